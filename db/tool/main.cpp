@@ -1,0 +1,117 @@
+// gestor-db: creates or upgrades the database that a data-link file names, and loads the
+// demo data on request.
+#include "db/uEsquema.h"
+#include "frame/core/uException.h"
+#include "frame/core/uIniFile.h"
+#include "frame/core/uPastas.h"
+#include "frame/uDmPrincipal.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QTextStream& saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& erros()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"gestor-db"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Cria ou atualiza o banco de dados indicado pelo arquivo de conexão cntPrincipal.udl."_s);
+    parser.addHelpOption();
+    const QCommandLineOption pasta(u"pasta"_s, u"Pasta do programa (onde está o cntPrincipal.udl)."_s, u"pasta"_s);
+    const QCommandLineOption demo(u"demo"_s, u"Carrega os dados de demonstração (uma vez)."_s);
+    const QCommandLineOption versao(u"versao"_s, u"Mostra a revisão do banco e a deste programa."_s);
+    const QCommandLineOption escreverUdl(
+        u"escrever-udl"_s,
+        u"Escreve cntPrincipal.udl na pasta do programa, se ainda não existe: "
+        "SQLite:arquivo ou PostgreSQL:host[:porta]/banco/usuario/senha."_s,
+        u"conexao"_s);
+    parser.addOptions({pasta, demo, versao, escreverUdl});
+    parser.process(app);
+
+    const QString pastaPrograma = parser.isSet(pasta) ? parser.value(pasta) : QCoreApplication::applicationDirPath();
+    DefinirPastaDoPrograma(pastaPrograma);
+    const QString udl = PastaDoPrograma() + u"cntPrincipal.udl"_s;
+
+    try {
+        if (parser.isSet(escreverUdl) && !QFileInfo::exists(udl)) {
+            const QString valor = parser.value(escreverUdl);
+            const QString provider = valor.section(u':', 0, 0);
+            const QString resto = valor.section(u':', 1);
+            QString texto;
+            if (provider.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
+                texto = TdmPrincipal::TextoDataLink(u"SQLite"_s, resto);
+            } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
+                const QStringList partes = resto.split(u'/');
+                texto = TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, partes.value(0), partes.value(1),
+                                                    partes.value(2), partes.value(3));
+            } else {
+                throw Exception(u"Provedor desconhecido: "_s + provider);
+            }
+            if (!TIniFile::Gravar(udl, texto, TIniFile::TCodificacao::Utf16LE))
+                throw Exception(u"Não foi possível gravar "_s + udl);
+            saida() << u"Arquivo de conexão criado: "_s << udl << Qt::endl;
+        }
+
+        const QString linha = TdmPrincipal::LerLinhaDataLink(udl);
+        const QString provider = linha.section(u';', 0, 0).trimmed();
+        const TParametrosFD fd = TdmPrincipal::CortarLinhaDataLink(linha);
+        TParametrosConexao p;
+        p.Banco = fd.Database;
+        p.Usuario = fd.User;
+        p.Senha = fd.Password;
+        if (provider.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
+            p.Backend = TBackend::SQLite;
+            p.Servidor = QDir::isAbsolutePath(fd.Server) ? fd.Server : PastaDoPrograma() + fd.Server;
+        } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
+            p.Backend = TBackend::PostgreSQL;
+            p.Servidor = fd.Server;
+            TEsquema::CriarBancoPostgreSQL(p);
+        } else {
+            throw Exception(u"Provedor desconhecido: "_s + provider);
+        }
+        TConexao conexao = TConexao::Abrir(p, true);
+        const int antes = TEsquema::VersaoDoBanco(conexao);
+        if (parser.isSet(versao)) {
+            saida() << u"Revisão do banco: "_s << antes << u"; deste programa: "_s << TEsquema::UltimaRevisao()
+                    << Qt::endl;
+            return 0;
+        }
+        const auto progresso = [](const QString& texto) { saida() << texto << Qt::endl; };
+        const int aplicadas = TEsquema::Atualizar(conexao, progresso);
+        saida() << (aplicadas == 0 ? u"O banco de dados já está na revisão %1."_s.arg(antes)
+                                   : u"Banco de dados atualizado da revisão %1 para a %2."_s.arg(antes).arg(
+                                         TEsquema::VersaoDoBanco(conexao)))
+                << Qt::endl;
+        if (parser.isSet(demo)) {
+            const int carregados = TEsquema::CarregarDemo(conexao, progresso);
+            saida() << (carregados == 0 ? u"Os dados de demonstração já estavam carregados."_s
+                                        : u"Dados de demonstração carregados."_s)
+                    << Qt::endl;
+        }
+        conexao.Close();
+    } catch (const Exception& e) {
+        erros() << QString(e.Message()).replace(u'\r', u'\n') << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The database schema as numbered revisions (db/schema/NNNN_name.sql shared by both
+// backends, plus NNNN_name.sqlite.sql / NNNN_name.postgres.sql where they differ), applied
+// in order, each in one transaction, and recorded in tbEsquemaVersao. Demo data
+// (db/demo/NN_name.sql) loads once on request.
+//
+// Files: a statement ends with ";" at the end of a line; a SQLite trigger ends at its
+// "END;" line and a PostgreSQL "$$" body is never split. Placeholders: @IDENTIDADE@ (an
+// identity key column), @AGORA@ (current local server time), and in demo files
+// @DATA(N)@ / @DATAHORA(N)@ (a date / date-time literal N days from today).
+#pragma once
+
+#include "frame/data/uConexao.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TEsquema
+{
+public:
+    struct TRevisao
+    {
+        int Numero = 0;
+        QString Nome;
+        QStringList Arquivos; // resource paths, shared file first
+    };
+
+    // The revisions this program knows, in order.
+    static QList<TRevisao> Revisoes();
+    static int UltimaRevisao();
+    // The revision the database is at (0 for an empty database).
+    static int VersaoDoBanco(TConexao& conexao);
+
+    // Brings the database to the last revision. Raises, changing nothing, when the database
+    // is at a newer revision than this program knows; a failing revision is rolled back whole.
+    // Returns the number of revisions applied.
+    static int Atualizar(TConexao& conexao, const std::function<void(const QString&)>& progresso = {});
+
+    // Loads the demo files not loaded yet (each once). Returns how many were loaded.
+    static int CarregarDemo(TConexao& conexao, const std::function<void(const QString&)>& progresso = {},
+                            const QDate& hoje = QDate::currentDate());
+
+    // The statements of one file's text for a backend, placeholders replaced.
+    static QStringList Comandos(const QString& texto, TBackend backend, const QDate& hoje = QDate::currentDate());
+
+    // Creates a PostgreSQL database if it does not exist (connects to the "postgres" database).
+    static void CriarBancoPostgreSQL(const TParametrosConexao& parametros);
+};

@@ -1,0 +1,78 @@
+// A statement on a connection, in the manner of the dataset components: ":name"
+// parameter markers (one parameter per marker, in order), values always bound, the
+// command text logged at DEBUG when the connection logs, forward-only reading of the
+// result, every failure raised as an Exception with the database's message.
+#pragma once
+
+#include "frame/data/uConexao.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class TQuery
+{
+public:
+    explicit TQuery(TConexao conexao, const QString& sql = {});
+    ~TQuery();
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
+
+    const TConexao& Conexao() const { return FConexao; }
+
+    void setSQL(const QString& sql);
+    const QString& SQL() const { return FSql; }
+
+    // Parameters in order of appearance of their markers.
+    int ParamCount() const { return static_cast<int>(FNomes.size()); }
+    const QString& ParamName(int i) const { return FNomes.at(i); }
+    const QVariant& ParamValue(int i) const { return FValores.at(i); }
+    // Positional values: exactly one per marker, else an Exception.
+    void SetParams(const QVariantList& valores);
+    // Sets every marker of that name (names compared without case).
+    void ParamByName(const QString& nome, const QVariant& valor);
+    void ClearParams();
+
+    // Runs a statement that returns rows and stands on the first one.
+    void Open();
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    int ExecSQL();
+    void Close();
+    bool Active() const { return FAtiva; }
+
+    bool Eof() const { return !FNaLinha; }
+    void Next();
+
+    int FieldCount() const { return static_cast<int>(FCampos.size()); }
+    // The field name spelled as the statement or the schema spells it.
+    const QString& FieldName(int i) const { return FCampos.at(i); }
+    // -1 when there is no such field (names compared without case).
+    int FieldIndex(const QString& nome) const;
+    QVariant Field(int i) const;
+    // Raises an Exception naming the field when it does not exist.
+    QVariant FieldByName(const QString& nome) const;
+
+    // The statement as sent, with "?" in place of each marker.
+    const QString& SqlPosicional() const { return FSqlPosicional; }
+    QSqlQuery& Consulta() { return FConsulta; }
+
+    // Splits a statement into its marker names and the text with "?" markers.
+    static QString TraduzirMarcadores(const QString& sql, QStringList* nomes);
+    // A value as the database receives it (dates as ISO text, booleans as 0/1).
+    static QVariant ValorParaBanco(const QVariant& valor);
+
+private:
+    void Preparar();
+    bool Executar();
+
+    TConexao FConexao;
+    QString FSql;
+    QString FSqlPosicional;
+    QStringList FNomes;
+    QVariantList FValores;
+    QSqlQuery FConsulta;
+    QStringList FCampos;
+    bool FAtiva = false;
+    bool FNaLinha = false;
+};

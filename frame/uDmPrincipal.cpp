@@ -1,0 +1,273 @@
+#include "frame/uDmPrincipal.h"
+
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/core/uIniFile.h"
+#include "frame/core/uPastas.h"
+#include "frame/uLoggerSingleton.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+TdmPrincipal* dmPrincipal = nullptr;
+
+namespace {
+// The workstation clock; a refusal of the operating system is ignored.
+void ajustarRelogioDoSistema(const QDateTime& quando)
+{
+    if (!quando.isValid())
+        return;
+    const qint64 ms = quando.toMSecsSinceEpoch();
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(ms / 1000);
+    ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+    (void)::clock_settime(CLOCK_REALTIME, &ts);
+}
+
+TdmPrincipal::TAjusteRelogio& ajusteRelogio()
+{
+    static TdmPrincipal::TAjusteRelogio ajuste = ajustarRelogioDoSistema;
+    return ajuste;
+}
+
+// Delphi's Pos: 1-based position of the first occurrence, 0 when absent.
+int Pos(const QString& sub, const QString& s)
+{
+    return static_cast<int>(s.indexOf(sub)) + 1;
+}
+
+// Delphi's Copy: 1-based start (below 1 counts as 1), a negative count gives nothing.
+QString Copy(const QString& s, int inicio, int quantidade)
+{
+    if (inicio < 1)
+        inicio = 1;
+    if (quantidade <= 0 || inicio > s.size())
+        return {};
+    return s.mid(inicio - 1, quantidade);
+}
+
+constexpr int Resto = 1 << 30;
+
+QDateTime paraDataHora(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QString t = v.toString().trimmed();
+    for (const QString& formato : {u"yyyy-MM-dd HH:mm:ss.zzz"_s, u"yyyy-MM-dd HH:mm:ss"_s,
+                                   u"yyyy-MM-ddTHH:mm:ss.zzz"_s, u"yyyy-MM-ddTHH:mm:ss"_s}) {
+        const QDateTime dt = QDateTime::fromString(t, formato);
+        if (dt.isValid())
+            return dt;
+    }
+    return v.toDateTime();
+}
+
+TdmPrincipal& exigirModulo()
+{
+    if (!dmPrincipal || !dmPrincipal->Conectado())
+        throw Exception(u"Banco de dados não conectado."_s);
+    return *dmPrincipal;
+}
+
+QString semBrancosAoFim(const QString& texto)
+{
+    int fim = texto.size();
+    while (fim > 0 && texto[fim - 1].isSpace())
+        --fim;
+    return texto.left(fim);
+}
+} // namespace
+
+void TdmPrincipal::DefinirAjusteRelogio(TAjusteRelogio ajuste)
+{
+    ajusteRelogio() = ajuste ? std::move(ajuste) : TAjusteRelogio(ajustarRelogioDoSistema);
+}
+
+TdmPrincipal::TdmPrincipal(const QString& pasta)
+{
+    FvlPath = pasta.isEmpty() ? PastaDoPrograma() : QDir(pasta).absolutePath() + u'/';
+    try {
+        const QString linha = LerLinhaDataLink(FvlPath + u"cntPrincipal.udl"_s);
+        cntPrincipalAfterConnect(linha);
+    } catch (const Exception& e) {
+        FErroConexao = e.Message();
+    } catch (const std::exception& e) {
+        FErroConexao = QString::fromUtf8(e.what());
+    }
+    if (!FErroConexao.isEmpty()) {
+        cntPrincipal.Close();
+        cntPrincipal = TConexao();
+        FDConnection1 = TConexao();
+        LogError(QString::fromUtf8(MensagemErroConexao) + u' ' + FErroConexao);
+        TDialogo::Mensagem(QString::fromUtf8(MensagemErroConexao), u"Erro"_s, TIcone::Erro, mbOK);
+        return;
+    }
+    FConectado = true;
+    if (!dmPrincipal)
+        dmPrincipal = this;
+    try {
+        SetDate();
+    } catch (const Exception& e) {
+        LogError(e.Message());
+    }
+}
+
+TdmPrincipal::~TdmPrincipal()
+{
+    if (dmPrincipal == this)
+        dmPrincipal = nullptr;
+    cntPrincipal.Close();
+}
+
+QString TdmPrincipal::LerLinhaDataLink(const QString& arquivo)
+{
+    if (!QFileInfo(arquivo).isFile())
+        throw Exception(u"Arquivo de conexão não encontrado: "_s + arquivo);
+    const TIniFile ini(arquivo);
+    if (!ini.Carregado())
+        throw Exception(u"Arquivo de conexão ilegível: "_s + arquivo);
+    if (!ini.ValueExists(u"oledb"_s, u"Provider"_s))
+        throw Exception(u"Arquivo de conexão sem a chave Provider da seção oledb: "_s + arquivo);
+    return ini.ReadString(u"oledb"_s, u"Provider"_s).trimmed();
+}
+
+TParametrosFD TdmPrincipal::CortarLinhaDataLink(const QString& linha)
+{
+    QString S = linha;
+    TParametrosFD p;
+    p.Server = Copy(S, Pos(u"Data Source"_s, S) + 12, Resto);
+    if (p.Server == u"(local)"_s)
+        p.Server = u"Localhost"_s;
+    S = Copy(S, 1, Pos(u"Data Source"_s, S) - 2);
+    p.Database = Copy(S, Pos(u"Initial Catalog"_s, S) + 16, Resto);
+    S = Copy(S, 1, Pos(u"Initial Catalog"_s, S) - 2);
+    p.User = Copy(S, Pos(u"User ID"_s, S) + 8, Resto);
+    S = Copy(S, 1, Pos(u"Persist"_s, S) - 2);
+    p.Password = Copy(S, Pos(u"Password"_s, S) + 9, Resto);
+    return p;
+}
+
+QString TdmPrincipal::TextoDataLink(const QString& provider, const QString& dataSource,
+                                    const QString& initialCatalog, const QString& userId,
+                                    const QString& password)
+{
+    return u"[oledb]\r\n; Everything after this line is an OLE DB initstring\r\nProvider="_s + provider +
+           u";Password="_s + password + u";Persist Security Info=True;User ID="_s + userId +
+           u";Initial Catalog="_s + initialCatalog + u";Data Source="_s + dataSource + u"\r\n"_s;
+}
+
+void TdmPrincipal::cntPrincipalAfterConnect(const QString& linha)
+{
+    if (!ConectarFD(linha))
+        throw Exception(u"Não foi possível conectar o Banco de Dados"_s + (FErroConexao.isEmpty()
+                                                                                  ? QString()
+                                                                                  : u": "_s + FErroConexao));
+}
+
+bool TdmPrincipal::ConectarFD(const QString& linha)
+{
+    // The provider (the text before the first ";") names the backend.
+    const QString provider = linha.section(u';', 0, 0).trimmed();
+    TParametrosConexao p;
+    if (provider.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
+        p.Backend = TBackend::SQLite;
+    } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
+        p.Backend = TBackend::PostgreSQL;
+    } else {
+        FErroConexao = u"Provedor desconhecido: "_s + provider;
+        return false;
+    }
+    const TParametrosFD fd = CortarLinhaDataLink(linha);
+    p.Banco = fd.Database;
+    p.Usuario = fd.User;
+    p.Senha = fd.Password;
+    if (p.Backend == TBackend::SQLite) {
+        const QString arquivo = fd.Server.trimmed();
+        p.Servidor = QDir::isAbsolutePath(arquivo) || arquivo.isEmpty() ? arquivo : FvlPath + arquivo;
+    } else {
+        p.Servidor = fd.Server.trimmed();
+    }
+    try {
+        FDConnection1 = TConexao::Abrir(p);
+    } catch (const Exception& e) {
+        FErroConexao = e.Message();
+        return false;
+    }
+    cntPrincipal = FDConnection1.ComLog(true);
+    FDConnection1 = FDConnection1.ComLog(false);
+    FErroConexao.clear();
+    return FDConnection1.Connected();
+}
+
+void TdmPrincipal::SetDate()
+{
+    TQuery qryData(cntPrincipal, u"select "_s + cntPrincipal.Dialeto().Agora() + u" as Data"_s);
+    qryData.Open();
+    const QDateTime agora = paraDataHora(qryData.FieldByName(u"Data"_s));
+    qryData.Close();
+    ajusteRelogio()(agora);
+}
+
+void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters)
+{
+    TdmPrincipal& dm = exigirModulo();
+    TQuery cmd(dm.cntPrincipal.ComLog(false), Sql);
+    cmd.SetParams(Parameters);
+    LogDebug(semBrancosAoFim(Sql));
+    cmd.ExecSQL();
+}
+
+QVariant TdmPrincipal::ExecuteScalar(const QString& Sql, const QVariant& DefaultIfNull, const QVariantList& Params)
+{
+    TdmPrincipal& dm = exigirModulo();
+    TQuery qry(dm.cntPrincipal.ComLog(false), Sql);
+    qry.SetParams(Params);
+    LogADOQuery(qry);
+    qry.Open();
+    QVariant resultado = DefaultIfNull;
+    if (!qry.Eof() && qry.FieldCount() > 0) {
+        const QVariant v = qry.Field(0);
+        if (v.isValid() && !v.isNull())
+            resultado = v;
+    }
+    qry.Close();
+    return resultado;
+}
+
+std::unique_ptr<TQuery> TdmPrincipal::GetDataSet(const QString& Sql, const QVariantList& Parameters)
+{
+    TdmPrincipal& dm = exigirModulo();
+    auto qry = std::make_unique<TQuery>(dm.cntPrincipal.ComLog(false), Sql);
+    qry->SetParams(Parameters);
+    LogADOQuery(*qry);
+    qry->Open();
+    return qry;
+}
+
+void TdmPrincipal::LogADOQuery(const TQuery& pQry)
+{
+    QStringList pares;
+    for (int i = 0; i < pQry.ParamCount(); ++i) {
+        const QVariant& v = pQry.ParamValue(i);
+        const QString valor = (!v.isValid() || v.isNull()) ? u"NULL"_s : TQuery::ValorParaBanco(v).toString();
+        pares.append(pQry.ParamName(i) + u'=' + valor);
+    }
+    const QString texto = semBrancosAoFim(pQry.SQL());
+    LogDebug(pares.isEmpty() ? texto : texto + u" | ["_s + pares.join(u", "_s) + u']');
+}
+
+QVariant TdmPrincipal::QryAutorizhedNewVersion(int pCdModulo, const QString& pVersao)
+{
+    TQuery atualizar(cntPrincipal, u"update TbModulo set Versao = :pVersao where cdModulo = :pCdModulo"_s);
+    atualizar.ParamByName(u"pVersao"_s, pVersao);
+    atualizar.ParamByName(u"pCdModulo"_s, pCdModulo);
+    atualizar.ExecSQL();
+    TQuery ler(cntPrincipal, u"select Versao from TbModulo where cdModulo = :pCdModulo"_s);
+    ler.ParamByName(u"pCdModulo"_s, pCdModulo);
+    ler.Open();
+    return ler.Eof() ? QVariant() : ler.FieldByName(u"Versao"_s);
+}

@@ -1,0 +1,35 @@
+// Base of every business object: logging routines that put the object's class name
+// in square brackets before each message, and log-and-raise in one step.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class TLoggerSingleton;
+
+class TPadrao
+{
+public:
+    TPadrao();
+    virtual ~TPadrao();
+    TPadrao(const TPadrao&) = default;
+    TPadrao& operator=(const TPadrao&) = default;
+
+    // The run-time class name, e.g. "TSaida".
+    QString ClassName() const;
+
+protected:
+    // "[" + class name + "] "
+    QString Prefixo() const;
+
+    [[noreturn]] void LogException(const QString& msg) const;
+    [[noreturn]] void LogExceptionFmt(const QString& msg, const QVariantList& argumentos) const;
+    void LogFmt(const QString& msg, const QVariantList& argumentos = {}) const;
+    void LogWarnFmt(const QString& msg, const QVariantList& argumentos = {}) const;
+    void LogError(const QString& msg) const;
+    void LogDebugFmt(const QString& msg, const QVariantList& argumentos = {}) const;
+
+private:
+    // The logger is looked up at each call, so a business object never holds a stale one.
+    static TLoggerSingleton& vLogger();
+};

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up and runs Zafo WMS - Gestor on the embedded SQLite database.
+set -euo pipefail
+WMS_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$WMS_ROOT/scripts/setup.sh"
+
+wms_install_packages
+wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF
+
+bin="$WMS_ROOT/build/app/bin"
+# The data-link file and the database beside the program (kept when they already exist).
+"$bin/gestor-db" --pasta "$bin" --escrever-udl "SQLite:wms.db" --demo
+if [ ! -f "$bin/RuvoWMS.ini" ]; then
+  printf '[Log]\r\nLevel=INFO\r\n\r\n[ESTACAO]\r\nImpressora=0\r\nPorta=LPT1\r\n' > "$bin/RuvoWMS.ini"
+fi
+exec "$bin/gestor" -ruvo "$@"

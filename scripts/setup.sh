@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing) and configures and
+# builds one variant into build/<variant>. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+WMS_PACKAGES=(cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6charts6-dev libqt6svg6
+  libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl-dev
+  postgresql)
+
+wms_install_packages() {
+  local missing=()
+  for p in "${WMS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Instalando pacotes: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# wms_build <variant> <cmake args...>
+wms_build() {
+  local variant=$1; shift
+  local dir="$WMS_ROOT/build/$variant"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$WMS_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

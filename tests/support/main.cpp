@@ -1,0 +1,28 @@
+// Test program entry: a widget application on the offscreen platform, message boxes that
+// never block, a clock that is never set, and a program folder of the test's own.
+#include "frame/core/uDialogo.h"
+#include "frame/core/uPastas.h"
+#include "frame/uDmPrincipal.h"
+#include "support/uRespostas.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gestor"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ::testing::InitGoogleTest(&argc, argv);
+
+    QTemporaryDir pasta;
+    DefinirPastaDoPrograma(pasta.path());
+    TDialogo::DefinirRespondedor([](const TMensagem& m) { return RespostaPadrao(m); });
+    TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
+    return RUN_ALL_TESTS();
+}
