@@ -26,7 +26,7 @@ INSERT INTO tbEstoqueSegregado (cdLote, cdSegregadoMotivo, qtLote) VALUES (10, 2
 INSERT INTO tbEstoqueSegregado (cdLote, cdSegregadoMotivo, qtLote) VALUES (4, 1, 6);
 INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (3, 24);
 -- Older tables: a move into segregation, a write-off of segregated stock,
--- inventory adjustments and a lot adjustment.
+-- stock-count adjustments and a lot adjustment.
 INSERT INTO MovimentacaoEstoque (CodProduto, Lote, DtFabricacao, DtVencimento, QtdMovimentacao, EnderecoOrigem, EnderecoDestino, DataHora, Usuario) VALUES (100008, 'PS0901', @DATA(-500)@, @DATA(-30)@, 12, '99999999', '88888888', @DATAHORA(-29)@, 'Administrador');
 INSERT INTO MovimentacaoEstoque (CodProduto, Lote, DtFabricacao, DtVencimento, QtdMovimentacao, EnderecoOrigem, EnderecoDestino, DataHora, Usuario) VALUES (100003, 'AM0901', @DATA(-400)@, @DATA(-10)@, 10, '030102003', '88888888', @DATAHORA(-8)@, 'Maria Oliveira');
 INSERT INTO EstoqueSegregadoBaixa (DataHora, CodMotivo, CodProduto, Lote, DtFabricacao, DtVencimento, Quantidade, NumeroNotaFiscal, Usuario) VALUES (@DATAHORA(-4)@, 1, 100003, 'AM0901', @DATA(-400)@, @DATA(-10)@, 4, 'ND-000457', 'Administrador');

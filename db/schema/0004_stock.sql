@@ -138,7 +138,7 @@ CREATE TABLE MovimentacaoEstoque (
 CREATE INDEX ixMovimentacaoEstoqueProduto ON MovimentacaoEstoque (CodProduto, DataHora);
 CREATE INDEX ixMovimentacaoEstoqueData ON MovimentacaoEstoque (DataHora);
 
--- Older inventory adjustments (read only).
+-- Older stock-count adjustments (read only).
 CREATE TABLE Ajuste (
     CodAjuste INTEGER NOT NULL,
     DataHora TIMESTAMP NOT NULL,
