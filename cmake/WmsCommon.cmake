@@ -22,6 +22,16 @@ endif()
 # (or once when it touches no database). GUI tests run on the offscreen platform.
 function(wms_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;DATABASES" ${ARGN})
+  # While several people work in one tree, a test whose file is not written yet can be
+  # skipped instead of breaking the configuration (never in CI).
+  if(WMS_TOLERATE_MISSING_TESTS)
+    foreach(src IN LISTS T_SOURCES)
+      if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
+        message(STATUS "Test ${name} skipped: ${src} does not exist yet")
+        return()
+      endif()
+    endforeach()
+  endif()
   set(target "test_${name}")
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE wms wms_test_support)

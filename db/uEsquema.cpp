@@ -12,8 +12,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kPastaRevisoes = u":/db/schema"_s;
-const QString kPastaDemo = u":/db/demo"_s;
+QString kPastaRevisoes = u":/db/schema"_s;
+QString kPastaDemo = u":/db/demo"_s;
 
 QString lerRecurso(const QString& caminho)
 {
@@ -53,6 +53,12 @@ void garantirTabelaDeVersoes(TConexao& conexao)
              u"tbEsquemaDemo"_s);
 }
 } // namespace
+
+void TEsquema::DefinirPastas(const QString& revisoes, const QString& demo)
+{
+    kPastaRevisoes = revisoes.isEmpty() ? u":/db/schema"_s : revisoes;
+    kPastaDemo = demo.isEmpty() ? u":/db/demo"_s : demo;
+}
 
 QList<TEsquema::TRevisao> TEsquema::Revisoes()
 {

@@ -45,6 +45,9 @@ public:
     // The statements of one file's text for a backend, placeholders replaced.
     static QStringList Comandos(const QString& texto, TBackend backend, const QDate& hoje = QDate::currentDate());
 
+    // Reads revisions and demo files from other folders (tests); empty texts restore the built-in ones.
+    static void DefinirPastas(const QString& revisoes, const QString& demo);
+
     // Creates a PostgreSQL database if it does not exist (connects to the "postgres" database).
     static void CriarBancoPostgreSQL(const TParametrosConexao& parametros);
 };

@@ -1,1 +1,2 @@
 wms_add_test(db_esquema SOURCES db/esquema_test.cpp DATABASES sqlite postgres)
+wms_add_test(db_banco SOURCES db/banco_test.cpp DATABASES sqlite postgres)

@@ -1,0 +1,49 @@
+#include "db/uProcedimentos.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uQuery.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uLoggerSingleton.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TConexao conexao()
+{
+    if (!dmPrincipal || !dmPrincipal->Conectado())
+        throw Exception(u"Banco de dados não conectado."_s);
+    return dmPrincipal->cntPrincipal;
+}
+} // namespace
+
+void TProcedimentos::spIntegrarSaidaComERP(qint64 pCdSaida)
+{
+    TConexao c = conexao();
+    TTransacao transacao(c);
+    TQuery q(c, u"insert into tbIntegracaoSaidaERP (cdSaida, cdSaidaStatus, dtCadastro) values (:pCdSaida, "
+                "(select s.cdSaidaStatus from tbSaida s where s.cdSaida = :pCdSaidaStatus), "_s +
+                    c.Dialeto().Agora() + u')');
+    q.SetParams({pCdSaida, pCdSaida});
+    q.ExecSQL();
+    transacao.Commit();
+}
+
+void TProcedimentos::spProcessarEntradasRetorno(int pCdEntrada, int pCdUsuario)
+{
+    TConexao c = conexao();
+    TTransacao transacao(c);
+    const QString agora = c.Dialeto().Agora();
+    TQuery marcar(c, u"update tbIntegracaoEntradaRetorno set dtProcessamento = "_s + agora +
+                         u" where cdEntrada = :pCdEntrada and dtProcessamento is null"_s);
+    marcar.SetParams({pCdEntrada});
+    if (marcar.ExecSQL() == 0) {
+        TQuery inserir(c, u"insert into tbIntegracaoEntradaRetorno (cdEntrada, dtCadastro, dtProcessamento) "
+                          "values (:pCdEntrada, "_s +
+                              agora + u", "_s + agora + u')');
+        inserir.SetParams({pCdEntrada});
+        inserir.ExecSQL();
+    }
+    LogDebug(u"Entrada %1 devolvida ao ERP pelo usuário %2"_s.arg(pCdEntrada).arg(pCdUsuario));
+    transacao.Commit();
+}
