@@ -104,3 +104,11 @@ QString TDialetoSql::Retornando(const QString& coluna) const
 {
     return u" RETURNING "_s + coluna;
 }
+
+QString TDialetoSql::PropriedadesServidor() const
+{
+    if (FBackend == TBackend::SQLite)
+        return u"SELECT sqlite_version() AS Versao, 'SQLite' AS Nivel, 'Embutido' AS Edicao"_s;
+    return u"SELECT current_setting('server_version') AS Versao, 'PostgreSQL' AS Nivel, "
+           u"CASE WHEN version() LIKE '%64-bit%' THEN '64-bit' ELSE '32-bit' END AS Edicao"_s;
+}

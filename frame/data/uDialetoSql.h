@@ -38,6 +38,8 @@ public:
     QString Arredondar(const QString& expr, int casas) const;
     // Appended to an INSERT to hand back the new key.
     QString Retornando(const QString& coluna) const;
+    // A one-row query of the server's version and kind: Versao, Nivel, Edicao.
+    QString PropriedadesServidor() const;
 
 private:
     TBackend FBackend;

@@ -1,0 +1,276 @@
+#include "frame/report/uFrmVisualizarRelatorio.h"
+
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/report/uDialogosRelatorio.h"
+#include "frame/report/uTArquivoRelatorio.h"
+#include "frame/report/uTEnviaEmail.h"
+#include "frame/report/uTExportaCsv.h"
+#include "frame/report/uTExportaHtml.h"
+#include "frame/report/uTExportaImagem.h"
+#include "frame/report/uTExportaPdf.h"
+#include "frame/report/uTExportaXlsx.h"
+#include "frame/report/uTImpressaoRelatorio.h"
+#include "frame/report/uTPintorRelatorio.h"
+#include "frame/uLoggerSingleton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr double TelaDpi = 96;
+}
+
+TFrmVisualizarRelatorio::TFrmVisualizarRelatorio(const TRelatorio& relatorio, const QString& nomeArquivo,
+                                                 QWidget* parent)
+    : QDialog(parent), FModelo(relatorio, this), FNomeArquivo(nomeArquivo)
+{
+    setObjectName(u"FrmVisualizarRelatorio"_s);
+    setWindowTitle(u"Visualização - "_s + nomeArquivo);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(900, 700);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QToolBar(this);
+    layout->addWidget(barra);
+
+    auto acao = [&](const QString& nome, const QString& texto, auto slot) {
+        QAction* a = barra->addAction(texto, this, slot);
+        a->setObjectName(nome);
+        return a;
+    };
+    acao(u"actImprimir"_s, u"Imprimir"_s, [this] { Imprimir(); });
+    auto* exportar = new QToolButton(barra);
+    exportar->setObjectName(u"btnExportar"_s);
+    exportar->setText(u"Exportar"_s);
+    exportar->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(exportar);
+    menu->addAction(u"PDF"_s, this, [this] { ExportarPdf(); });
+    menu->addAction(u"Planilha Excel (XLSX)"_s, this, [this] { ExportarPlanilha(); });
+    menu->addAction(u"CSV"_s, this, [this] { ExportarCsv(); });
+    menu->addAction(u"HTML"_s, this, [this] { ExportarHtml(); });
+    menu->addAction(u"Imagem JPEG"_s, this, [this] { ExportarImagem(u"jpg"_s); });
+    menu->addAction(u"Imagem PNG"_s, this, [this] { ExportarImagem(u"png"_s); });
+    menu->addAction(u"E-mail (PDF)"_s, this, [this] { EnviarEmail(); });
+    exportar->setMenu(menu);
+    barra->addWidget(exportar);
+    barra->addSeparator();
+    acao(u"actPrimeira"_s, u"|<"_s, [this] { IrPara(0); })->setShortcut(QKeySequence(Qt::Key_Home));
+    acao(u"actAnterior"_s, u"<"_s, [this] {
+        IrPara(FPagina - 1);
+    })->setShortcut(QKeySequence(Qt::Key_PageUp));
+    FLblPaginas = new QLabel(barra);
+    FLblPaginas->setObjectName(u"lblPaginas"_s);
+    barra->addWidget(FLblPaginas);
+    acao(u"actProxima"_s, u">"_s, [this] {
+        IrPara(FPagina + 1);
+    })->setShortcut(QKeySequence(Qt::Key_PageDown));
+    acao(u"actUltima"_s, u">|"_s, [this] {
+        FModelo.ConcluirTudo();
+        IrPara(FModelo.Paginas() - 1);
+    })->setShortcut(QKeySequence(Qt::Key_End));
+    barra->addSeparator();
+    FCboZoom = new QComboBox(barra);
+    FCboZoom->setObjectName(u"cboZoom"_s);
+    for (int z : {50, 75, 100, 125, 150, 200})
+        FCboZoom->addItem(QString::number(z) + u" %"_s, z / 100.0);
+    FCboZoom->setCurrentIndex(2);
+    connect(FCboZoom, &QComboBox::currentIndexChanged, this,
+            [this](int i) { DefinirZoom(FCboZoom->itemData(i).toDouble()); });
+    barra->addWidget(FCboZoom);
+    barra->addSeparator();
+    acao(u"actExpandir"_s, u"Expandir Tudo"_s, [this] { FModelo.ExpandirTodos(); });
+    acao(u"actRecolher"_s, u"Recolher Tudo"_s, [this] { FModelo.RecolherTodos(); });
+    barra->addSeparator();
+    acao(u"actFechar"_s, u"Fechar"_s, [this] { reject(); });
+
+    FRolagem = new QScrollArea(this);
+    FRolagem->setAlignment(Qt::AlignHCenter);
+    FRolagem->setBackgroundRole(QPalette::Dark);
+    FImagem = new QLabel(FRolagem);
+    FImagem->setObjectName(u"lblPagina"_s);
+    FImagem->installEventFilter(this);
+    FRolagem->setWidget(FImagem);
+    layout->addWidget(FRolagem, 1);
+
+    connect(&FModelo, &TModeloVisualizacao::Alterado, this, &TFrmVisualizarRelatorio::Atualizar);
+    FModelo.Iniciar();
+}
+
+void TFrmVisualizarRelatorio::Visualizar(const TRelatorio& relatorio, const QString& nomeArquivo,
+                                         QWidget* parent, const QString& tituloJanela)
+{
+    TFrmVisualizarRelatorio janela(relatorio, nomeArquivo, parent);
+    if (!tituloJanela.isEmpty())
+        janela.setWindowTitle(tituloJanela);
+    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    TDialogosRelatorio::Exibir(janela);
+}
+
+QString TFrmVisualizarRelatorio::TextoPaginas() const
+{
+    return u"Página "_s % QString::number(FModelo.Paginas() ? FPagina + 1 : 0) % u" de "_s %
+           QString::number(FModelo.Paginas()) % (FModelo.Concluido() ? QString() : u"+"_s);
+}
+
+void TFrmVisualizarRelatorio::IrPara(int pagina)
+{
+    FPagina = std::clamp(pagina, 0, std::max(0, FModelo.Paginas() - 1));
+    Atualizar();
+}
+
+void TFrmVisualizarRelatorio::DefinirZoom(double zoom)
+{
+    FZoom = std::clamp(zoom, 0.25, 4.0);
+    Atualizar();
+}
+
+void TFrmVisualizarRelatorio::Atualizar()
+{
+    if (FPagina >= FModelo.Paginas())
+        FPagina = std::max(0, FModelo.Paginas() - 1);
+    FLblPaginas->setText(u"  "_s % TextoPaginas() % u"  "_s);
+    if (FModelo.Paginas() == 0)
+        return;
+    const double dpi = TelaDpi * FZoom;
+    QImage img = TPintorRelatorio::Renderizar(FModelo.Documento(), FPagina, dpi);
+    // Drill-down headers get a box with "+" (closed) or "-" (open) in the left margin.
+    QPainter p(&img);
+    p.setPen(Qt::darkGray);
+    for (const TLinhaDocumento& l : FModelo.Documento().Pagina(FPagina).Linhas) {
+        if (l.GrupoDrillDown < 0)
+            continue;
+        const QRectF r =
+            TPintorRelatorio::EmPontos(QRectF(l.Area.left() - 5, l.Area.top() + 0.5, 3.5, 3.5), dpi);
+        p.drawRect(r);
+        p.drawLine(QPointF(r.left() + 2, r.center().y()), QPointF(r.right() - 2, r.center().y()));
+        if (!l.Expandido)
+            p.drawLine(QPointF(r.center().x(), r.top() + 2), QPointF(r.center().x(), r.bottom() - 2));
+    }
+    p.end();
+    FImagem->setPixmap(QPixmap::fromImage(img));
+    FImagem->resize(img.size());
+}
+
+bool TFrmVisualizarRelatorio::Clicar(const QPoint& pos)
+{
+    const double mmPorPonto = 25.4 / (TelaDpi * FZoom);
+    QPointF mm(pos.x() * mmPorPonto, pos.y() * mmPorPonto);
+    // The box in the margin counts as part of the header.
+    const double esquerda = FModelo.Relatorio().Layout().Margens.left();
+    if (mm.x() < esquerda && mm.x() >= esquerda - 6)
+        mm.setX(esquerda);
+    const int grupo = FModelo.GrupoEm(FPagina, mm);
+    if (grupo < 0)
+        return false;
+    FModelo.AlternarGrupo(grupo);
+    return true;
+}
+
+bool TFrmVisualizarRelatorio::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == FImagem && evento->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        if (m->button() == Qt::LeftButton && Clicar(m->position().toPoint()))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+QString TFrmVisualizarRelatorio::Sugestao(const QString& extensao) const
+{
+    return TArquivoRelatorio::PastaPadrao() + TArquivoRelatorio::NomeDeArquivo(FNomeArquivo) + extensao;
+}
+
+bool TFrmVisualizarRelatorio::Exportar(
+    const QString& titulo, const QString& filtro, const QString& extensao,
+    const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar)
+{
+    const QString arquivo = TDialogosRelatorio::PerguntarArquivo(titulo, filtro, Sugestao(extensao), this);
+    if (arquivo.isEmpty())
+        return false;
+    try {
+        FModelo.ConcluirTudo();
+        gravar(FModelo.Documento(), arquivo);
+        return true;
+    } catch (const Exception& e) {
+        LogError(e.Message());
+        TDialogo::Erro(e.Message(), u"Erro"_s);
+        return false;
+    }
+}
+
+bool TFrmVisualizarRelatorio::ExportarPdf()
+{
+    return Exportar(u"Exportar para PDF"_s, u"Arquivo PDF (*.pdf)"_s, u".Pdf"_s, &TExportaPdf::Gravar);
+}
+
+bool TFrmVisualizarRelatorio::ExportarPlanilha()
+{
+    return Exportar(u"Exportar para Planilha"_s, u"Planilha Excel (*.xlsx)"_s, u".xlsx"_s,
+                    &TExportaXlsx::Gravar);
+}
+
+bool TFrmVisualizarRelatorio::ExportarCsv()
+{
+    return Exportar(u"Exportar para CSV"_s, u"Arquivo CSV (*.csv)"_s, u".csv"_s, &TExportaCsv::Gravar);
+}
+
+bool TFrmVisualizarRelatorio::ExportarHtml()
+{
+    return Exportar(u"Exportar para HTML"_s, u"Página HTML (*.html)"_s, u".html"_s, &TExportaHtml::Gravar);
+}
+
+bool TFrmVisualizarRelatorio::ExportarImagem(const QString& extensao)
+{
+    return Exportar(u"Exportar para Imagem"_s, QString(u"Imagem (*."_s % extensao % u')'), u'.' + extensao,
+                    [](const TDocumentoRelatorio& d, const QString& a) { TExportaImagem::Gravar(d, a); });
+}
+
+bool TFrmVisualizarRelatorio::EnviarEmail()
+{
+    TMensagemEmail mensagem;
+    mensagem.Assunto = FNomeArquivo;
+    mensagem.NomeAnexo = TArquivoRelatorio::NomeDeArquivo(FNomeArquivo) + u".Pdf"_s;
+    TConfigEmail config = TConfigEmail::Ler();
+    if (!TDialogosRelatorio::PerguntarEmail(mensagem, config, this))
+        return false;
+    try {
+        FModelo.ConcluirTudo();
+        mensagem.Anexo = TExportaPdf::EmMemoria(FModelo.Documento());
+        TEnviaEmail::Enviar(config, mensagem);
+        return true;
+    } catch (const Exception& e) {
+        LogError(e.Message());
+        TDialogo::Erro(e.Message(), u"Erro"_s);
+        return false;
+    }
+}
+
+bool TFrmVisualizarRelatorio::Imprimir()
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(FNomeArquivo);
+    FModelo.ConcluirTudo();
+    impressora.setFromTo(1, FModelo.Paginas());
+    if (!TDialogosRelatorio::PerguntarImpressora(impressora, this))
+        return false;
+    try {
+        TImpressaoRelatorio::Imprimir(FModelo.Documento(), impressora);
+        return true;
+    } catch (const Exception& e) {
+        LogError(e.Message());
+        TDialogo::Erro(e.Message(), u"Erro"_s);
+        return false;
+    }
+}

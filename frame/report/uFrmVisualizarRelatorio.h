@@ -1,0 +1,67 @@
+// The report preview: shows the pages the preview model lays out, with page navigation,
+// zoom, printing, the exports, and drill-down groups that open and close with a click on
+// their header. It only shows pages; the model lays them out.
+#pragma once
+
+#include "frame/report/uTModeloVisualizacao.h"
+#include "frame/report/uTRelatorio.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QAction;
+
+class TFrmVisualizarRelatorio : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The report is borrowed; `nomeArquivo` is the base name exports suggest (the caller's
+    // caption), the PDF taking ".Pdf".
+    TFrmVisualizarRelatorio(const TRelatorio& relatorio, const QString& nomeArquivo,
+                            QWidget* parent = nullptr);
+
+    // Opens the preview of a report (modal, through the dialog seam).
+    static void Visualizar(const TRelatorio& relatorio, const QString& nomeArquivo, QWidget* parent = nullptr,
+                           const QString& tituloJanela = {});
+
+    TModeloVisualizacao& Modelo() { return FModelo; }
+    int PaginaAtual() const { return FPagina; }
+    void IrPara(int pagina);
+    double Zoom() const { return FZoom; }
+    void DefinirZoom(double zoom);
+    QString TextoPaginas() const;
+
+    // The exports offered by the preview; each asks for its file (or recipient) and shows
+    // the failure to the user. They return false when cancelled or failed.
+    bool ExportarPdf();
+    bool ExportarPlanilha();
+    bool ExportarCsv();
+    bool ExportarHtml();
+    bool ExportarImagem(const QString& extensao);
+    bool EnviarEmail();
+    bool Imprimir();
+
+    // A click at `pos` on the page picture: opens or closes the drill-down group there.
+    bool Clicar(const QPoint& pos);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Atualizar();
+    QString Sugestao(const QString& extensao) const;
+    bool Exportar(const QString& titulo, const QString& filtro, const QString& extensao,
+                  const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar);
+
+    TModeloVisualizacao FModelo;
+    QString FNomeArquivo;
+    int FPagina = 0;
+    double FZoom = 1.0;
+    QScrollArea* FRolagem = nullptr;
+    QLabel* FImagem = nullptr;
+    QLabel* FLblPaginas = nullptr;
+    QComboBox* FCboZoom = nullptr;
+};

@@ -1,0 +1,22 @@
+// Report rows read from any item model. Field names come from the horizontal header:
+// the UserRole value when the model gives one (a client dataset's field name), else the
+// displayed title.
+#pragma once
+
+#include "frame/report/uTFonteDados.h"
+
+#include <QPointer>
+#include <QAbstractItemModel>
+
+class TFonteModelo : public TFonteDados
+{
+public:
+    explicit TFonteModelo(const QAbstractItemModel* modelo);
+
+    QStringList Campos() const override;
+    int Linhas() const override;
+    QVariant Valor(int linha, int campo) const override;
+
+private:
+    QPointer<const QAbstractItemModel> FModelo;
+};

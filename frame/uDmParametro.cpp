@@ -1,0 +1,130 @@
+#include "frame/uDmParametro.h"
+
+#include "frame/core/uException.h"
+#include "frame/uDmPrincipal.h"
+
+using namespace Qt::StringLiterals;
+
+TdmParametro* dmParametro = nullptr;
+
+namespace {
+TConexao conexaoPrincipal()
+{
+    if (!dmPrincipal)
+        throw Exception(u"O módulo de dados principal não foi criado."_s);
+    return dmPrincipal->cntPrincipal;
+}
+
+int executar(TQuery& q, const QVariantList& valores)
+{
+    q.Close();
+    q.SetParams(valores);
+    return q.ExecSQL();
+}
+
+// Rows that hold the old default or none; the old value is bound twice, so a null one
+// matches nothing and only the rows without a value change.
+QString sqlValidade(const QString& tabela, const QString& coluna)
+{
+    return u"UPDATE "_s + tabela + u" SET "_s + coluna + u" = :pNovo WHERE "_s + coluna + u" IS NULL OR "_s +
+           coluna + u" = :pAntigo"_s;
+}
+} // namespace
+
+// Parameter names are compared without case, as the suite's database always compared them.
+TdmParametro::TdmParametro()
+    : qryPegarParametro(conexaoPrincipal(), u"SELECT vlParametro FROM tbParametro "
+                                            u"WHERE LOWER(nmParametro) = LOWER(:pnmParametro)"_s),
+      qryAtualizarParametros(conexaoPrincipal(),
+                             u"SELECT cdParametro, nmParametro, vlParametro FROM tbParametro "
+                             u"ORDER BY cdParametro"_s),
+      qryAtualizarParametro(conexaoPrincipal(), u"UPDATE tbParametro SET vlParametro = :pvlParametro "
+                                                u"WHERE cdParametro = :pcdParametro"_s),
+      qryAtualizarValidadeFornecedor(conexaoPrincipal(), sqlValidade(u"tbFornecedor"_s, u"ValidadeMinima"_s)),
+      qryAtualizarValidadeProdutoEntrada(conexaoPrincipal(),
+                                         sqlValidade(u"tbProduto"_s, u"ValidadeMinimaEntrada"_s)),
+      qryAtualizarValidadeProdutoSaida(conexaoPrincipal(),
+                                       sqlValidade(u"tbProduto"_s, u"ValidadeMinimaSaida"_s)),
+      qryListarDestinatarios(conexaoPrincipal(), u"SELECT cdEmail, nmEmail FROM tbParametroIntegracaoEmail "
+                                                 u"ORDER BY cdEmail"_s),
+      qryExcluirDestinatarios(conexaoPrincipal(), u"DELETE FROM tbParametroIntegracaoEmail"_s),
+      qryInserirDestinatario(conexaoPrincipal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
+                                                 u"VALUES (:pnmEmail)"_s)
+{
+    if (!dmParametro)
+        dmParametro = this;
+}
+
+TdmParametro::~TdmParametro()
+{
+    if (dmParametro == this)
+        dmParametro = nullptr;
+}
+
+bool TdmParametro::PegarParametro(const QString& pNome, QString& pValor)
+{
+    qryPegarParametro.Close();
+    qryPegarParametro.SetParams({pNome});
+    qryPegarParametro.Open();
+    const bool achou = !qryPegarParametro.Eof();
+    pValor = achou ? qryPegarParametro.Field(0).toString() : QString();
+    qryPegarParametro.Close();
+    return achou;
+}
+
+TDataPacket TdmParametro::AtualizarParametros()
+{
+    // The fields are fixed: a text value must stay text whatever the rows happen to hold.
+    TDataPacket pacote({{u"cdParametro"_s, ftInteger},
+                        {u"nmParametro"_s, ftString, 255},
+                        {u"vlParametro"_s, ftString, 255},
+                        {u"vlAntigo"_s, ftString, 255}});
+    qryAtualizarParametros.Close();
+    qryAtualizarParametros.Open();
+    for (; !qryAtualizarParametros.Eof(); qryAtualizarParametros.Next()) {
+        const QString valor = qryAtualizarParametros.Field(2).toString();
+        pacote.AppendRow(
+            {qryAtualizarParametros.Field(0), qryAtualizarParametros.Field(1).toString(), valor, valor});
+    }
+    qryAtualizarParametros.Close();
+    return pacote;
+}
+
+void TdmParametro::AtualizarParametro(int pCodigo, const QString& pValor)
+{
+    executar(qryAtualizarParametro, {pValor, pCodigo});
+}
+
+void TdmParametro::AtualizarValidadeFornecedor(int pNovo, const QVariant& pAntigo)
+{
+    executar(qryAtualizarValidadeFornecedor, {pNovo, pAntigo});
+}
+
+void TdmParametro::AtualizarValidadeProdutoEntrada(int pNovo, const QVariant& pAntigo)
+{
+    executar(qryAtualizarValidadeProdutoEntrada, {pNovo, pAntigo});
+}
+
+void TdmParametro::AtualizarValidadeProdutoSaida(int pNovo, const QVariant& pAntigo)
+{
+    executar(qryAtualizarValidadeProdutoSaida, {pNovo, pAntigo});
+}
+
+TDataPacket TdmParametro::ListarDestinatarios()
+{
+    qryListarDestinatarios.Close();
+    qryListarDestinatarios.Open();
+    TDataPacket pacote = TDataPacket::DaConsulta(qryListarDestinatarios);
+    qryListarDestinatarios.Close();
+    return pacote;
+}
+
+void TdmParametro::ExcluirDestinatarios()
+{
+    executar(qryExcluirDestinatarios, {});
+}
+
+void TdmParametro::InserirDestinatario(const QString& pEmail)
+{
+    executar(qryInserirDestinatario, {pEmail});
+}

@@ -1,0 +1,50 @@
+// Data module of the system parameters: reading one by name, the whole list, the update
+// of one value, the shelf-life cascades and the e-mail recipients.
+#pragma once
+
+#include "frame/data/uDataPacket.h"
+#include "frame/data/uQuery.h"
+
+#include <QString>
+#include <QVariant>
+
+class TdmParametro
+{
+public:
+    // Needs dmPrincipal: the queries run on its connection.
+    TdmParametro();
+    ~TdmParametro();
+    TdmParametro(const TdmParametro&) = delete;
+    TdmParametro& operator=(const TdmParametro&) = delete;
+
+    TConexao Conexao() const { return qryAtualizarParametro.Conexao(); }
+
+    // Whether the parameter exists; its value in pValor (a null value as empty text).
+    bool PegarParametro(const QString& pNome, QString& pValor);
+    // cdParametro, nmParametro, vlParametro and vlAntigo (the same value) of every row,
+    // by code; null values as empty texts.
+    TDataPacket AtualizarParametros();
+    void AtualizarParametro(int pCodigo, const QString& pValor);
+    // Sets the minimum shelf life that still holds the old default (or none) to the new one;
+    // a null pAntigo changes only the rows that hold none.
+    void AtualizarValidadeFornecedor(int pNovo, const QVariant& pAntigo);
+    void AtualizarValidadeProdutoEntrada(int pNovo, const QVariant& pAntigo);
+    void AtualizarValidadeProdutoSaida(int pNovo, const QVariant& pAntigo);
+
+    TDataPacket ListarDestinatarios();
+    void ExcluirDestinatarios();
+    void InserirDestinatario(const QString& pEmail);
+
+    TQuery qryPegarParametro;
+    TQuery qryAtualizarParametros;
+    TQuery qryAtualizarParametro;
+    TQuery qryAtualizarValidadeFornecedor;
+    TQuery qryAtualizarValidadeProdutoEntrada;
+    TQuery qryAtualizarValidadeProdutoSaida;
+    TQuery qryListarDestinatarios;
+    TQuery qryExcluirDestinatarios;
+    TQuery qryInserirDestinatario;
+};
+
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TdmParametro* dmParametro;

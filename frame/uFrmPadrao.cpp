@@ -1,0 +1,353 @@
+#include "frame/uFrmPadrao.h"
+
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/core/uPastas.h"
+#include "frame/report/uImprimirRelatorio.h"
+#include "frame/uAplicacao.h"
+#include "frame/uFrmAguarde.h"
+#include "frame/uFrmUsuarioValidar.h"
+#include "frame/uFuncoes.h"
+#include "frame/uLoggerSingleton.h"
+#include "frame/uTHistorico.h"
+#include "frame/uTUsuario.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TUsuario* gUsuarioLogado = nullptr;
+TImpressora* gImpressora = nullptr;
+} // namespace
+
+TfrmPadrao::TfrmPadrao(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Form Padrão"_s);
+
+    vgUsuario = gUsuarioLogado;
+    vgPath = PastaDoPrograma();
+    vgImpressora = gImpressora;
+    vgNomeComputador = NomeDoComputador();
+    // Descendants set their own start state in their constructors.
+    TfrmPadrao::Desabilitar();
+    vSysInfo = LerSysInfo();
+    Log(u"Form aberto."_s);
+}
+
+TfrmPadrao::~TfrmPadrao()
+{
+    if (FAguarde)
+        OcultarAguarde();
+}
+
+void TfrmPadrao::DefinirUsuarioLogado(TUsuario* usuario)
+{
+    gUsuarioLogado = usuario;
+}
+
+TUsuario* TfrmPadrao::UsuarioLogado()
+{
+    return gUsuarioLogado;
+}
+
+void TfrmPadrao::DefinirImpressora(TImpressora* impressora)
+{
+    gImpressora = impressora;
+}
+
+TfrmPadrao::TSysInfo TfrmPadrao::LerSysInfo()
+{
+    TSysInfo info;
+    info.OS = QSysInfo::prettyProductName();
+    info.KeyBoard =
+        QGuiApplication::inputMethod() ? QGuiApplication::inputMethod()->locale().name() : QString();
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QSize tamanho = tela->size();
+        info.Screen = QString::number(tamanho.width()) + u'x' + QString::number(tamanho.height());
+    }
+    return info;
+}
+
+// ---------------------------------------------------------------- hooks
+
+void TfrmPadrao::AtualizarHistorico()
+{
+    if (!vgHistorico)
+        vgHistorico = std::make_unique<THistorico>();
+    // A null date-time: the history row takes the server's time.
+    vgHistorico->setDataHora(QDateTime());
+    vgHistorico->setCodigoUsuario(vgUsuario ? vgUsuario->Codigo() : 0);
+    vgHistorico->setCodigoFuncao(vgCodigoFuncao);
+    vgHistorico->setEstacao(vgNomeComputador);
+    vgHistorico->setModulo(NomeDaAplicacao());
+    vgHistorico->setVersao(Versao());
+    vgHistorico->setObservacao(QString());
+}
+
+void TfrmPadrao::Desabilitar()
+{
+    vgHabilitado = false;
+}
+
+void TfrmPadrao::ExcluirRegistro() {}
+
+void TfrmPadrao::Habilitar()
+{
+    vgHabilitado = true;
+}
+
+void TfrmPadrao::Limpar() {}
+
+void TfrmPadrao::LimparVariaveis()
+{
+    vgHistorico.reset();
+}
+
+void TfrmPadrao::SalvarRegistro() {}
+
+void TfrmPadrao::Novo()
+{
+    Limpar();
+}
+
+void TfrmPadrao::Cancelar()
+{
+    if (!vgHabilitado) {
+        Fechar();
+        return;
+    }
+    if (TDialogo::Mensagem(u"Deseja CANCELAR a digitação?"_s, u"Cancelar"_s, TIcone::Pergunta,
+                           mbYes | mbNo) == mbNo)
+        return;
+    Desabilitar();
+    Limpar();
+}
+
+void TfrmPadrao::Pesquisar() {}
+
+void TfrmPadrao::Imprimir() {}
+
+void TfrmPadrao::Exportar() {}
+
+// ---------------------------------------------------------------- fixed sequences
+
+void TfrmPadrao::Salvar()
+{
+    Log(u"Salvando registro..."_s);
+    AtualizarHistorico();
+    SalvarRegistro();
+    Log(u"Registro salvo com sucesso."_s);
+    TDialogo::Mensagem(u"Registro salvo com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao, mbOK);
+    Desabilitar();
+}
+
+void TfrmPadrao::Excluir()
+{
+    if (TDialogo::Mensagem(u"Deseja EXCLUIR o registro selecionado?"_s, u"Excluir"_s, TIcone::Aviso,
+                           mbYes | mbNo) != mbYes)
+        return;
+    Log(u"Excluindo registro..."_s);
+    AtualizarHistorico();
+    ExcluirRegistro();
+    Log(u"Registro excluído com sucesso."_s);
+    TDialogo::Mensagem(u"Registro excluído com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao, mbOK);
+    Limpar();
+    Desabilitar();
+    FocarProximoControle();
+}
+
+// ---------------------------------------------------------------- rights
+
+namespace {
+bool PossuiFuncao(const TUsuario& usuario, int pCodigoFuncao)
+{
+    const TDataPacket funcoes = usuario.Funcoes();
+    const int campo = funcoes.FieldIndex(u"cdFuncao"_s);
+    if (campo < 0)
+        return false;
+    for (int linha = 0; linha < funcoes.RecordCount(); ++linha) {
+        if (funcoes.Value(linha, campo).toInt() == pCodigoFuncao)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void TfrmPadrao::ValidarAcesso()
+{
+    if (!vgUsuario || !PossuiFuncao(*vgUsuario, vgCodigoFuncao))
+        LogException(u"Acesso não permitido!\rVocê não tem permissão de acesso para esta função."_s);
+}
+
+int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
+{
+    if (vgUsuario && PossuiFuncao(*vgUsuario, pCodigoFuncao))
+        return vgUsuario->Codigo();
+
+    std::unique_ptr<TUsuario> autorizador;
+    if (TDialogo::Mensagem(u"Função não permitida!\rVocê não tem permissão para executar essa função.\r"
+                           u"Deseja solicitar autorização de outro usuário?"_s,
+                           QString(), TIcone::Erro, mbYes | mbNo) == mbYes) {
+        autorizador = ValidarUsuario();
+        if (autorizador && !PossuiFuncao(*autorizador, pCodigoFuncao))
+            autorizador.reset();
+    }
+    if (!autorizador)
+        LogException(u"Operação cancelada!\rUsuário sem permissão."_s);
+    return autorizador->Codigo();
+}
+
+std::unique_ptr<TUsuario> TfrmPadrao::ValidarUsuario()
+{
+    TfrmUsuarioValidar dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.TomarUsuario();
+}
+
+// ---------------------------------------------------------------- toolbar list
+
+void TfrmPadrao::HabilitarAtalhos(const TListaAtalhos& pAtalhos)
+{
+    vgAtalhos = pAtalhos;
+    emit AtalhosAlterados();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TfrmPadrao::ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, bool GerarPDF,
+                                   const QString& vNomeArq,
+                                   const QHash<QString, const TFonteDados*>& conexoes)
+{
+    TParametrosProjeto parametros;
+    parametros.Modulo = NomeDaAplicacao();
+    parametros.Versao = Versao();
+    if (vgUsuario)
+        parametros.Usuario = QString::number(vgUsuario->Codigo()) + u" - "_s + vgUsuario->Nome();
+    ::ImprimirRelatorio(pRelatorio, pVisualizar, GerarPDF, vNomeArq, conexoes, parametros, this);
+}
+
+// ---------------------------------------------------------------- wait window
+
+void TfrmPadrao::ExibirAguarde()
+{
+    if (FAguarde)
+        return;
+    FAguarde = std::make_unique<TfrmAguarde>();
+    vgWindowList.clear();
+    const auto janelas = QApplication::topLevelWidgets();
+    for (QWidget* janela : janelas) {
+        if (janela != FAguarde.get() && janela->isVisible() && janela->isEnabled()) {
+            janela->setEnabled(false);
+            vgWindowList.append(janela);
+        }
+    }
+    FAguarde->show();
+    QApplication::processEvents();
+}
+
+void TfrmPadrao::OcultarAguarde()
+{
+    for (const QPointer<QWidget>& janela : std::as_const(vgWindowList)) {
+        if (janela)
+            janela->setEnabled(true);
+    }
+    vgWindowList.clear();
+    FAguarde.reset();
+}
+
+void TfrmPadrao::ComAguarde(const std::function<void()>& trabalho)
+{
+    ExibirAguarde();
+    try {
+        trabalho();
+    } catch (...) {
+        OcultarAguarde();
+        throw;
+    }
+    OcultarAguarde();
+}
+
+// ---------------------------------------------------------------- log
+
+QString TfrmPadrao::ClassName() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+void TfrmPadrao::Log(const QString& texto) const
+{
+    LogInfo(u'[' + ClassName() + u"] "_s + texto);
+}
+
+void TfrmPadrao::LogException(const QString& texto) const
+{
+    ::LogException(u'[' + ClassName() + u"] "_s + texto);
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+void TfrmPadrao::FocarProximoControle()
+{
+    QWidget* atual = focusWidget();
+    if (!atual || !isAncestorOf(atual))
+        atual = this;
+    QWidget* candidato = atual->nextInFocusChain();
+    // The focus chain is circular; the bound only guards against a chain that never
+    // comes back to the starting widget.
+    for (int passos = 0; candidato && candidato != atual && passos < 10000; ++passos) {
+        if (isAncestorOf(candidato) && candidato->isEnabled() && candidato->isVisible() &&
+            (candidato->focusPolicy() & Qt::TabFocus) && !candidato->focusProxy()) {
+            candidato->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        candidato = candidato->nextInFocusChain();
+    }
+}
+
+void TfrmPadrao::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FKeyPreview && evento->modifiers() == Qt::NoModifier) {
+            FocarProximoControle();
+            evento->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (!vgHabilitado)
+            Fechar();
+        evento->accept();
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TfrmPadrao::Fechar()
+{
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
+    else
+        close();
+}
+
+void TfrmPadrao::closeEvent(QCloseEvent* evento)
+{
+    QDialog::closeEvent(evento);
+    if (evento->isAccepted() && !FLimpo) {
+        FLimpo = true;
+        LimparVariaveis();
+    }
+}

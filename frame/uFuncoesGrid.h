@@ -1,0 +1,35 @@
+// Grid routines shared by the windows: check-box cells, click-to-sort, toggling a
+// selection flag, and the spreadsheet export of a dataset.
+#pragma once
+
+#include <QBrush>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+class TClientDataSet;
+class TDBGrid;
+
+// The grid shows the 0/1 field pColuna as check boxes (toggled by click and Space).
+void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna);
+// Fills the cell and draws the box for ValorCampo: 0 unchecked, 1 checked, any other
+// value leaves the cell empty. The box is 16 pixels wide at the cell's middle, 1 below its top.
+void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
+                    const QWidget* widget = nullptr);
+
+// Sorts by the clicked field first, the earlier sort fields after it (ascending only).
+void OrdenarGrid(TClientDataSet& pClientDataSet, const QString& pCampo);
+
+// Turns the current row's 0 into 1 and 1 into 0 (other values stay); nothing when empty.
+void SelecionarRegistro(TClientDataSet& pDataSet, const QString& pCampo);
+
+// Asks for a file name and writes the dataset's rows as an Excel XML spreadsheet.
+void ExportarExcel(TClientDataSet& pDados);
+// Writes the spreadsheet to the file (all or nothing); raises the file error.
+void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo);
+// The seam that asks for the file name (empty: cancelled); an empty function restores the dialog.
+using TEscolhaArquivo = std::function<QString()>;
+void DefinirEscolhaArquivoExportacao(TEscolhaArquivo escolha);

@@ -1,0 +1,31 @@
+#include "frame/uTHistorico.h"
+
+#include "frame/core/uException.h"
+#include "frame/uDmHistorico.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmHistorico& modulo()
+{
+    if (!dmHistorico)
+        throw Exception(u"O módulo de dados do histórico não foi criado."_s);
+    return *dmHistorico;
+}
+} // namespace
+
+void THistorico::Salvar()
+{
+    modulo().Inserir(FCodigoUsuario, FCodigoFuncao, FCodigoRegistro, FDataHora, FObservacao, FEstacao,
+                     FModulo, FVersao);
+}
+
+TDataPacket THistorico::Pesquisar(qint64 pCodigoFuncao, qint64 pCodigoRegistro)
+{
+    return modulo().Pesquisar(pCodigoFuncao, pCodigoRegistro);
+}
+
+TDataPacket THistorico::ListarFuncoes()
+{
+    return modulo().ListarFuncoes();
+}

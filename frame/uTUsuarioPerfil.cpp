@@ -1,0 +1,144 @@
+#include "frame/uTUsuarioPerfil.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uDmUsuarioPerfil.h"
+#include "frame/uTHistorico.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmUsuarioPerfil& modulo()
+{
+    if (!dmUsuarioPerfil)
+        throw Exception(u"O módulo de dados de perfis de usuário não foi criado."_s);
+    return *dmUsuarioPerfil;
+}
+
+QString nomeDaLinha(TQuery& q, int codigo)
+{
+    q.Close();
+    q.SetParams({codigo});
+    q.Open();
+    const QString nome = q.Eof() ? QString() : q.Field(0).toString();
+    q.Close();
+    return nome;
+}
+} // namespace
+
+QString TUsuarioPerfil::FiltroCodigo(const QString& pCodigo)
+{
+    const QString t = pCodigo.trimmed();
+    return t.isEmpty() ? u"%"_s : t;
+}
+
+QString TUsuarioPerfil::FiltroNome(const QString& pNome)
+{
+    QString t = pNome.trimmed();
+    if (t.isEmpty())
+        return u"%"_s;
+    t.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
+    return QString(u'%' + t + u'%');
+}
+
+std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
+{
+    const TDataPacket linhas = Pesquisar(QString::number(pCodigo), QString());
+    if (linhas.IsEmpty())
+        throw Exception(u"Código do Perfil inválido!"_s);
+    auto perfil =
+        std::make_unique<TUsuarioPerfil>(linhas.Value(0, linhas.IndiceDoCampo(u"cdPerfil"_s)).toInt(),
+                                         linhas.Value(0, linhas.IndiceDoCampo(u"nmPerfil"_s)).toString());
+    perfil->setModulos(ListarModulos(perfil->Codigo()));
+    perfil->setFuncoes(ListarFuncoes(perfil->Codigo()));
+    return perfil;
+}
+
+TDataPacket TUsuarioPerfil::Pesquisar(const QString& pCodigo, const QString& pNome)
+{
+    return modulo().dspPesquisar(FiltroCodigo(pCodigo), FiltroNome(pNome));
+}
+
+TDataPacket TUsuarioPerfil::ListarModulos(int pCodigo)
+{
+    return modulo().dspListarModulos(pCodigo);
+}
+
+TDataPacket TUsuarioPerfil::ListarFuncoes(int pCodigo)
+{
+    return modulo().dspListarFuncoes(pCodigo);
+}
+
+void TUsuarioPerfil::Salvar(THistorico& pHistorico)
+{
+    TdmUsuarioPerfil& dm = modulo();
+    const TDataPacket mesmoNome = dm.dspPerfilPorNome(FNome);
+    for (int i = 0; i < mesmoNome.RecordCount(); ++i)
+        if (mesmoNome.Value(i, 0).toInt() != FCodigo)
+            LogException(u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
+
+    pHistorico.setObservacao(FCodigo == 0 ? QString(u"Cadastro de Novo Perfil de Usuário: "_s + FNome)
+                                          : QString(u"Alteração do Perfil de Usuário: "_s + FNome));
+    const int codigoAnterior = FCodigo;
+    try {
+        TTransacao transacao(dmPrincipal->cntPrincipal);
+        if (FCodigo == 0) {
+            dm.qryInserir.Close();
+            dm.qryInserir.SetParams({FNome});
+            dm.qryInserir.Open();
+            FCodigo = dm.qryInserir.Field(0).toInt();
+            dm.qryInserir.Close();
+        } else {
+            dm.qryAlterar.Close();
+            dm.qryAlterar.SetParams({FNome, FCodigo});
+            dm.qryAlterar.ExecSQL();
+        }
+        TdmUsuarioPerfil::RegravarVinculos(dm.qryExcluirModulos, dm.qryInserirModulo, FCodigo, FModulos,
+                                           u"cdModulo"_s);
+        TdmUsuarioPerfil::RegravarVinculos(dm.qryExcluirFuncoes, dm.qryInserirFuncao, FCodigo, FFuncoes,
+                                           u"cdFuncao"_s);
+        pHistorico.setCodigoRegistro(FCodigo);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        FCodigo = codigoAnterior;
+        LogException(e.Message());
+    }
+}
+
+void TUsuarioPerfil::Excluir(int pCodigo, THistorico& pHistorico)
+{
+    TdmUsuarioPerfil& dm = modulo();
+    try {
+        TTransacao transacao(dmPrincipal->cntPrincipal);
+        // The links go with the profile, so that a later profile given the same code
+        // does not inherit them; a user holding the profile makes the delete fail.
+        for (TQuery* q : {&dm.qryExcluirModulos, &dm.qryExcluirFuncoes, &dm.qryExcluir}) {
+            q->Close();
+            q->SetParams({pCodigo});
+            q->ExecSQL();
+        }
+        pHistorico.setCodigoRegistro(pCodigo);
+        pHistorico.setObservacao(u"Exclusão do Perfil de Usuário"_s);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        TUsuarioPerfil perfil;
+        if (!e.Message().contains(u"foreign key"_s, Qt::CaseInsensitive))
+            perfil.LogException(e.Message());
+        perfil.LogException(
+            u"Operação inválida!\rExistem usuários cadastrados com este perfil.\rAltere o perfil "
+            u"destes usuários antes de realizar esta exclusão."_s);
+    }
+}
+
+QString TUsuarioPerfil::PegarModulo(int pCodigo)
+{
+    return nomeDaLinha(modulo().qryPegarModulo, pCodigo);
+}
+
+QString TUsuarioPerfil::PegarFuncao(int pCodigo)
+{
+    return nomeDaLinha(modulo().qryPegarFuncao, pCodigo);
+}
