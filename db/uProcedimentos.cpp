@@ -8,18 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TConexao conexao()
-{
-    if (!dmPrincipal || !dmPrincipal->Conectado())
-        throw Exception(u"Banco de dados não conectado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-} // namespace
-
 void TProcedimentos::spIntegrarSaidaComERP(qint64 pCdSaida)
 {
-    TConexao c = conexao();
+    TConexao c = TdmPrincipal::Principal();
     TTransacao transacao(c);
     TQuery q(c, u"insert into tbIntegracaoSaidaERP (cdSaida, cdSaidaStatus, dtCadastro) values (:pCdSaida, "
                 "(select s.cdSaidaStatus from tbSaida s where s.cdSaida = :pCdSaidaStatus), "_s +
@@ -31,7 +22,7 @@ void TProcedimentos::spIntegrarSaidaComERP(qint64 pCdSaida)
 
 void TProcedimentos::spProcessarEntradasRetorno(int pCdEntrada, int pCdUsuario)
 {
-    TConexao c = conexao();
+    TConexao c = TdmPrincipal::Principal();
     TTransacao transacao(c);
     const QString agora = c.Dialeto().Agora();
     TQuery marcar(c, u"update tbIntegracaoEntradaRetorno set dtProcessamento = "_s + agora +

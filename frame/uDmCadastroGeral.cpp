@@ -7,19 +7,10 @@ using namespace Qt::StringLiterals;
 
 TDmCadastroGeral* DmCadastroGeral = nullptr;
 
-namespace {
-TdmPrincipal& principal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return *dmPrincipal;
-}
-} // namespace
-
 TDmCadastroGeral::TDmCadastroGeral()
-    : qryExcluir(principal().cntPrincipal), qryPegar(principal().cntPrincipal),
-      QrySalvar(principal().cntPrincipal), qryVinculos(principal().cntPrincipal),
-      QryPesquisar(principal().FDConnection1)
+    : qryExcluir(TdmPrincipal::Principal()), qryPegar(TdmPrincipal::Principal()),
+      QrySalvar(TdmPrincipal::Principal()), qryVinculos(TdmPrincipal::Principal()),
+      QryPesquisar(TdmPrincipal::Secundaria())
 {
     if (!DmCadastroGeral)
         DmCadastroGeral = this;

@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 TdmHistorico* dmHistorico = nullptr;
 
 namespace {
-TConexao conexaoPrincipal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-
 // Each text is cut to the 255 characters its column holds; SUBSTR counts characters on
 // both backends.
 QString sqlInserir(const TDialetoSql& dialeto)
@@ -28,13 +21,13 @@ QString sqlInserir(const TDialetoSql& dialeto)
 } // namespace
 
 TdmHistorico::TdmHistorico()
-    : qryInserir(conexaoPrincipal()),
-      qryPesquisar(conexaoPrincipal(),
+    : qryInserir(TdmPrincipal::Principal()),
+      qryPesquisar(TdmPrincipal::Principal(),
                    u"SELECT h.DataHora, u.nmUsuario, h.Observacao, h.Estacao, h.Modulo, h.Versao "
                    u"FROM tbHistorico h INNER JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
                    u"WHERE h.cdFuncao = :pcdFuncao AND h.cdRegistro = :pcdRegistro "
                    u"ORDER BY h.DataHora DESC, h.cdHistorico DESC"_s),
-      qryListarFuncoes(conexaoPrincipal(), u"SELECT cdFuncao, nmFuncao FROM tbFuncao WHERE Historico = 1 "
+      qryListarFuncoes(TdmPrincipal::Principal(), u"SELECT cdFuncao, nmFuncao FROM tbFuncao WHERE Historico = 1 "
                                            u"ORDER BY nmFuncao"_s)
 {
     qryInserir.setSQL(sqlInserir(qryInserir.Conexao().Dialeto()));

@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 TdmParametro* dmParametro = nullptr;
 
 namespace {
-TConexao conexaoPrincipal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-
 int executar(TQuery& q, const QVariantList& valores)
 {
     q.Close();
@@ -33,22 +26,22 @@ QString sqlValidade(const QString& tabela, const QString& coluna)
 
 // Parameter names are compared without case, as the suite's database always compared them.
 TdmParametro::TdmParametro()
-    : qryPegarParametro(conexaoPrincipal(), u"SELECT vlParametro FROM tbParametro "
+    : qryPegarParametro(TdmPrincipal::Principal(), u"SELECT vlParametro FROM tbParametro "
                                             u"WHERE LOWER(nmParametro) = LOWER(:pnmParametro)"_s),
-      qryAtualizarParametros(conexaoPrincipal(),
+      qryAtualizarParametros(TdmPrincipal::Principal(),
                              u"SELECT cdParametro, nmParametro, vlParametro FROM tbParametro "
                              u"ORDER BY cdParametro"_s),
-      qryAtualizarParametro(conexaoPrincipal(), u"UPDATE tbParametro SET vlParametro = :pvlParametro "
+      qryAtualizarParametro(TdmPrincipal::Principal(), u"UPDATE tbParametro SET vlParametro = :pvlParametro "
                                                 u"WHERE cdParametro = :pcdParametro"_s),
-      qryAtualizarValidadeFornecedor(conexaoPrincipal(), sqlValidade(u"tbFornecedor"_s, u"ValidadeMinima"_s)),
-      qryAtualizarValidadeProdutoEntrada(conexaoPrincipal(),
+      qryAtualizarValidadeFornecedor(TdmPrincipal::Principal(), sqlValidade(u"tbFornecedor"_s, u"ValidadeMinima"_s)),
+      qryAtualizarValidadeProdutoEntrada(TdmPrincipal::Principal(),
                                          sqlValidade(u"tbProduto"_s, u"ValidadeMinimaEntrada"_s)),
-      qryAtualizarValidadeProdutoSaida(conexaoPrincipal(),
+      qryAtualizarValidadeProdutoSaida(TdmPrincipal::Principal(),
                                        sqlValidade(u"tbProduto"_s, u"ValidadeMinimaSaida"_s)),
-      qryListarDestinatarios(conexaoPrincipal(), u"SELECT cdEmail, nmEmail FROM tbParametroIntegracaoEmail "
+      qryListarDestinatarios(TdmPrincipal::Principal(), u"SELECT cdEmail, nmEmail FROM tbParametroIntegracaoEmail "
                                                  u"ORDER BY cdEmail"_s),
-      qryExcluirDestinatarios(conexaoPrincipal(), u"DELETE FROM tbParametroIntegracaoEmail"_s),
-      qryInserirDestinatario(conexaoPrincipal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
+      qryExcluirDestinatarios(TdmPrincipal::Principal(), u"DELETE FROM tbParametroIntegracaoEmail"_s),
+      qryInserirDestinatario(TdmPrincipal::Principal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
                                                  u"VALUES (:pnmEmail)"_s)
 {
     if (!dmParametro)

@@ -212,6 +212,16 @@ void TdmPrincipal::SetDate()
     ajusteRelogio()(agora);
 }
 
+TConexao TdmPrincipal::Principal()
+{
+    return exigirModulo().cntPrincipal;
+}
+
+TConexao TdmPrincipal::Secundaria()
+{
+    return exigirModulo().FDConnection1;
+}
+
 void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters)
 {
     TdmPrincipal& dm = exigirModulo();

@@ -45,6 +45,11 @@ public:
     TConexao cntPrincipal;
     TConexao FDConnection1;
 
+    // The main connection and the second connection name of the one instance; raise when the
+    // database is not connected. Data modules and business classes reach the database so.
+    static TConexao Principal();
+    static TConexao Secundaria();
+
     static void ExecuteSql(const QString& Sql, const QVariantList& Parameters = {});
     static QVariant ExecuteScalar(const QString& Sql, const QVariant& DefaultIfNull,
                                   const QVariantList& Params = {});

@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 TdmUsuario* dmUsuario = nullptr;
 
 namespace {
-TConexao conexaoPrincipal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-
 QString sqlPesquisar(const TDialetoSql& d)
 {
     return u"SELECT u.cdUsuario, u.nmUsuario, u.Senha, u.cdPerfil, p.nmPerfil, u.cdUsuarioStatus, "
@@ -81,8 +74,8 @@ QString sqlCaixasFracionadas(const TDialetoSql& d)
 } // namespace
 
 TdmUsuario::TdmUsuario()
-    : qryPesquisar(conexaoPrincipal()),
-      qryFuncoes(conexaoPrincipal(),
+    : qryPesquisar(TdmPrincipal::Principal()),
+      qryFuncoes(TdmPrincipal::Principal(),
                  u"SELECT f.cdFuncao, f.nmFuncao FROM tbUsuario u "
                  u"INNER JOIN tbUsuarioPerfilFuncao pf ON pf.cdPerfil = u.cdPerfil "
                  u"INNER JOIN tbFuncao f ON f.cdFuncao = pf.cdFuncao WHERE u.cdUsuario = :pCdUsuario "
@@ -90,42 +83,42 @@ TdmUsuario::TdmUsuario()
                  u"INNER JOIN tbFuncao f ON f.cdFuncao = uf.cdFuncao WHERE uf.cdUsuario = :pCdUsuario "
                  u"ORDER BY 1"_s),
       qryValidarModulo(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT cdModulo FROM tbUsuarioModulo WHERE cdUsuario = :pCdUsuario AND cdModulo = :pCdModulo "
           u"UNION SELECT pm.cdModulo FROM tbUsuario u "
           u"INNER JOIN tbUsuarioPerfilModulo pm ON pm.cdPerfil = u.cdPerfil "
           u"WHERE u.cdUsuario = :pCdUsuario AND pm.cdModulo = :pCdModulo"_s),
       qryListarFuncoesExtras(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT DISTINCT CASE WHEN uf.cdFuncao IS NULL THEN 0 ELSE 1 END AS Ativo, f.cdFuncao, "
           u"f.nmFuncao FROM tbFuncao f LEFT JOIN tbUsuarioFuncao uf "
           u"ON uf.cdFuncao = f.cdFuncao AND uf.cdUsuario = :pCdUsuario "
           u"WHERE f.cdFuncao NOT IN (SELECT pf.cdFuncao FROM tbUsuarioPerfilFuncao pf "
           u"WHERE pf.cdPerfil = :pCdPerfil) ORDER BY nmFuncao"_s),
       qryListarModulosExtras(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT DISTINCT CASE WHEN um.cdModulo IS NULL THEN 0 ELSE 1 END AS Ativo, m.cdModulo, "
           u"m.nmModulo FROM tbModulo m LEFT JOIN tbUsuarioModulo um "
           u"ON um.cdModulo = m.cdModulo AND um.cdUsuario = :pCdUsuario "
           u"WHERE m.cdModulo NOT IN (SELECT pm.cdModulo FROM tbUsuarioPerfilModulo pm "
           u"WHERE pm.cdPerfil = :pCdPerfil) ORDER BY nmModulo"_s),
-      qryInserir(conexaoPrincipal()),
-      qryAlterar(conexaoPrincipal(),
+      qryInserir(TdmPrincipal::Principal()),
+      qryAlterar(TdmPrincipal::Principal(),
                  u"UPDATE tbUsuario SET cdPerfil = :pCdPerfil, nmUsuario = :pNmUsuario, Senha = :pSenha, "
                  u"cdUsuarioStatus = :pCdUsuarioStatus WHERE cdUsuario = :pCdUsuario"_s),
-      qryExcluirModulos(conexaoPrincipal(), u"DELETE FROM tbUsuarioModulo WHERE cdUsuario = :pCdUsuario"_s),
+      qryExcluirModulos(TdmPrincipal::Principal(), u"DELETE FROM tbUsuarioModulo WHERE cdUsuario = :pCdUsuario"_s),
       qryInserirModulo(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioModulo (cdUsuario, cdModulo) VALUES (:pCdUsuario, :pCdModulo)"_s),
-      qryExcluirFuncoes(conexaoPrincipal(), u"DELETE FROM tbUsuarioFuncao WHERE cdUsuario = :pCdUsuario"_s),
+      qryExcluirFuncoes(TdmPrincipal::Principal(), u"DELETE FROM tbUsuarioFuncao WHERE cdUsuario = :pCdUsuario"_s),
       qryInserirFuncao(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (:pCdUsuario, :pCdFuncao)"_s),
-      qryExcluir(conexaoPrincipal(), u"DELETE FROM tbUsuario WHERE cdUsuario = :pCdUsuario"_s),
-      qryAlterarSenha(conexaoPrincipal(),
+      qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbUsuario WHERE cdUsuario = :pCdUsuario"_s),
+      qryAlterarSenha(TdmPrincipal::Principal(),
                       u"UPDATE tbUsuario SET Senha = :pSenha WHERE cdUsuario = :pCdUsuario"_s),
       qryRelUsuarioFuncao(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT u.cdUsuario AS CdUsuario, u.nmUsuario AS NmUsuario, p.nmPerfil, m.nmModulo, "
           u"f.nmFuncao FROM tbUsuario u "
           u"INNER JOIN tbUsuarioPerfil p ON p.cdPerfil = u.cdPerfil "
@@ -139,10 +132,10 @@ TdmUsuario::TdmUsuario()
           u"AND (:pCdModulo = 0 OR m.cdModulo = :pCdModulo) "
           u"AND (:pCdFuncao = 0 OR f.cdFuncao = :pCdFuncao) "
           u"ORDER BY u.nmUsuario, p.nmPerfil, m.nmModulo, f.nmFuncao"_s),
-      qryServidor(conexaoPrincipal()),
-      qryValidarFuncao(conexaoPrincipal(), u"SELECT cdFuncao FROM tbUsuarioPerfilFuncao "
+      qryServidor(TdmPrincipal::Principal()),
+      qryValidarFuncao(TdmPrincipal::Principal(), u"SELECT cdFuncao FROM tbUsuarioPerfilFuncao "
                                            u"WHERE cdPerfil = :pCdPerfil AND cdFuncao = :pCdFuncao"_s),
-      qryCaixasFechadas(conexaoPrincipal()), qryCaixasFracionadas(conexaoPrincipal())
+      qryCaixasFechadas(TdmPrincipal::Principal()), qryCaixasFracionadas(TdmPrincipal::Principal())
 {
     const TDialetoSql& d = qryPesquisar.Conexao().Dialeto();
     qryPesquisar.setSQL(sqlPesquisar(d));

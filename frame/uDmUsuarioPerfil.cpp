@@ -7,49 +7,39 @@ using namespace Qt::StringLiterals;
 
 TdmUsuarioPerfil* dmUsuarioPerfil = nullptr;
 
-namespace {
-TConexao conexaoPrincipal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-
-} // namespace
-
 TdmUsuarioPerfil::TdmUsuarioPerfil()
-    : qryPesquisar(conexaoPrincipal()),
+    : qryPesquisar(TdmPrincipal::Principal()),
       qryListarModulos(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT CASE WHEN pm.cdModulo IS NULL THEN 0 ELSE 1 END AS Ativo, m.cdModulo, m.nmModulo "
           u"FROM tbModulo m LEFT JOIN tbUsuarioPerfilModulo pm "
           u"ON pm.cdModulo = m.cdModulo AND pm.cdPerfil = :pCdPerfil "
           u"ORDER BY m.nmModulo"_s),
       qryListarFuncoes(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"SELECT CASE WHEN pf.cdFuncao IS NULL THEN 0 ELSE 1 END AS Ativo, f.cdFuncao, f.nmFuncao "
           u"FROM tbFuncao f LEFT JOIN tbUsuarioPerfilFuncao pf "
           u"ON pf.cdFuncao = f.cdFuncao AND pf.cdPerfil = :pCdPerfil "
           u"ORDER BY f.nmFuncao"_s),
-      qryPerfilPorNome(conexaoPrincipal(),
+      qryPerfilPorNome(TdmPrincipal::Principal(),
                        u"SELECT cdPerfil FROM tbUsuarioPerfil WHERE nmPerfil = :pNmPerfil"_s),
-      qryInserir(conexaoPrincipal()),
-      qryAlterar(conexaoPrincipal(),
+      qryInserir(TdmPrincipal::Principal()),
+      qryAlterar(TdmPrincipal::Principal(),
                  u"UPDATE tbUsuarioPerfil SET nmPerfil = :pNmPerfil WHERE cdPerfil = :pCdPerfil"_s),
-      qryExcluirModulos(conexaoPrincipal(),
+      qryExcluirModulos(TdmPrincipal::Principal(),
                         u"DELETE FROM tbUsuarioPerfilModulo WHERE cdPerfil = :pCdPerfil"_s),
       qryInserirModulo(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioPerfilModulo (cdPerfil, cdModulo) VALUES (:pCdPerfil, :pCdModulo)"_s),
-      qryExcluirFuncoes(conexaoPrincipal(),
+      qryExcluirFuncoes(TdmPrincipal::Principal(),
                         u"DELETE FROM tbUsuarioPerfilFuncao WHERE cdPerfil = :pCdPerfil"_s),
       qryInserirFuncao(
-          conexaoPrincipal(),
+          TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) VALUES (:pCdPerfil, :pCdFuncao)"_s),
-      qryExcluir(conexaoPrincipal(), u"DELETE FROM tbUsuarioPerfil WHERE cdPerfil = :pCdPerfil"_s),
-      qryPegarModulo(conexaoPrincipal(),
+      qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbUsuarioPerfil WHERE cdPerfil = :pCdPerfil"_s),
+      qryPegarModulo(TdmPrincipal::Principal(),
                      u"SELECT nmModulo AS NmModulo FROM tbModulo WHERE cdModulo = :pCdModulo"_s),
-      qryPegarFuncao(conexaoPrincipal(),
+      qryPegarFuncao(TdmPrincipal::Principal(),
                      u"SELECT nmFuncao AS NmFuncao FROM tbFuncao WHERE cdFuncao = :pCdFuncao"_s)
 {
     const TDialetoSql& d = qryPesquisar.Conexao().Dialeto();

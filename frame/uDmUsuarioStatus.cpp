@@ -7,17 +7,8 @@ using namespace Qt::StringLiterals;
 
 TdmUsuarioStatus* dmUsuarioStatus = nullptr;
 
-namespace {
-TConexao conexaoPrincipal()
-{
-    if (!dmPrincipal)
-        throw Exception(u"O módulo de dados principal não foi criado."_s);
-    return dmPrincipal->cntPrincipal;
-}
-} // namespace
-
 TdmUsuarioStatus::TdmUsuarioStatus()
-    : qryListarStatus(conexaoPrincipal(), u"SELECT cdUsuarioStatus, nmUsuarioStatus FROM tbUsuarioStatus "
+    : qryListarStatus(TdmPrincipal::Principal(), u"SELECT cdUsuarioStatus, nmUsuarioStatus FROM tbUsuarioStatus "
                                           u"ORDER BY nmUsuarioStatus"_s)
 {
     if (!dmUsuarioStatus)
