@@ -2,10 +2,9 @@
 // modules (the main one first), the main window, the message loop.
 #include "frame/uAplicacao.h"
 #include "frame/uDataModules.h"
+#include "frame/uFrmPrincipal.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 
 int main(int argc, char* argv[])
@@ -18,11 +17,15 @@ int main(int argc, char* argv[])
 
     int resultado = 0;
     {
-        QMainWindow frame;
-        frame.setWindowTitle(TituloDaAplicacao());
-        frame.setCentralWidget(new QMdiArea(&frame));
-        frame.resize(1024, 700);
-        frame.showMaximized();
+        // Only the suite's updater starts the program.
+        if (!TfrmPrincipal::VerificarArgumento(QApplication::arguments())) {
+            DestruirDataModules();
+            return 2;
+        }
+        TfrmPrincipal frmPrincipal;
+        QObject::connect(&frmPrincipal, &TfrmPrincipal::AplicacaoTerminada, &app,
+                         [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        frmPrincipal.showMaximized();
         resultado = app.exec();
     }
     // The windows go first: they may still use the data modules while closing.

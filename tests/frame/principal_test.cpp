@@ -1,0 +1,740 @@
+// The main window against a real database: the launch check, what creation reads, the
+// login and change of user, the version record, the menu and its handlers, the toolbar,
+// the status bar and the exit; the about box and the release notes.
+#include "frame/core/uException.h"
+#include "frame/core/uPastas.h"
+#include "frame/data/uQuery.h"
+#include "frame/uDmHistorico.h"
+#include "frame/uDmUsuario.h"
+#include "frame/uDmUsuarioPerfil.h"
+#include "frame/uDmUsuarioStatus.h"
+#include "frame/uFrmNotasVersao.h"
+#include "frame/uFrmPadrao.h"
+#include "frame/uFrmPrincipal.h"
+#include "frame/uFrmRelBase.h"
+#include "frame/uFrmSobre.h"
+#include "frame/uFuncoes.h"
+#include "frame/uLoggerSingleton.h"
+#include "frame/uProtocoloBarra.h"
+#include "frame/uTImpressora.h"
+#include "frame/uTUsuario.h"
+#include "support/uBancoTeste.h"
+#include "support/uJanelaTeste.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+// A work window of a given right, standing for a window a menu item opens.
+class TfrmMenuTeste : public TfrmPadrao
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMenuTeste(int funcao)
+    {
+        vgCodigoFuncao = funcao;
+        resize(200, 120);
+    }
+};
+
+// Records the pages the program asks the desktop to open.
+class TNavegador : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Abertas;
+
+public slots:
+    void Abrir(const QUrl& url) { Abertas.append(url); }
+};
+
+QString TextoDoLog()
+{
+    QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
+}
+
+bool Aguardar(const std::function<bool()>& condicao, int ms = 5000)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!condicao() && tempo.elapsed() < ms)
+        QTest::qWait(10);
+    return condicao();
+}
+
+// Answers the next login dialog: with a code and password, or cancelled (empty code).
+void ResponderLogin(const QString& codigo, const QString& senha)
+{
+    AoAbrirModal([codigo, senha](QWidget* modal) {
+        if (codigo.isEmpty()) {
+            Clicar(modal, u"ImgBtnCancelar"_s);
+            return;
+        }
+        Digitar(modal, u"edtCodigo"_s, codigo);
+        Digitar(modal, u"edtSenha"_s, senha);
+        Clicar(modal, u"ImgBtnOk"_s);
+    });
+}
+
+class Principal : public BancoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BancoTeste::SetUp();
+        FDmHistorico = std::make_unique<TdmHistorico>();
+        FDmStatus = std::make_unique<TdmUsuarioStatus>();
+        FDmPerfil = std::make_unique<TdmUsuarioPerfil>();
+        FDmUsuario = std::make_unique<TdmUsuario>();
+        // The default password would force its change at every login.
+        TUsuario::AlterarSenha(1, u"segredo"_s);
+        TUsuario::AlterarSenha(2, u"chave"_s);
+        QFile::remove(PastaDoPrograma() + u"RuvoWMS.rav"_s);
+        QFile::remove(PastaDoPrograma() + u"RuvoWMS.ini"_s);
+        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
+            TfrmPrincipal::RegistrarJanela(QString::fromUtf16(classe), {});
+    }
+    void TearDown() override
+    {
+        FPrincipal.reset();
+        Processar();
+        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
+            TfrmPrincipal::RegistrarJanela(QString::fromUtf16(classe), {});
+        FDmUsuario.reset();
+        FDmPerfil.reset();
+        FDmStatus.reset();
+        FDmHistorico.reset();
+        BancoTeste::TearDown();
+    }
+
+    TfrmPrincipal& Criar()
+    {
+        FPrincipal = std::make_unique<TfrmPrincipal>();
+        FPrincipal->resize(1100, 700);
+        return *FPrincipal;
+    }
+    // Shows the main window; its first showing runs the login with these answers.
+    TfrmPrincipal& Entrar(const QString& codigo = u"1"_s, const QString& senha = u"segredo"_s)
+    {
+        TfrmPrincipal& frm = FPrincipal ? *FPrincipal : Criar();
+        ResponderLogin(codigo, senha);
+        frm.show();
+        EXPECT_TRUE(Aguardar([&frm] { return !frm.Painel(0).isEmpty(); })) << "the first showing ran";
+        return frm;
+    }
+    QVariant VersaoGravada()
+    {
+        TQuery q(Conexao(), u"SELECT Versao FROM tbModulo WHERE cdModulo = 1"_s);
+        q.Open();
+        return q.Field(0);
+    }
+    void ApagarVersao() { TQuery(Conexao(), u"UPDATE tbModulo SET Versao = NULL WHERE cdModulo = 1"_s).ExecSQL(); }
+    QList<TMensagem> Mensagens() const { return FRespostas.Mensagens(); }
+    int Janelas() const { return FPrincipal->Area()->subWindowList().size(); }
+
+    TRespostas FRespostas;
+    std::unique_ptr<TdmHistorico> FDmHistorico;
+    std::unique_ptr<TdmUsuarioStatus> FDmStatus;
+    std::unique_ptr<TdmUsuarioPerfil> FDmPerfil;
+    std::unique_ptr<TdmUsuario> FDmUsuario;
+    std::unique_ptr<TfrmPrincipal> FPrincipal;
+};
+
+const QString MensagemAcesso = u"Acesso não permitido!\rVocê não tem permissão de acesso para esta função."_s;
+
+} // namespace
+
+// ---------------------------------------------------------------- launch and creation
+
+TEST(PrincipalLancamento, OnlyTheUpdatersFirstArgumentLetsTheProgramStart)
+{
+    const struct
+    {
+        QStringList argumentos;
+        bool valido;
+    } casos[] = {
+        {{u"gestor"_s, u"-ruvo"_s}, true},
+        {{u"gestor"_s, u"-ruvo"_s, u"extra"_s}, true},
+        {{u"gestor"_s}, false},
+        {{u"gestor"_s, u"-RUVO"_s}, false},
+        {{u"gestor"_s, u"ruvo"_s}, false},
+        {{u"gestor"_s, u"-x"_s, u"-ruvo"_s}, false},
+        {{}, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString());
+        TRespostas respostas;
+        EXPECT_EQ(TfrmPrincipal::ArgumentoValido(caso.argumentos), caso.valido);
+        EXPECT_EQ(TfrmPrincipal::VerificarArgumento(caso.argumentos), caso.valido);
+        if (caso.valido) {
+            EXPECT_TRUE(respostas.Mensagens().isEmpty());
+        } else {
+            ASSERT_EQ(respostas.Mensagens().size(), 1);
+            EXPECT_EQ(respostas.Mensagens().first().Texto,
+                      u"Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Zafo."_s);
+            EXPECT_EQ(respostas.Mensagens().first().Icone, TIcone::Erro);
+        }
+    }
+}
+
+TEST_F(Principal, CreationLocatesTheReportProjectOrSaysItIsMissingAndGoesOn)
+{
+    TfrmPrincipal& sem = Criar();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().first().Texto, u"Não foi possível encontrar o arquivo de relatórios RuvoWMS.rav"_s);
+    EXPECT_EQ(Mensagens().first().Titulo, u"Erro"_s);
+    EXPECT_EQ(Mensagens().first().Icone, TIcone::Erro);
+    EXPECT_TRUE(sem.ArquivoRelatorios().isEmpty());
+    EXPECT_EQ(sem.windowTitle(), u"Zafo WMS - Gestor"_s);
+    FPrincipal.reset();
+
+    QFile projeto(PastaDoPrograma() + u"RuvoWMS.rav"_s);
+    ASSERT_TRUE(projeto.open(QIODevice::WriteOnly));
+    projeto.close();
+    FRespostas.Limpar();
+    TfrmPrincipal& com = Criar();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(com.ArquivoRelatorios(), PastaDoPrograma() + u"RuvoWMS.rav"_s);
+}
+
+// An unreadable workstation file must still leave a printer object, or the settings window
+// that repairs it and every label print would have none to work with.
+TEST_F(Principal, CreationAlwaysLeavesAWorkstationPrinter)
+{
+    const struct
+    {
+        const char* ini;
+        TImpressoraModelo modelo;
+        QString porta;
+    } casos[] = {
+        {nullptr, imDataMax, u"LPT1"_s},
+        {"[ESTACAO]\r\nImpressora=2\r\nPorta=COM1\r\n", imZebraZPL2, u"COM1"_s},
+        {"[ESTACAO]\r\nImpressora=abc\r\n", imDataMax, u"LPT1"_s},
+        {"[ESTACAO]\r\nImpressora=9\r\nPorta=USB001\r\n", imDataMax, u"USB001"_s},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ini ? caso.ini : "no file");
+        QFile ini(PastaDoPrograma() + u"RuvoWMS.ini"_s);
+        ini.remove();
+        if (caso.ini) {
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(caso.ini);
+            ini.close();
+        }
+        TfrmPrincipal& frm = Criar();
+        ASSERT_NE(frm.Impressora(), nullptr);
+        EXPECT_EQ(frm.Impressora()->Modelo(), caso.modelo);
+        EXPECT_EQ(frm.Impressora()->Porta(), caso.porta);
+        FPrincipal.reset();
+    }
+}
+
+// ---------------------------------------------------------------- login and version
+
+TEST_F(Principal, FirstShowingLogsInOrEndsTheProgramAndAlwaysRecordsTheVersion)
+{
+    for (const bool cancelar : {false, true}) {
+        SCOPED_TRACE(cancelar ? "cancelled" : "accepted");
+        ApagarVersao();
+        TfrmPrincipal& frm = Criar();
+        QSignalSpy fim(&frm, &TfrmPrincipal::AplicacaoTerminada);
+        Entrar(cancelar ? QString() : u"1"_s);
+
+        EXPECT_EQ(VersaoGravada().toString(), Versao()) << "written after every login dialog";
+        EXPECT_EQ(frm.Painel(0), u"Versão: "_s + Versao());
+        EXPECT_TRUE(frm.Painel(1).startsWith(u"Servidor/Banco: "_s)) << frm.Painel(1).toStdString();
+        EXPECT_TRUE(frm.Painel(1).contains(u" / "_s));
+        EXPECT_EQ(frm.Terminado(), cancelar);
+        EXPECT_EQ(fim.count(), cancelar ? 1 : 0);
+        if (cancelar) {
+            EXPECT_EQ(frm.Usuario(), nullptr);
+            EXPECT_EQ(TfrmPadrao::UsuarioLogado(), nullptr);
+            EXPECT_EQ(frm.Impressora(), nullptr) << "the cancelled login frees the printer";
+        } else {
+            ASSERT_NE(frm.Usuario(), nullptr);
+            EXPECT_EQ(frm.Usuario()->Codigo(), 1);
+            EXPECT_EQ(TfrmPadrao::UsuarioLogado(), frm.Usuario()) << "work windows see the logged user";
+            EXPECT_EQ(TFrmRelBase::UsuarioLogado(), frm.Usuario()->Nome());
+            EXPECT_EQ(frm.Painel(2), u"Usuário: "_s + frm.Usuario()->Nome());
+        }
+        FPrincipal.reset();
+    }
+}
+
+TEST_F(Principal, ChangeOfUserClosesEveryWindowAndACancelledLoginEndsTheProgram)
+{
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TfrmPrincipal::RegistrarJanela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
+    TfrmPrincipal& frm = Entrar();
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    frm.ItemDoMenu({u"Cadastros"_s, u"Saída"_s, u"Clientes"_s})->trigger();
+    ASSERT_EQ(Janelas(), 2);
+
+    // Another user logs in: the windows are gone, the new user is the one work windows see.
+    ApagarVersao();
+    ResponderLogin(u"2"_s, u"chave"_s);
+    frm.AlterarUsurio1Click();
+    Processar();
+    EXPECT_EQ(Janelas(), 0);
+    EXPECT_EQ(frm.JanelaAberta(u"TfrmHistorico"_s), nullptr);
+    ASSERT_NE(frm.Usuario(), nullptr);
+    EXPECT_EQ(frm.Usuario()->Codigo(), 2);
+    EXPECT_EQ(TfrmPadrao::UsuarioLogado(), frm.Usuario());
+    EXPECT_EQ(frm.Painel(2), u"Usuário: "_s + frm.Usuario()->Nome());
+    EXPECT_EQ(VersaoGravada().toString(), Versao());
+    EXPECT_FALSE(frm.Terminado());
+
+    // The toolbar's LogOn button runs the same change; cancelling it ends the program.
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    ASSERT_EQ(Janelas(), 1);
+    ApagarVersao();
+    QSignalSpy fim(&frm, &TfrmPrincipal::AplicacaoTerminada);
+    ResponderLogin(QString(), QString());
+    Clicar(&frm, u"BtnLogin"_s);
+    Processar();
+    EXPECT_EQ(Janelas(), 0);
+    EXPECT_TRUE(frm.Terminado());
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_EQ(frm.Usuario(), nullptr) << "the previous user was already released";
+    EXPECT_EQ(TfrmPadrao::UsuarioLogado(), nullptr);
+    EXPECT_EQ(VersaoGravada().toString(), Versao()) << "also after a cancelled login";
+}
+
+TEST_F(Principal, LeavingAtTheDefaultPasswordChangeEndsTheProgram)
+{
+    TUsuario::AlterarSenha(1, TUsuario::SenhaPadrao());
+    TfrmPrincipal& frm = Criar();
+    FRespostas.Limpar();
+    // The warning, then the refusal to keep the default password: "NÃO" leaves.
+    FRespostas.Responder({mbOK, mbNo});
+    AoAbrirModal([](QWidget* login) {
+        AoAbrirModal([](QWidget* senha) { static_cast<QDialog*>(senha)->reject(); });
+        Digitar(login, u"edtCodigo"_s, u"1"_s);
+        Digitar(login, u"edtSenha"_s, TUsuario::SenhaPadrao());
+        Clicar(login, u"ImgBtnOk"_s);
+    });
+    frm.show();
+    ASSERT_TRUE(Aguardar([&frm] { return !frm.Painel(0).isEmpty(); }));
+    ASSERT_GE(Mensagens().size(), 2);
+    EXPECT_EQ(Mensagens().at(0).Titulo, u"Alterar Senha"_s);
+    EXPECT_EQ(Mensagens().at(1).Titulo, u"Senha Inválida"_s);
+    EXPECT_TRUE(frm.Terminado());
+    EXPECT_EQ(frm.Usuario(), nullptr);
+}
+
+TEST_F(Principal, AVersionRecordFailureIsShownAndTheUserStaysLoggedIn)
+{
+    TQuery(Conexao(), u"ALTER TABLE tbModulo RENAME COLUMN Versao TO VersaoAntiga"_s).ExecSQL();
+    Criar();
+    FRespostas.Limpar();
+    TfrmPrincipal& frm = Entrar();
+    ASSERT_EQ(Mensagens().size(), 1);
+    const QString texto = Mensagens().first().Texto;
+    EXPECT_TRUE(texto.startsWith(u"Ocorreu um erro ao atualizar o controle de Versão("_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(u')'));
+    EXPECT_TRUE(TextoDoLog().contains(u"Ocorreu um erro ao atualizar o controle de Versão("_s));
+    EXPECT_NE(frm.Usuario(), nullptr);
+    EXPECT_FALSE(frm.Terminado());
+}
+
+// ---------------------------------------------------------------- menu
+
+TEST_F(Principal, MenuBarHoldsTheFourMenusInOrderWithTheSairItems)
+{
+    TfrmPrincipal& frm = Criar();
+    QStringList barra;
+    for (QAction* a : frm.menuBar()->actions())
+        barra << a->text();
+    EXPECT_EQ(barra, (QStringList{u"Cadastros"_s, u"Relatórios"_s, u"Configurar"_s, u"Sair"_s}));
+
+    QStringList sair;
+    for (QAction* a : frm.ItemDoMenu({u"Sair"_s})->menu()->actions())
+        sair << (a->isSeparator() ? u"-"_s : a->text());
+    EXPECT_EQ(sair, (QStringList{u"Alterar Senha"_s, u"Alterar Usuário"_s, u"Sair"_s, u"-"_s, u"Notas da Versão"_s,
+                                 u"Sobre"_s}));
+
+    QStringList cadastros;
+    for (QAction* a : frm.ItemDoMenu({u"Cadastros"_s})->menu()->actions())
+        cadastros << a->text();
+    EXPECT_EQ(cadastros, (QStringList{u"Cross Docking"_s, u"Endereçamento"_s, u"Entrada"_s,
+                                      u"Equipamento Transitável"_s, u"Expedição"_s, u"Parâmetro"_s, u"Produto"_s,
+                                      u"Saída"_s, u"Segregado"_s, u"Usuário"_s}));
+    QStringList enderecamento;
+    for (QAction* a : frm.ItemDoMenu({u"Cadastros"_s, u"Endereçamento"_s})->menu()->actions())
+        enderecamento << a->text();
+    EXPECT_EQ(enderecamento, (QStringList{u"Dados Logístico para Endereço"_s, u"Endereço"_s, u"Rua"_s,
+                                          u"Ruas de Picking(Quebra Volume)"_s, u"Setor"_s, u"Tipo Endereço"_s}));
+}
+
+TEST_F(Principal, MenuHasOneItemPerWindowHiddenItemsHiddenAndMissingWindowsDisabled)
+{
+    TfrmPrincipal& frm = Criar();
+    // Every item with a handler, walking the three window menus.
+    int itens = 0;
+    std::function<void(QMenu*)> percorrer = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                percorrer(a->menu());
+            else if (!a->isSeparator() && a->objectName() != u"mnReservasReservas"_s)
+                ++itens;
+        }
+    };
+    for (const char16_t* menu : {u"Cadastros", u"Relatórios"})
+        percorrer(frm.ItemDoMenu({QString::fromUtf16(menu)})->menu());
+    EXPECT_EQ(itens, 78);
+    EXPECT_FALSE(frm.ItemDoMenu({u"Relatórios"_s, u"Reservas"_s})->isVisible());
+
+    const struct
+    {
+        QStringList caminho;
+        bool visivel;
+        bool habilitado;
+    } casos[] = {
+        {{u"Cadastros"_s, u"Endereçamento"_s, u"Dados Logístico para Endereço"_s}, false, false},
+        {{u"Relatórios"_s, u"Reservas"_s, u"Histórico"_s}, false, false},
+        {{u"Relatórios"_s, u"Reservas"_s, u"Reservas"_s}, false, false},
+        {{u"Cadastros"_s, u"Parâmetro"_s}, true, true},
+        {{u"Configurar"_s, u"Estação"_s}, true, true},
+        {{u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s}, true, false},
+        {{u"Relatórios"_s, u"Produto"_s, u"Listar Ean´s"_s}, true, false},
+        {{u"Relatórios"_s, u"Saída"_s, u"Indicadores"_s, u"Produtividade"_s, u"Separação"_s}, true, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caminho.join(u" > "_s).toStdString());
+        QAction* item = frm.ItemDoMenu(caso.caminho);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), caso.visivel);
+        EXPECT_EQ(item->isEnabled(), caso.habilitado);
+    }
+
+    // A window that becomes available enables its item in the next main window.
+    FPrincipal.reset();
+    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
+    EXPECT_TRUE(Criar().ItemDoMenu({u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s})->isEnabled());
+}
+
+// A second click brings the open window to the front, never a second one; a Cadastros
+// item tests the right again (and frees the window when it is gone), a report does not.
+TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRights)
+{
+    int criadas = 0;
+    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [&criadas] {
+        ++criadas;
+        return new TfrmMenuTeste(2);
+    });
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [&criadas] {
+        ++criadas;
+        return new TfrmMenuTeste(2);
+    });
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    QAction* usuario = frm.ItemDoMenu({u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s});
+    QAction* historico = frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s});
+
+    usuario->trigger();
+    historico->trigger();
+    ASSERT_EQ(Janelas(), 2);
+    ASSERT_EQ(criadas, 2);
+    TfrmPadrao* janelaUsuario = frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s);
+    TfrmPadrao* janelaHistorico = frm.JanelaAberta(u"TfrmHistorico"_s);
+    EXPECT_EQ(frm.Area()->activeSubWindow()->widget(), janelaHistorico);
+
+    usuario->trigger();
+    EXPECT_EQ(Janelas(), 2);
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(frm.Area()->activeSubWindow()->widget(), janelaUsuario) << "brought to the front";
+    EXPECT_TRUE(Mensagens().isEmpty());
+
+    // The user loses every right: the report comes to the front untested, the Cadastros
+    // window is tested again, refused and freed.
+    TfrmPadrao::UsuarioLogado()->setFuncoes(TDataPacket());
+    historico->trigger();
+    EXPECT_EQ(frm.Area()->activeSubWindow()->widget(), janelaHistorico);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    usuario->trigger();
+    Processar();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso)) << Mensagens().first().Texto.toStdString();
+    EXPECT_EQ(Janelas(), 1);
+    EXPECT_EQ(frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s), nullptr);
+    EXPECT_EQ(criadas, 2);
+}
+
+TEST_F(Principal, RightsAreTestedForCadastrosItemsButNotForClientesNorReports)
+{
+    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
+    TfrmPrincipal::RegistrarJanela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(2); });
+    // The operator's profile holds neither function 2 nor 71.
+    TfrmPrincipal& frm = Entrar(u"2"_s, u"chave"_s);
+    FRespostas.Limpar();
+
+    const struct
+    {
+        QStringList caminho;
+        QString classe;
+        bool abre;
+    } casos[] = {
+        {{u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s}, u"TfrmUsuarioCadastrar"_s, false},
+        {{u"Cadastros"_s, u"Saída"_s, u"Clientes"_s}, u"TFrmCliente"_s, true},
+        {{u"Relatórios"_s, u"Histórico"_s}, u"TfrmHistorico"_s, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.classe.toStdString());
+        FRespostas.Limpar();
+        const int antes = Janelas();
+        frm.ItemDoMenu(caso.caminho)->trigger();
+        Processar();
+        EXPECT_EQ(frm.JanelaAberta(caso.classe) != nullptr, caso.abre);
+        EXPECT_EQ(Janelas(), antes + (caso.abre ? 1 : 0));
+        if (caso.abre) {
+            EXPECT_TRUE(Mensagens().isEmpty());
+        } else {
+            ASSERT_EQ(Mensagens().size(), 1);
+            EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso)) << Mensagens().first().Texto.toStdString();
+        }
+    }
+}
+
+TEST_F(Principal, AWindowThatFailsToOpenIsShownAsAMessageAndTriedAgainFromScratch)
+{
+    int tentativas = 0;
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [&tentativas]() -> TfrmPadrao* {
+        ++tentativas;
+        throw Exception(u"Falha ao carregar os dados da janela."_s);
+    });
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    QAction* item = frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s});
+    item->trigger();
+    item->trigger();
+    EXPECT_EQ(tentativas, 2);
+    EXPECT_EQ(Janelas(), 0);
+    ASSERT_EQ(Mensagens().size(), 2);
+    EXPECT_EQ(Mensagens().first().Texto, u"Falha ao carregar os dados da janela."_s);
+    EXPECT_EQ(Mensagens().first().Icone, TIcone::Erro);
+}
+
+TEST_F(Principal, WorkstationWindowOpensOnlyWithItsRight)
+{
+    // The administrator's profile holds function 11; the operator's does not.
+    for (const bool administrador : {true, false}) {
+        SCOPED_TRACE(administrador ? "administrator" : "operator");
+        TfrmPrincipal& frm = administrador ? Entrar() : Entrar(u"2"_s, u"chave"_s);
+        FRespostas.Limpar();
+        frm.ItemDoMenu({u"Configurar"_s, u"Estação"_s})->trigger();
+        Processar();
+        EXPECT_EQ(frm.JanelaAberta(u"TfrmConfigurarEstacao"_s) != nullptr, administrador);
+        EXPECT_EQ(Mensagens().isEmpty(), administrador);
+        FPrincipal.reset();
+        Processar();
+    }
+}
+
+// ---------------------------------------------------------------- exit
+
+TEST_F(Principal, NoToTheExitQuestionKeepsEverythingOpenYesLogsAndEnds)
+{
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TfrmPrincipal& frm = Entrar();
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    ASSERT_EQ(Janelas(), 1);
+
+    // The three ways out all ask first: the window's close, Sair > Sair and "Fechar".
+    const std::function<void()> saidas[] = {
+        [&frm] { frm.close(); },
+        [&frm] { frm.ItemDoMenu({u"Sair"_s, u"Sair"_s})->trigger(); },
+        [&frm] { Clicar(&frm, u"BtnSair"_s); },
+    };
+    for (const auto& sair : saidas) {
+        FRespostas.Limpar();
+        FRespostas.Responder({mbNo});
+        sair();
+        Processar();
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_EQ(Mensagens().first().Texto, u"Deseja SAIR do Zafo WMS?"_s);
+        EXPECT_EQ(Mensagens().first().Titulo, u"Sair"_s);
+        EXPECT_EQ(Mensagens().first().Icone, TIcone::Pergunta);
+        EXPECT_EQ(Mensagens().first().Botoes, mbYes | mbNo);
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(Janelas(), 1);
+        EXPECT_NE(frm.Usuario(), nullptr);
+        EXPECT_NE(frm.Impressora(), nullptr);
+        EXPECT_FALSE(frm.Terminado());
+    }
+
+    const QString nome = frm.Usuario()->Nome();
+    FRespostas.Responder({mbYes});
+    QSignalSpy fim(&frm, &TfrmPrincipal::AplicacaoTerminada);
+    frm.close();
+    Processar();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_TRUE(frm.Terminado());
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_EQ(frm.Usuario(), nullptr);
+    EXPECT_EQ(frm.Impressora(), nullptr);
+    EXPECT_EQ(TfrmPadrao::UsuarioLogado(), nullptr);
+    EXPECT_TRUE(TextoDoLog().contains(nome + u" encerrou a aplicação."_s));
+}
+
+// ---------------------------------------------------------------- toolbar, status bar, help
+
+TEST_F(Principal, ToolbarButtonsInOrderWithHintsAndPicturesColouredOnlyUnderThePointer)
+{
+    TfrmPrincipal& frm = Criar();
+    auto* barra = frm.findChild<QToolBar*>(u"Panel1"_s);
+    ASSERT_NE(barra, nullptr);
+    QStringList botoes, dicas;
+    for (QAction* a : barra->actions()) {
+        if (a->isSeparator())
+            continue;
+        QWidget* botao = barra->widgetForAction(a);
+        botoes << botao->objectName();
+        dicas << botao->toolTip();
+        // Idle: grey; under the pointer: the picture's colours.
+        const QImage normal = a->icon().pixmap(32, 32, QIcon::Normal).toImage();
+        const QImage ativo = a->icon().pixmap(32, 32, QIcon::Active).toImage();
+        bool normalCinza = true, ativoColorido = false;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QColor n = normal.pixelColor(x, y), c = ativo.pixelColor(x, y);
+                normalCinza = normalCinza && n.red() == n.green() && n.green() == n.blue();
+                ativoColorido = ativoColorido || (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()));
+            }
+        }
+        EXPECT_TRUE(normalCinza) << botao->objectName().toStdString();
+        EXPECT_TRUE(ativoColorido) << botao->objectName().toStdString();
+    }
+    EXPECT_EQ(botoes, (QStringList{u"BtnNovo"_s, u"BtnSalvar"_s, u"BtnCancelar"_s, u"BtnExcluir"_s,
+                                   u"BtnPesquisar"_s, u"BtnImprimir"_s, u"BtnExportar"_s, u"BtnLogin"_s,
+                                   u"BtnContato"_s, u"BtnSair"_s}));
+    EXPECT_EQ(dicas, (QStringList{u"Novo"_s, u"Salvar"_s, u"Cancelar"_s, u"Excluir"_s, u"Pesquisar"_s,
+                                  u"Imprimir"_s, u"Exportar"_s, u"LogOn"_s, u"Contato Ruvo"_s, u"Fechar"_s}));
+    auto* oculto = frm.findChild<QToolButton*>(u"BtnAuthSNGPC"_s);
+    ASSERT_NE(oculto, nullptr);
+    EXPECT_FALSE(oculto->isVisible());
+    EXPECT_EQ(oculto->defaultAction(), frm.Barra().AcaoSalvarOculta());
+}
+
+TEST_F(Principal, ToolbarActsOnTheActiveWorkWindow)
+{
+    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] {
+        auto* janela = new TfrmMenuTeste(0);
+        return janela;
+    });
+    TfrmPrincipal& frm = Entrar();
+    for (int i = 0; i < QuantidadeDeAtalhos; ++i)
+        EXPECT_FALSE(frm.Barra().Acao(static_cast<TAtalhos>(i))->isEnabled()) << "no work window";
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    ASSERT_EQ(Janelas(), 1);
+    // Esc reaches the idle work window, which closes.
+    QTest::keyClick(frm.JanelaAberta(u"TfrmHistorico"_s), Qt::Key_Escape);
+    Processar();
+    EXPECT_EQ(Janelas(), 0);
+}
+
+TEST_F(Principal, StatusBarPanelsAndClock)
+{
+    TfrmPrincipal& frm = Entrar();
+    EXPECT_TRUE(frm.Painel(3).contains(QRegularExpression(u"^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}h$"_s)))
+        << frm.Painel(3).toStdString();
+    auto* relogio = frm.findChild<QTimer*>(u"Timer1"_s);
+    ASSERT_NE(relogio, nullptr);
+    EXPECT_EQ(relogio->interval(), 1000);
+    EXPECT_TRUE(relogio->isActive());
+
+    auto* painel2 = frm.findChild<QWidget*>(u"pnlStatus2"_s);
+    ASSERT_NE(painel2, nullptr);
+    EXPECT_EQ(frm.findChild<QWidget*>(u"pnlStatus0"_s)->width(), 150);
+    EXPECT_EQ(frm.findChild<QWidget*>(u"pnlStatus1"_s)->width(), 400);
+    EXPECT_EQ(frm.findChild<QWidget*>(u"pnlStatus3"_s)->width(), 120);
+    // Panel 2 takes what the others leave.
+    frm.resize(1400, 700);
+    Processar();
+    const int largo = painel2->width();
+    frm.resize(1200, 700);
+    Processar();
+    EXPECT_EQ(largo - painel2->width(), 200);
+}
+
+TEST_F(Principal, HelpAndContactOpenWhatExists)
+{
+    TNavegador navegador;
+    QDesktopServices::setUrlHandler(u"https"_s, &navegador, "Abrir");
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    Clicar(&frm, u"BtnContato"_s);
+    EXPECT_EQ(navegador.Abertas, (QList<QUrl>{TfrmSobre::PaginaDoFabricante()}));
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+
+    // There is no help file beside the program: the user is told.
+    MostrarAtiva(&frm);
+    QTest::keyClick(&frm, Qt::Key_F1);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().first().Texto.contains(u"WMSRuvo.chm"_s));
+}
+
+// ---------------------------------------------------------------- about box, release notes
+
+TEST(PrincipalDialogos, AboutBoxShowsModuleAndVersion)
+{
+    TfrmSobre sobre;
+    EXPECT_EQ(sobre.windowTitle(), u"Sobre"_s);
+    EXPECT_EQ(Texto(&sobre, u"lblTituloModulo"_s), u"Módulo:"_s);
+    EXPECT_EQ(Texto(&sobre, u"lblModulo"_s), u"Gestor"_s);
+    EXPECT_EQ(Texto(&sobre, u"lblTituloVersao"_s), u"Versão:"_s);
+    EXPECT_EQ(Texto(&sobre, u"lblVersao"_s), Versao());
+    MostrarAtiva(&sobre);
+    QTest::keyClick(&sobre, Qt::Key_Escape);
+    EXPECT_FALSE(sobre.isVisible());
+}
+
+TEST(PrincipalDialogos, ReleaseNotesShowTheChosenVersionsDateAndText)
+{
+    TFrmNotasVersao notas;
+    EXPECT_EQ(notas.windowTitle(), u"Notas da Versão"_s);
+    ASSERT_EQ(notas.Versao().size(), 10);
+    EXPECT_EQ(notas.DtLiberacao().size(), 10);
+    EXPECT_EQ(notas.Notas().size(), 10);
+    EXPECT_EQ(notas.Versao().first(), u"3.0.29.11"_s) << "newest first";
+    EXPECT_EQ(notas.Versao().last(), u"3.0.29.2"_s);
+    for (const QString& texto : notas.Notas())
+        EXPECT_FALSE(texto.trimmed().isEmpty());
+
+    auto* lista = Controle<QComboBox>(&notas, u"CbVersao"_s);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(Texto(&notas, u"EdtDtLiberacao"_s), u"20/04/2021"_s);
+    EXPECT_TRUE(Texto(&notas, u"MmNotas"_s).contains(u"Desvincular Picking"_s));
+    lista->setCurrentIndex(9);
+    EXPECT_EQ(Texto(&notas, u"EdtDtLiberacao"_s), u"17/12/2019"_s);
+    EXPECT_TRUE(Texto(&notas, u"MmNotas"_s).contains(u"Mercosul"_s));
+    lista->setCurrentIndex(4);
+    EXPECT_EQ(Texto(&notas, u"EdtDtLiberacao"_s), u"13/11/2020"_s);
+    EXPECT_TRUE(Texto(&notas, u"MmNotas"_s).contains(u"EtqInibeCdProduto"_s));
+}
+
+#include "principal_test.moc"
