@@ -45,10 +45,11 @@ function(wms_add_test name)
       add_test(NAME "${name}.${db}" COMMAND ${target})
       set_tests_properties("${name}.${db}" PROPERTIES
         LABELS "${labels};${db}"
+        TIMEOUT 600
         ENVIRONMENT "${env};WMS_TEST_BACKEND=${db}")
     endforeach()
   else()
     add_test(NAME "${name}" COMMAND ${target})
-    set_tests_properties("${name}" PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}")
+    set_tests_properties("${name}" PROPERTIES LABELS "${labels}" TIMEOUT 600 ENVIRONMENT "${env}")
   endif()
 endfunction()

@@ -12,6 +12,7 @@
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuario.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -319,6 +320,13 @@ void TfrmPadrao::keyPressEvent(QKeyEvent* evento)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (FKeyPreview && evento->modifiers() == Qt::NoModifier) {
+            // Enter on a focused button presses it; elsewhere it moves to the next control.
+            if (auto* botao = qobject_cast<QAbstractButton*>(focusWidget());
+                botao && isAncestorOf(botao) && botao->isEnabled()) {
+                evento->accept();
+                botao->click();
+                return;
+            }
             FocarProximoControle();
             evento->accept();
             return;

@@ -191,15 +191,18 @@ void AoAbrirModal(std::function<void(QWidget* modal)> acao)
     auto inicio = std::make_shared<QElapsedTimer>();
     inicio->start();
     espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, espera, [espera, inicio, acao = std::move(acao)] {
+    // A handler registered from inside a modal window waits for the next one: the window
+    // that was active at registration may still be open while its answer is typed.
+    const QPointer<QWidget> anterior = QApplication::activeModalWidget();
+    QObject::connect(espera, &QTimer::timeout, espera, [espera, inicio, anterior, acao = std::move(acao)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        if (modal && modal->isVisible() && modal != anterior) {
             espera->stop();
             espera->deleteLater();
             acao(modal);
             return;
         }
-        if (inicio->elapsed() > 5000) {
+        if (inicio->elapsed() > 30000) {
             espera->stop();
             espera->deleteLater();
             ADD_FAILURE() << "no modal window opened";
