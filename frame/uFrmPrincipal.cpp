@@ -23,6 +23,7 @@
 #include "frame/uTUsuario.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -105,6 +107,24 @@ const char16_t* const SubmenusOcultos[] = {u"Relatórios|Reservas"};
 
 // The frame's colour (5905985: red 65, green 30, blue 90).
 const QColor CorDoFundo(65, 30, 90);
+
+// The program's icon: the logo's three boxes on the frame's colour.
+QIcon IconeDoPrograma()
+{
+    QPixmap imagem(64, 64);
+    imagem.fill(Qt::transparent);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(CorDoFundo);
+    p.drawRoundedRect(QRectF(0, 0, 64, 64), 10, 10);
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRoundedRect(QRectF(8, 33, 22, 22), 3, 3);
+    p.drawRoundedRect(QRectF(34, 33, 22, 22), 3, 3);
+    p.drawRoundedRect(QRectF(21, 8, 22, 22), 3, 3);
+    return QIcon(imagem);
+}
 
 // A toolbar picture: greyed while idle or disabled, in colour under the pointer.
 QIcon IconeDaBarra(const QString& arquivo)
@@ -233,6 +253,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ImgLogo = new QLabel(FArea->viewport());
     ImgLogo->setObjectName(u"ImgLogo"_s);
     ImgLogo->setPixmap(TfrmSobre::Logotipo(120));
+    QApplication::setWindowIcon(IconeDoPrograma());
     ImgLogo->adjustSize();
     ImgLogo->lower();
     ImgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -620,7 +641,12 @@ void TfrmPrincipal::AlterarSenha1Click()
 void TfrmPrincipal::AlterarSenha()
 {
     TfrmUsuarioAlterarSenha dlg(this);
-    dlg.exec();
+    // A user who still holds the default password may choose to leave instead.
+    if (dlg.exec() == TfrmUsuarioAlterarSenha::SairDoPrograma) {
+        FecharJanelas();
+        LimparVariaveis();
+        Terminar();
+    }
 }
 
 void TfrmPrincipal::Sair2Click()
@@ -741,6 +767,10 @@ void TfrmPrincipal::MostrarJanela(QMdiSubWindow* moldura, const TItem& item)
 {
     if (!moldura)
         return;
+    // A window larger than the free area would open partly out of sight.
+    const QSize livre = FArea->viewport()->size();
+    if (!livre.isEmpty() && (moldura->width() > livre.width() || moldura->height() > livre.height()))
+        moldura->resize(moldura->size().boundedTo(livre));
     if (moldura->isMinimized())
         moldura->showNormal();
     else

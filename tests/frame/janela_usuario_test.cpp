@@ -358,7 +358,11 @@ TEST_F(JanelaUsuario, PasswordChangeStoresTheNewPassword)
     Digitar(&dialogo, u"edtSenhaAtual"_s, u"segredo"_s);
     Digitar(&dialogo, u"edtNovaSenha"_s, u"SEGREDO"_s);
     Digitar(&dialogo, u"edtConfirmarSenha"_s, u"SEGREDO"_s);
-    Clicar(&dialogo, u"btnOK"_s);
+    // From the last field Enter moves to OK, and Enter on the focused OK presses it.
+    Tecla(&dialogo, u"edtConfirmarSenha"_s, Qt::Key_Return);
+    EXPECT_EQ(Focado(&dialogo), u"btnOK"_s);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    Tecla(&dialogo, u"btnOK"_s, Qt::Key_Return);
 
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_EQ(Mensagens().first().Texto, u"Senha alterada com sucesso!"_s);

@@ -346,6 +346,42 @@ TEST_F(Principal, LeavingAtTheDefaultPasswordChangeEndsTheProgram)
     EXPECT_EQ(frm.Usuario(), nullptr);
 }
 
+// Sair > Alterar Senha: a user who still holds the default password and chooses to leave
+// must end the program, not stay logged in with it.
+TEST_F(Principal, PasswordChangeFromTheMenuEndsTheProgramWhenTheUserLeaves)
+{
+    TfrmPrincipal& frm = Entrar();
+    ASSERT_NE(frm.Usuario(), nullptr);
+    QSignalSpy fim(&frm, &TfrmPrincipal::AplicacaoTerminada);
+
+    // Changed and then kept: the program goes on.
+    FRespostas.Limpar();
+    FRespostas.Responder({mbOK});
+    AoAbrirModal([](QWidget* senha) {
+        Digitar(senha, u"edtSenhaAtual"_s, u"segredo"_s);
+        Digitar(senha, u"edtNovaSenha"_s, u"outra1"_s);
+        Digitar(senha, u"edtConfirmarSenha"_s, u"outra1"_s);
+        Clicar(senha, u"btnOK"_s);
+    });
+    frm.ItemDoMenu({u"Sair"_s, u"Alterar Senha"_s})->trigger();
+    EXPECT_FALSE(frm.Terminado());
+    EXPECT_EQ(fim.count(), 0);
+    ASSERT_NE(frm.Usuario(), nullptr);
+    EXPECT_EQ(frm.Usuario()->Senha(), u"outra1"_s);
+
+    // Still holding the default password, he cancels and answers No: the program ends.
+    const_cast<TUsuario*>(frm.Usuario())->setSenha(TUsuario::SenhaPadrao());
+    FRespostas.Limpar();
+    FRespostas.Responder({mbNo});
+    AoAbrirModal([](QWidget* senha) { Clicar(senha, u"btnCancelar"_s); });
+    frm.ItemDoMenu({u"Sair"_s, u"Alterar Senha"_s})->trigger();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().at(0).Titulo, u"Senha Inválida"_s);
+    EXPECT_TRUE(frm.Terminado());
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_EQ(frm.Usuario(), nullptr);
+}
+
 TEST_F(Principal, AVersionRecordFailureIsShownAndTheUserStaysLoggedIn)
 {
     TQuery(Conexao(), u"ALTER TABLE tbModulo RENAME COLUMN Versao TO VersaoAntiga"_s).ExecSQL();
