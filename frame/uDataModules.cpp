@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/uDmCadastroGeral.h"
 #include "frame/uDmHistorico.h"
+#include "frame/uDmImpressaoStatus.h"
 #include "frame/uDmParametro.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uDmUsuario.h"
@@ -47,6 +48,7 @@ bool CriarDataModules()
     criar<TdmUsuario>();
     criar<TdmUsuarioPerfil>();
     criar<TdmUsuarioStatus>();
+    criar<TdmImpressaoStatus>();
     criar<TDmCadastroGeral>();
     return true;
 }

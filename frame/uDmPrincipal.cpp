@@ -22,6 +22,10 @@ void ajustarRelogioDoSistema(const QDateTime& quando)
     if (!quando.isValid())
         return;
     const qint64 ms = quando.toMSecsSinceEpoch();
+    // The server's time comes in whole seconds: a clock already within a second of it (the
+    // embedded database runs on this machine) would only lose its fraction.
+    if (qAbs(ms - QDateTime::currentMSecsSinceEpoch()) < 1000)
+        return;
     timespec ts{};
     ts.tv_sec = static_cast<time_t>(ms / 1000);
     ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);

@@ -10,6 +10,7 @@
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
+#include "frame/uTParametro.h"
 #include "frame/uTUsuario.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,8 @@ TfrmPadrao::TfrmPadrao(QWidget* parent) : QDialog(parent)
     // Descendants set their own start state in their constructors.
     TfrmPadrao::Desabilitar();
     vSysInfo = LerSysInfo();
-    Log(u"Form aberto."_s);
+    // "Form aberto." waits until the descendant exists (RegistrarAbertura): logged from here,
+    // it would always name TfrmPadrao.
 }
 
 TfrmPadrao::~TfrmPadrao()
@@ -277,6 +279,13 @@ void TfrmPadrao::ComAguarde(const std::function<void()>& trabalho)
     OcultarAguarde();
 }
 
+// ---------------------------------------------------------------- parameters
+
+QString TfrmPadrao::PegarParametro(const QString& pNome) const
+{
+    return TParametro::PegarParametro(pNome);
+}
+
 // ---------------------------------------------------------------- log
 
 QString TfrmPadrao::ClassName() const
@@ -284,13 +293,23 @@ QString TfrmPadrao::ClassName() const
     return QString::fromLatin1(metaObject()->className());
 }
 
+void TfrmPadrao::RegistrarAbertura() const
+{
+    if (FAberturaRegistrada)
+        return;
+    FAberturaRegistrada = true;
+    LogInfo(u'[' + ClassName() + u"] Form aberto."_s);
+}
+
 void TfrmPadrao::Log(const QString& texto) const
 {
+    RegistrarAbertura();
     LogInfo(u'[' + ClassName() + u"] "_s + texto);
 }
 
 void TfrmPadrao::LogException(const QString& texto) const
 {
+    RegistrarAbertura();
     ::LogException(u'[' + ClassName() + u"] "_s + texto);
 }
 
@@ -312,6 +331,13 @@ void TfrmPadrao::FocarProximoControle()
         }
         candidato = candidato->nextInFocusChain();
     }
+}
+
+bool TfrmPadrao::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::Show)
+        RegistrarAbertura();
+    return QDialog::event(evento);
 }
 
 void TfrmPadrao::keyPressEvent(QKeyEvent* evento)

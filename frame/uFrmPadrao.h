@@ -99,6 +99,9 @@ protected:
     // Runs the work with the wait window up; it goes away on error too.
     void ComAguarde(const std::function<void()>& trabalho);
 
+    // The value of a system parameter (an unknown name raises).
+    QString PegarParametro(const QString& pNome) const;
+
     // "[" + class name + "] " + text, at INFO / at ERROR and raised.
     void Log(const QString& texto) const;
     [[noreturn]] void LogException(const QString& texto) const;
@@ -110,6 +113,7 @@ protected:
     // Moves the focus to the next control of the window that takes Tab.
     void FocarProximoControle();
 
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -127,9 +131,13 @@ private:
     // The authorisation dialog: the user who identified himself, or none.
     std::unique_ptr<TUsuario> ValidarUsuario();
     static TSysInfo LerSysInfo();
+    // Writes "Form aberto." once, under the finished window's class name: at the first
+    // showing, or before the window's first other log line if that comes earlier.
+    void RegistrarAbertura() const;
 
     bool FKeyPreview = true;
     bool FLimpo = false;
+    mutable bool FAberturaRegistrada = false;
     std::unique_ptr<TfrmAguarde> FAguarde;
     QList<QPointer<QWidget>> vgWindowList;
 };

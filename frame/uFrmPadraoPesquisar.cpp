@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uTParametro.h"
 
 #include <QKeyEvent>
 
@@ -44,6 +45,11 @@ void TfrmPadraoPesquisar::Escolher()
 {
     if (cdsPesquisar.Active() && cdsPesquisar.RecordCount() > 0)
         accept();
+}
+
+QString TfrmPadraoPesquisar::PegarParametro(const QString& pNome) const
+{
+    return TParametro::PegarParametro(pNome);
 }
 
 void TfrmPadraoPesquisar::keyPressEvent(QKeyEvent* evento)

@@ -37,6 +37,9 @@ public:
     // A double click or Enter on the grid: OK when there is a row.
     void Escolher();
 
+    // The value of a system parameter (an unknown name raises).
+    QString PegarParametro(const QString& pNome) const;
+
 protected:
     // Fills cdsPesquisar according to cbbPesquisar and edtPesquisar (base: nothing).
     virtual void PesquisarRegistros();

@@ -193,9 +193,16 @@ void TfrmParametrosCadastrar::SalvarRegistro()
         ComAguarde([this] {
             GravarIdentificacao();
             TParametro::SalvarParametros(vgParametros, *vgHistorico);
-            // No level chosen (the file held an unknown one): the file keeps what it has.
-            if (ui->cbxNivelLog->currentIndex() >= 0)
-                TConfiguracaoEstacao().GravarNivelDeLog(ui->cbxNivelLog->currentText());
+            // The parameters are committed: the packet is reloaded even when the log level
+            // cannot be written, or the next Salvar would store them again.
+            try {
+                // No level chosen (the file held an unknown one): the file keeps what it has.
+                if (ui->cbxNivelLog->currentIndex() >= 0)
+                    TConfiguracaoEstacao().GravarNivelDeLog(ui->cbxNivelLog->currentText());
+            } catch (const Exception&) {
+                vgParametros = TParametro::AtualizarParametros();
+                throw;
+            }
             vgParametros = TParametro::AtualizarParametros();
         });
     } catch (const Exception& e) {

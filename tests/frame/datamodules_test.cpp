@@ -4,6 +4,7 @@
 #include "frame/uDataModules.h"
 #include "frame/uDmCadastroGeral.h"
 #include "frame/uDmHistorico.h"
+#include "frame/uDmImpressaoStatus.h"
 #include "frame/uDmParametro.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uDmUsuario.h"
@@ -41,10 +42,12 @@ TEST(DataModules, StartUpCreatesEveryModuleAndShutdownFreesThem)
     EXPECT_NE(dmUsuario, nullptr);
     EXPECT_NE(dmUsuarioPerfil, nullptr);
     EXPECT_NE(dmUsuarioStatus, nullptr);
+    EXPECT_NE(dmImpressaoStatus, nullptr);
     EXPECT_NE(DmCadastroGeral, nullptr);
     DestruirDataModules();
     EXPECT_EQ(dmPrincipal, nullptr);
     EXPECT_EQ(dmUsuario, nullptr);
+    EXPECT_EQ(dmImpressaoStatus, nullptr);
     DefinirPastaDoPrograma(anterior);
 }
 

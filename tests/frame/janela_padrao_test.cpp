@@ -378,6 +378,34 @@ TEST_F(JanelaPadrao, RightsChecksAgainstTheLoggedUsersFunctions)
     }
 }
 
+// "Form aberto." is written once per window under the window's own class name, also when
+// the window logs something else before it is shown (a refused right, for instance).
+TEST_F(JanelaPadrao, OpeningIsLoggedOnceUnderTheWindowsOwnClassName)
+{
+    const QString propria = u"[TfrmRegistroTeste] Form aberto."_s;
+    const QString base = u"[TfrmPadrao] Form aberto."_s;
+    const int antesPropria = ContarNoLog(propria);
+    const int antesBase = ContarNoLog(base);
+
+    FTela.Abrir(new TfrmRegistroTeste({aNovo}));
+    EXPECT_EQ(ContarNoLog(propria) - antesPropria, 1);
+
+    FUsuario.setFuncoes(Funcoes({33}));
+    auto* recusada = new TfrmRegistroTeste({aNovo});
+    EXPECT_THROW(recusada->ValidarAcesso(), Exception);
+    EXPECT_EQ(ContarNoLog(propria) - antesPropria, 2);
+    QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(arquivo.readAll());
+    EXPECT_LT(log.lastIndexOf(propria), log.lastIndexOf(u"[TfrmRegistroTeste] Acesso não permitido!"_s))
+        << "the opening comes before the window's other lines";
+    FTela.Abrir(recusada);
+    recusada->hide();
+    recusada->show();
+    EXPECT_EQ(ContarNoLog(propria) - antesPropria, 2) << "showing again writes nothing more";
+    EXPECT_EQ(ContarNoLog(base) - antesBase, 0);
+}
+
 TEST_F(JanelaPadrao, EnterMovesToTheNextControl)
 {
     auto* janela = FTela.Abrir(new TfrmRegistroTeste({aNovo}));

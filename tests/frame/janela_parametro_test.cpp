@@ -7,6 +7,7 @@
 #include "frame/uDmHistorico.h"
 #include "frame/uDmParametro.h"
 #include "frame/uFrmConfigurarEstacao.h"
+#include "frame/uFrmPadraoPesquisar.h"
 #include "frame/uFrmParametrosCadastrar.h"
 #include "frame/uProtocoloBarra.h"
 #include "frame/uTEtiqueta.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +68,8 @@ protected:
 
     TfrmParametrosCadastrar* Abrir()
     {
+        // The previous test window goes first: freeing it unhooks the message-box answers.
+        FJanela.reset();
         FJanela = std::make_unique<JanelaTeste>();
         return FJanela->Abrir(new TfrmParametrosCadastrar());
     }
@@ -318,6 +323,109 @@ TEST_F(JanelaParametro, FailedSaveKeepsTheEditsForAnotherTry)
     EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
     EXPECT_EQ(ValorNoBanco(u"ReposicaoColetor"_s), u"1"_s);
     EXPECT_EQ(NotasDoHistorico(), QStringList{u"Alterado o valor do parâmetro \"ReposicaoColetor\""_s});
+}
+
+// The parameters are committed before the log level is written: when the workstation file
+// cannot be written the error is shown, but the packet must take the saved values as its
+// old values, or the next Salvar would store them again with a second audit row.
+TEST_F(JanelaParametro, LogLevelWriteFailureStillReloadsTheCommittedPacket)
+{
+    ASSERT_TRUE(QDir().mkdir(ArquivoEstacao())); // a folder where the file should be
+    auto* janela = Abrir();
+    Clicar(janela, u"chkReposicaoColetor"_s);
+    Janela().Pressionar(aSalvar);
+
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).startsWith(u"[TfrmParametrosCadastrar] "_s))
+        << Mensagens().at(0).toStdString();
+    EXPECT_TRUE(Mensagens().at(0).contains(u"Falha ao gravar as configurações da estação!"_s));
+    EXPECT_EQ(ValorNoBanco(u"ReposicaoColetor"_s), u"1"_s);
+    const TDataPacket& p = janela->Parametros();
+    EXPECT_EQ(p.Value(TParametro::LinhaDoParametro(p, u"ReposicaoColetor"_s), p.IndiceDoCampo(u"vlAntigo"_s))
+                  .toString(),
+              u"1"_s);
+    EXPECT_TRUE(janela->Habilitado()) << "the log level is still unsaved";
+
+    ASSERT_TRUE(QDir().rmdir(ArquivoEstacao()));
+    Janela().Barra().HabilitarAtalhos();
+    Respostas().Limpar();
+    Janela().Pressionar(aSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
+    EXPECT_EQ(NotasDoHistorico(), QStringList{u"Alterado o valor do parâmetro \"ReposicaoColetor\""_s});
+    EXPECT_EQ(NivelNoArquivo(), u"INFO"_s);
+}
+
+// After a save the window leaves edit mode; a change made through any kind of control must
+// bring it back, or Cancelar would close the window and drop the change without asking.
+TEST_F(JanelaParametro, ChangeAfterSaveIsAnEditThatCancelAsksAbout)
+{
+    struct TCaso
+    {
+        const char* Controle;
+        int Pagina;
+        std::function<void(QWidget*)> Alterar;
+    };
+    const TCaso casos[] = {
+        {"chkReposicaoColetor", 4, [](QWidget* j) { Clicar(j, u"chkReposicaoColetor"_s); }},
+        {"cbxTipoSeparacao", 3,
+         [](QWidget* j) {
+             auto* tipo = C<QComboBox>(j, u"cbxTipoSeparacao");
+             tipo->setCurrentIndex(1);
+             emit tipo->activated(1);
+         }},
+        {"edtProdutividadeMeta", 3, [](QWidget* j) { Digitar(j, u"edtProdutividadeMeta"_s, u"700"_s); }},
+        {"edtIdentCD", 4, [](QWidget* j) { Digitar(j, u"edtIdentCD"_s, u"cd2"_s); }},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Controle);
+        auto* janela = Abrir();
+        QPointer<TfrmParametrosCadastrar> aberta(janela);
+        C<QListWidget>(janela, u"lstPaginas")->setCurrentRow(caso.Pagina);
+        Janela().Pressionar(aSalvar);
+        ASSERT_FALSE(janela->Habilitado());
+
+        caso.Alterar(janela);
+        EXPECT_TRUE(janela->Habilitado());
+        Janela().Barra().HabilitarAtalhos();
+        Respostas().Limpar();
+        Respostas().Responder({mbNo});
+        Janela().Pressionar(aCancelar);
+        Processar();
+        EXPECT_EQ(Mensagens(), QStringList{u"Deseja CANCELAR a digitação?"_s});
+        EXPECT_FALSE(aberta.isNull()) << "No keeps the window open";
+    }
+}
+
+// Both base windows read a parameter through the business class: the stored value, or the
+// error for an unknown name.
+TEST_F(JanelaParametro, BaseWindowsReadParametersByName)
+{
+    class TfrmComParametro : public TfrmPadrao
+    {
+    public:
+        using TfrmPadrao::PegarParametro;
+    };
+    {
+        TQuery q(Conexao(),
+                 u"UPDATE tbParametro SET vlParametro = 'CD-NORTE' WHERE nmParametro = 'IdentCD'"_s);
+        q.ExecSQL();
+    }
+    TfrmComParametro janela;
+    TfrmPadraoPesquisar pesquisa;
+    const std::function<QString(const QString&)> leitores[] = {
+        [&](const QString& nome) { return janela.PegarParametro(nome); },
+        [&](const QString& nome) { return pesquisa.PegarParametro(nome); },
+    };
+    for (const auto& ler : leitores) {
+        EXPECT_EQ(ler(u"IdentCD"_s), u"CD-NORTE"_s);
+        EXPECT_EQ(ler(u"saiTipoSeparacao"_s), u"Picking"_s);
+        try {
+            ler(u"semParametro"_s);
+            ADD_FAILURE() << "an unknown name must raise";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), u"Parâmetro \"semParametro\" não encontrado!"_s);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- workstation settings

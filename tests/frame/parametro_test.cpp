@@ -2,10 +2,12 @@
 #include "frame/data/uDataPacket.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmHistorico.h"
+#include "frame/uDmImpressaoStatus.h"
 #include "frame/uDmParametro.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
+#include "frame/uTImpressaoStatus.h"
 #include "frame/uTParametro.h"
 #include "support/uBancoTeste.h"
 
@@ -313,6 +315,60 @@ TEST_F(Parametro, ShelfLifeCascadeChangesOnlyRowsHoldingTheOldDefaultOrNone)
     EXPECT_EQ(ValorNoBanco(u"saiValidadeMinimaPadrao"_s), u"12"_s);
 }
 
+// An old default that is empty (or NULL) is no number: only the rows without a shelf life take
+// the new default. On PostgreSQL the old value is then bound as a NULL, which must neither
+// fail nor match the rows that hold a value.
+TEST_F(Parametro, ShelfLifeCascadeFromAnEmptyOldDefaultFillsOnlyRowsWithout)
+{
+    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FAB')"_s);
+    const TLinhaValidade linhas[] = {{1, QVariant()}, {2, 6}, {3, 0}};
+    for (const TLinhaValidade& l : linhas) {
+        Executar(
+            u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
+            {l.Codigo, l.Valor});
+        Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante, ValidadeMinimaEntrada, "
+                 u"ValidadeMinimaSaida) VALUES (:c, 'P', 1, :e, :s)"_s,
+                 {l.Codigo, l.Valor, l.Valor});
+    }
+    auto coluna = [&](const QString& sql) {
+        TQuery q(Conexao(), sql);
+        q.Open();
+        QVariantList valores;
+        for (; !q.Eof(); q.Next())
+            valores << (q.Field(0).isNull() ? QVariant() : QVariant(q.Field(0).toInt()));
+        return valores;
+    };
+    struct TCaso
+    {
+        const char16_t* Parametro;
+        QVariant Antigo; // stored before the change: NULL or an empty text
+        QStringList Colunas;
+    } const casos[] = {
+        {u"entValidadeMinimaPadrao",
+         QVariant(),
+         {u"SELECT ValidadeMinima FROM tbFornecedor ORDER BY cdFornecedor"_s,
+          u"SELECT ValidadeMinimaEntrada FROM tbProduto ORDER BY cdProduto"_s}},
+        {u"saiValidadeMinimaPadrao",
+         u""_s,
+         {u"SELECT ValidadeMinimaSaida FROM tbProduto ORDER BY cdProduto"_s}},
+    };
+    for (const TCaso& c : casos) {
+        const QString nome = QString::fromUtf16(c.Parametro);
+        SCOPED_TRACE(nome.toStdString());
+        Executar(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = :n"_s, {c.Antigo, nome});
+        TDataPacket p = TParametro::AtualizarParametros();
+        TParametro::DefinirValor(p, nome, u"12"_s);
+        THistorico h = Historico();
+        ASSERT_NO_THROW(TParametro::SalvarParametros(p, h));
+        for (const QString& sql : c.Colunas)
+            EXPECT_EQ(coluna(sql), (QVariantList{12, 6, 0})) << sql.toStdString();
+        EXPECT_EQ(ValorNoBanco(nome), u"12"_s);
+    }
+    // The exit default left the suppliers and the entry shelf life alone.
+    EXPECT_EQ(coluna(u"SELECT ValidadeMinima FROM tbFornecedor ORDER BY cdFornecedor"_s),
+              (QVariantList{12, 6, 0}));
+}
+
 // A failure after the first rows were written takes back the values, the cascade and
 // the audit rows, and names the problem.
 TEST_F(Parametro, FailedSaveRollsEverythingBack)
@@ -463,4 +519,28 @@ TEST(CampoNumerico, RefusedInputRaisesTheFieldsMessage)
               u"1 - Utiliza o processo para produtos SNGPC\r"
               u"2 - Utiliza o processo para todo item com controle de lote"_s);
     EXPECT_EQ(TParametro::TratarIdentificacaoCD(u"cd-são paulo 01"_s), u"CD-SÃO PAULO"_s);
+}
+
+// ---------------------------------------------------------------- print statuses
+
+namespace {
+class ImpressaoStatus : public BancoTeste
+{
+};
+} // namespace
+
+TEST_F(ImpressaoStatus, ListarStatusReturnsTheSeededStatusesByCode)
+{
+    EXPECT_THROW(TImpressaoStatus::ListarStatus(), Exception) << "no data module yet";
+    TdmImpressaoStatus dm;
+    const TDataPacket lista = TImpressaoStatus::ListarStatus();
+    ASSERT_EQ(lista.FieldCount(), 2);
+    EXPECT_EQ(lista.Field(0).Name, u"cdImpressaoStatus"_s);
+    EXPECT_EQ(lista.Field(1).Name, u"nmImpressaoStatus"_s);
+    ASSERT_EQ(lista.RecordCount(), 3);
+    const QString nomes[] = {u"Não Impresso"_s, u"Aguardando Impressão"_s, u"Impresso"_s};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lista.Value(i, 0).toInt(), i);
+        EXPECT_EQ(lista.Value(i, 1).toString(), nomes[i]);
+    }
 }
