@@ -8,7 +8,9 @@ wms_install_packages
 wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF
 
 bin="$WMS_ROOT/build/app/bin"
-# The data-link file and the database beside the program (kept when they already exist).
+# The data-link file and the database beside the program (kept when they already exist); the
+# demo data goes only into a database this step builds, never into one the data-link file
+# names that already exists without it (a PostgreSQL server database, say).
 "$bin/gestor-db" --pasta "$bin" --escrever-udl "SQLite:wms.db" --demo
 if [ ! -f "$bin/RuvoWMS.ini" ]; then
   printf '[Log]\r\nLevel=INFO\r\n\r\n[ESTACAO]\r\nImpressora=0\r\nPorta=LPT1\r\n' > "$bin/RuvoWMS.ini"

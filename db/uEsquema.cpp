@@ -226,6 +226,36 @@ int TEsquema::CarregarDemo(TConexao& conexao, const std::function<void(const QSt
     return static_cast<int>(pendentes.size());
 }
 
+TEsquema::TPreparo TEsquema::Preparar(TConexao& conexao, bool carregarDemo,
+                                      const std::function<void(const QString&)>& progresso, const QDate& hoje)
+{
+    const auto informar = [&](const QString& texto) {
+        if (progresso)
+            progresso(texto);
+    };
+    TPreparo r;
+    r.VersaoAnterior = VersaoDoBanco(conexao);
+    r.Aplicadas = Atualizar(conexao, progresso);
+    informar(r.Aplicadas == 0 ? u"O banco de dados já está na revisão %1."_s.arg(r.VersaoAnterior)
+                              : u"Banco de dados atualizado da revisão %1 para a %2."_s.arg(r.VersaoAnterior)
+                                    .arg(VersaoDoBanco(conexao)));
+    if (!carregarDemo)
+        return r;
+    TQuery demo(conexao, u"select count(*) from tbEsquemaDemo"_s);
+    demo.Open();
+    const bool jaTemDemo = demo.Field(0).toInt() > 0;
+    demo.Close();
+    if (r.VersaoAnterior != 0 && !jaTemDemo) {
+        r.DemoRecusada = true;
+        informar(u"Dados de demonstração não carregados: o banco de dados já existia sem eles."_s);
+        return r;
+    }
+    r.DemoCarregados = CarregarDemo(conexao, progresso, hoje);
+    informar(r.DemoCarregados == 0 ? u"Os dados de demonstração já estavam carregados."_s
+                                   : u"Dados de demonstração carregados."_s);
+    return r;
+}
+
 void TEsquema::CriarBancoPostgreSQL(const TParametrosConexao& parametros)
 {
     TParametrosConexao manutencao = parametros;

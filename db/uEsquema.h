@@ -1,7 +1,8 @@
 // The database schema as numbered revisions (db/schema/NNNN_name.sql shared by both
 // backends, plus NNNN_name.sqlite.sql / NNNN_name.postgres.sql where they differ), applied
 // in order, each in one transaction, and recorded in tbEsquemaVersao. Demo data
-// (db/demo/NN_name.sql) loads once on request.
+// (db/demo/NN_name.sql) loads once on request, and only into a database built from empty
+// or already holding demo data.
 //
 // Files: a statement ends with ";" at the end of a line; a SQLite trigger ends at its
 // "END;" line and a PostgreSQL "$$" body is never split. Placeholders: @IDENTIDADE@ (an
@@ -41,6 +42,23 @@ public:
     // Loads the demo files not loaded yet (each once). Returns how many were loaded.
     static int CarregarDemo(TConexao& conexao, const std::function<void(const QString&)>& progresso = {},
                             const QDate& hoje = QDate::currentDate());
+
+    // What Preparar did.
+    struct TPreparo
+    {
+        int VersaoAnterior = 0;    // the revision before the call (0: an empty database)
+        int Aplicadas = 0;         // revisions applied
+        int DemoCarregados = 0;    // demo files loaded
+        bool DemoRecusada = false; // demo asked for, refused: the database holds data of its own
+    };
+
+    // Brings the database to the last revision and, when asked, loads the demo data: only
+    // into a database that was empty before this call or already holds demo data, never
+    // into one in use without it (a shared server database named by the data-link file).
+    // Reports each step and the outcome through progresso.
+    static TPreparo Preparar(TConexao& conexao, bool carregarDemo,
+                             const std::function<void(const QString&)>& progresso = {},
+                             const QDate& hoje = QDate::currentDate());
 
     // The statements of one file's text for a backend, placeholders replaced.
     static QStringList Comandos(const QString& texto, TBackend backend, const QDate& hoje = QDate::currentDate());

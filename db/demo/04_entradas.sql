@@ -1,5 +1,6 @@
--- Demo receipts written by the ERP: two checked (one with a divergent lot,
--- one segregated), one being counted on the collectors, one not started.
+-- Demo receipts written by the ERP: two checked (one with a divergent lot and
+-- returned units, one segregated), one being counted on the collectors, one
+-- not started.
 
 INSERT INTO tbEntrada (cdEntrada, dtEntrada, nrNotaFiscal, dtNotaFiscal, dtConferencia, cdEntradaTipo, cdEntradaStatus, cdImpressaoStatus, cdFornecedor, cdSegregadoMotivo, DtChegadaCarga, HrChegadaCarga, TpMarcacao)
 VALUES (5001, @DATAHORA(-10)@, '000123', @DATA(-12)@, @DATAHORA(-10)@, 1, 2, 1, 1, NULL, @DATA(-10)@, '08:30:00', 1);
@@ -11,8 +12,8 @@ INSERT INTO tbEntrada (cdEntrada, dtEntrada, nrNotaFiscal, dtNotaFiscal, dtConfe
 VALUES (5004, @DATAHORA(-30)@, '000099', @DATA(-31)@, @DATAHORA(-30)@, 1, 2, 1, 4, 2, @DATA(-30)@, '14:10:00', 1);
 
 -- Lines and invoice lots.
-INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5001, 100002, 120, 120, NULL, NULL, @DATA(-10)@, '09:00:00');
-INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5001, 100005, 30, 24, NULL, NULL, @DATA(-10)@, '09:20:00');
+INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5001, 100002, 120, 120, NULL, 6, @DATA(-10)@, '09:00:00');
+INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5001, 100005, 30, 24, NULL, 4, @DATA(-10)@, '09:20:00');
 INSERT INTO tbEntradaProdutoLote (cdEntrada, cdProduto, nmLote, qtNotaFiscal, dtFabricacao, dtVencimento) VALUES (5001, 100002, 'PC1201', 120, @DATA(-20)@, @DATA(700)@);
 INSERT INTO tbEntradaProdutoLote (cdEntrada, cdProduto, nmLote, qtNotaFiscal, dtFabricacao, dtVencimento) VALUES (5001, 100005, 'CZ0301', 30, @DATA(-200)@, @DATA(300)@);
 INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5002, 100004, 100, 80, NULL, 5, @DATA(0)@, '08:05:00');
@@ -31,6 +32,12 @@ INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, D
 INSERT INTO tbEntradaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5001, 14, 2, 120, @DATA(-10)@, '09:00:00', @DATA(-10)@, '09:15:00', 0, 0);
 INSERT INTO tbEntradaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5001, 7, 2, 24, @DATA(-10)@, '09:20:00', @DATA(-10)@, '09:25:00', 1, 1);
 INSERT INTO tbEntradaLoteValidadeMinima (cdEntrada, cdLote, cdUsuario, dtVencimento, dtValidadeMinima) VALUES (5001, 7, 2, @DATA(300)@, @DATA(355)@);
+-- Receipt 5001 sent back 4 damaged units of CZ0301 (2 more never arrived) and
+-- 6 units of PC1201 beyond the invoice.
+INSERT INTO tbEntradaConferenciaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5001, 7, 2, 1, 4);
+INSERT INTO tbEntradaConferenciaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5001, 14, 2, 4, 6);
+INSERT INTO tbEntradaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5001, 7, 2, 1, 4);
+INSERT INTO tbEntradaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5001, 14, 2, 4, 6);
 INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5002, 15, 3, 80, @DATA(0)@, '08:05:00', @DATA(0)@, '08:40:00', 0, 0);
 INSERT INTO tbEntradaConferenciaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5002, 15, 3, 1, 5);
 INSERT INTO tbEntradaConferenciaSegregado (cdEntrada, cdLote, cdUsuario, cdSegregadoMotivo, qtSegregada) VALUES (5004, 10, 2, 2, 12);

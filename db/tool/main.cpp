@@ -1,5 +1,5 @@
 // gestor-db: creates or upgrades the database that a data-link file names, and loads the
-// demo data on request.
+// demo data on request into a database it has just built (or one that already holds it).
 #include "db/uEsquema.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -38,7 +38,9 @@ int main(int argc, char* argv[])
         u"Cria ou atualiza o banco de dados indicado pelo arquivo de conexão cntPrincipal.udl."_s);
     parser.addHelpOption();
     const QCommandLineOption pasta(u"pasta"_s, u"Pasta do programa (onde está o cntPrincipal.udl)."_s, u"pasta"_s);
-    const QCommandLineOption demo(u"demo"_s, u"Carrega os dados de demonstração (uma vez)."_s);
+    const QCommandLineOption demo(
+        u"demo"_s,
+        u"Carrega os dados de demonstração (uma vez), só num banco criado agora ou que já os tem."_s);
     const QCommandLineOption versao(u"versao"_s, u"Mostra a revisão do banco e a deste programa."_s);
     const QCommandLineOption escreverUdl(
         u"escrever-udl"_s,
@@ -90,24 +92,13 @@ int main(int argc, char* argv[])
             throw Exception(u"Provedor desconhecido: "_s + provider);
         }
         TConexao conexao = TConexao::Abrir(p, true);
-        const int antes = TEsquema::VersaoDoBanco(conexao);
         if (parser.isSet(versao)) {
-            saida() << u"Revisão do banco: "_s << antes << u"; deste programa: "_s << TEsquema::UltimaRevisao()
-                    << Qt::endl;
+            saida() << u"Revisão do banco: "_s << TEsquema::VersaoDoBanco(conexao) << u"; deste programa: "_s
+                    << TEsquema::UltimaRevisao() << Qt::endl;
             return 0;
         }
         const auto progresso = [](const QString& texto) { saida() << texto << Qt::endl; };
-        const int aplicadas = TEsquema::Atualizar(conexao, progresso);
-        saida() << (aplicadas == 0 ? u"O banco de dados já está na revisão %1."_s.arg(antes)
-                                   : u"Banco de dados atualizado da revisão %1 para a %2."_s.arg(antes).arg(
-                                         TEsquema::VersaoDoBanco(conexao)))
-                << Qt::endl;
-        if (parser.isSet(demo)) {
-            const int carregados = TEsquema::CarregarDemo(conexao, progresso);
-            saida() << (carregados == 0 ? u"Os dados de demonstração já estavam carregados."_s
-                                        : u"Dados de demonstração carregados."_s)
-                    << Qt::endl;
-        }
+        TEsquema::Preparar(conexao, parser.isSet(demo), progresso);
         conexao.Close();
     } catch (const Exception& e) {
         erros() << QString(e.Message()).replace(u'\r', u'\n') << Qt::endl;

@@ -2,6 +2,7 @@
 #include "db/uProcedimentos.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
+#include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "support/uBancoTeste.h"
 
@@ -29,6 +30,34 @@ int contar(const QString& tabela, const QString& onde = {}, const QVariantList& 
 void executar(const QString& sql, const QVariantList& params = {})
 {
     TdmPrincipal::ExecuteSql(sql, params);
+}
+
+// Every row of a query as its column texts joined by "|" (NULL as an empty text).
+QStringList linhas(const QString& sql, const QVariantList& params = {})
+{
+    auto ds = TdmPrincipal::GetDataSet(sql, params);
+    QStringList resultado;
+    for (; !ds->Eof(); ds->Next()) {
+        QStringList campos;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            const QVariant v = ds->Field(i);
+            campos.append(v.isNull() ? QString() : v.toString());
+        }
+        resultado.append(campos.join(u'|'));
+    }
+    return resultado;
+}
+
+// Product 900001 of manufacturer 901 with lots 901 "L1" and 902 "L2".
+void criarProdutoComLotes()
+{
+    executar(u"insert into tbFabricante (cdFabricante, nmFabricante) values (901, 'FABRICANTE TESTE')"_s);
+    executar(
+        u"insert into tbProduto (cdProduto, nmProduto, cdFabricante) values (900001, 'PRODUTO TESTE', 901)"_s);
+    executar(u"insert into tbLote (CdLote, cdProduto, nmLote, dtFabricacao, dtVencimento) "
+             "values (901, 900001, 'L1', '2024-01-10', '2026-05-20')"_s);
+    executar(u"insert into tbLote (CdLote, cdProduto, nmLote, dtFabricacao, dtVencimento) "
+             "values (902, 900001, 'L2', '2024-02-10', '2026-08-31')"_s);
 }
 
 class Banco : public BancoTeste
@@ -132,21 +161,314 @@ TEST_F(Banco, ReferencedRowsCannotBeDeletedButDependantsFollowTheirOwner)
     executar(u"delete from tbSaida where cdSaida = :s"_s, {saida});
 }
 
+TEST_F(Banco, AddressStockKeepsTheOlderStockTableInStep)
+{
+    criarProdutoComLotes();
+    executar(u"insert into Endereco (localizacao, Cod_Tipo, Rua) values ('010100001', 0, 0)"_s);
+    executar(u"insert into Endereco (localizacao, Cod_Tipo, Rua) values ('030101001', 0, 0)"_s);
+    const auto endereco = [](const QString& nome) {
+        return escalar(u"select CdEndereco from TbEndereco where NmEndereco = :n"_s, {nome}).toLongLong();
+    };
+    const qint64 picking = endereco(u"010100001"_s);
+    const qint64 pallet = endereco(u"030101001"_s);
+    const QString antigo =
+        u"select LOCALIZACAO, COD_PROD, Lote, Quantidade from Estoque order by LOCALIZACAO, Lote"_s;
+
+    // A row left in the older table for the same address, product and lot is replaced.
+    executar(
+        u"insert into Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) values ('010100001', 900001, 'L1', 99)"_s);
+    executar(u"insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote) values (:e, 901, 10)"_s, {picking});
+    executar(u"insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote) values (:e, 901, 5)"_s, {pallet});
+    executar(u"insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote) values (:e, 902, 7)"_s, {picking});
+    EXPECT_EQ(linhas(antigo), (QStringList{u"010100001|900001|L1|10"_s, u"010100001|900001|L2|7"_s,
+                                           u"030101001|900001|L1|5"_s}));
+    EXPECT_EQ(escalar(u"select DTFAB from Estoque where Lote = 'L2'"_s).toDate(), QDate(2024, 2, 10));
+    EXPECT_EQ(escalar(u"select DTVENCTO from Estoque where Lote = 'L2'"_s).toDate(), QDate(2026, 8, 31));
+
+    // A new quantity, and a row moved to another address.
+    executar(u"update tbEstoqueProducao set qtLote = 4 where cdEndereco = :e and cdLote = 901"_s, {picking});
+    executar(u"update tbEstoqueProducao set cdEndereco = :para where cdEndereco = :de and cdLote = 902"_s,
+             {pallet, picking});
+    EXPECT_EQ(linhas(antigo), (QStringList{u"010100001|900001|L1|4"_s, u"030101001|900001|L1|5"_s,
+                                           u"030101001|900001|L2|7"_s}));
+
+    executar(u"delete from tbEstoqueProducao where cdEndereco = :e"_s, {pallet});
+    EXPECT_EQ(linhas(antigo), QStringList{u"010100001|900001|L1|4"_s});
+}
+
+TEST_F(Banco, SegregatedStockChangesAreAddedToTheOlderTable)
+{
+    criarProdutoComLotes();
+    executar(
+        u"insert into tbSegregadoMotivo (cdSegregadoMotivo, nmSegregadoMotivo) values (1001, 'MOTIVO TESTE')"_s);
+    const QString antigo =
+        u"select Lote, CodMotivo, Quantidade from EstoqueSegregado where CodProduto = 900001 order by Lote, CodMotivo"_s;
+
+    // Reasons above 1000 are stored as the code plus 20000.
+    executar(u"insert into tbEstoqueSegregado (cdLote, cdSegregadoMotivo, qtLote) values (901, 1, 10)"_s);
+    executar(u"insert into tbEstoqueSegregado (cdLote, cdSegregadoMotivo, qtLote) values (901, 1001, 3)"_s);
+    EXPECT_EQ(linhas(antigo), (QStringList{u"L1|1|10"_s, u"L1|21001|3"_s}));
+
+    // Changes are added as differences, so a write-off made in the older table alone stays;
+    // a row brought to 0 goes.
+    executar(
+        u"update EstoqueSegregado set Quantidade = Quantidade - 4 where Lote = 'L1' and CodMotivo = 1"_s);
+    executar(u"update tbEstoqueSegregado set qtLote = 12 where cdLote = 901 and cdSegregadoMotivo = 1"_s);
+    executar(u"update tbEstoqueSegregado set qtLote = 0 where cdLote = 901 and cdSegregadoMotivo = 1001"_s);
+    EXPECT_EQ(linhas(antigo), QStringList{u"L1|1|8"_s});
+
+    // An older row of the same product, lot and reason grows and shrinks with the newer one.
+    executar(
+        u"insert into EstoqueSegregado (CodProduto, Lote, CodMotivo, Quantidade) values (900001, 'L2', 2, 7)"_s);
+    executar(u"insert into tbEstoqueSegregado (cdLote, cdSegregadoMotivo, qtLote) values (902, 2, 5)"_s);
+    EXPECT_EQ(linhas(antigo), (QStringList{u"L1|1|8"_s, u"L2|2|12"_s}));
+    executar(u"delete from tbEstoqueSegregado where cdLote = 902"_s);
+    executar(u"delete from tbEstoqueSegregado where cdLote = 901 and cdSegregadoMotivo = 1001"_s);
+    EXPECT_EQ(linhas(antigo), (QStringList{u"L1|1|8"_s, u"L2|2|7"_s}));
+
+    executar(u"update tbEstoqueSegregado set qtLote = 4 where cdLote = 901 and cdSegregadoMotivo = 1"_s);
+    EXPECT_EQ(linhas(antigo), QStringList{u"L2|2|7"_s});
+}
+
+TEST_F(Banco, ProductsKeepTheOlderProductTableInStep)
+{
+    const QString antigo =
+        u"select COD_PROD, DESCRICAO from PRODUTO where COD_PROD >= 900000 order by COD_PROD"_s;
+    executar(u"insert into tbFabricante (cdFabricante, nmFabricante) values (901, 'FABRICANTE TESTE')"_s);
+    executar(u"insert into PRODUTO (COD_PROD, DESCRICAO) values (900001, 'NOME ANTIGO')"_s);
+    executar(
+        u"insert into tbProduto (cdProduto, nmProduto, cdFabricante) values (900001, 'PRODUTO TESTE', 901)"_s);
+    executar(
+        u"insert into tbProduto (cdProduto, nmProduto, cdFabricante) values (900002, 'OUTRO PRODUTO', 901)"_s);
+    EXPECT_EQ(linhas(antigo), (QStringList{u"900001|PRODUTO TESTE"_s, u"900002|OUTRO PRODUTO"_s}));
+
+    executar(
+        u"update tbProduto set nmProduto = 'PRODUTO RENOMEADO', Embalagem = 12 where cdProduto = 900001"_s);
+    executar(u"update tbProduto set Embalagem = 6 where cdProduto = 900002"_s);
+    EXPECT_EQ(linhas(antigo), (QStringList{u"900001|PRODUTO RENOMEADO"_s, u"900002|OUTRO PRODUTO"_s}));
+
+    executar(u"delete from tbProduto where cdProduto = 900002"_s);
+    EXPECT_EQ(linhas(antigo), QStringList{u"900001|PRODUTO RENOMEADO"_s});
+}
+
+// Each case runs in a transaction rolled back afterwards, on the demo data; a refused
+// statement must leave every counted row as it was.
+TEST_F(Banco, ForeignKeysRefuseOrFollowAsEachTableDeclares)
+{
+    struct TContagem
+    {
+        QString Tabela; // "table [where ...]"
+        int Antes;
+        int Depois;
+    };
+    struct TCaso
+    {
+        const char* Nome;
+        QStringList Preparo;
+        QString Acao;
+        bool Recusada;
+        QList<TContagem> Contagens;
+    };
+    const QString enderecoLivre = u"(select CdEndereco from TbEndereco where NmEndereco = '010100006')"_s;
+    const QList<TCaso> casos = {
+        {"a renumbered route takes its clients and loads along",
+         {},
+         u"update tbRota set cdRota = 91 where cdRota = 1"_s,
+         false,
+         {{u"tbCliente where cdRota = 1"_s, 3, 0},
+          {u"tbCliente where cdRota = 91"_s, 0, 3},
+          {u"tbCarga where cdRota = 1"_s, 2, 0},
+          {u"tbCarga where cdRota = 91"_s, 0, 2}}},
+        {"a route with clients and loads stays",
+         {},
+         u"delete from tbRota where cdRota = 2"_s,
+         true,
+         {{u"tbRota where cdRota = 2"_s, 1, 1}}},
+        {"a driver with telephones stays",
+         {u"insert into tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, cdTransportadora) "
+          "values (9, 'MOTORISTA TESTE', 1, 2)"_s,
+          u"insert into tbTransportadoraMotoristaTelefone (cdMotorista, Telefone) values (9, '(11) 5555-0000')"_s},
+         u"delete from tbTransportadoraMotorista where cdMotorista = 9"_s,
+         true,
+         {{u"tbTransportadoraMotorista where cdMotorista = 9"_s, 1, 1},
+          {u"tbTransportadoraMotoristaTelefone where cdMotorista = 9"_s, 1, 1}}},
+        {"a carrier with drivers and trucks stays",
+         {},
+         u"delete from tbTransportadora where cdTransportadora = 2"_s,
+         true,
+         {{u"tbTransportadora where cdTransportadora = 2"_s, 1, 1}}},
+        {"a truck on routes and loads stays",
+         {},
+         u"delete from tbTransportadoraCaminhao where cdCaminhao = 1"_s,
+         true,
+         {{u"tbTransportadoraCaminhao where cdCaminhao = 1"_s, 1, 1}}},
+        {"a box type in use stays",
+         {},
+         u"delete from tbCaixaTipo where cdCaixaTipo = 1"_s,
+         true,
+         {{u"tbCaixaTipo where cdCaixaTipo = 1"_s, 1, 1}}},
+        {"a box withdrawal reason in use stays",
+         {},
+         u"delete from tbCaixaMotivoRetirada where cdCaixaMotivoRetirada = 1"_s,
+         true,
+         {{u"tbCaixaMotivoRetirada where cdCaixaMotivoRetirada = 1"_s, 1, 1}}},
+        {"a segregation reason with stock stays",
+         {},
+         u"delete from tbSegregadoMotivo where cdSegregadoMotivo = 2"_s,
+         true,
+         {{u"tbSegregadoMotivo where cdSegregadoMotivo = 2"_s, 1, 1}}},
+        {"a return reason with counts stays",
+         {},
+         u"delete from tbDevolucaoMotivo where cdDevolucaoMotivo = 1"_s,
+         true,
+         {{u"tbDevolucaoMotivo where cdDevolucaoMotivo = 1"_s, 1, 1}}},
+        {"a receipt type with receipts stays",
+         {},
+         u"delete from tbEntradaTipo where cdEntradaTipo = 1"_s,
+         true,
+         {{u"tbEntradaTipo where cdEntradaTipo = 1"_s, 1, 1}}},
+        {"a deleted load takes its link rows and scans and frees its orders and volumes",
+         {},
+         u"delete from tbCarga where cdCarga = 2"_s,
+         false,
+         {{u"tbCargaCliente where cdCarga = 2"_s, 3, 0},
+          {u"tbCargaSetor where cdCarga = 2"_s, 2, 0},
+          {u"tbCargaSaidaTipo where cdCarga = 2"_s, 1, 0},
+          {u"tbCargaConferencia where cdCarga = 2"_s, 1, 0},
+          {u"tbSaida where cdCarga = 2"_s, 2, 0},
+          {u"tbSaidaVolume where cdVolume = 5"_s, 1, 1}}},
+        {"a deleted receipt takes its lines, invoice lots and counts, not its hand-back rows",
+         {},
+         u"delete from tbEntrada where cdEntrada in (5001, 5004)"_s,
+         false,
+         {{u"tbEntradaProduto where cdEntrada in (5001, 5004)"_s, 3, 0},
+          {u"tbEntradaProdutoLote where cdEntrada in (5001, 5004)"_s, 3, 0},
+          {u"tbEntradaConferenciaLote where cdEntrada in (5001, 5004)"_s, 2, 0},
+          {u"tbEntradaConferenciaSegregado where cdEntrada in (5001, 5004)"_s, 1, 0},
+          {u"tbEntradaConferenciaDevolucao where cdEntrada in (5001, 5004)"_s, 2, 0},
+          {u"tbEntradaLote where cdEntrada in (5001, 5004)"_s, 2, 0},
+          {u"tbEntradaSegregado where cdEntrada in (5001, 5004)"_s, 1, 0},
+          {u"tbEntradaDevolucao where cdEntrada in (5001, 5004)"_s, 2, 0},
+          {u"tbEntradaLoteValidadeMinima where cdEntrada in (5001, 5004)"_s, 1, 0},
+          {u"tbIntegracaoEntradaRetorno where cdEntrada in (5001, 5004)"_s, 2, 2}}},
+        {"a deleted order leaves its ordered lines",
+         {},
+         u"delete from tbSaida where cdSaida = 700005"_s,
+         false,
+         {{u"tbSaida where cdSaida = 700005"_s, 1, 0}, {u"tbSaidaProduto where cdSaida = 700005"_s, 2, 2}}},
+        {"an address no row refers to goes with its older row",
+         {},
+         u"delete from Endereco where localizacao = '010100006'"_s,
+         false,
+         {{u"TbEndereco where NmEndereco = '010100006'"_s, 1, 0}}},
+        {"an address that is a product's picking address stays",
+         {u"update tbProduto set cdEndereco = "_s + enderecoLivre + u" where cdProduto = 100009"_s},
+         u"delete from Endereco where localizacao = '010100006'"_s,
+         true,
+         {{u"Endereco where localizacao = '010100006'"_s, 1, 1},
+          {u"TbEndereco where NmEndereco = '010100006'"_s, 1, 1}}},
+        {"an address holding stock stays",
+         {u"insert into tbEstoqueProducao (cdEndereco, cdLote, qtLote) values ("_s + enderecoLivre +
+          u", 12, 5)"_s},
+         u"delete from Endereco where localizacao = '010100006'"_s,
+         true,
+         {{u"Endereco where localizacao = '010100006'"_s, 1, 1},
+          {u"TbEndereco where NmEndereco = '010100006'"_s, 1, 1}}},
+        {"an address code given twice in the older table is refused",
+         {},
+         u"insert into Endereco (localizacao, Cod_Tipo, Rua) values ('010100001', 2, 1)"_s,
+         true,
+         {{u"TbEndereco where NmEndereco = '010100001'"_s, 1, 1}}},
+        {"an address code given twice in the newer table is refused",
+         {},
+         u"insert into TbEndereco (NmEndereco, CdEnderecoTipo) values ('010100001', 1)"_s,
+         true,
+         {{u"TbEndereco where NmEndereco = '010100001'"_s, 1, 1}}},
+    };
+
+    CarregarDemo();
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TTransacao transacao(Conexao());
+        for (const QString& sql : caso.Preparo)
+            executar(sql);
+        for (const TContagem& c : caso.Contagens)
+            EXPECT_EQ(contar(c.Tabela), c.Antes) << "antes: " << c.Tabela.toStdString();
+        executar(u"SAVEPOINT caso"_s);
+        bool recusada = false;
+        try {
+            executar(caso.Acao);
+        } catch (const Exception&) {
+            recusada = true;
+            executar(u"ROLLBACK TO SAVEPOINT caso"_s);
+        }
+        EXPECT_EQ(recusada, caso.Recusada);
+        for (const TContagem& c : caso.Contagens)
+            EXPECT_EQ(contar(c.Tabela), c.Depois) << "depois: " << c.Tabela.toStdString();
+        transacao.Rollback();
+    }
+}
+
+// The rows other tables and the program take for granted in every database.
+TEST_F(Banco, FixedRowsTheSystemReliesOnAreSeeded)
+{
+    const std::pair<QString, QStringList> consultas[] = {
+        {u"select count(*) from TbEnderecoRua where CdEnderecoRua = 0"_s, {u"1"_s}},
+        {u"select cdCaixaTipo, cdMotorista, cdCaminhao from tbRota where cdRota = 0"_s, {u"0||"_s}},
+        {u"select count(*) from tbCaixaTipo where cdCaixaTipo = 0"_s, {u"1"_s}},
+        {u"select cdPerfil from tbUsuarioPerfil where cdPerfil in (0, 1) order by cdPerfil"_s,
+         {u"0"_s, u"1"_s}},
+        // User 0: profile 0, inactive, no password.
+        {u"select cdPerfil, cdUsuarioStatus, coalesce(Senha, '') from tbUsuario where cdUsuario = 0"_s,
+         {u"0|2|"_s}},
+        // The waiting area: street 0, sector 1, pallet type, in both address tables.
+        {u"select CdEnderecoRua, CdEnderecoSetor, CdEnderecoTipo from TbEndereco where NmEndereco = '99999999'"_s,
+         {u"0|1|2"_s}},
+        {u"select Cod_Tipo from Endereco where localizacao = '99999999'"_s, {u"1"_s}},
+        {u"select count(*) from TbEnderecoSetor where CdEnderecoSetor = 1"_s, {u"1"_s}},
+        {u"select nmModulo from tbModulo where cdModulo = 1"_s, {u"Gestor"_s}},
+        {u"select cdFuncao from tbFuncao order by cdFuncao"_s,
+         QString(
+             u"1 2 3 8 9 10 11 12 13 14 16 19 22 23 24 28 29 30 33 34 44 50 52 54 55 58 60 63 64 71 77 80 84 85 86"_s)
+             .split(u' ')},
+        {u"select cdFuncao, nmFuncao from tbFuncao where cdFuncao >= 84 order by cdFuncao"_s,
+         {u"84|Registrar Chegada de Carga"_s, u"85|SNGPC_alterar_sugestao_lotes_SNGPC_Xml"_s,
+          u"86|Endereçamento - Desvincular Picking"_s}},
+        // The administrator profile holds every function and module.
+        {u"select count(*) from tbFuncao f where not exists (select 1 from tbUsuarioPerfilFuncao p "
+         "where p.cdPerfil = 1 and p.cdFuncao = f.cdFuncao)"_s,
+         {u"0"_s}},
+        {u"select count(*) from tbModulo m where not exists (select 1 from tbUsuarioPerfilModulo p "
+         "where p.cdPerfil = 1 and p.cdModulo = m.cdModulo)"_s,
+         {u"0"_s}},
+    };
+    for (const auto& [sql, esperado] : consultas)
+        EXPECT_EQ(linhas(sql), esperado) << sql.toStdString();
+}
+
 TEST_F(Banco, DemoDataFillsEveryTableAWindowReadsAndLoadsOnlyOnce)
 {
     CarregarDemo();
     const QStringList tabelas = {
-        u"TbEnderecoSetor"_s, u"TbEnderecoRua"_s, u"TbEndereco"_s, u"TbEnderecoTipo"_s,
-        u"TbEnderecoDadosLogistico"_s, u"tbUsuario"_s, u"tbUsuarioPerfil"_s, u"tbFuncao"_s, u"tbModulo"_s,
-        u"tbParametro"_s, u"tbFabricante"_s, u"tbFornecedor"_s, u"tbProduto"_s, u"tbProdutoEAN"_s, u"tbLote"_s,
-        u"tbErroExcecao"_s, u"tbTransportadora"_s, u"tbTransportadoraMotorista"_s,
-        u"tbTransportadoraCaminhao"_s, u"tbCaixaTipo"_s, u"tbCaixaMotivoRetirada"_s, u"tbCaixa"_s,
-        u"TbEquiptoTransitavel"_s, u"tbRota"_s, u"tbCliente"_s, u"tbEstacao"_s, u"tbEstacaoCliente"_s,
+        u"TbEnderecoSetor"_s, u"TbEnderecoRua"_s, u"TbEndereco"_s, u"TbEnderecoTipo"_s, u"TbEnderecoDadosLogistico"_s,
+        u"tbUsuario"_s, u"tbUsuarioPerfil"_s, u"tbFuncao"_s, u"tbModulo"_s, u"tbParametro"_s, u"tbFabricante"_s,
+        u"tbFornecedor"_s, u"tbProduto"_s, u"tbProdutoEAN"_s, u"tbLote"_s, u"tbErroExcecao"_s, u"tbTransportadora"_s,
+        u"tbTransportadoraMotorista"_s, u"tbTransportadoraCaminhao"_s, u"tbCaixaTipo"_s, u"tbCaixaMotivoRetirada"_s,
+        u"tbCaixa"_s, u"TbEquiptoTransitavel"_s, u"tbRota"_s, u"tbCliente"_s, u"tbEstacao"_s, u"tbEstacaoCliente"_s,
         u"tbEstoqueProducao"_s, u"tbEstoqueEspera"_s, u"tbEstoqueCrossDocking"_s, u"tbEstoqueSegregado"_s,
         u"tbEstoqueExpedicao"_s, u"tbReposicao"_s, u"tbReposicaoProduto"_s, u"tbEstoqueReserva"_s,
         u"tbMovimentacao"_s, u"tbEntrada"_s, u"tbEntradaProduto"_s, u"tbEntradaProdutoLote"_s, u"tbCarga"_s,
         u"tbCargaCliente"_s, u"tbSaida"_s, u"tbSaidaProduto"_s, u"tbSaidaVolume"_s, u"tbSaidaVolumeProduto"_s,
-        u"tbSaidaVolumeHistorico"_s, u"tbSaidaVolumeErroConferencia"_s, u"tbHistorico"_s, u"Estoque"_s};
+        u"tbSaidaVolumeHistorico"_s, u"tbSaidaVolumeErroConferencia"_s, u"tbHistorico"_s, u"Estoque"_s,
+        u"tbEntradaConferenciaLote"_s, u"tbEntradaConferenciaSegregado"_s, u"tbEntradaConferenciaDevolucao"_s,
+        u"tbEntradaLote"_s, u"tbEntradaSegregado"_s, u"tbEntradaDevolucao"_s, u"tbEntradaLoteValidadeMinima"_s,
+        u"tbIntegracaoEntradaRetorno"_s, u"tbSaidaVolumeLote"_s, u"tbSaidaVolumeLacre"_s,
+        u"tbSaidaVolumeConferencia"_s, u"tbSaidaVolumeErroSeparacao"_s, u"TbSeparacaoCaixa"_s,
+        u"TbSeparacaoVolumePrd"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s, u"tbCargaConferencia"_s,
+        u"tbIntegracaoSaidaERP"_s, u"tbEstacaoUltimaSeparacao"_s, u"tbTransportadoraMotoristaTelefone"_s,
+        u"tbUsuarioModulo"_s, u"tbUsuarioFuncao"_s, u"tbReposicaoLote"_s, u"TbReposicaoColeta"_s,
+        u"TbReposicaoEndColeta"_s, u"Tipo"_s, u"Endereco"_s, u"EnderecoRua"_s, u"PRODUTO"_s, u"EstoqueSegregado"_s,
+        u"EstoqueSegregadoBaixa"_s, u"MovimentacaoEstoque"_s, u"Ajuste"_s, u"AjusteLote"_s, u"tbEvento"_s};
     for (const QString& t : tabelas)
         EXPECT_GT(contar(t), 0) << t.toStdString();
     // Lots expired and near expiry, volumes in several statuses, receipts open and checked.
