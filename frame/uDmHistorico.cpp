@@ -9,12 +9,12 @@ TdmHistorico* dmHistorico = nullptr;
 
 namespace {
 // Each text is cut to the 255 characters its column holds; SUBSTR counts characters on
-// both backends.
+// both backends. Without a given time the row takes the server's, to the millisecond.
 QString sqlInserir(const TDialetoSql& dialeto)
 {
     return u"INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, "
            u"Modulo, Versao) VALUES (:pcdUsuario, :pcdFuncao, :pcdRegistro, COALESCE(:pDataHora, "_s +
-           dialeto.Agora() +
+           dialeto.AgoraComMilissegundos() +
            u"), SUBSTR(:pObservacao, 1, 255), SUBSTR(:pEstacao, 1, 255), SUBSTR(:pModulo, 1, 255), "
            u"SUBSTR(:pVersao, 1, 255))"_s;
 }

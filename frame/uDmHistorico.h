@@ -17,8 +17,8 @@ public:
     TdmHistorico(const TdmHistorico&) = delete;
     TdmHistorico& operator=(const TdmHistorico&) = delete;
 
-    // Inserts one row; an invalid DataHora takes the server's time, a valid one is stored
-    // to the minute. Texts longer than 255 characters are cut to their first 255.
+    // Inserts one row; an invalid DataHora takes the server's time to the millisecond, a
+    // valid one is stored to the minute. Texts longer than 255 characters are cut to their first 255.
     void Inserir(int cdUsuario, int cdFuncao, qint64 cdRegistro, const QDateTime& DataHora,
                  const QString& Observacao, const QString& Estacao, const QString& Modulo,
                  const QString& Versao);

@@ -36,7 +36,8 @@ bool TeclaNumerica(QChar pKey);
 // The digits of pValor taken as cents, as currency text with 2 decimals ("R$ 1.234,56").
 QString Moeda(const QString& pValor);
 
-// Whether pNumero is the 11 digits of a CPF with correct check digits.
+// Whether pNumero is the 11 digits of a CPF with correct check digits; any other text,
+// non-digits included, is simply false.
 bool ValidarCPF(const QString& pNumero);
 
 // The date written as dd/mm/yyyy; raises pNome + " inválida!" when it is not a date.

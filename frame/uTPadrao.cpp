@@ -40,6 +40,12 @@ void TPadrao::LogException(const QString& msg) const
     throw Exception(texto);
 }
 
+void TPadrao::LogExceptionSemPrefixo(const QString& msg) const
+{
+    vLogger().RegistrarLog(Prefixo() + msg, llError);
+    throw Exception(msg);
+}
+
 void TPadrao::LogExceptionFmt(const QString& msg, const QVariantList& argumentos) const
 {
     LogException(Format(msg, argumentos));

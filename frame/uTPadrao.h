@@ -24,6 +24,9 @@ protected:
 
     [[noreturn]] void LogException(const QString& msg) const;
     [[noreturn]] void LogExceptionFmt(const QString& msg, const QVariantList& argumentos) const;
+    // Logs the message behind the class name like LogException, but raises it as it is:
+    // for messages that must reach the user exactly as written.
+    [[noreturn]] void LogExceptionSemPrefixo(const QString& msg) const;
     void LogFmt(const QString& msg, const QVariantList& argumentos = {}) const;
     void LogWarnFmt(const QString& msg, const QVariantList& argumentos = {}) const;
     void LogError(const QString& msg) const;

@@ -86,14 +86,14 @@ TDataPacket TUsuario::Pesquisar(const QString& pCodigo, const QString& pNome)
 void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
 {
     if (pSenha != FSenha)
-        LogException(u"Senha inválida!"_s);
+        LogExceptionSemPrefixo(u"Senha inválida!"_s);
     if (FStatus->Codigo() == TUsuarioStatus::Inativo)
-        LogException(u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s);
+        LogExceptionSemPrefixo(u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s);
     TQuery& q = modulo().qryValidarModulo;
     q.ParamByName(u"pCdUsuario"_s, FCodigo);
     q.ParamByName(u"pCdModulo"_s, pCodigoModulo);
     if (TdmUsuarioPerfil::Listar(q).IsEmpty())
-        LogException(
+        LogExceptionSemPrefixo(
             u"Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."_s);
 }
 
@@ -137,7 +137,7 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
     }
     const QString armazenamento = ValidarArmazenamentoSenha(FSenha);
     if (!armazenamento.isEmpty())
-        LogException(armazenamento);
+        LogExceptionSemPrefixo(armazenamento);
 
     TdmUsuario& dm = modulo();
     const int codigoAnterior = FCodigo;
@@ -165,7 +165,7 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
         transacao.Commit();
     } catch (const Exception& e) {
         FCodigo = codigoAnterior;
-        LogException(e.Message());
+        LogExceptionSemPrefixo(e.Message());
     }
 }
 
@@ -176,7 +176,9 @@ void TUsuario::Excluir(int pCodigo, THistorico& pHistorico)
         TTransacao transacao(dmPrincipal->cntPrincipal);
         dm.qryExcluir.Close();
         dm.qryExcluir.SetParams({pCodigo});
-        dm.qryExcluir.ExecSQL();
+        // A code that is not there deleted nothing: no audit row and no success.
+        if (dm.qryExcluir.ExecSQL() == 0)
+            throw Exception(u"Usuário não encontrado!"_s);
         pHistorico.setCodigoRegistro(pCodigo);
         pHistorico.setObservacao(u"Exclusão do Cadastro do Usuário"_s);
         pHistorico.Salvar();
@@ -185,10 +187,11 @@ void TUsuario::Excluir(int pCodigo, THistorico& pHistorico)
         // Only a row that still refers to the user is reported as a link; any other
         // failure keeps its own message.
         const TUsuario usuario;
-        if (!e.Message().contains(u"foreign key"_s, Qt::CaseInsensitive))
-            usuario.LogException(e.Message());
-        usuario.LogException(u"Operação inválida!\rExistem vínculos que impedem a exclusão deste usuário. "
-                             u"\rUtilize o campo \"Status\" para inativá-lo."_s);
+        if (!TQuery::ViolacaoDeChaveEstrangeira(e))
+            usuario.LogExceptionSemPrefixo(e.Message());
+        usuario.LogExceptionSemPrefixo(
+            u"Operação inválida!\rExistem vínculos que impedem a exclusão deste usuário. "
+            u"\rUtilize o campo \"Status\" para inativá-lo."_s);
     }
 }
 
@@ -197,12 +200,12 @@ void TUsuario::AlterarSenha(int pCodigo, const QString& pNovaSenha)
     const TUsuario usuario;
     const QString armazenamento = ValidarArmazenamentoSenha(pNovaSenha, TamanhoMaximoSenha);
     if (!armazenamento.isEmpty())
-        usuario.LogException(armazenamento);
+        usuario.LogExceptionSemPrefixo(armazenamento);
     TQuery& q = modulo().qryAlterarSenha;
     q.Close();
     q.SetParams({Criptografar(pNovaSenha), pCodigo});
     if (q.ExecSQL() == 0)
-        usuario.LogException(u"Usuário não encontrado!"_s);
+        usuario.LogExceptionSemPrefixo(u"Usuário não encontrado!"_s);
 }
 
 TDataPacket TUsuario::ListarFuncoesExtras(int pCodigoPerfil) const

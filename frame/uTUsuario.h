@@ -5,6 +5,9 @@
 //
 // Passwords are kept in clear in memory and stored scrambled with Criptografar (the form
 // the suite's other programs read); they are compared exactly.
+//
+// Refusals and failures are raised with exactly the text the windows show; the log line
+// names the class in square brackets.
 #pragma once
 
 #include "frame/data/uDataPacket.h"
@@ -67,7 +70,8 @@ public:
     // writes the audit row, all in one transaction. A failure leaves the database and the
     // code as they were.
     void Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFuncoesExtras, THistorico& pHistorico);
-    // Deletes the user and writes the audit row; refused while rows refer to him.
+    // Deletes the user and writes the audit row; refused while rows refer to him. An
+    // unknown code raises "Usuário não encontrado!".
     static void Excluir(int pCodigo, THistorico& pHistorico);
     // Stores a new password (no transaction, no audit row).
     static void AlterarSenha(int pCodigo, const QString& pNovaSenha);

@@ -76,7 +76,8 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
     const TDataPacket mesmoNome = dm.dspPerfilPorNome(FNome);
     for (int i = 0; i < mesmoNome.RecordCount(); ++i)
         if (mesmoNome.Value(i, 0).toInt() != FCodigo)
-            LogException(u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
+            LogExceptionSemPrefixo(
+                u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
 
     pHistorico.setObservacao(FCodigo == 0 ? QString(u"Cadastro de Novo Perfil de Usuário: "_s + FNome)
                                           : QString(u"Alteração do Perfil de Usuário: "_s + FNome));
@@ -92,7 +93,8 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
         } else {
             dm.qryAlterar.Close();
             dm.qryAlterar.SetParams({FNome, FCodigo});
-            dm.qryAlterar.ExecSQL();
+            if (dm.qryAlterar.ExecSQL() == 0)
+                throw Exception(u"Código do Perfil inválido!"_s);
         }
         TdmUsuarioPerfil::RegravarVinculos(dm.qryExcluirModulos, dm.qryInserirModulo, FCodigo, FModulos,
                                            u"cdModulo"_s);
@@ -103,7 +105,7 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
         transacao.Commit();
     } catch (const Exception& e) {
         FCodigo = codigoAnterior;
-        LogException(e.Message());
+        LogExceptionSemPrefixo(e.Message());
     }
 }
 
@@ -114,20 +116,25 @@ void TUsuarioPerfil::Excluir(int pCodigo, THistorico& pHistorico)
         TTransacao transacao(dmPrincipal->cntPrincipal);
         // The links go with the profile, so that a later profile given the same code
         // does not inherit them; a user holding the profile makes the delete fail.
+        int excluidos = 0;
         for (TQuery* q : {&dm.qryExcluirModulos, &dm.qryExcluirFuncoes, &dm.qryExcluir}) {
             q->Close();
             q->SetParams({pCodigo});
-            q->ExecSQL();
+            excluidos = q->ExecSQL();
         }
+        // The last statement deletes the profile row; a code that is not there deleted
+        // nothing: no audit row and no success.
+        if (excluidos == 0)
+            throw Exception(u"Código do Perfil inválido!"_s);
         pHistorico.setCodigoRegistro(pCodigo);
         pHistorico.setObservacao(u"Exclusão do Perfil de Usuário"_s);
         pHistorico.Salvar();
         transacao.Commit();
     } catch (const Exception& e) {
-        TUsuarioPerfil perfil;
-        if (!e.Message().contains(u"foreign key"_s, Qt::CaseInsensitive))
-            perfil.LogException(e.Message());
-        perfil.LogException(
+        const TUsuarioPerfil perfil;
+        if (!TQuery::ViolacaoDeChaveEstrangeira(e))
+            perfil.LogExceptionSemPrefixo(e.Message());
+        perfil.LogExceptionSemPrefixo(
             u"Operação inválida!\rExistem usuários cadastrados com este perfil.\rAltere o perfil "
             u"destes usuários antes de realizar esta exclusão."_s);
     }

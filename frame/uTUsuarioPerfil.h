@@ -43,7 +43,7 @@ public:
     // all in one transaction. A failure leaves the database and the code as they were.
     void Salvar(THistorico& pHistorico);
     // Deletes the profile with its links and writes the audit row; refused while users
-    // hold the profile.
+    // hold the profile. An unknown code raises "Código do Perfil inválido!".
     static void Excluir(int pCodigo, THistorico& pHistorico);
 
     // The name of a module / function; empty when the code is unknown.

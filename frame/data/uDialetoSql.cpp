@@ -7,6 +7,12 @@ QString TDialetoSql::Agora() const
     return FBackend == TBackend::SQLite ? u"datetime('now','localtime')"_s : u"LOCALTIMESTAMP(0)"_s;
 }
 
+QString TDialetoSql::AgoraComMilissegundos() const
+{
+    return FBackend == TBackend::SQLite ? u"strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')"_s
+                                        : u"CAST(statement_timestamp() AS TIMESTAMP(3))"_s;
+}
+
 QString TDialetoSql::Hoje() const
 {
     return FBackend == TBackend::SQLite ? u"date('now','localtime')"_s : u"CURRENT_DATE"_s;

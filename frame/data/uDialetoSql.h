@@ -17,6 +17,9 @@ public:
 
     // The server's current local date and time, to the second.
     QString Agora() const;
+    // The server's local date and time to the millisecond, read when the statement runs
+    // (not when its transaction began).
+    QString AgoraComMilissegundos() const;
     // The server's current date.
     QString Hoje() const;
     // An integer date part of a date or date-time expression (day of week: 0 = Sunday).

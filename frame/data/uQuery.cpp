@@ -88,6 +88,16 @@ QString TQuery::TraduzirMarcadores(const QString& sql, QStringList* nomes)
     return saida;
 }
 
+bool TQuery::ViolacaoDeChaveEstrangeira(const Exception& erro)
+{
+    // PostgreSQL: SQLSTATE foreign_key_violation. SQLite: SQLITE_CONSTRAINT_FOREIGNKEY, or
+    // SQLITE_CONSTRAINT when extended codes are off (SQLite's messages are never translated).
+    const QString& codigo = erro.CodigoBanco();
+    if (codigo == u"23503"_s || codigo == u"787"_s)
+        return true;
+    return codigo == u"19"_s && erro.Message().startsWith(u"FOREIGN KEY constraint failed"_s);
+}
+
 QVariant TQuery::ValorParaBanco(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
@@ -156,7 +166,7 @@ void TQuery::Preparar()
     if (!FConsulta.prepare(FSqlPosicional)) {
         const QString erro = textoDoErro(FConsulta.lastError());
         LogError(u"Falha ao preparar o comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception(erro);
+        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
     }
     for (int i = 0; i < FValores.size(); ++i)
         FConsulta.bindValue(i, ValorParaBanco(FValores[i]));
@@ -173,7 +183,7 @@ void TQuery::Open()
     if (!Executar()) {
         const QString erro = textoDoErro(FConsulta.lastError());
         LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception(erro);
+        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
     }
     const QSqlRecord registro = FConsulta.record();
     FCampos.clear();
@@ -190,7 +200,7 @@ int TQuery::ExecSQL()
     if (!Executar()) {
         const QString erro = textoDoErro(FConsulta.lastError());
         LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception(erro);
+        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
     }
     const int linhas = FConsulta.numRowsAffected();
     FConsulta.finish();

@@ -1,7 +1,8 @@
 // A statement on a connection, in the manner of the dataset components: ":name"
 // parameter markers (one parameter per marker, in order), values always bound, the
 // command text logged at DEBUG when the connection logs, forward-only reading of the
-// result, every failure raised as an Exception with the database's message.
+// result, every failure raised as an Exception with the database's message and native
+// error code.
 #pragma once
 
 #include "frame/data/uConexao.h"
@@ -10,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+
+class Exception;
 
 class TQuery
 {
@@ -61,6 +64,10 @@ public:
     static QString TraduzirMarcadores(const QString& sql, QStringList* nomes);
     // A value as the database receives it (dates as ISO text, booleans as 0/1).
     static QVariant ValorParaBanco(const QVariant& valor);
+    // Whether a statement failed because a row still refers to the one it deletes, or
+    // refers to a row that does not exist. Read from the error code, whatever the
+    // language of the server's messages.
+    static bool ViolacaoDeChaveEstrangeira(const Exception& erro);
 
 private:
     void Preparar();

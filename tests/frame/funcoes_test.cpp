@@ -6,7 +6,10 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,25 @@ TEST(Criptografar, TellsWhetherTheScrambledFormCanBeStored)
     EXPECT_FALSE(CriptografiaArmazenavel(u"a>b"_s));
 }
 
+// Every audit row, the about box and the login show it: the build's version, four numbers.
+TEST(Versao, IsTheBuildVersionInFourNumbers)
+{
+    EXPECT_EQ(Versao(), QStringLiteral(WMS_VERSAO));
+    EXPECT_TRUE(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s).match(Versao()).hasMatch())
+        << Versao().toStdString();
+}
+
+// The workstation of every audit row: the machine's own host name.
+TEST(NomeDoComputador, IsTheHostName)
+{
+    char nome[256] = {};
+    ASSERT_EQ(gethostname(nome, sizeof nome - 1), 0);
+    EXPECT_FALSE(NomeDoComputador().isEmpty());
+    EXPECT_EQ(NomeDoComputador(), QString::fromLocal8Bit(nome));
+}
+
+// Text that is not eleven digits (non-digits anywhere, too short, too long) is simply not
+// a CPF: the validator answers no rather than failing with a conversion error.
 TEST(ValidarCPF, ChecksBothCheckDigits)
 {
     struct Caso
@@ -45,6 +67,8 @@ TEST(ValidarCPF, ChecksBothCheckDigits)
         {u"52998224724"_s, false}, {u"52998224715"_s, false},  {u"529982247"_s, false},
         {u"5299822472"_s, false},  {u"529982247250"_s, false}, {u"529.982.247-25"_s, false},
         {u"5299822472a"_s, false}, {u"abcdefghijk"_s, false},  {QString(), false},
+        {u"52a98224725"_s, false}, {u" 5299822472"_s, false},  {u"12345678"_s, false},
+        {u"٥٢٩٩٨٢٢٤٧٢٥"_s, false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(ValidarCPF(c.numero), c.valido) << c.numero.toStdString();

@@ -6,6 +6,8 @@
 #include "frame/uTHistorico.h"
 #include "support/uBancoTeste.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,12 +58,13 @@ protected:
         return q.Field(0).toInt();
     }
 
+    // The server's clock to the millisecond, as the history stamps it.
     QDateTime AgoraNoServidor()
     {
-        TQuery q(Conexao(),
-                 u"SELECT "_s + Conexao().Dialeto().DataHoraComoTexto(Conexao().Dialeto().Agora()));
+        TQuery q(Conexao(), u"SELECT "_s + Conexao().Dialeto().AgoraComMilissegundos());
         q.Open();
-        return TDataPacket::LerDataHora(q.Field(0).toString());
+        const QVariant v = q.Field(0);
+        return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : TDataPacket::LerDataHora(v.toString());
     }
 
 private:
@@ -95,6 +98,33 @@ TEST_F(Historico, EmptyTimeTakesTheServerTimeGivenTimeIsStoredToTheMinute)
     EXPECT_GE(servidor, antes);
     EXPECT_LE(servidor, depois);
     EXPECT_EQ(p.Value(1, cData).toDateTime(), QDateTime(QDate(2023, 7, 14), QTime(9, 41)));
+}
+
+// The server's stamp keeps its milliseconds and is the time of the insert, also inside a
+// transaction that began earlier.
+TEST_F(Historico, ServerTimeIsTakenAtTheInsertToTheMillisecond)
+{
+    TTransacao t(Conexao());
+    QThread::msleep(50);
+    const QDateTime antes = AgoraNoServidor();
+    ASSERT_TRUE(antes.isValid());
+    // A stamp falls on a whole second once in a thousand; ten in a row never do.
+    for (int i = 0; i < 10; ++i)
+        Novo(u"servidor %1"_s.arg(i)).Salvar();
+    const QDateTime depois = AgoraNoServidor();
+    t.Commit();
+
+    const TDataPacket p = THistorico::Pesquisar(Funcao, Registro);
+    ASSERT_EQ(p.RecordCount(), 10);
+    const int cData = p.IndiceDoCampo(u"DataHora"_s);
+    bool comMilissegundos = false;
+    for (int i = 0; i < p.RecordCount(); ++i) {
+        const QDateTime quando = p.Value(i, cData).toDateTime();
+        EXPECT_GE(quando, antes) << quando.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_LE(quando, depois) << quando.toString(Qt::ISODateWithMs).toStdString();
+        comMilissegundos = comMilissegundos || quando.time().msec() != 0;
+    }
+    EXPECT_TRUE(comMilissegundos);
 }
 
 TEST_F(Historico, PesquisarListsOneRecordNewestFirstWithTheUserName)

@@ -1,4 +1,5 @@
 #include "frame/core/uException.h"
+#include "frame/core/uPastas.h"
 #include "frame/data/uDataPacket.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmHistorico.h"
@@ -6,14 +7,18 @@
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
 #include "frame/uFuncoes.h"
+#include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "frame/uTUsuarioStatus.h"
 #include "support/uBancoTeste.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -21,8 +26,6 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-const QString Prefixo = u"[TUsuario] "_s;
-
 class Usuario : public BancoTeste
 {
 protected:
@@ -186,11 +189,10 @@ TEST_F(Usuario, ValidarAcessoTestaSenhaStatusEModuloNessaOrdem)
     NovoUsuario(63, u"Módulo do perfil"_s, 11, u"Abc"_s, 1);
     Executar(u"INSERT INTO tbUsuarioModulo (cdUsuario, cdModulo) VALUES (62, 1)"_s);
 
-    const QString senha = Prefixo + u"Senha inválida!"_s;
-    const QString inativo =
-        Prefixo + u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s;
+    const QString senha = u"Senha inválida!"_s;
+    const QString inativo = u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s;
     const QString modulo =
-        Prefixo + u"Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."_s;
+        u"Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."_s;
     struct Caso
     {
         int usuario;
@@ -206,6 +208,37 @@ TEST_F(Usuario, ValidarAcessoTestaSenhaStatusEModuloNessaOrdem)
         EXPECT_EQ(MensagemDe([&] { u->ValidarAcesso(1, c.senha); }), c.esperado)
             << "usuário " << c.usuario << " senha " << c.senha.toStdString();
     }
+}
+
+// The login and the user windows show these messages as they are written; the log line
+// still names the class that refused.
+TEST_F(Usuario, RecusasChegamComOTextoExatoEOLogNomeiaAClasse)
+{
+    const QString pastaAnterior = PastaDoPrograma();
+    DefinirPastaDoPrograma(Pasta());
+    TLoggerSingleton::Reiniciar();
+    const auto ultimaLinha = [] {
+        QFile f(TLoggerSingleton::ObterInstancia().LogFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        QStringList linhas = QString::fromUtf8(f.readAll()).split(u"\r\n"_s);
+        linhas.removeAll(QString());
+        return linhas.isEmpty() ? QString() : linhas.last();
+    };
+
+    const auto u = TUsuario::PegarUsuario(2);
+    EXPECT_EQ(MensagemDe([&] { u->ValidarAcesso(1, u"errada"_s); }), u"Senha inválida!"_s);
+    EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TUsuario] Senha inválida!"_s))
+        << ultimaLinha().toStdString();
+
+    TUsuarioPerfil copia(0, u"Operador"_s);
+    THistorico h = Historico();
+    const QString nome = u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s;
+    EXPECT_EQ(MensagemDe([&] { copia.Salvar(h); }), nome);
+    EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TUsuarioPerfil] "_s + nome)) << ultimaLinha().toStdString();
+
+    TLoggerSingleton::Reiniciar();
+    DefinirPastaDoPrograma(pastaAnterior);
 }
 
 TEST_F(Usuario, SalvarNovoUsuarioComExtrasGravaHistorico)
@@ -263,7 +296,9 @@ TEST_F(Usuario, SalvarQueFalhaNaoDeixaLinhaNemHistorico)
     const QString msg = MensagemDe([&] {
         u.Salvar(Extras(u"cdModulo"_s, {}), Extras(u"cdFuncao"_s, {2, 9999}), h);
     });
-    EXPECT_TRUE(msg.startsWith(Prefixo)) << msg.toStdString();
+    // The database's own message, as it is.
+    EXPECT_FALSE(msg.isEmpty());
+    EXPECT_FALSE(msg.startsWith(u'[')) << msg.toStdString();
     EXPECT_EQ(u.Codigo(), 0);
     EXPECT_EQ(Contar(u"tbUsuario"_s), usuarios);
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
@@ -293,10 +328,89 @@ TEST_F(Usuario, ExcluirUsuario)
 
     const int historico = Contar(u"tbHistorico"_s);
     EXPECT_EQ(MensagemDe([&] { TUsuario::Excluir(71, h); }),
-              Prefixo + u"Operação inválida!\rExistem vínculos que impedem a exclusão deste usuário. "
-                        u"\rUtilize o campo \"Status\" para inativá-lo."_s);
+              u"Operação inválida!\rExistem vínculos que impedem a exclusão deste usuário. "
+              u"\rUtilize o campo \"Status\" para inativá-lo."_s);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 71"_s).toInt(), 1);
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
+
+    // A code that is not there (already deleted elsewhere) is a failure, not a success
+    // with an audit row about nothing.
+    EXPECT_EQ(MensagemDe([&] { TUsuario::Excluir(70, h); }), u"Usuário não encontrado!"_s);
+    EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
+}
+
+// Only a row that still refers to the one deleted means "links"; any other failure (here
+// the audit table is missing) must show its own message, and nothing is deleted.
+TEST_F(Usuario, ExclusaoComOutraFalhaMantemAMensagemDoBanco)
+{
+    NovoUsuario(72, u"Sem vínculos"_s);
+    NovoPerfil(30, u"Sem usuários"_s, {2}, {1});
+    Executar(u"ALTER TABLE tbHistorico RENAME TO tbHistoricoAusente"_s);
+
+    THistorico h = Historico();
+    struct Caso
+    {
+        const char* nome;
+        std::function<void()> excluir;
+        QString vinculos;
+    };
+    const Caso casos[] = {
+        {"usuário", [&] { TUsuario::Excluir(72, h); }, u"Existem vínculos"_s},
+        {"perfil", [&] { TUsuarioPerfil::Excluir(30, h); }, u"Existem usuários"_s},
+    };
+    for (const Caso& c : casos) {
+        const QString msg = MensagemDe(c.excluir);
+        EXPECT_FALSE(msg.isEmpty()) << c.nome;
+        EXPECT_FALSE(msg.contains(c.vinculos)) << c.nome << ": " << msg.toStdString();
+        EXPECT_TRUE(msg.contains(u"tbhistorico"_s, Qt::CaseInsensitive))
+            << c.nome << ": " << msg.toStdString();
+    }
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 72"_s).toInt(), 1);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE cdPerfil = 30"_s).toInt(), 1);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 30"_s).toInt(), 1);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilModulo WHERE cdPerfil = 30"_s).toInt(), 1);
+}
+
+// The link is recognised by the driver's error code, so a server that writes its
+// messages in another language still gives the link message.
+TEST_F(Usuario, ViolacaoDeChaveEstrangeiraReconhecidaPeloCodigoDoBanco)
+{
+    const auto falha = [&](const QString& sql) {
+        try {
+            Executar(sql);
+        } catch (const Exception& e) {
+            return e;
+        }
+        return Exception(QString());
+    };
+    // The backend's own errors carry their code.
+    const Exception vinculo = falha(u"DELETE FROM tbUsuarioPerfil WHERE cdPerfil = 2"_s);
+    EXPECT_FALSE(vinculo.CodigoBanco().isEmpty()) << vinculo.Message().toStdString();
+    EXPECT_TRUE(TQuery::ViolacaoDeChaveEstrangeira(vinculo)) << vinculo.CodigoBanco().toStdString();
+    const Exception repetido = falha(u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES (2, 'x')"_s);
+    EXPECT_FALSE(repetido.CodigoBanco().isEmpty()) << repetido.Message().toStdString();
+    EXPECT_FALSE(TQuery::ViolacaoDeChaveEstrangeira(repetido)) << repetido.CodigoBanco().toStdString();
+
+    struct Caso
+    {
+        QString mensagem, codigo;
+        bool vinculo;
+    };
+    const Caso casos[] = {
+        // PostgreSQL with Portuguese messages.
+        {u"atualização ou exclusão em tabela \"tbusuarioperfil\" viola restrição de chave estrangeira"_s,
+         u"23503"_s, true},
+        {u"FOREIGN KEY constraint failed"_s, u"787"_s, true},
+        {u"FOREIGN KEY constraint failed"_s, u"19"_s, true},
+        {u"UNIQUE constraint failed: tbUsuarioPerfil.cdPerfil"_s, u"19"_s, false},
+        {u"duplicate key value violates unique constraint"_s, u"23505"_s, false},
+        {u"canceling statement due to statement timeout"_s, u"57014"_s, false},
+        // The text alone is not enough: only the database says what failed.
+        {u"update or delete violates foreign key constraint"_s, QString(), false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TQuery::ViolacaoDeChaveEstrangeira(Exception::DoBanco(c.mensagem, c.codigo)), c.vinculo)
+            << c.codigo.toStdString() << " " << c.mensagem.toStdString();
 }
 
 // The stored form is the one the suite's other programs read: each character scrambled
@@ -331,7 +445,7 @@ TEST_F(Usuario, AlterarSenhaRecusaSenhaQueNaoVoltaIgual)
         {QString(21, u'x'), u"Nova senha inválida!\rA senha pode ter no máximo 20 caracteres."_s},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(MensagemDe([&] { TUsuario::AlterarSenha(2, c.senha); }), Prefixo + c.esperado);
+        EXPECT_EQ(MensagemDe([&] { TUsuario::AlterarSenha(2, c.senha); }), c.esperado);
         EXPECT_EQ(TUsuario::PegarUsuario(2)->Senha(), u"valida"_s);
     }
     EXPECT_FALSE(MensagemDe([] { TUsuario::AlterarSenha(999, u"abc"_s); }).isEmpty());
@@ -420,15 +534,14 @@ TEST_F(Usuario, PerfilCarregaSalvaEExclui)
               QStringList{u"Cadastro de Novo Perfil de Usuário: Operador Noturno"_s});
 
     TUsuarioPerfil copia(0, u"Operador"_s);
-    EXPECT_EQ(
-        MensagemDe([&] { copia.Salvar(h); }),
-        u"[TUsuarioPerfil] Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
+    EXPECT_EQ(MensagemDe([&] { copia.Salvar(h); }),
+              u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
     EXPECT_EQ(copia.Codigo(), 0);
 
     // Deleting a profile that a user holds changes nothing.
     const int historico = Contar(u"tbHistorico"_s);
     EXPECT_EQ(MensagemDe([&] { TUsuarioPerfil::Excluir(2, h); }),
-              u"[TUsuarioPerfil] Operação inválida!\rExistem usuários cadastrados com este perfil.\rAltere o "
+              u"Operação inválida!\rExistem usuários cadastrados com este perfil.\rAltere o "
               u"perfil destes usuários antes de realizar esta exclusão."_s);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 2"_s).toInt(), 6);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE cdPerfil = 2"_s).toInt(), 1);
@@ -442,6 +555,52 @@ TEST_F(Usuario, PerfilCarregaSalvaEExclui)
     EXPECT_EQ(TUsuarioPerfil::PegarModulo(1), u"Gestor"_s);
     EXPECT_EQ(TUsuarioPerfil::PegarFuncao(86), u"Endereçamento - Desvincular Picking"_s);
     EXPECT_EQ(TUsuarioPerfil::PegarFuncao(12345), QString());
+}
+
+// A profile save that fails after its row and its module links were written (an unknown
+// function) must leave no profile, no link and no audit row, and keep the code; an
+// existing profile keeps its name and its old links.
+TEST_F(Usuario, PerfilQueFalhaAoSalvarNaoDeixaNada)
+{
+    const auto contagens = [&] {
+        return QList<int>{Contar(u"tbUsuarioPerfil"_s), Contar(u"tbUsuarioPerfilModulo"_s),
+                          Contar(u"tbUsuarioPerfilFuncao"_s), Contar(u"tbHistorico"_s)};
+    };
+    const QList<int> antes = contagens();
+    THistorico h = Historico();
+    h.setCodigoFuncao(1);
+
+    TUsuarioPerfil novo(0, u"Perfil Falho"_s);
+    novo.setModulos(Extras(u"cdModulo"_s, {1, 2}));
+    novo.setFuncoes(Extras(u"cdFuncao"_s, {2, 9999}));
+    EXPECT_FALSE(MensagemDe([&] { novo.Salvar(h); }).isEmpty());
+    EXPECT_EQ(novo.Codigo(), 0);
+    EXPECT_EQ(contagens(), antes);
+    EXPECT_TRUE(TUsuarioPerfil::Pesquisar({}, u"Perfil Falho"_s).IsEmpty());
+
+    const auto op = TUsuarioPerfil::PegarPerfil(2);
+    op->setNome(u"Operador Renomeado"_s);
+    op->setFuncoes(Extras(u"cdFuncao"_s, {9999}));
+    EXPECT_FALSE(MensagemDe([&] { op->Salvar(h); }).isEmpty());
+    EXPECT_EQ(op->Codigo(), 2);
+    EXPECT_EQ(contagens(), antes);
+    EXPECT_EQ(TUsuarioPerfil::PegarPerfil(2)->Nome(), u"Operador"_s);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 2"_s).toInt(), 6);
+}
+
+// Saving or deleting a profile that is no longer there (deleted from another workstation)
+// is a failure: no audit row, no success.
+TEST_F(Usuario, PerfilInexistenteNaoSalvaNemExclui)
+{
+    const int historico = Contar(u"tbHistorico"_s);
+    THistorico h = Historico();
+    TUsuarioPerfil fantasma(55, u"Fantasma"_s);
+    fantasma.setModulos(Extras(u"cdModulo"_s, {}));
+    fantasma.setFuncoes(Extras(u"cdFuncao"_s, {}));
+    EXPECT_EQ(MensagemDe([&] { fantasma.Salvar(h); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(fantasma.Codigo(), 55);
+    EXPECT_EQ(MensagemDe([&] { TUsuarioPerfil::Excluir(55, h); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
 }
 
 TEST_F(Usuario, ExtrasForaDoPerfilMarcadosParaOUsuario)
