@@ -1,6 +1,10 @@
-// Report engine: a 10,000-row, 8-column report laid out and written to PDF, and the time
-// until the preview can show its first page.
+// Report engine: a 10,000-row, 8-column report laid out and written to PDF, laid out from a
+// sorted and filtered client dataset, and the time until the preview (its model, and the
+// window with the page drawn) shows its first page, also for a two-pass report.
+#include "frame/data/uClientDataSet.h"
+#include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uTExportaPdf.h"
+#include "frame/report/uTFonteDataSet.h"
 #include "frame/report/uTFonteVetor.h"
 #include "frame/report/uTModeloVisualizacao.h"
 #include "frame/report/uTRelatorio.h"
@@ -32,7 +36,35 @@ TFonteVetor& Dados()
     return dados;
 }
 
-TRelatorio Relatorio()
+// The same rows in a client dataset, stored in reverse, shown by product code with a
+// filter that every row passes (the cost of reading through the view).
+TClientDataSet& DataSet()
+{
+    static TClientDataSet* dataset = [] {
+        const TFonteVetor& f = Dados();
+        QList<TFieldDef> campos;
+        const TFieldType tipos[] = {ftInteger, ftString,  ftString, ftDate,
+                                    ftInteger, ftInteger, ftString, ftFloat};
+        for (int c = 0; c < f.Campos().size(); ++c)
+            campos << TFieldDef(f.Campos().at(c), tipos[c], 0, u"Título "_s + QString::number(c + 1));
+        TDataPacket pacote(campos);
+        for (int r = f.Linhas() - 1; r >= 0; --r) {
+            QVariantList linha;
+            for (int c = 0; c < f.Campos().size(); ++c)
+                linha << f.Valor(r, c);
+            pacote.AppendRow(linha);
+        }
+        auto* d = new TClientDataSet;
+        d->SetData(pacote);
+        d->setIndexFieldNames(u"cdProduto"_s);
+        d->setFilter(u"qtLote >= 0"_s);
+        d->setFiltered(true);
+        return d;
+    }();
+    return *dataset;
+}
+
+TRelatorio Relatorio(const TFonteDados* dados = &Dados())
 {
     TLayoutRelatorio l;
     l.Nome = u"Bench"_s;
@@ -58,7 +90,7 @@ TRelatorio Relatorio()
     l.RodapePagina.Altura = 6;
     l.RodapePagina.Texto(u"memPagina"_s, QRectF(0, 1, 40, 4), u"Pág: [Page#]"_s);
     TRelatorio r(l);
-    r.DefinirDados(&Dados());
+    r.DefinirDados(dados);
     return r;
 }
 
@@ -94,6 +126,42 @@ void BM_PrimeiraPaginaNaVisualizacao(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrimeiraPaginaNaVisualizacao)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutDataSet10000Linhas(benchmark::State& state)
+{
+    const TFonteDataSet fonte(&DataSet());
+    const TRelatorio r = Relatorio(&fonte);
+    for (auto _ : state) {
+        const auto doc = r.Preparar();
+        benchmark::DoNotOptimize(doc.get());
+        state.counters["paginas"] = doc->Paginas();
+    }
+}
+BENCHMARK(BM_LayoutDataSet10000Linhas)->Unit(benchmark::kMillisecond);
+
+// The preview window built and its first page drawn at 100 %: what the user waits for.
+void BM_PrimeiraPaginaNaJanela(benchmark::State& state)
+{
+    const TRelatorio r = Relatorio();
+    for (auto _ : state) {
+        TFrmVisualizarRelatorio janela(r, u"Bench"_s);
+        benchmark::DoNotOptimize(janela.Modelo().Paginas());
+    }
+}
+BENCHMARK(BM_PrimeiraPaginaNaJanela)->Unit(benchmark::kMillisecond);
+
+// A two-pass report runs every hook once over the whole report before its first page.
+void BM_PrimeiraPaginaDuasPassagens(benchmark::State& state)
+{
+    TRelatorio r = Relatorio();
+    r.Layout().DuasPassagens = true;
+    for (auto _ : state) {
+        TModeloVisualizacao m(r);
+        m.Iniciar();
+        benchmark::DoNotOptimize(m.Paginas());
+    }
+}
+BENCHMARK(BM_PrimeiraPaginaDuasPassagens)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

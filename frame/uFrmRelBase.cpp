@@ -4,16 +4,18 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/data/uClientDataSet.h"
-#include "frame/report/uTFontePacote.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTExportaPdf.h"
+#include "frame/report/uTFonteDataSet.h"
 #include "frame/report/uTFonteModelo.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFrmSobre.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +44,9 @@ TFrmRelBase::TFrmRelBase(QWidget* parent)
         } catch (const Exception& e) {
             LogError(e.Message());
             TDialogo::Erro(e.Message(), u"Erro"_s);
+        } catch (const std::exception& e) {
+            LogError(QString::fromUtf8(e.what()));
+            TDialogo::Erro(QString::fromUtf8(e.what()), u"Erro"_s);
         }
     });
     connect(ui->Button2, &QPushButton::clicked, this, &QDialog::close);
@@ -71,7 +76,10 @@ void TFrmRelBase::DefinirDados(const TDataPacket& pacote)
 
 void TFrmRelBase::DefinirDados(const QAbstractItemModel* dataset)
 {
-    DefinirDados(std::make_unique<TFonteModelo>(dataset));
+    if (const auto* cds = qobject_cast<const TClientDataSet*>(dataset))
+        DefinirDados(std::make_unique<TFonteDataSet>(cds));
+    else
+        DefinirDados(std::make_unique<TFonteModelo>(dataset));
 }
 
 void TFrmRelBase::DefinirDados(std::unique_ptr<TFonteDados> dados)
@@ -83,9 +91,12 @@ void TFrmRelBase::DefinirDados(std::unique_ptr<TFonteDados> dados)
 
 void TFrmRelBase::LigarDados()
 {
+    TLayoutRelatorio& l = FRelatorio.Layout();
+    if (TElemento* zebra = l.Dados.Elemento(u"memZebra"_s))
+        zebra->Area = QRectF(0, 0, l.LarguraUtil(), l.Dados.Altura);
     if (FFonteExterna)
         return;
-    FFonte = std::make_unique<TFontePacote>(FCdsRelBase->Data());
+    FFonte = std::make_unique<TFonteDataSet>(FCdsRelBase);
     FRelatorio.DefinirFonte(u"principal"_s, FFonte.get());
 }
 
@@ -143,11 +154,22 @@ TLayoutRelatorio TFrmRelBase::LayoutBase(bool paisagem)
     TBanda& cab = l.CabecalhoPagina;
     cab.Nome = u"PageHeader1"_s;
     cab.Altura = 18;
-    TElemento& marca = cab.Texto(u"memMarca"_s, QRectF(0, 0, largura, 5),
+    // Logo at the top right (26 x 10 mm); brand line and title keep clear of it.
+    constexpr double larguraLogo = 26;
+    TElemento& marca = cab.Texto(u"memMarca"_s, QRectF(0, 0, largura - larguraLogo - 2, 5),
                                  u"Zafo WMS - Sistema de Gerenciamento de Armazém"_s);
     marca.Estilo.TamanhoFonte = 7;
     marca.Estilo.CorTexto = QColor(128, 128, 128);
-    TElemento& titulo = cab.Texto(u"memTitulo"_s, QRectF(0, 6, largura, 8), u"Nome do Relatório"_s);
+    TElemento logo;
+    logo.Tipo = TTipoElemento::Imagem;
+    logo.Nome = u"imgLogo"_s;
+    logo.Area = QRectF(largura - larguraLogo, 0, larguraLogo, 10);
+    logo.Imagem = u"logotipo"_s;
+    cab.Elementos.append(logo);
+    l.Imagens.insert(logo.Imagem, Logotipo());
+    TElemento& titulo =
+        cab.Texto(u"memTitulo"_s, QRectF(larguraLogo + 2, 6, largura - 2 * (larguraLogo + 2), 8),
+                  u"Nome do Relatório"_s);
     titulo.Estilo.TamanhoFonte = 13;
     titulo.Estilo.Negrito = true;
     titulo.Estilo.Alinhamento = TAlinhamento::Centro;
@@ -159,6 +181,16 @@ TLayoutRelatorio TFrmRelBase::LayoutBase(bool paisagem)
     l.CabecalhoColunas.Nome = u"Header1"_s;
     l.Dados.Nome = u"MasterData1"_s;
     l.Dados.Altura = 5;
+    // Silver on odd lines when a descendant makes it visible; kept first so that the
+    // band's texts print over it.
+    TElemento zebra;
+    zebra.Tipo = TTipoElemento::Retangulo;
+    zebra.Nome = u"memZebra"_s;
+    zebra.Area = QRectF(0, 0, largura, l.Dados.Altura);
+    zebra.Estilo.CorFundo = QColor(192, 192, 192);
+    zebra.Visivel = false;
+    zebra.Condicao = [](int linha) { return linha % 2 == 1; };
+    l.Dados.Elementos.append(zebra);
 
     TBanda& rod = l.RodapePagina;
     rod.Nome = u"PageFooter1"_s;
@@ -181,6 +213,20 @@ TLayoutRelatorio TFrmRelBase::LayoutBase(bool paisagem)
     l.Variaveis.insert(u"vVersao"_s, QString());
     l.Variaveis.insert(u"vUsuario"_s, QString());
     return l;
+}
+
+QImage TFrmRelBase::Logotipo()
+{
+    // The about box draws the logo in white for its coloured panel; here the same drawing
+    // takes a dark grey, keeping its shades (alpha).
+    static const QImage logo = [] {
+        QImage img = TfrmSobre::Logotipo(200).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(img.rect(), QColor(64, 64, 64));
+        return img;
+    }();
+    return logo;
 }
 
 void TFrmRelBase::Zebra(TContextoLinha& linha)

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QDateTime>
+#include <QImage>
 #include <memory>
 
 class QAbstractItemModel;
@@ -32,12 +33,13 @@ public:
     static void DefinirUsuarioLogado(const QString& nome);
     static QString UsuarioLogado();
 
-    // The client dataset that receives the caller's rows; the report prints its rows as
-    // they are when the report runs.
+    // The client dataset that receives the caller's rows; the report prints the rows it
+    // shows when the report runs: those that pass its filter, in its index order, read by
+    // field name.
     TClientDataSet& CdsRelBase() { return *FCdsRelBase; }
     void DefinirDados(const TDataPacket& pacote);
     // Other row sources instead of CdsRelBase: any item model (which must outlive the
-    // container) or a source the container keeps.
+    // container; a client dataset is read as above) or a source the container keeps.
     void DefinirDados(const QAbstractItemModel* dataset);
     void DefinirDados(std::unique_ptr<TFonteDados> dados);
 
@@ -56,10 +58,13 @@ public:
     // Opens the preview of the report, laid out afresh.
     virtual void Button1Click();
 
-    // The base layout: A4 with 10 mm margins, page header (brand line, title, line),
+    // The base layout: A4 with 10 mm margins, page header (brand line, title, logo, line),
     // an empty column header, the master band over the main source and the page footer
-    // with date, page, module, version and user.
+    // with date, page, module, version and user. The master band holds the invisible
+    // "memZebra": made visible, it paints every other line (the odd ones) silver.
     static TLayoutRelatorio LayoutBase(bool paisagem = false);
+    // The logo of the page header: the maker's logo of the about box, dark for paper.
+    static QImage Logotipo();
 
     // Row rules the containers share.
     // Zebra rows: white on odd lines, light grey (235, 235, 235) on even ones.
@@ -75,7 +80,8 @@ protected:
 private:
     std::unique_ptr<Ui::FrmRelBase> ui;
     TRelatorio FRelatorio;
-    // Points the report's main source at CdsRelBase unless another source was given.
+    // Points the report's main source at CdsRelBase unless another source was given, and
+    // fits the zebra band to the master band.
     void LigarDados();
 
     TClientDataSet* FCdsRelBase = nullptr;

@@ -12,6 +12,7 @@
 #include "frame/report/uTExportaXlsx.h"
 #include "frame/report/uTImpressaoRelatorio.h"
 #include "frame/report/uTPintorRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 #include "frame/uLoggerSingleton.h"
 
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -65,18 +68,21 @@ TFrmVisualizarRelatorio::TFrmVisualizarRelatorio(const TRelatorio& relatorio, co
     exportar->setMenu(menu);
     barra->addWidget(exportar);
     barra->addSeparator();
-    acao(u"actPrimeira"_s, u"|<"_s, [this] { IrPara(0); })->setShortcut(QKeySequence(Qt::Key_Home));
+    acao(u"actPrimeira"_s, u"|<"_s, [this] {
+        Protegido([this] { IrPara(0); });
+    })->setShortcut(QKeySequence(Qt::Key_Home));
     acao(u"actAnterior"_s, u"<"_s, [this] {
-        IrPara(FPagina - 1);
+        Protegido([this] { IrPara(FPagina - 1); });
     })->setShortcut(QKeySequence(Qt::Key_PageUp));
     FLblPaginas = new QLabel(barra);
     FLblPaginas->setObjectName(u"lblPaginas"_s);
     barra->addWidget(FLblPaginas);
     acao(u"actProxima"_s, u">"_s, [this] {
-        IrPara(FPagina + 1);
+        Protegido([this] { IrPara(FPagina + 1); });
     })->setShortcut(QKeySequence(Qt::Key_PageDown));
     acao(u"actUltima"_s, u">|"_s, [this] {
-        FModelo.ConcluirTudo();
+        if (!FOcupado)
+            Protegido([this] { ComProgresso({}, {}); });
         IrPara(FModelo.Paginas() - 1);
     })->setShortcut(QKeySequence(Qt::Key_End));
     barra->addSeparator();
@@ -89,8 +95,8 @@ TFrmVisualizarRelatorio::TFrmVisualizarRelatorio(const TRelatorio& relatorio, co
             [this](int i) { DefinirZoom(FCboZoom->itemData(i).toDouble()); });
     barra->addWidget(FCboZoom);
     barra->addSeparator();
-    acao(u"actExpandir"_s, u"Expandir Tudo"_s, [this] { FModelo.ExpandirTodos(); });
-    acao(u"actRecolher"_s, u"Recolher Tudo"_s, [this] { FModelo.RecolherTodos(); });
+    acao(u"actExpandir"_s, u"Expandir Tudo"_s, [this] { ExpandirTodos(); });
+    acao(u"actRecolher"_s, u"Recolher Tudo"_s, [this] { RecolherTodos(); });
     barra->addSeparator();
     acao(u"actFechar"_s, u"Fechar"_s, [this] { reject(); });
 
@@ -104,6 +110,8 @@ TFrmVisualizarRelatorio::TFrmVisualizarRelatorio(const TRelatorio& relatorio, co
     layout->addWidget(FRolagem, 1);
 
     connect(&FModelo, &TModeloVisualizacao::Alterado, this, &TFrmVisualizarRelatorio::Atualizar);
+    connect(&FModelo, &TModeloVisualizacao::Falhou, this, &TFrmVisualizarRelatorio::MostrarErro);
+    // Not guarded: a report that fails on its first page fails before the window opens.
     FModelo.Iniciar();
 }
 
@@ -120,7 +128,8 @@ void TFrmVisualizarRelatorio::Visualizar(const TRelatorio& relatorio, const QStr
 QString TFrmVisualizarRelatorio::TextoPaginas() const
 {
     return u"Página "_s % QString::number(FModelo.Paginas() ? FPagina + 1 : 0) % u" de "_s %
-           QString::number(FModelo.Paginas()) % (FModelo.Concluido() ? QString() : u"+"_s);
+           QString::number(FModelo.Paginas()) %
+           (FModelo.Concluido() || !FModelo.Erro().isEmpty() ? QString() : u"+"_s);
 }
 
 void TFrmVisualizarRelatorio::IrPara(int pagina)
@@ -164,6 +173,8 @@ void TFrmVisualizarRelatorio::Atualizar()
 
 bool TFrmVisualizarRelatorio::Clicar(const QPoint& pos)
 {
+    if (FOcupado)
+        return false;
     const double mmPorPonto = 25.4 / (TelaDpi * FZoom);
     QPointF mm(pos.x() * mmPorPonto, pos.y() * mmPorPonto);
     // The box in the margin counts as part of the header.
@@ -173,13 +184,77 @@ bool TFrmVisualizarRelatorio::Clicar(const QPoint& pos)
     const int grupo = FModelo.GrupoEm(FPagina, mm);
     if (grupo < 0)
         return false;
-    FModelo.AlternarGrupo(grupo);
+    int pagina = -1;
+    if (Protegido([&] { pagina = FModelo.AlternarGrupo(grupo); }))
+        IrPara(pagina >= 0 ? pagina : FPagina);
     return true;
+}
+
+void TFrmVisualizarRelatorio::ExpandirTodos()
+{
+    if (!FOcupado && Protegido([this] { FModelo.ExpandirTodos(FPagina); }))
+        IrPara(FPagina);
+}
+
+void TFrmVisualizarRelatorio::RecolherTodos()
+{
+    if (!FOcupado && Protegido([this] { FModelo.RecolherTodos(FPagina); }))
+        IrPara(FPagina);
+}
+
+bool TFrmVisualizarRelatorio::Protegido(const std::function<void()>& comando)
+{
+    try {
+        comando();
+        return true;
+    } catch (const Exception& e) {
+        MostrarErro(e.Message());
+    } catch (const std::exception& e) {
+        MostrarErro(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void TFrmVisualizarRelatorio::MostrarErro(const QString& mensagem)
+{
+    LogError(mensagem);
+    TDialogo::Erro(mensagem, u"Erro"_s);
+}
+
+void TFrmVisualizarRelatorio::ComProgresso(const QString& texto, const std::function<void()>& tarefa)
+{
+    // Window-modal: while it shows, the preview takes no clicks; FOcupado covers the rest.
+    QProgressDialog progresso(this);
+    progresso.setObjectName(u"dlgProgresso"_s);
+    progresso.setWindowTitle(windowTitle());
+    progresso.setCancelButton(nullptr);
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setAutoClose(false);
+    progresso.setAutoReset(false);
+    progresso.setMinimumDuration(500);
+    progresso.setRange(0, 1000);
+    progresso.setLabelText(u"Processando página "_s + QString::number(FModelo.Paginas() + 1));
+    progresso.setValue(0);
+    FOcupado = true;
+    const auto liberar = qScopeGuard([this] { FOcupado = false; });
+    FModelo.ConcluirTudo([&](int paginas) {
+        progresso.setLabelText(u"Processando página "_s + QString::number(paginas + 1));
+        progresso.setValue(std::clamp(FModelo.Progresso(), 1, 999));
+    });
+    if (!tarefa)
+        return;
+    TProgressoRelatorio escuta([&](int feitas, int total) {
+        progresso.setLabelText(texto.arg(feitas).arg(total));
+        progresso.setRange(0, total);
+        progresso.setValue(feitas);
+    });
+    tarefa();
 }
 
 bool TFrmVisualizarRelatorio::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == FImagem && evento->type() == QEvent::MouseButtonPress) {
+        // Clicar shows its own errors: nothing escapes into the event loop.
         auto* m = static_cast<QMouseEvent*>(evento);
         if (m->button() == Qt::LeftButton && Clicar(m->position().toPoint()))
             return true;
@@ -196,18 +271,14 @@ bool TFrmVisualizarRelatorio::Exportar(
     const QString& titulo, const QString& filtro, const QString& extensao,
     const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar)
 {
+    if (FOcupado)
+        return false;
     const QString arquivo = TDialogosRelatorio::PerguntarArquivo(titulo, filtro, Sugestao(extensao), this);
     if (arquivo.isEmpty())
         return false;
-    try {
-        FModelo.ConcluirTudo();
-        gravar(FModelo.Documento(), arquivo);
-        return true;
-    } catch (const Exception& e) {
-        LogError(e.Message());
-        TDialogo::Erro(e.Message(), u"Erro"_s);
-        return false;
-    }
+    return Protegido([&] {
+        ComProgresso(u"Exportando página %1 de %2"_s, [&] { gravar(FModelo.Documento(), arquivo); });
+    });
 }
 
 bool TFrmVisualizarRelatorio::ExportarPdf()
@@ -239,38 +310,35 @@ bool TFrmVisualizarRelatorio::ExportarImagem(const QString& extensao)
 
 bool TFrmVisualizarRelatorio::EnviarEmail()
 {
+    if (FOcupado)
+        return false;
     TMensagemEmail mensagem;
     mensagem.Assunto = FNomeArquivo;
     mensagem.NomeAnexo = TArquivoRelatorio::NomeDeArquivo(FNomeArquivo) + u".Pdf"_s;
     TConfigEmail config = TConfigEmail::Ler();
     if (!TDialogosRelatorio::PerguntarEmail(mensagem, config, this))
         return false;
-    try {
-        FModelo.ConcluirTudo();
-        mensagem.Anexo = TExportaPdf::EmMemoria(FModelo.Documento());
+    return Protegido([&] {
+        ComProgresso(u"Exportando página %1 de %2"_s,
+                     [&] { mensagem.Anexo = TExportaPdf::EmMemoria(FModelo.Documento()); });
         TEnviaEmail::Enviar(config, mensagem);
-        return true;
-    } catch (const Exception& e) {
-        LogError(e.Message());
-        TDialogo::Erro(e.Message(), u"Erro"_s);
-        return false;
-    }
+    });
 }
 
 bool TFrmVisualizarRelatorio::Imprimir()
 {
+    if (FOcupado)
+        return false;
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(FNomeArquivo);
-    FModelo.ConcluirTudo();
+    // The whole report first: the print dialog offers its page range.
+    if (!Protegido([this] { ComProgresso({}, {}); }))
+        return false;
     impressora.setFromTo(1, FModelo.Paginas());
     if (!TDialogosRelatorio::PerguntarImpressora(impressora, this))
         return false;
-    try {
-        TImpressaoRelatorio::Imprimir(FModelo.Documento(), impressora);
-        return true;
-    } catch (const Exception& e) {
-        LogError(e.Message());
-        TDialogo::Erro(e.Message(), u"Erro"_s);
-        return false;
-    }
+    return Protegido([&] {
+        ComProgresso(u"Imprimindo página %1 de %2"_s,
+                     [&] { TImpressaoRelatorio::Imprimir(FModelo.Documento(), impressora); });
+    });
 }

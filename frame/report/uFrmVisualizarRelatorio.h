@@ -1,12 +1,15 @@
 // The report preview: shows the pages the preview model lays out, with page navigation,
 // zoom, printing, the exports, and drill-down groups that open and close with a click on
-// their header. It only shows pages; the model lays them out.
+// their header. It only shows pages; the model lays them out. Long jobs (laying out the
+// rest, writing an export, printing) run behind a progress dialog; an error in any of its
+// commands or in the background layout is shown to the user and the window stays usable.
 #pragma once
 
 #include "frame/report/uTModeloVisualizacao.h"
 #include "frame/report/uTRelatorio.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -23,7 +26,8 @@ public:
     TFrmVisualizarRelatorio(const TRelatorio& relatorio, const QString& nomeArquivo,
                             QWidget* parent = nullptr);
 
-    // Opens the preview of a report (modal, through the dialog seam).
+    // Opens the preview of a report (modal, through the dialog seam). Its first page is laid
+    // out before the window shows, so a bad report raises without a window.
     static void Visualizar(const TRelatorio& relatorio, const QString& nomeArquivo, QWidget* parent = nullptr,
                            const QString& tituloJanela = {});
 
@@ -44,14 +48,23 @@ public:
     bool EnviarEmail();
     bool Imprimir();
 
-    // A click at `pos` on the page picture: opens or closes the drill-down group there.
+    // A click at `pos` on the page picture: opens or closes the drill-down group there and
+    // stays on the page that holds its header.
     bool Clicar(const QPoint& pos);
+    // "Expandir Tudo" / "Recolher Tudo", staying on the same page number (or the last page).
+    void ExpandirTodos();
+    void RecolherTodos();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Atualizar();
+    // Runs a command of the window; an error is logged and shown, never left to the event loop.
+    bool Protegido(const std::function<void()>& comando);
+    void MostrarErro(const QString& mensagem);
+    // Lays out the rest of the report and then runs `tarefa`, behind a progress dialog.
+    void ComProgresso(const QString& texto, const std::function<void()>& tarefa);
     QString Sugestao(const QString& extensao) const;
     bool Exportar(const QString& titulo, const QString& filtro, const QString& extensao,
                   const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar);
@@ -64,4 +77,6 @@ private:
     QLabel* FImagem = nullptr;
     QLabel* FLblPaginas = nullptr;
     QComboBox* FCboZoom = nullptr;
+    // A long job is running: commands that would lay the report out again wait.
+    bool FOcupado = false;
 };

@@ -33,8 +33,8 @@ void ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, bool GerarPD
         return;
     }
     if (pVisualizar) {
-        // Lay out the first page here so that a bad report fails before the window opens.
-        relatorio.NovoConstrutor(relatorio.EstadoInicial());
+        // The window lays out the first page as it is built, before it is shown: a bad
+        // report fails here without a window and without a second start-up.
         TFrmVisualizarRelatorio::Visualizar(relatorio, pRelatorio, pai, u"Ruvo WMS - Visualização"_s);
         return;
     }

@@ -142,6 +142,13 @@ int TConstrutorRelatorio::PaginasProntas() const
     return FConcluido ? FDocumento->Paginas() : D->PaginasFechadas;
 }
 
+int TConstrutorRelatorio::Progresso() const
+{
+    if (FConcluido || D->Passos.isEmpty())
+        return FConcluido ? 1000 : 0;
+    return int(qint64(D->Indice) * 1000 / D->Passos.size());
+}
+
 void TConstrutorRelatorio::Iniciar()
 {
     const QString& rel = FLayout.Nome;
@@ -197,14 +204,19 @@ void TConstrutorRelatorio::Iniciar()
     }
 
     D->Agora = QDateTime::currentDateTime();
-    MontarPassos();
-    CalcularAgregados();
-
     if (FLayout.DuasPassagens) {
-        // First pass: run every band (and its hooks) so that values stored by later bands
-        // are known when the pages are laid out for good.
+        // First pass: run every band (and its hooks), those of collapsed groups included, so
+        // that values stored by later bands are known when the pages are laid out for good.
+        TEstadoDrillDown tudoAberto;
+        tudoAberto.Todos(true);
+        MontarPassos(tudoAberto);
+        CalcularAgregados();
         Reiniciar();
         Continuar();
+        MontarPassos(FEstado);
+    } else {
+        MontarPassos(FEstado);
+        CalcularAgregados();
     }
     Reiniciar();
 }
@@ -267,8 +279,13 @@ void TConstrutorRelatorio::Compilar(const TBanda& banda, int detalhe)
     D->Compilados.insert(&banda, compilados);
 }
 
-void TConstrutorRelatorio::MontarPassos()
+void TConstrutorRelatorio::MontarPassos(const TEstadoDrillDown& estado)
 {
+    // Group printings get the same numbers whatever the drill-down state; a second call keeps
+    // them, with the sums and the values hooks stored.
+    const bool reaproveitar = !D->Instancias.isEmpty();
+    int proxima = 0;
+    D->Passos.clear();
     const TFonteDados& m = *D->Mestre;
     const int linhas = m.Linhas();
     const int niveis = int(FLayout.Grupos.size());
@@ -310,15 +327,17 @@ void TConstrutorRelatorio::MontarPassos()
             fechar(quebra, r - 1);
             for (int g = quebra; g < niveis; ++g) {
                 const TGrupo& grupo = FLayout.Grupos.at(g);
-                TInstancia inst;
-                inst.Grupo = g;
-                inst.Pai = g > 0 ? abertas[g - 1] : -1;
-                inst.Primeira = r;
-                const int id = int(D->Instancias.size());
-                D->Instancias.append(inst);
+                const int id = proxima++;
+                if (!reaproveitar) {
+                    TInstancia inst;
+                    inst.Grupo = g;
+                    inst.Pai = g > 0 ? abertas[g - 1] : -1;
+                    inst.Primeira = r;
+                    D->Instancias.append(inst);
+                }
                 const bool visivel = !oculto(g - 1);
                 abertas[g] = id;
-                recolhida[g] = grupo.DrillDown && !FEstado.Expandido(id);
+                recolhida[g] = grupo.DrillDown && !estado.Expandido(id);
                 if (grupo.Cabecalho.Usada() && visivel)
                     D->Passos.append(TPasso{&grupo.Cabecalho, r, -1, -1, id, 0, g});
             }
@@ -615,7 +634,7 @@ void TConstrutorRelatorio::Colocar(const TPasso& p, const TContextoLinha* ctx)
     }
     for (const TElementoCompilado& c : D->Compilados.value(&banda)) {
         const TElemento& e = *c.Elemento;
-        if (!e.Visivel)
+        if (!e.Visivel || (e.Condicao && !e.Condicao(p.Numero)))
             continue;
         TItemDocumento item;
         item.Tipo = e.Tipo;
@@ -625,7 +644,8 @@ void TConstrutorRelatorio::Colocar(const TPasso& p, const TContextoLinha* ctx)
             item.Estilo = ctx->Estilos().value(e.Nome);
         if (e.Tipo == TTipoElemento::Imagem) {
             if (!FDocumento->TemImagem(e.Imagem)) {
-                QImage img(e.Imagem);
+                auto propria = FLayout.Imagens.constFind(e.Imagem);
+                QImage img = propria != FLayout.Imagens.constEnd() ? propria.value() : QImage(e.Imagem);
                 if (img.isNull())
                     LogWarn(
                         QString(u"Relatório "_s % FLayout.Nome % u": imagem não encontrada: "_s % e.Imagem));

@@ -33,6 +33,8 @@ public:
     bool Concluido() const { return FConcluido; }
     // Pages whose every band is placed.
     int PaginasProntas() const;
+    // How far the layout has gone, in thousandths of the band printings.
+    int Progresso() const;
 
     const TDocumentoRelatorio& Documento() const { return *FDocumento; }
     std::unique_ptr<TDocumentoRelatorio> Entregar();
@@ -52,7 +54,7 @@ private:
     struct TDados;
 
     void Compilar(const TBanda& banda, int detalhe);
-    void MontarPassos();
+    void MontarPassos(const TEstadoDrillDown& estado);
     void CalcularAgregados();
     QVariant Agregar(const TElementoCompilado& e, const TFonteDados& fonte, const QList<int>& linhas) const;
     void Reiniciar();

@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/report/uTArquivoRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,11 @@ QString Cor(const QColor& c)
 void TExportaHtml::Gravar(const TDocumentoRelatorio& documento, const QString& arquivo)
 {
     const QFileInfo info(arquivo);
+    // Like every export, nothing is written, not even the pictures' folder, when the page's
+    // own folder is missing.
+    if (!info.dir().exists())
+        throw Exception(QString(u"Não foi possível gravar o arquivo \""_s %
+                                QDir::toNativeSeparators(arquivo) % u"\": a pasta não existe."_s));
     const QString pastaImagens = info.completeBaseName() + u"_arquivos"_s;
     QHash<QString, QString> imagens; // document key -> relative file
     const QSizeF tam = documento.TamanhoPagina();
@@ -61,7 +67,7 @@ void TExportaHtml::Gravar(const TDocumentoRelatorio& documento, const QString& a
                 if (!imagens.contains(item.Imagem)) {
                     const QString nome =
                         pastaImagens % u"/imagem"_s % QString::number(imagens.size() + 1) % u".png"_s;
-                    if (!QDir(info.path()).mkpath(pastaImagens))
+                    if (!QDir(info.path()).exists(pastaImagens) && !QDir(info.path()).mkdir(pastaImagens))
                         throw Exception(
                             QString(u"Não foi possível criar a pasta \""_s % pastaImagens % u"\"."_s));
                     TArquivoRelatorio::Gravar(info.path() % u'/' % nome,
@@ -93,6 +99,7 @@ void TExportaHtml::Gravar(const TDocumentoRelatorio& documento, const QString& a
             }
         }
         html += u"</div>\n"_s;
+        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
     }
     html += u"</body>\n</html>\n"_s;
     TArquivoRelatorio::Gravar(arquivo, html.toUtf8());

@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTPintorRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -30,6 +31,7 @@ QStringList TExportaImagem::Gravar(const TDocumentoRelatorio& documento, const Q
                 throw Exception(QString(u"Não foi possível gravar o arquivo \""_s % nome % u"\"."_s));
         });
         arquivos << nome;
+        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
     }
     return arquivos;
 }

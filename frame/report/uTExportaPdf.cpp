@@ -2,6 +2,7 @@
 
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTPintorRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -26,6 +27,7 @@ void TExportaPdf::Escrever(const TDocumentoRelatorio& documento, QIODevice& dest
         if (p > 0)
             pdf.newPage();
         TPintorRelatorio::Pintar(painter, documento, p, resolucao);
+        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
     }
     painter.end();
 }

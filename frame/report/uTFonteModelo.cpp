@@ -1,5 +1,7 @@
 #include "frame/report/uTFonteModelo.h"
 
+#include "frame/data/uClientDataSet.h"
+
 TFonteModelo::TFonteModelo(const QAbstractItemModel* modelo) : FModelo(modelo) {}
 
 QStringList TFonteModelo::Campos() const
@@ -7,6 +9,11 @@ QStringList TFonteModelo::Campos() const
     QStringList campos;
     if (!FModelo)
         return campos;
+    if (const auto* dataset = qobject_cast<const TClientDataSet*>(FModelo.data())) {
+        for (int c = 0; c < dataset->FieldCount(); ++c)
+            campos << dataset->FieldDef(c).Name;
+        return campos;
+    }
     for (int c = 0; c < FModelo->columnCount(); ++c) {
         QVariant nome = FModelo->headerData(c, Qt::Horizontal, Qt::UserRole);
         if (!nome.isValid() || nome.toString().isEmpty())

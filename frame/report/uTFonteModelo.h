@@ -1,6 +1,6 @@
-// Report rows read from any item model. Field names come from the horizontal header:
-// the UserRole value when the model gives one (a client dataset's field name), else the
-// displayed title.
+// Report rows read from any item model, in the model's row order. Field names come from
+// the horizontal header: the UserRole value when the model gives one, else the displayed
+// title; over a client dataset they are its field names (its titles are display labels).
 #pragma once
 
 #include "frame/report/uTFonteDados.h"

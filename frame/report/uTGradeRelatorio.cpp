@@ -1,5 +1,7 @@
 #include "frame/report/uTGradeRelatorio.h"
 
+#include "frame/report/uTProgressoRelatorio.h"
+
 #include <QMap>
 #include <algorithm>
 
@@ -43,6 +45,7 @@ TGradeRelatorio::TGradeRelatorio(const TDocumentoRelatorio& documento)
             primeira = false;
             brutas.append(b);
         }
+        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
     }
     FPosicoes = larguras.keys();
     for (int i = 0; i < FPosicoes.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/report/uTPintorRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -26,6 +27,7 @@ void TImpressaoRelatorio::Imprimir(const TDocumentoRelatorio& documento, QPrinte
         if (p > de)
             impressora.newPage();
         TPintorRelatorio::Pintar(painter, documento, p, impressora.resolution());
+        TProgressoRelatorio::Avancar(p - de + 1, ate - de + 1);
     }
     painter.end();
 }

@@ -16,6 +16,8 @@
 #include "frame/report/uTContextoLinha.h"
 #include "frame/report/uTEstiloRelatorio.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
@@ -64,8 +66,13 @@ struct TElemento
     TEstilo Estilo;
     TAgregado Agregado = TAgregado::Nenhum;
     QString CampoAgregado;
-    QString Imagem; // file or resource path of a picture
+    // A picture of the layout's own (TLayoutRelatorio::Imagens) by name, else a file or
+    // resource path.
+    QString Imagem;
     bool Visivel = true;
+    // When set, the element prints only on the band printings whose line number (1 for the
+    // band's first row) it accepts, e.g. a highlight on every other line.
+    std::function<bool(int linha)> Condicao;
     // A field the data may lack prints empty instead of failing (one layout serving sources
     // with different columns).
     bool Opcional = false;
@@ -129,6 +136,9 @@ struct TLayoutRelatorio
     QList<TDetalhe> Detalhes;
     TBanda Resumo{TTipoBanda::Resumo};
     TBanda RodapePagina{TTipoBanda::RodapePagina};
+    // Pictures that travel with the layout (drawn by the program, not read from a file), by
+    // the name that picture elements give.
+    QHash<QString, QImage> Imagens;
     // Default values of the report's variables.
     QMap<QString, QVariant> Variaveis;
     // Names of report values that hooks set (so that markers naming them are accepted).

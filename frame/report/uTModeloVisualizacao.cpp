@@ -1,5 +1,9 @@
 #include "frame/report/uTModeloVisualizacao.h"
 
+#include "frame/core/uException.h"
+
+using namespace Qt::StringLiterals;
+
 TModeloVisualizacao::TModeloVisualizacao(const TRelatorio& relatorio, QObject* parent)
     : QObject(parent), FRelatorio(relatorio), FEstado(relatorio.EstadoInicial())
 {
@@ -10,31 +14,61 @@ TModeloVisualizacao::TModeloVisualizacao(const TRelatorio& relatorio, QObject* p
 
 void TModeloVisualizacao::Iniciar()
 {
-    Reconstruir();
+    Reconstruir(FEstado, [](const TConstrutorRelatorio& c) { return c.PaginasProntas() >= 1; });
 }
 
-void TModeloVisualizacao::Reconstruir()
+void TModeloVisualizacao::Reconstruir(const TEstadoDrillDown& estado,
+                                      const std::function<bool(const TConstrutorRelatorio&)>& pronto)
 {
+    auto novo = FRelatorio.NovoConstrutor(estado);
+    while (!novo->Concluido() && !pronto(*novo))
+        novo->Continuar(1);
     FTimer.stop();
-    FConstrutor = FRelatorio.NovoConstrutor(FEstado);
-    if (!FConstrutor->Continuar(1))
+    FConstrutor = std::move(novo);
+    FEstado = estado;
+    FErro.clear();
+    if (!FConstrutor->Concluido())
         FTimer.start();
     emit Alterado();
 }
 
 void TModeloVisualizacao::ContinuarEmSegundoPlano()
 {
-    if (!FConstrutor->Continuar(std::numeric_limits<int>::max(), FatiaMs))
-        FTimer.start();
+    // A timer slot: nothing may escape into the event loop.
+    try {
+        if (!FConstrutor->Continuar(std::numeric_limits<int>::max(), FatiaMs))
+            FTimer.start();
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const Exception*>(&e);
+        FErro = erro ? erro->Message() : QString::fromUtf8(e.what());
+    }
     emit Alterado();
+    if (!FErro.isEmpty())
+        emit Falhou(FErro);
 }
 
-void TModeloVisualizacao::ConcluirTudo()
+void TModeloVisualizacao::ConcluirTudo(const std::function<void(int paginas)>& aCadaFatia)
 {
+    if (!FErro.isEmpty())
+        throw Exception(FErro);
     if (!FConstrutor || FConstrutor->Concluido())
         return;
     FTimer.stop();
-    FConstrutor->Continuar();
+    try {
+        // The builder is looked up again after each slice: the callback may process events.
+        while (FConstrutor &&
+               !FConstrutor->Continuar(std::numeric_limits<int>::max(), aCadaFatia ? FatiaMs : -1))
+            if (aCadaFatia)
+                aCadaFatia(FConstrutor->PaginasProntas());
+    } catch (const Exception& e) {
+        FErro = e.Message();
+        emit Alterado();
+        throw;
+    } catch (const std::exception& e) {
+        FErro = QString::fromUtf8(e.what());
+        emit Alterado();
+        throw;
+    }
     emit Alterado();
 }
 
@@ -58,20 +92,39 @@ int TModeloVisualizacao::GrupoEm(int pagina, const QPointF& mm) const
     return -1;
 }
 
-void TModeloVisualizacao::AlternarGrupo(int instancia)
+int TModeloVisualizacao::AlternarGrupo(int instancia)
 {
-    FEstado.Alternar(instancia);
-    Reconstruir();
+    TEstadoDrillDown estado = FEstado;
+    estado.Alternar(instancia);
+    // Pages are searched once each as they are finished.
+    int verificadas = 0;
+    int achada = -1;
+    Reconstruir(estado, [&](const TConstrutorRelatorio& c) {
+        for (; verificadas < c.PaginasProntas(); ++verificadas)
+            for (const TLinhaDocumento& l : c.Documento().Pagina(verificadas).Linhas)
+                if (l.GrupoDrillDown == instancia) {
+                    achada = verificadas;
+                    return true;
+                }
+        return false;
+    });
+    return achada;
 }
 
-void TModeloVisualizacao::ExpandirTodos()
+void TModeloVisualizacao::ExpandirTodos(int manterPagina)
 {
-    FEstado.Todos(true);
-    Reconstruir();
+    TEstadoDrillDown estado = FEstado;
+    estado.Todos(true);
+    Reconstruir(estado, [manterPagina](const TConstrutorRelatorio& c) {
+        return c.PaginasProntas() > std::max(0, manterPagina);
+    });
 }
 
-void TModeloVisualizacao::RecolherTodos()
+void TModeloVisualizacao::RecolherTodos(int manterPagina)
 {
-    FEstado.Todos(false);
-    Reconstruir();
+    TEstadoDrillDown estado = FEstado;
+    estado.Todos(false);
+    Reconstruir(estado, [manterPagina](const TConstrutorRelatorio& c) {
+        return c.PaginasProntas() > std::max(0, manterPagina);
+    });
 }

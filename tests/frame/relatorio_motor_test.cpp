@@ -155,6 +155,30 @@ TEST(RelatorioMotor, DuasPassagensLevamValorDoRodapeAoCabecalho)
     EXPECT_EQ(TextosDaBanda(*doc, TTipoBanda::CabecalhoGrupo),
               (QStringList{u"01/03: 5"_s, u"02/03: 7"_s, u"03/03: 2"_s}));
     EXPECT_TRUE(TextosDaBanda(*doc, TTipoBanda::Dados).isEmpty());
+
+    // As a drill-down group its headers show the same values whether the groups are open or
+    // closed: the first pass runs the hooks of closed groups too.
+    r.Layout().Grupos[0].DrillDown = true;
+    struct Caso
+    {
+        const char* estado;
+        bool abertos;
+        QSet<int> alternados;
+    };
+    const Caso casos[] = {
+        {"all closed", false, {}},
+        {"all open", true, {}},
+        {"only the second open", false, {1}},
+        {"only the second closed", true, {1}},
+    };
+    for (const Caso& c : casos) {
+        TEstadoDrillDown estado;
+        estado.ExpandidoPorPadrao = c.abertos;
+        estado.Alternados = c.alternados;
+        EXPECT_EQ(TextosDaBanda(*r.Preparar(estado), TTipoBanda::CabecalhoGrupo),
+                  (QStringList{u"01/03: 5"_s, u"02/03: 7"_s, u"03/03: 2"_s}))
+            << c.estado;
+    }
 }
 
 // Nested groups: the inner group restarts under every outer group even when its own

@@ -8,6 +8,7 @@
 #include "frame/report/uDialogosRelatorio.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uImprimirRelatorio.h"
+#include "frame/report/uTModeloVisualizacao.h"
 #include "frame/report/uTProjetoRelatorio.h"
 
 #include <QDir>
@@ -161,4 +162,71 @@ TEST(RelatorioProjeto, LocalizacaoDoProjeto)
     TDialogosRelatorio::DefinirExibicao({});
     EXPECT_EQ(titulo, u"Ruvo WMS - Visualização"_s);
     QFile::remove(pasta + u"RuvoWMS.rav"_s);
+}
+
+namespace {
+// A source that counts every read of its fields, rows and values.
+class TFonteContada : public TFonteDados
+{
+public:
+    explicit TFonteContada(const TFonteDados& fonte) : FFonte(fonte) {}
+    QStringList Campos() const override
+    {
+        ++Leituras;
+        return FFonte.Campos();
+    }
+    int Linhas() const override
+    {
+        ++Leituras;
+        return FFonte.Linhas();
+    }
+    QVariant Valor(int linha, int campo) const override
+    {
+        ++Leituras;
+        return FFonte.Valor(linha, campo);
+    }
+    mutable int Leituras = 0;
+
+private:
+    const TFonteDados& FFonte;
+};
+} // namespace
+
+// The preview of a project report does its start-up once: by the time the window shows,
+// the rows were read exactly as much as one preview start reads them. A report that lacks a
+// field still fails before any window.
+TEST(RelatorioProjeto, VisualizacaoIniciaOUmaSoVez)
+{
+    TFonteVetor linhas({u"Endereco"_s, u"nmEndereco"_s, u"nmEnderecoSetor"_s, u"cdProduto"_s, u"nmProduto"_s,
+                        u"estoque"_s, u"Status"_s},
+                       {});
+    for (int i = 0; i < 300; ++i)
+        linhas.Adicionar(
+            {QString::number(10000 + i), QString::number(i), u"Setor"_s, i, u"Produto"_s, i % 7, u"Livre"_s});
+    TFonteContada contada(linhas);
+    int exibidas = 0;
+    int lidasAoExibir = -1;
+    TDialogosRelatorio::DefinirExibicao([&](QDialog&) {
+        ++exibidas;
+        lidasAoExibir = contada.Leituras;
+    });
+    ImprimirRelatorio(u"Enderecamento"_s, true, false, {}, {{u"dscEnderecamento"_s, &contada}}, Parametros,
+                      nullptr, Projeto);
+    EXPECT_EQ(exibidas, 1);
+
+    const TProjetoRelatorio projeto(Projeto);
+    TRelatorio relatorio(projeto.Relatorio(u"Enderecamento"_s));
+    TFonteContada referencia(linhas);
+    relatorio.DefinirFonte(u"dscEnderecamento"_s, &referencia);
+    TModeloVisualizacao modelo(relatorio);
+    modelo.Iniciar();
+    EXPECT_FALSE(modelo.Concluido());
+    EXPECT_EQ(lidasAoExibir, referencia.Leituras);
+
+    TFonteVetor faltando({u"Endereco"_s}, {{u"x"_s}});
+    EXPECT_THROW(ImprimirRelatorio(u"Enderecamento"_s, true, false, {}, {{u"dscEnderecamento"_s, &faltando}},
+                                   Parametros, nullptr, Projeto),
+                 Exception);
+    EXPECT_EQ(exibidas, 1);
+    TDialogosRelatorio::DefinirExibicao({});
 }

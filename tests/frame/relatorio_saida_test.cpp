@@ -12,7 +12,9 @@
 #include "frame/report/uTExportaImagem.h"
 #include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTExportaXlsx.h"
+#include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uTImpressaoRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uDataPacket.h"
 #include "frame/uFuncoes.h"
@@ -255,4 +257,155 @@ TEST(RelatorioSaida, CdsRelBaseRecebeOPacoteDoChamador)
     const QString texto = TextoDoPdf(arquivo);
     EXPECT_TRUE(texto.contains(u"Lista de Produtos"_s));
     EXPECT_TRUE(texto.contains(u"6 - Água sanitária"_s)) << texto.toStdString();
+}
+
+// Every writer tells each page it finishes, in order and ending with all of them; without
+// a listener nobody is told.
+TEST(RelatorioSaida, EscritoresInformamOProgressoPorPagina)
+{
+    Demonstracao d(12, 6);
+    const auto doc = d.frm.Relatorio().Preparar();
+    const int n = doc->Paginas();
+    ASSERT_GT(n, 2);
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath(u"impresso.pdf"_s));
+    struct Caso
+    {
+        const char* escritor;
+        std::function<void()> gravar;
+    };
+    const Caso casos[] = {
+        {"pdf", [&] { TExportaPdf::Gravar(*doc, pasta.filePath(u"p.pdf"_s)); }},
+        {"csv", [&] { TExportaCsv::Gravar(*doc, pasta.filePath(u"p.csv"_s)); }},
+        {"xlsx", [&] { TExportaXlsx::Gravar(*doc, pasta.filePath(u"p.xlsx"_s)); }},
+        {"html", [&] { TExportaHtml::Gravar(*doc, pasta.filePath(u"p.html"_s)); }},
+        {"png", [&] { TExportaImagem::Gravar(*doc, pasta.filePath(u"p.png"_s), 30); }},
+        {"printer", [&] { TImpressaoRelatorio::Imprimir(*doc, impressora); }},
+    };
+    for (const Caso& c : casos) {
+        QList<QPair<int, int>> avancos;
+        {
+            TProgressoRelatorio escuta([&](int feitas, int total) { avancos << qMakePair(feitas, total); });
+            c.gravar();
+        }
+        ASSERT_EQ(avancos.size(), n) << c.escritor;
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(avancos.at(i), qMakePair(i + 1, n)) << c.escritor;
+    }
+    int chamadas = 0;
+    {
+        TProgressoRelatorio escuta([&](int, int) { ++chamadas; });
+    }
+    TExportaCsv::Gravar(*doc, pasta.filePath(u"q.csv"_s));
+    EXPECT_EQ(chamadas, 0);
+}
+
+namespace {
+// The first page of the container's preview (opened through the display seam).
+TPaginaDocumento PrimeiraPagina(TFrmRelBase& frm, QImage* logo = nullptr)
+{
+    TPaginaDocumento pagina;
+    TDialogosRelatorio::DefinirExibicao([&](QDialog& janela) {
+        const TDocumentoRelatorio& doc = dynamic_cast<TFrmVisualizarRelatorio&>(janela).Modelo().Documento();
+        pagina = doc.Pagina(0);
+        for (const TItemDocumento& i : pagina.Itens)
+            if (i.Tipo == TTipoElemento::Imagem && logo)
+                *logo = doc.Imagem(i.Imagem);
+    });
+    frm.Button1Click();
+    TDialogosRelatorio::DefinirExibicao({});
+    return pagina;
+}
+} // namespace
+
+// The base page header holds the logo at its top right, drawn dark on the paper and written
+// into the PDF; the brand line and title keep clear of it, in portrait and landscape.
+TEST(RelatorioSaida, CabecalhoBaseComLogotipo)
+{
+    for (const bool paisagem : {false, true}) {
+        const TLayoutRelatorio l = TFrmRelBase::LayoutBase(paisagem);
+        const QList<TElemento>& cab = l.CabecalhoPagina.Elementos;
+        const auto logo = std::find_if(cab.cbegin(), cab.cend(),
+                                       [](const TElemento& e) { return e.Tipo == TTipoElemento::Imagem; });
+        ASSERT_NE(logo, cab.cend());
+        EXPECT_DOUBLE_EQ(logo->Area.right(), l.LarguraUtil()) << paisagem;
+        EXPECT_DOUBLE_EQ(logo->Area.top(), 0);
+        EXPECT_LT(logo->Area.bottom(), l.CabecalhoPagina.Altura);
+        for (const TElemento& e : cab) {
+            if (e.Tipo == TTipoElemento::Texto) {
+                EXPECT_FALSE(e.Area.intersects(logo->Area)) << e.Nome.toStdString();
+            }
+        }
+    }
+
+    TDataPacket pacote({TFieldDef(u"cdProduto"_s, ftInteger)});
+    pacote.AppendRow({1});
+    TFrmRelBase frm;
+    frm.setWindowTitle(u"Logotipo"_s);
+    frm.Relatorio().Layout().Dados.Texto(u"memProduto"_s, QRectF(0, 0, 30, 5), u"[cdProduto]"_s);
+    frm.DefinirDados(pacote);
+    QImage logo;
+    const TPaginaDocumento pagina = PrimeiraPagina(frm, &logo);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo, TFrmRelBase::Logotipo());
+    // Dark grey where the about box's logo is white; transparent elsewhere.
+    int escuros = 0;
+    for (int y = 0; y < logo.height(); y += 4)
+        for (int x = 0; x < logo.width(); x += 4) {
+            const QColor c = logo.pixelColor(x, y);
+            if (c.alpha() == 255) {
+                ++escuros;
+                EXPECT_EQ(c.rgb(), QColor(64, 64, 64).rgb());
+            }
+        }
+    EXPECT_GT(escuros, 20);
+    const auto item = std::find_if(pagina.Itens.cbegin(), pagina.Itens.cend(),
+                                   [](const TItemDocumento& i) { return i.Tipo == TTipoElemento::Imagem; });
+    ASSERT_NE(item, pagina.Itens.cend());
+    EXPECT_EQ(item->Area, QRectF(10 + 190 - 26, 10, 26, 10));
+
+    QProcess imagens;
+    imagens.start(u"pdfimages"_s, {u"-list"_s, frm.ExportarPdf()});
+    ASSERT_TRUE(imagens.waitForFinished(30000));
+    // Two heading lines, then one line per picture.
+    EXPECT_GE(QString::fromUtf8(imagens.readAllStandardOutput()).trimmed().split(u'\n').size(), 3);
+}
+
+// The master band's silver zebra memo prints nothing until a descendant makes it visible;
+// then the odd lines get a silver rectangle over the band's full size (whatever height the
+// descendant gave the band) under their texts, and the even lines none.
+TEST(RelatorioSaida, ZebraPrataDoLayoutBase)
+{
+    TDataPacket pacote({TFieldDef(u"cdProduto"_s, ftInteger)});
+    for (int i = 1; i <= 4; ++i)
+        pacote.AppendRow({i});
+    TFrmRelBase frm;
+    TLayoutRelatorio& l = frm.Relatorio().Layout();
+    l.Dados.Altura = 4;
+    l.Dados.Texto(u"memProduto"_s, QRectF(0, 0, 30, 4), u"[cdProduto]"_s);
+    frm.DefinirDados(pacote);
+    auto prateadas = [&] {
+        QList<int> linhas;
+        const TPaginaDocumento p = PrimeiraPagina(frm);
+        int numero = 0;
+        for (const TLinhaDocumento& l : p.Linhas) {
+            if (l.Tipo != TTipoBanda::Dados)
+                continue;
+            ++numero;
+            for (int i = l.PrimeiroItem; i < l.PrimeiroItem + l.Itens; ++i) {
+                const TItemDocumento& item = p.Itens.at(i);
+                if (item.Tipo == TTipoElemento::Retangulo && item.Estilo.CorFundo == QColor(192, 192, 192)) {
+                    EXPECT_EQ(i, l.PrimeiroItem);
+                    EXPECT_EQ(item.Area, l.Area);
+                    linhas << numero;
+                }
+            }
+        }
+        return linhas;
+    };
+    EXPECT_TRUE(prateadas().isEmpty());
+    l.Dados.Elemento(u"memZebra"_s)->Visivel = true;
+    EXPECT_EQ(prateadas(), (QList<int>{1, 3}));
 }

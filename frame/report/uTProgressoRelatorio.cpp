@@ -1,0 +1,22 @@
+#include "frame/report/uTProgressoRelatorio.h"
+
+namespace {
+thread_local TProgressoRelatorio* gAtual = nullptr;
+}
+
+TProgressoRelatorio::TProgressoRelatorio(TAvanco avanco) : FAvanco(std::move(avanco)), FAnterior(gAtual)
+{
+    gAtual = this;
+}
+
+TProgressoRelatorio::~TProgressoRelatorio()
+{
+    gAtual = FAnterior;
+}
+
+void TProgressoRelatorio::Avancar(int feitas, int total)
+{
+    for (TProgressoRelatorio* p = gAtual; p; p = p->FAnterior)
+        if (p->FAvanco)
+            p->FAvanco(feitas, total);
+}
