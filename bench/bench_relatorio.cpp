@@ -1,6 +1,7 @@
 // Report engine: a 10,000-row, 8-column report laid out and written to PDF, laid out from a
 // sorted and filtered client dataset, and the time until the preview (its model, and the
 // window with the page drawn) shows its first page, also for a two-pass report.
+#include "frame/uAplicacao.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uTExportaPdf.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FixarFusoHorario();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

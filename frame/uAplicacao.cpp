@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 QString TituloDaAplicacao()
@@ -16,8 +18,17 @@ QString NomeDaAplicacao()
     return u"Gestor"_s;
 }
 
+void FixarFusoHorario()
+{
+    if (qEnvironmentVariableIsSet("TZ") || !QFile::exists(u"/etc/localtime"_s))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    ::tzset();
+}
+
 void ConfigurarAplicacao(QApplication& app)
 {
+    FixarFusoHorario();
     QApplication::setApplicationName(NomeDaAplicacao());
     QApplication::setApplicationDisplayName(TituloDaAplicacao());
     QApplication::setOrganizationName(u"Zafo"_s);

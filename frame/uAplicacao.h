@@ -11,3 +11,8 @@ QString TituloDaAplicacao();
 QString NomeDaAplicacao();
 
 void ConfigurarAplicacao(QApplication& app);
+
+// Names the system's time zone once for the C library, which otherwise reads the zone file
+// again at every local-time conversion (loading thousands of dates). Called by
+// ConfigurarAplicacao; programs without it (tools, tests, benchmarks) call it themselves.
+void FixarFusoHorario();

@@ -1,5 +1,6 @@
 // gestor-db: creates or upgrades the database that a data-link file names, and loads the
 // demo data on request into a database it has just built (or one that already holds it).
+#include "frame/uAplicacao.h"
 #include "db/uEsquema.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -31,6 +32,7 @@ QTextStream& erros()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    FixarFusoHorario();
     QCoreApplication::setApplicationName(u"gestor-db"_s);
 
     QCommandLineParser parser;

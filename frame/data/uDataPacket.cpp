@@ -147,13 +147,17 @@ QTime TDataPacket::LerHora(QStringView texto)
 
 QDateTime TDataPacket::LerDataHora(QStringView texto)
 {
+    if (!EhDataHora(texto))
+        return {};
+    return QDateTime(LerData(texto.first(10)), LerHora(texto.sliced(11)));
+}
+
+bool TDataPacket::EhDataHora(QStringView texto)
+{
+    // Checked without building the date-time: its local-time conversion is the costly part.
     if (texto.size() < 16 || (texto[10] != u' ' && texto[10] != u'T'))
-        return {};
-    const QDate data = LerData(texto.first(10));
-    const QTime hora = LerHora(texto.sliced(11));
-    if (!data.isValid() || !hora.isValid())
-        return {};
-    return QDateTime(data, hora);
+        return false;
+    return LerData(texto.first(10)).isValid() && LerHora(texto.sliced(11)).isValid();
 }
 
 int TDataPacket::FieldIndex(const QString& nome) const
@@ -334,7 +338,7 @@ TFieldType tipoPelosValores(const QVariantList& valores, qsizetype coluna, qsize
                 break;
             const QString t = v.toString();
             datas = datas && t.size() == 10 && TDataPacket::LerData(t).isValid();
-            datasHoras = datasHoras && t.size() >= 16 && TDataPacket::LerDataHora(t).isValid();
+            datasHoras = datasHoras && TDataPacket::EhDataHora(t);
             horas = horas && t.size() <= 12 && TDataPacket::LerHora(t).isValid();
             break;
         }
@@ -355,6 +359,33 @@ TFieldType tipoPelosValores(const QVariantList& valores, qsizetype coluna, qsize
     if (reais)
         return ftFloat;
     return largos ? ftLargeint : ftInteger;
+}
+} // namespace
+
+namespace {
+// The variant type a field's values have once converted.
+int tipoNatural(TFieldType tipo)
+{
+    switch (tipo) {
+    case ftInteger:
+        return QMetaType::Int;
+    case ftLargeint:
+        return QMetaType::LongLong;
+    case ftFloat:
+    case ftCurrency:
+        return QMetaType::Double;
+    case ftBoolean:
+        return QMetaType::Bool;
+    case ftString:
+        return QMetaType::QString;
+    case ftDate:
+        return QMetaType::QDate;
+    case ftTime:
+        return QMetaType::QTime;
+    case ftDateTime:
+        return QMetaType::QDateTime;
+    }
+    return QMetaType::UnknownType;
 }
 } // namespace
 
@@ -382,9 +413,11 @@ TDataPacket TDataPacket::DaConsulta(TQuery& consulta)
     if (consulta.Conexao().Backend() == TBackend::SQLite)
         for (int i = 0; i < n; ++i)
             pacote.FCampos[i].DataType = tipoPelosValores(pacote.FValores, i, n, pacote.FCampos[i].DataType);
-    // Normalise every value to its field's type (dates out of text, numeric text to double).
+    // Normalise every value to its field's type (dates out of text, numeric text to double);
+    // values already of that type are left in place.
     for (int i = 0; i < n; ++i) {
         const TFieldDef& campo = pacote.FCampos.at(i);
+        const int natural = tipoNatural(campo.DataType);
         for (qsizetype k = i; k < pacote.FValores.size(); k += n) {
             QVariant& v = pacote.FValores[k];
             if (v.isNull()) {
@@ -392,7 +425,8 @@ TDataPacket TDataPacket::DaConsulta(TQuery& consulta)
                     v = QVariant();
                 continue;
             }
-            v = Converter(campo, v);
+            if (v.typeId() != natural)
+                v = Converter(campo, v);
         }
     }
     return pacote;

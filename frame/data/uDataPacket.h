@@ -88,6 +88,8 @@ public:
     // Reads ISO date, date-time and time texts as the databases write them.
     static QDate LerData(QStringView texto);
     static QDateTime LerDataHora(QStringView texto);
+    // Whether the text is an ISO date-time that LerDataHora reads.
+    static bool EhDataHora(QStringView texto);
     static QTime LerHora(QStringView texto);
 
 private:

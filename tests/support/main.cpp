@@ -1,5 +1,6 @@
 // Test program entry: a widget application on the offscreen platform, message boxes that
 // never block, a clock that is never set, and a program folder of the test's own.
+#include "frame/uAplicacao.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uPastas.h"
 #include "frame/uDmPrincipal.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FixarFusoHorario();
     QApplication::setApplicationName(QStringLiteral("Gestor"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ::testing::InitGoogleTest(&argc, argv);
