@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncoesTela.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTUsuario.h"
@@ -42,8 +43,15 @@ TfrmLogin::TfrmLogin(QWidget* parent) : TfrmPadrao(parent), ui(std::make_unique<
                   u"#pnlDireito { background-color: white; }"_s +
                   u"#lblMarca { color: white; font-weight: bold; font-size: 20pt; }"_s);
     ui->imgLogo->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(96, 96));
-    ui->ImgBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    ui->ImgBtnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // The picture buttons are greyed and take their colour under the pointer.
+    const QImage ok = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32).toImage();
+    FIconeOk = IconeAcinzentado(ok);
+    FIconeOkColorido = QIcon(QPixmap::fromImage(ok));
+    ui->ImgBtnOk->setIcon(FIconeOk);
+    ui->ImgBtnCancelar->setIcon(
+        IconeAcinzentado(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(32, 32).toImage()));
+    ui->ImgBtnOk->setAutoRaise(true);
+    ui->ImgBtnCancelar->setAutoRaise(true);
 
     ui->LblUsuario->clear();
     ui->LblApplication->setText(u"Aplicação: "_s + NomeDaAplicacao());
@@ -111,6 +119,7 @@ bool TfrmLogin::eventFilter(QObject* objeto, QEvent* evento)
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
             !ui->edtCodigo->text().trimmed().isEmpty() && !ui->edtSenha->text().isEmpty()) {
+            ColorirOk(true);
             QTimer::singleShot(500, this, [this] {
                 if (isVisible())
                     AcaoOK();
@@ -161,6 +170,7 @@ void TfrmLogin::AcaoOK()
         tmpUsuario->ValidarAcesso(vgCodigoModulo, ui->edtSenha->text());
     } catch (const Exception& e) {
         ui->edtSenha->clear();
+        ColorirOk(false);
         Esquecer();
         TDialogo::Erro(e.Message(), TituloDaAplicacao());
         return;
@@ -169,6 +179,11 @@ void TfrmLogin::AcaoOK()
     LogInfo(tmpUsuario->Nome() + u" iniciou a aplicação."_s);
     Notificar(tmpUsuario->Nome());
     accept();
+}
+
+void TfrmLogin::ColorirOk(bool colorido)
+{
+    ui->ImgBtnOk->setIcon(colorido ? FIconeOkColorido : FIconeOk);
 }
 
 void TfrmLogin::Notificar(const QString& nomeUsuario)

@@ -7,6 +7,8 @@
 
 #include "frame/uFrmPadrao.h"
 
+#include <QIcon>
+
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,11 @@ private:
     void Esquecer();
     static void Notificar(const QString& nomeUsuario);
 
+    // Shows the OK picture in colour (Enter in the password field) or greyed again.
+    void ColorirOk(bool colorido);
+
     std::unique_ptr<Ui::frmLogin> ui;
     std::unique_ptr<TUsuario> tmpUsuario;
+    QIcon FIconeOk;
+    QIcon FIconeOkColorido;
 };

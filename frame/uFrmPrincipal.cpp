@@ -16,6 +16,7 @@
 #include "frame/uFrmSobre.h"
 #include "frame/uFrmUsuarioAlterarSenha.h"
 #include "frame/uFuncoes.h"
+#include "frame/uFuncoesTela.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
 #include "frame/uTConfiguracaoEstacao.h"
@@ -129,25 +130,7 @@ QIcon IconeDoPrograma()
 // A toolbar picture: greyed while idle or disabled, in colour under the pointer.
 QIcon IconeDaBarra(const QString& arquivo)
 {
-    const QImage colorida(u":/frame/resources/barra/"_s + arquivo);
-    QImage cinza = colorida.convertToFormat(QImage::Format_ARGB32);
-    QImage apagada = cinza;
-    for (int y = 0; y < cinza.height(); ++y) {
-        auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
-        auto* linhaApagada = reinterpret_cast<QRgb*>(apagada.scanLine(y));
-        for (int x = 0; x < cinza.width(); ++x) {
-            const int g = qGray(linha[x]);
-            const int a = qAlpha(linha[x]);
-            linha[x] = qRgba(g, g, g, a);
-            linhaApagada[x] = qRgba(g, g, g, a / 2);
-        }
-    }
-    QIcon icone;
-    icone.addPixmap(QPixmap::fromImage(cinza), QIcon::Normal);
-    icone.addPixmap(QPixmap::fromImage(apagada), QIcon::Disabled);
-    icone.addPixmap(QPixmap::fromImage(colorida), QIcon::Active);
-    icone.addPixmap(QPixmap::fromImage(colorida), QIcon::Selected);
-    return icone;
+    return IconeAcinzentado(QImage(u":/frame/resources/barra/"_s + arquivo));
 }
 
 // clang-format off

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -41,4 +43,26 @@ void SomDeAlerta()
             return;
     }
     QApplication::beep();
+}
+
+QIcon IconeAcinzentado(const QImage& colorida)
+{
+    QImage cinza = colorida.convertToFormat(QImage::Format_ARGB32);
+    QImage apagada = cinza;
+    for (int y = 0; y < cinza.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(cinza.scanLine(y));
+        auto* linhaApagada = reinterpret_cast<QRgb*>(apagada.scanLine(y));
+        for (int x = 0; x < cinza.width(); ++x) {
+            const int g = qGray(linha[x]);
+            const int a = qAlpha(linha[x]);
+            linha[x] = qRgba(g, g, g, a);
+            linhaApagada[x] = qRgba(g, g, g, a / 2);
+        }
+    }
+    QIcon icone;
+    icone.addPixmap(QPixmap::fromImage(cinza), QIcon::Normal);
+    icone.addPixmap(QPixmap::fromImage(apagada), QIcon::Disabled);
+    icone.addPixmap(QPixmap::fromImage(colorida), QIcon::Active);
+    icone.addPixmap(QPixmap::fromImage(colorida), QIcon::Selected);
+    return icone;
 }

@@ -1,11 +1,13 @@
 // Utility routines that work on window controls: numeric-only edits, date validation of
-// an edit's text, and the alert sound.
+// an edit's text, the alert sound and the greyed picture buttons.
 #pragma once
 
 #include <QDate>
+#include <QIcon>
 #include <QString>
 
 class QDateEdit;
+class QImage;
 class QLineEdit;
 
 // Lets only digits into the edit, typed or pasted (Backspace and deleting still work).
@@ -18,3 +20,7 @@ QDate ValidarData(QDateEdit* pEdit, const QString& pNome);
 
 // Plays "alerta.wav" of the program folder without waiting, else sounds the system beep.
 void SomDeAlerta();
+
+// A button picture drawn in grey while idle (paler when disabled) and in colour while the
+// pointer is over an auto-raised button.
+QIcon IconeAcinzentado(const QImage& colorida);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,23 @@ TEST_F(JanelaUsuario, EnterInThePasswordFieldLogsInAfterAPause)
     EXPECT_NE(login.result(), QDialog::Accepted) << "OK runs only after 500 ms";
     EXPECT_TRUE(Aguardar([&] { return login.result() == QDialog::Accepted; }));
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// The OK picture shows its colour while an Enter login waits, and is greyed again when it fails.
+TEST_F(JanelaUsuario, OkPictureTakesItsColourWhileTheLoginWaitsAndGreysAgainOnFailure)
+{
+    TfrmLogin login;
+    MostrarAtiva(&login);
+    auto* ok = login.findChild<QToolButton*>(u"ImgBtnOk"_s);
+    ASSERT_NE(ok, nullptr);
+    const qint64 cinza = ok->icon().cacheKey();
+    Digitar(&login, u"edtCodigo"_s, u"11"_s);
+    Digitar(&login, u"edtSenha"_s, u"errada"_s);
+    Tecla(&login, u"edtSenha"_s, Qt::Key_Return);
+    EXPECT_NE(ok->icon().cacheKey(), cinza);
+    ASSERT_TRUE(Aguardar([&] { return !Mensagens().isEmpty(); }));
+    EXPECT_EQ(ok->icon().cacheKey(), cinza);
+    EXPECT_NE(login.result(), QDialog::Accepted);
 }
 
 // ---------------------------------------------------------------- authorisation dialog
