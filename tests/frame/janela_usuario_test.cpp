@@ -54,22 +54,6 @@ protected:
     }
 };
 
-QString TextoDoLog()
-{
-    QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
-    return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
-}
-
-// Waits for a condition that a timer brings about.
-bool Aguardar(const std::function<bool()>& condicao, int ms = 3000)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (!condicao() && tempo.elapsed() < ms)
-        QTest::qWait(20);
-    return condicao();
-}
-
 class JanelaUsuario : public BancoTeste
 {
 protected:

@@ -23,6 +23,12 @@ using namespace wmstest;
 namespace {
 constexpr int FuncaoParametros = 3;
 
+struct TLinhaValidade
+{
+    int Codigo;
+    QVariant Valor;
+};
+
 class Parametro : public BancoTeste
 {
 protected:
@@ -52,6 +58,29 @@ protected:
         q.Open();
         return q.Eof() ? QVariant() : q.Field(0);
     }
+    // One supplier and one product per line, holding that shelf life (entry and exit).
+    void InserirValidades(std::initializer_list<TLinhaValidade> linhas)
+    {
+        Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FAB')"_s);
+        for (const TLinhaValidade& l : linhas) {
+            Executar(u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
+                     {l.Codigo, l.Valor});
+            Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante, ValidadeMinimaEntrada, "
+                     u"ValidadeMinimaSaida) VALUES (:c, 'P', 1, :e, :s)"_s,
+                     {l.Codigo, l.Valor, l.Valor});
+        }
+    }
+    // The first column of the query's rows as integers (NULL kept).
+    QVariantList ColunaInteira(const QString& sql)
+    {
+        TQuery q(Conexao(), sql);
+        q.Open();
+        QVariantList valores;
+        for (; !q.Eof(); q.Next())
+            valores << (q.Field(0).isNull() ? QVariant() : QVariant(q.Field(0).toInt()));
+        return valores;
+    }
+
     QString ValorNoBanco(const QString& nome)
     {
         return Escalar(u"SELECT vlParametro FROM tbParametro WHERE nmParametro = :n"_s, {nome}).toString();
@@ -260,14 +289,6 @@ TEST_F(Parametro, SaveFollowsCodeOrderWhateverThePacketOrder)
     EXPECT_EQ(TParametro::ValorDoParametro(TParametro::AtualizarParametros(), u"intSMTPSenha"_s), u"nova"_s);
 }
 
-namespace {
-struct TLinhaValidade
-{
-    int Codigo;
-    QVariant Valor;
-};
-} // namespace
-
 // Suppliers and products that held the old default (6) or none take the new one (12);
 // those with their own value keep it. Entry touches suppliers and the products' entry
 // shelf life, exit only the products' exit shelf life.
@@ -275,24 +296,8 @@ TEST_F(Parametro, ShelfLifeCascadeChangesOnlyRowsHoldingTheOldDefaultOrNone)
 {
     Executar(u"UPDATE tbParametro SET vlParametro = '6' WHERE nmParametro IN ('entValidadeMinimaPadrao', "
              u"'saiValidadeMinimaPadrao')"_s);
-    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FAB')"_s);
-    const TLinhaValidade linhas[] = {{1, 6}, {2, QVariant()}, {3, 9}, {4, 0}};
-    for (const TLinhaValidade& l : linhas) {
-        Executar(
-            u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
-            {l.Codigo, l.Valor});
-        Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante, ValidadeMinimaEntrada, "
-                 u"ValidadeMinimaSaida) VALUES (:c, 'P', 1, :e, :s)"_s,
-                 {l.Codigo, l.Valor, l.Valor});
-    }
-    auto coluna = [&](const QString& sql) {
-        TQuery q(Conexao(), sql);
-        q.Open();
-        QVariantList valores;
-        for (; !q.Eof(); q.Next())
-            valores << (q.Field(0).isNull() ? QVariant() : QVariant(q.Field(0).toInt()));
-        return valores;
-    };
+    InserirValidades({{1, 6}, {2, QVariant()}, {3, 9}, {4, 0}});
+    auto coluna = [&](const QString& sql) { return ColunaInteira(sql); };
     const QString fornecedores = u"SELECT ValidadeMinima FROM tbFornecedor ORDER BY cdFornecedor"_s;
     const QString entrada = u"SELECT ValidadeMinimaEntrada FROM tbProduto ORDER BY cdProduto"_s;
     const QString saida = u"SELECT ValidadeMinimaSaida FROM tbProduto ORDER BY cdProduto"_s;
@@ -320,24 +325,8 @@ TEST_F(Parametro, ShelfLifeCascadeChangesOnlyRowsHoldingTheOldDefaultOrNone)
 // fail nor match the rows that hold a value.
 TEST_F(Parametro, ShelfLifeCascadeFromAnEmptyOldDefaultFillsOnlyRowsWithout)
 {
-    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FAB')"_s);
-    const TLinhaValidade linhas[] = {{1, QVariant()}, {2, 6}, {3, 0}};
-    for (const TLinhaValidade& l : linhas) {
-        Executar(
-            u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
-            {l.Codigo, l.Valor});
-        Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante, ValidadeMinimaEntrada, "
-                 u"ValidadeMinimaSaida) VALUES (:c, 'P', 1, :e, :s)"_s,
-                 {l.Codigo, l.Valor, l.Valor});
-    }
-    auto coluna = [&](const QString& sql) {
-        TQuery q(Conexao(), sql);
-        q.Open();
-        QVariantList valores;
-        for (; !q.Eof(); q.Next())
-            valores << (q.Field(0).isNull() ? QVariant() : QVariant(q.Field(0).toInt()));
-        return valores;
-    };
+    InserirValidades({{1, QVariant()}, {2, 6}, {3, 0}});
+    auto coluna = [&](const QString& sql) { return ColunaInteira(sql); };
     struct TCaso
     {
         const char16_t* Parametro;

@@ -71,21 +71,6 @@ public slots:
     void Abrir(const QUrl& url) { Abertas.append(url); }
 };
 
-QString TextoDoLog()
-{
-    QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
-    return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
-}
-
-bool Aguardar(const std::function<bool()>& condicao, int ms = 5000)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (!condicao() && tempo.elapsed() < ms)
-        QTest::qWait(10);
-    return condicao();
-}
-
 // Answers the next login dialog: with a code and password, or cancelled (empty code).
 void ResponderLogin(const QString& codigo, const QString& senha)
 {

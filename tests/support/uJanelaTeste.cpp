@@ -1,6 +1,7 @@
 #include "support/uJanelaTeste.h"
 
 #include "frame/uFrmPadrao.h"
+#include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -218,6 +220,21 @@ void MostrarAtiva(QWidget* janela)
     QApplication::setActiveWindow(janela);
     if (!QTest::qWaitForWindowActive(janela))
         ADD_FAILURE() << "window did not become active";
+}
+
+bool Aguardar(const std::function<bool()>& condicao, int ms)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!condicao() && tempo.elapsed() < ms)
+        QTest::qWait(10);
+    return condicao();
+}
+
+QString TextoDoLog()
+{
+    QFile arquivo(TLoggerSingleton::ObterInstancia().LogFilePath());
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
 }
 
 } // namespace wmstest

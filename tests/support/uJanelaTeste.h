@@ -95,4 +95,11 @@ void AoAbrirModal(std::function<void(QWidget* modal)> acao);
 // Shows a top-level window and waits until it is the active window.
 void MostrarAtiva(QWidget* janela);
 
+// Lets events run until the condition holds (a timer brings it about) or the time runs out;
+// answers whether it holds.
+bool Aguardar(const std::function<bool()>& condicao, int ms = 10000);
+
+// The text of the program's log file of this run.
+QString TextoDoLog();
+
 } // namespace wmstest
