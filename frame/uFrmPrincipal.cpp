@@ -722,7 +722,12 @@ void TfrmPrincipal::AbrirItem(const TItem& item)
                 return;
             janela = criarJanela();
             FJanelas.insert(classe, janela);
-            FArea->addSubWindow(janela);
+            // The frame starts at the size the window's layout gives, not at its smallest.
+            const QSize desenhado = janela->size();
+            QMdiSubWindow* moldura = FArea->addSubWindow(janela);
+            moldura->adjustSize();
+            const QSize borda = moldura->size() - janela->size();
+            moldura->resize((desenhado + borda).expandedTo(moldura->minimumSizeHint()));
         }
         if (item.TestarDireito)
             janela->ValidarAcesso();
