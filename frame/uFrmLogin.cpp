@@ -144,14 +144,7 @@ void TfrmLogin::SairDoCodigo()
 void TfrmLogin::CarregarUsuario()
 {
     Esquecer();
-    bool numero = false;
-    const int codigo = ui->edtCodigo->text().trimmed().toInt(&numero);
-    if (!numero) {
-        ui->edtCodigo->clear();
-        ui->edtCodigo->setFocus();
-        LogException(u"Código inválido!"_s);
-    }
-    tmpUsuario = TUsuario::PegarUsuario(codigo);
+    tmpUsuario = CarregarUsuarioDoCampo(ui->edtCodigo);
     vgUsuario = tmpUsuario.get();
     ui->LblUsuario->setText(tmpUsuario->Nome());
 }

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSysInfo>
@@ -305,6 +306,18 @@ void TfrmPadrao::Log(const QString& texto) const
 {
     RegistrarAbertura();
     LogInfo(u'[' + ClassName() + u"] "_s + texto);
+}
+
+std::unique_ptr<TUsuario> TfrmPadrao::CarregarUsuarioDoCampo(QLineEdit* pCampo) const
+{
+    bool numero = false;
+    const int codigo = pCampo->text().trimmed().toInt(&numero);
+    if (!numero) {
+        pCampo->clear();
+        pCampo->setFocus();
+        LogException(u"Código inválido!"_s);
+    }
+    return TUsuario::PegarUsuario(codigo);
 }
 
 void TfrmPadrao::LogException(const QString& texto) const

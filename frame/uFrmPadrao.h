@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class TFonteDados;
 class THistorico;
 class TImpressora;
@@ -101,6 +102,10 @@ protected:
 
     // The value of a system parameter (an unknown name raises).
     QString PegarParametro(const QString& pNome) const;
+
+    // Loads the user whose code the field holds; a code that is no number empties and
+    // focuses the field and raises "Código inválido!", an unknown one the user's message.
+    std::unique_ptr<TUsuario> CarregarUsuarioDoCampo(QLineEdit* pCampo) const;
 
     // "[" + class name + "] " + text, at INFO / at ERROR and raised.
     void Log(const QString& texto) const;

@@ -39,14 +39,7 @@ void TfrmUsuarioValidar::BtnOKClick()
 void TfrmUsuarioValidar::Confirmar()
 {
     tmpUsuario.reset();
-    bool numero = false;
-    const int codigo = ui->edtCodigo->text().trimmed().toInt(&numero);
-    if (!numero) {
-        ui->edtCodigo->clear();
-        ui->edtCodigo->setFocus();
-        LogException(u"Código inválido!"_s);
-    }
-    std::unique_ptr<TUsuario> usuario = TUsuario::PegarUsuario(codigo);
+    std::unique_ptr<TUsuario> usuario = CarregarUsuarioDoCampo(ui->edtCodigo);
     if (usuario->Senha() != ui->edtSenha->text()) {
         ui->edtSenha->clear();
         ui->edtSenha->setFocus();

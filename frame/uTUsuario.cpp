@@ -145,11 +145,7 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
         TTransacao transacao(dmPrincipal->cntPrincipal);
         const QString senha = Criptografar(FSenha);
         if (FCodigo == 0) {
-            dm.qryInserir.Close();
-            dm.qryInserir.SetParams({FPerfil->Codigo(), FNome, senha, FStatus->Codigo()});
-            dm.qryInserir.Open();
-            FCodigo = dm.qryInserir.Field(0).toInt();
-            dm.qryInserir.Close();
+            FCodigo = dm.qryInserir.Valor({FPerfil->Codigo(), FNome, senha, FStatus->Codigo()}).toInt();
         } else {
             dm.qryAlterar.Close();
             dm.qryAlterar.SetParams({FPerfil->Codigo(), FNome, senha, FStatus->Codigo(), FCodigo});

@@ -18,12 +18,7 @@ TdmUsuarioPerfil& modulo()
 
 QString nomeDaLinha(TQuery& q, int codigo)
 {
-    q.Close();
-    q.SetParams({codigo});
-    q.Open();
-    const QString nome = q.Eof() ? QString() : q.Field(0).toString();
-    q.Close();
-    return nome;
+    return q.Valor({codigo}).toString();
 }
 } // namespace
 
@@ -85,11 +80,7 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
     try {
         TTransacao transacao(dmPrincipal->cntPrincipal);
         if (FCodigo == 0) {
-            dm.qryInserir.Close();
-            dm.qryInserir.SetParams({FNome});
-            dm.qryInserir.Open();
-            FCodigo = dm.qryInserir.Field(0).toInt();
-            dm.qryInserir.Close();
+            FCodigo = dm.qryInserir.Valor({FNome}).toInt();
         } else {
             dm.qryAlterar.Close();
             dm.qryAlterar.SetParams({FNome, FCodigo});

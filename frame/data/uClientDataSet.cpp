@@ -103,8 +103,7 @@ void TClientDataSet::SetData(const TDataPacket& pacote)
     for (const QString& nome : nomesDaLista(FIndiceTexto))
         indice.append(dados.IndiceDoCampo(nome));
 
-    if (!FDesligado)
-        beginResetModel();
+    IniciarReset();
     FBuffer.clear();
     FDados = std::move(dados);
     FFiltro = std::move(filtro);
@@ -117,13 +116,25 @@ void TClientDataSet::SetData(const TDataPacket& pacote)
     FAtual = 0;
     FBof = true;
     FEof = FVisao.empty();
+    ConcluirReset();
+    emit CamposAlterados();
+    Rolou();
+    Mudou();
+}
+
+// While the views are detached (DisableControls) one reset is sent when they come back.
+void TClientDataSet::IniciarReset()
+{
+    if (!FDesligado)
+        beginResetModel();
+}
+
+void TClientDataSet::ConcluirReset()
+{
     if (!FDesligado)
         endResetModel();
     else
         FPendente = true;
-    emit CamposAlterados();
-    Rolou();
-    Mudou();
 }
 
 void TClientDataSet::CreateDataSet(const QList<TFieldDef>& campos)
@@ -133,8 +144,7 @@ void TClientDataSet::CreateDataSet(const QList<TFieldDef>& campos)
 
 void TClientDataSet::Close()
 {
-    if (!FDesligado)
-        beginResetModel();
+    IniciarReset();
     FDados = TDataPacket();
     FVisao.clear();
     FBuffer.clear();
@@ -142,10 +152,7 @@ void TClientDataSet::Close()
     FAtual = 0;
     FEof = FBof = true;
     FFiltro.reset();
-    if (!FDesligado)
-        endResetModel();
-    else
-        FPendente = true;
+    ConcluirReset();
     Mudou();
 }
 
@@ -153,16 +160,12 @@ void TClientDataSet::EmptyDataSet()
 {
     ExigirAtivo();
     Cancel();
-    if (!FDesligado)
-        beginResetModel();
+    IniciarReset();
     FDados.Clear();
     FVisao.clear();
     FAtual = 0;
     FEof = FBof = true;
-    if (!FDesligado)
-        endResetModel();
-    else
-        FPendente = true;
+    ConcluirReset();
     Rolou();
     Mudou();
 }
@@ -672,8 +675,7 @@ void TClientDataSet::MontarVisao()
 void TClientDataSet::Reconstruir(bool manterRegistro)
 {
     const int fisica = manterRegistro && !FVisao.empty() ? FVisao[FAtual] : -1;
-    if (!FDesligado)
-        beginResetModel();
+    IniciarReset();
     MontarVisao();
     FAtual = 0;
     if (fisica >= 0) {
@@ -683,10 +685,7 @@ void TClientDataSet::Reconstruir(bool manterRegistro)
     }
     FBof = FAtual == 0;
     FEof = FVisao.empty();
-    if (!FDesligado)
-        endResetModel();
-    else
-        FPendente = true;
+    ConcluirReset();
     Rolou();
     Mudou();
 }

@@ -147,6 +147,8 @@ private:
     int PosicaoOrdenada(int linhaFisica) const;
     void Reposicionar(int linhaFisica, bool chaveMudou);
     void Reconstruir(bool manterRegistro);
+    void IniciarReset();
+    void ConcluirReset();
     void Rolou();
     void Mudou();
     void MestreRolou();

@@ -145,19 +145,31 @@ QTime TDataPacket::LerHora(QStringView texto)
     return QTime(h, n, s, z);
 }
 
+namespace {
+// The date and the time of an ISO date-time text; false when it is not one.
+bool partesDaDataHora(QStringView texto, QDate& data, QTime& hora)
+{
+    if (texto.size() < 16 || (texto[10] != u' ' && texto[10] != u'T'))
+        return false;
+    data = TDataPacket::LerData(texto.first(10));
+    hora = TDataPacket::LerHora(texto.sliced(11));
+    return data.isValid() && hora.isValid();
+}
+} // namespace
+
 QDateTime TDataPacket::LerDataHora(QStringView texto)
 {
-    if (!EhDataHora(texto))
-        return {};
-    return QDateTime(LerData(texto.first(10)), LerHora(texto.sliced(11)));
+    QDate data;
+    QTime hora;
+    return partesDaDataHora(texto, data, hora) ? QDateTime(data, hora) : QDateTime();
 }
 
 bool TDataPacket::EhDataHora(QStringView texto)
 {
     // Checked without building the date-time: its local-time conversion is the costly part.
-    if (texto.size() < 16 || (texto[10] != u' ' && texto[10] != u'T'))
-        return false;
-    return LerData(texto.first(10)).isValid() && LerHora(texto.sliced(11)).isValid();
+    QDate data;
+    QTime hora;
+    return partesDaDataHora(texto, data, hora);
 }
 
 int TDataPacket::FieldIndex(const QString& nome) const

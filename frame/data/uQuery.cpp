@@ -216,6 +216,16 @@ void TQuery::Close()
     FCampos.clear();
 }
 
+QVariant TQuery::Valor(const QVariantList& valores)
+{
+    Close();
+    SetParams(valores);
+    Open();
+    const QVariant valor = Eof() ? QVariant() : Field(0);
+    Close();
+    return valor;
+}
+
 void TQuery::Next()
 {
     if (FNaLinha)

@@ -42,6 +42,9 @@ public:
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int ExecSQL();
     void Close();
+    // Runs a statement that hands back one value (a count, the key an insert returns) with
+    // these values and closes it again; NULL when it returns no row.
+    QVariant Valor(const QVariantList& valores);
     bool Active() const { return FAtiva; }
 
     bool Eof() const { return !FNaLinha; }

@@ -1,5 +1,6 @@
 // The parameters window and the workstation settings window, driven through their
 // controls and the toolbar as a user would.
+#include "apoio_parametro.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
@@ -76,26 +77,8 @@ protected:
     JanelaTeste& Janela() { return *FJanela; }
     TRespostas& Respostas() { return FJanela->Respostas(); }
 
-    QString ValorNoBanco(const QString& nome)
-    {
-        TQuery q(Conexao(), u"SELECT vlParametro FROM tbParametro WHERE nmParametro = :n"_s);
-        q.SetParams({nome});
-        q.Open();
-        return q.Field(0).toString();
-    }
-    QStringList NotasDoHistorico()
-    {
-        TQuery q(Conexao(),
-                 u"SELECT Observacao, cdRegistro, cdFuncao FROM tbHistorico ORDER BY cdHistorico"_s);
-        q.Open();
-        QStringList notas;
-        for (; !q.Eof(); q.Next()) {
-            EXPECT_EQ(q.Field(1).toLongLong(), 0);
-            EXPECT_EQ(q.Field(2).toInt(), 3);
-            notas << q.Field(0).toString();
-        }
-        return notas;
-    }
+    QString ValorNoBanco(const QString& nome) { return ValorDoParametroNoBanco(Conexao(), nome); }
+    QStringList NotasDoHistorico() { return NotasDoHistoricoDosParametros(Conexao()); }
     QStringList Mensagens()
     {
         QStringList textos;

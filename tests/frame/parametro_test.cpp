@@ -1,3 +1,4 @@
+#include "apoio_parametro.h"
 #include "frame/core/uException.h"
 #include "frame/data/uDataPacket.h"
 #include "frame/data/uQuery.h"
@@ -81,23 +82,8 @@ protected:
         return valores;
     }
 
-    QString ValorNoBanco(const QString& nome)
-    {
-        return Escalar(u"SELECT vlParametro FROM tbParametro WHERE nmParametro = :n"_s, {nome}).toString();
-    }
-    QStringList NotasDoHistorico()
-    {
-        TQuery q(Conexao(),
-                 u"SELECT Observacao, cdRegistro, cdFuncao FROM tbHistorico ORDER BY cdHistorico"_s);
-        q.Open();
-        QStringList notas;
-        for (; !q.Eof(); q.Next()) {
-            EXPECT_EQ(q.Field(1).toLongLong(), 0);
-            EXPECT_EQ(q.Field(2).toInt(), FuncaoParametros);
-            notas << q.Field(0).toString();
-        }
-        return notas;
-    }
+    QString ValorNoBanco(const QString& nome) { return ValorDoParametroNoBanco(Conexao(), nome); }
+    QStringList NotasDoHistorico() { return NotasDoHistoricoDosParametros(Conexao()); }
     static THistorico Historico()
     {
         THistorico h;
