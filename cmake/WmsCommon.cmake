@@ -3,11 +3,15 @@ add_library(wms_common_cfg INTERFACE)
 target_compile_features(wms_common_cfg INTERFACE cxx_std_20)
 target_compile_definitions(wms_common_cfg INTERFACE
   QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_STRICT_ITERATORS
+  QT_DISABLE_DEPRECATED_UP_TO=0x060400
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_URL_CAST_FROM_STRING
   QT_USE_QSTRINGBUILDER)
 target_compile_options(wms_common_cfg INTERFACE
-  -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual)
+  -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Wcast-qual -pedantic)
 if(WMS_WERROR)
   target_compile_options(wms_common_cfg INTERFACE -Werror)
 endif()
