@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -23,8 +22,9 @@ int main(int argc, char* argv[])
             return 2;
         }
         TfrmPrincipal frmPrincipal;
-        QObject::connect(&frmPrincipal, &TfrmPrincipal::AplicacaoTerminada, &app,
-                         [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QObject::connect(
+            &frmPrincipal, &TfrmPrincipal::AplicacaoTerminada, &app, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
         frmPrincipal.showMaximized();
         resultado = app.exec();
     }

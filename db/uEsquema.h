@@ -61,7 +61,8 @@ public:
                              const QDate& hoje = QDate::currentDate());
 
     // The statements of one file's text for a backend, placeholders replaced.
-    static QStringList Comandos(const QString& texto, TBackend backend, const QDate& hoje = QDate::currentDate());
+    static QStringList Comandos(const QString& texto, TBackend backend,
+                                const QDate& hoje = QDate::currentDate());
 
     // Reads revisions and demo files from other folders (tests); empty texts restore the built-in ones.
     static void DefinirPastas(const QString& revisoes, const QString& demo);

@@ -27,8 +27,9 @@ TdmHistorico::TdmHistorico()
                    u"FROM tbHistorico h INNER JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
                    u"WHERE h.cdFuncao = :pcdFuncao AND h.cdRegistro = :pcdRegistro "
                    u"ORDER BY h.DataHora DESC, h.cdHistorico DESC"_s),
-      qryListarFuncoes(TdmPrincipal::Principal(), u"SELECT cdFuncao, nmFuncao FROM tbFuncao WHERE Historico = 1 "
-                                           u"ORDER BY nmFuncao"_s)
+      qryListarFuncoes(TdmPrincipal::Principal(),
+                       u"SELECT cdFuncao, nmFuncao FROM tbFuncao WHERE Historico = 1 "
+                       u"ORDER BY nmFuncao"_s)
 {
     qryInserir.setSQL(sqlInserir(qryInserir.Conexao().Dialeto()));
     if (!dmHistorico)

@@ -27,22 +27,24 @@ QString sqlValidade(const QString& tabela, const QString& coluna)
 // Parameter names are compared without case, as the suite's database always compared them.
 TdmParametro::TdmParametro()
     : qryPegarParametro(TdmPrincipal::Principal(), u"SELECT vlParametro FROM tbParametro "
-                                            u"WHERE LOWER(nmParametro) = LOWER(:pnmParametro)"_s),
+                                                   u"WHERE LOWER(nmParametro) = LOWER(:pnmParametro)"_s),
       qryAtualizarParametros(TdmPrincipal::Principal(),
                              u"SELECT cdParametro, nmParametro, vlParametro FROM tbParametro "
                              u"ORDER BY cdParametro"_s),
       qryAtualizarParametro(TdmPrincipal::Principal(), u"UPDATE tbParametro SET vlParametro = :pvlParametro "
-                                                u"WHERE cdParametro = :pcdParametro"_s),
-      qryAtualizarValidadeFornecedor(TdmPrincipal::Principal(), sqlValidade(u"tbFornecedor"_s, u"ValidadeMinima"_s)),
+                                                       u"WHERE cdParametro = :pcdParametro"_s),
+      qryAtualizarValidadeFornecedor(TdmPrincipal::Principal(),
+                                     sqlValidade(u"tbFornecedor"_s, u"ValidadeMinima"_s)),
       qryAtualizarValidadeProdutoEntrada(TdmPrincipal::Principal(),
                                          sqlValidade(u"tbProduto"_s, u"ValidadeMinimaEntrada"_s)),
       qryAtualizarValidadeProdutoSaida(TdmPrincipal::Principal(),
                                        sqlValidade(u"tbProduto"_s, u"ValidadeMinimaSaida"_s)),
-      qryListarDestinatarios(TdmPrincipal::Principal(), u"SELECT cdEmail, nmEmail FROM tbParametroIntegracaoEmail "
-                                                 u"ORDER BY cdEmail"_s),
+      qryListarDestinatarios(TdmPrincipal::Principal(),
+                             u"SELECT cdEmail, nmEmail FROM tbParametroIntegracaoEmail "
+                             u"ORDER BY cdEmail"_s),
       qryExcluirDestinatarios(TdmPrincipal::Principal(), u"DELETE FROM tbParametroIntegracaoEmail"_s),
       qryInserirDestinatario(TdmPrincipal::Principal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
-                                                 u"VALUES (:pnmEmail)"_s)
+                                                        u"VALUES (:pnmEmail)"_s)
 {
     if (!dmParametro)
         dmParametro = this;

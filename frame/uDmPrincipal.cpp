@@ -167,9 +167,8 @@ QString TdmPrincipal::TextoDataLink(const QString& provider, const QString& data
 void TdmPrincipal::cntPrincipalAfterConnect(const QString& linha)
 {
     if (!ConectarFD(linha))
-        throw Exception(u"Não foi possível conectar o Banco de Dados"_s + (FErroConexao.isEmpty()
-                                                                                  ? QString()
-                                                                                  : u": "_s + FErroConexao));
+        throw Exception(u"Não foi possível conectar o Banco de Dados"_s +
+                        (FErroConexao.isEmpty() ? QString() : u": "_s + FErroConexao));
 }
 
 bool TdmPrincipal::ConectarFD(const QString& linha)
@@ -235,7 +234,8 @@ void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters
     cmd.ExecSQL();
 }
 
-QVariant TdmPrincipal::ExecuteScalar(const QString& Sql, const QVariant& DefaultIfNull, const QVariantList& Params)
+QVariant TdmPrincipal::ExecuteScalar(const QString& Sql, const QVariant& DefaultIfNull,
+                                     const QVariantList& Params)
 {
     TdmPrincipal& dm = exigirModulo();
     TQuery qry(dm.cntPrincipal.ComLog(false), Sql);

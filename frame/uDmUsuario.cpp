@@ -106,11 +106,13 @@ TdmUsuario::TdmUsuario()
       qryAlterar(TdmPrincipal::Principal(),
                  u"UPDATE tbUsuario SET cdPerfil = :pCdPerfil, nmUsuario = :pNmUsuario, Senha = :pSenha, "
                  u"cdUsuarioStatus = :pCdUsuarioStatus WHERE cdUsuario = :pCdUsuario"_s),
-      qryExcluirModulos(TdmPrincipal::Principal(), u"DELETE FROM tbUsuarioModulo WHERE cdUsuario = :pCdUsuario"_s),
+      qryExcluirModulos(TdmPrincipal::Principal(),
+                        u"DELETE FROM tbUsuarioModulo WHERE cdUsuario = :pCdUsuario"_s),
       qryInserirModulo(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioModulo (cdUsuario, cdModulo) VALUES (:pCdUsuario, :pCdModulo)"_s),
-      qryExcluirFuncoes(TdmPrincipal::Principal(), u"DELETE FROM tbUsuarioFuncao WHERE cdUsuario = :pCdUsuario"_s),
+      qryExcluirFuncoes(TdmPrincipal::Principal(),
+                        u"DELETE FROM tbUsuarioFuncao WHERE cdUsuario = :pCdUsuario"_s),
       qryInserirFuncao(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (:pCdUsuario, :pCdFuncao)"_s),
@@ -134,7 +136,7 @@ TdmUsuario::TdmUsuario()
           u"ORDER BY u.nmUsuario, p.nmPerfil, m.nmModulo, f.nmFuncao"_s),
       qryServidor(TdmPrincipal::Principal()),
       qryValidarFuncao(TdmPrincipal::Principal(), u"SELECT cdFuncao FROM tbUsuarioPerfilFuncao "
-                                           u"WHERE cdPerfil = :pCdPerfil AND cdFuncao = :pCdFuncao"_s),
+                                                  u"WHERE cdPerfil = :pCdPerfil AND cdFuncao = :pCdFuncao"_s),
       qryCaixasFechadas(TdmPrincipal::Principal()), qryCaixasFracionadas(TdmPrincipal::Principal())
 {
     const TDialetoSql& d = qryPesquisar.Conexao().Dialeto();

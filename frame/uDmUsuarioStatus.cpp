@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 TdmUsuarioStatus* dmUsuarioStatus = nullptr;
 
 TdmUsuarioStatus::TdmUsuarioStatus()
-    : qryListarStatus(TdmPrincipal::Principal(), u"SELECT cdUsuarioStatus, nmUsuarioStatus FROM tbUsuarioStatus "
-                                          u"ORDER BY nmUsuarioStatus"_s)
+    : qryListarStatus(TdmPrincipal::Principal(),
+                      u"SELECT cdUsuarioStatus, nmUsuarioStatus FROM tbUsuarioStatus "
+                      u"ORDER BY nmUsuarioStatus"_s)
 {
     if (!dmUsuarioStatus)
         dmUsuarioStatus = this;

@@ -37,8 +37,7 @@ TFrmNotasVersao::TFrmNotasVersao(QWidget* parent)
     Adicionar(u"3.0.29.6"_s, u"14/07/2020"_s,
               u"Relatório de estoque por produto: corrigido o arquivo de planilha exportado, que não "
               u"abria."_s);
-    Adicionar(u"3.0.29.5"_s, u"11/05/2020"_s,
-              u"O volume do caminhão passa a aceitar valores fracionados."_s);
+    Adicionar(u"3.0.29.5"_s, u"11/05/2020"_s, u"O volume do caminhão passa a aceitar valores fracionados."_s);
     Adicionar(u"3.0.29.4"_s, u"25/03/2020"_s,
               u"Estoque geral por produto: o estoque reservado deixou de ser somado ao estoque da "
               u"expedição."_s);

@@ -281,8 +281,9 @@ bool TfrmPrincipal::VerificarArgumento(const QStringList& argumentos)
 {
     if (ArgumentoValido(argumentos))
         return true;
-    TDialogo::Mensagem(u"Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Zafo."_s,
-                       TituloDaAplicacao(), TIcone::Erro);
+    TDialogo::Mensagem(
+        u"Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Zafo."_s,
+        TituloDaAplicacao(), TIcone::Erro);
     return false;
 }
 
@@ -377,7 +378,8 @@ void TfrmPrincipal::MontarBarra()
         {"BtnSair", u"Fechar", "fechar.png", &TfrmPrincipal::Sair2Click},
     };
     for (const auto& p : proprios) {
-        auto* acao = new QAction(IconeDaBarra(QString::fromLatin1(p.figura)), QString::fromUtf16(p.dica), this);
+        auto* acao =
+            new QAction(IconeDaBarra(QString::fromLatin1(p.figura)), QString::fromUtf16(p.dica), this);
         acao->setToolTip(QString::fromUtf16(p.dica));
         connect(acao, &QAction::triggered, this, p.metodo);
         barra->addAction(acao);
@@ -643,7 +645,8 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
         evento->accept();
         return;
     }
-    if (TDialogo::Mensagem(u"Deseja SAIR do Zafo WMS?"_s, u"Sair"_s, TIcone::Pergunta, mbYes | mbNo) != mbYes) {
+    if (TDialogo::Mensagem(u"Deseja SAIR do Zafo WMS?"_s, u"Sair"_s, TIcone::Pergunta, mbYes | mbNo) !=
+        mbYes) {
         evento->ignore();
         return;
     }
@@ -678,7 +681,8 @@ void TfrmPrincipal::AbrirAjuda()
     const QString arquivo = vgPath + u"WMSRuvo.chm"_s;
     if (QFileInfo::exists(arquivo) && QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
         return;
-    TDialogo::Mensagem(u"Não foi possível abrir o arquivo de ajuda WMSRuvo.chm."_s, u"Ajuda"_s, TIcone::Aviso);
+    TDialogo::Mensagem(u"Não foi possível abrir o arquivo de ajuda WMSRuvo.chm."_s, u"Ajuda"_s,
+                       TIcone::Aviso);
 }
 
 void TfrmPrincipal::HabilitarAtalhos()

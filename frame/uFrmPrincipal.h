@@ -110,7 +110,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-
     void AlterarUsuario();
     void AlterarSenha();
     void AutorizhedNewVersion(int pCdModulo, const QString& pVersao);

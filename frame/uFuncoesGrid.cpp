@@ -184,8 +184,8 @@ void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo)
 {
     QSaveFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly))
-        throw Exception(u"Não foi possível criar o arquivo \""_s + QDir::toNativeSeparators(arquivo) + u"\": "_s +
-                        saida.errorString());
+        throw Exception(u"Não foi possível criar o arquivo \""_s + QDir::toNativeSeparators(arquivo) +
+                        u"\": "_s + saida.errorString());
     TEscritorLinhas e(saida);
     e.Linha(u"<?xml version=\"1.0\"?>"_s);
     e.Linha(u"<ss:Workbook"_s);

@@ -116,8 +116,9 @@ void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
     QMutexLocker guarda(&FLock);
     if (ALevel < FLogLevel)
         return;
-    const QString linha = FormatarLinha(QDateTime::currentDateTime(), static_cast<qint64>(::gettid()), ALevel,
-                                        psTexto) + u"\r\n"_s;
+    const QString linha =
+        FormatarLinha(QDateTime::currentDateTime(), static_cast<qint64>(::gettid()), ALevel, psTexto) +
+        u"\r\n"_s;
     // A log that cannot be written never interrupts the work that was being logged:
     // the failure is reported once on the terminal instead.
     QFile f(FLogFilePath);
@@ -126,8 +127,8 @@ void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
     f.close();
     if (!ok && !FFalhaRelatada) {
         FFalhaRelatada = true;
-        QTextStream(stderr) << u"Não foi possível gravar o log "_s << FLogFilePath << u": "_s << f.errorString()
-                            << Qt::endl;
+        QTextStream(stderr) << u"Não foi possível gravar o log "_s << FLogFilePath << u": "_s
+                            << f.errorString() << Qt::endl;
     } else if (ok) {
         FFalhaRelatada = false;
     }

@@ -6,7 +6,13 @@
 #include <QString>
 #include <QVariantList>
 
-enum TLogLevel { llDebug = 0, llInfo = 1, llWarn = 2, llError = 3 };
+enum TLogLevel
+{
+    llDebug = 0,
+    llInfo = 1,
+    llWarn = 2,
+    llError = 3
+};
 
 class TLoggerSingleton
 {
@@ -23,7 +29,8 @@ public:
     // "DEBUG", "INFO", "WARN", "ERROR" after trimming and upper-casing; anything else is INFO.
     static TLogLevel NivelDoTexto(const QString& texto);
     // The line as written, without its line end.
-    static QString FormatarLinha(const QDateTime& quando, qint64 thread, TLogLevel nivel, const QString& texto);
+    static QString FormatarLinha(const QDateTime& quando, qint64 thread, TLogLevel nivel,
+                                 const QString& texto);
 
     // Forgets the instance so that the next call creates it anew (tests only).
     static void Reiniciar();

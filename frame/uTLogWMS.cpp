@@ -17,8 +17,8 @@ struct TNomesCache
 
 const TNomesCache& nomes()
 {
-    static const TNomesCache cache{
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName(), NomeDoComputador()};
+    static const TNomesCache cache{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                   NomeDoComputador()};
     return cache;
 }
 } // namespace
@@ -31,7 +31,8 @@ void TLogWMS::RegistrarLog(const QString& Descricao, const QString& DadosAdicion
         const QString agora = dmPrincipal->cntPrincipal.Dialeto().Agora();
         TdmPrincipal::ExecuteSql(
             u"insert into tbLogWMSEntrada (data_hora, descricao, dados_adicionais, nome_aplicativo, "
-            "nome_computador, usuario_id) values ("_s + agora +
+            "nome_computador, usuario_id) values ("_s +
+                agora +
                 u", :descricao, :dados_adicionais, :nome_aplicativo, :nome_computador, :usuario_id)"_s,
             {Descricao, DadosAdicionais, nomes().Aplicativo, nomes().Computador, UsuarioID});
     } catch (...) {
@@ -39,7 +40,8 @@ void TLogWMS::RegistrarLog(const QString& Descricao, const QString& DadosAdicion
     }
 }
 
-void TLogWMS::RegistrarLogInicioMetodo(const QString& Descricao, const QString& DadosAdicionais, int UsuarioID)
+void TLogWMS::RegistrarLogInicioMetodo(const QString& Descricao, const QString& DadosAdicionais,
+                                       int UsuarioID)
 {
     RegistrarLog(u"Inicio - "_s + Descricao, DadosAdicionais, UsuarioID);
 }

@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(
         u"Cria ou atualiza o banco de dados indicado pelo arquivo de conexão cntPrincipal.udl."_s);
     parser.addHelpOption();
-    const QCommandLineOption pasta(u"pasta"_s, u"Pasta do programa (onde está o cntPrincipal.udl)."_s, u"pasta"_s);
+    const QCommandLineOption pasta(u"pasta"_s, u"Pasta do programa (onde está o cntPrincipal.udl)."_s,
+                                   u"pasta"_s);
     const QCommandLineOption demo(
         u"demo"_s,
         u"Carrega os dados de demonstração (uma vez), só num banco criado agora ou que já os tem."_s);
@@ -52,7 +53,8 @@ int main(int argc, char* argv[])
     parser.addOptions({pasta, demo, versao, escreverUdl});
     parser.process(app);
 
-    const QString pastaPrograma = parser.isSet(pasta) ? parser.value(pasta) : QCoreApplication::applicationDirPath();
+    const QString pastaPrograma =
+        parser.isSet(pasta) ? parser.value(pasta) : QCoreApplication::applicationDirPath();
     DefinirPastaDoPrograma(pastaPrograma);
     const QString udl = PastaDoPrograma() + u"cntPrincipal.udl"_s;
 

@@ -40,9 +40,15 @@ TBotao mostrar(const TMensagem& m)
     }
     QMessageBox box(iconeQt(m.Icone), m.Titulo, TDialogo::TextoParaTela(m.Texto), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    struct Par { TBotao nosso; QMessageBox::StandardButton qt; };
-    const Par pares[] = {{mbOK, QMessageBox::Ok}, {mbYes, QMessageBox::Yes},
-                         {mbNo, QMessageBox::No}, {mbCancel, QMessageBox::Cancel}};
+    struct Par
+    {
+        TBotao nosso;
+        QMessageBox::StandardButton qt;
+    };
+    const Par pares[] = {{mbOK, QMessageBox::Ok},
+                         {mbYes, QMessageBox::Yes},
+                         {mbNo, QMessageBox::No},
+                         {mbCancel, QMessageBox::Cancel}};
     for (const Par& p : pares) {
         if (m.Botoes & p.nosso) {
             QPushButton* b = box.addButton(p.qt);
@@ -64,7 +70,8 @@ TBotao mostrar(const TMensagem& m)
 }
 } // namespace
 
-TBotao TDialogo::Mensagem(const QString& texto, const QString& titulo, TIcone icone, int botoes, TBotao padrao)
+TBotao TDialogo::Mensagem(const QString& texto, const QString& titulo, TIcone icone, int botoes,
+                          TBotao padrao)
 {
     const TMensagem m{texto, titulo, icone, botoes, padrao};
     if (respondedor())

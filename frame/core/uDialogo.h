@@ -6,9 +6,17 @@
 #include <QString>
 #include <functional>
 
-enum class TIcone { Nenhum, Informacao, Aviso, Erro, Pergunta };
+enum class TIcone
+{
+    Nenhum,
+    Informacao,
+    Aviso,
+    Erro,
+    Pergunta
+};
 
-enum TBotao : int {
+enum TBotao : int
+{
     mbNenhum = 0,
     mbOK = 0x1,
     mbCancel = 0x2,

@@ -23,7 +23,12 @@ public:
     bool WriteString(const QString& secao, const QString& chave, const QString& valor);
     bool WriteInteger(const QString& secao, const QString& chave, int valor);
 
-    enum class TCodificacao { Utf8, Utf16LE, Utf16BE };
+    enum class TCodificacao
+    {
+        Utf8,
+        Utf16LE,
+        Utf16BE
+    };
     // Writes a whole new file.
     static bool Gravar(const QString& arquivo, const QString& texto, TCodificacao codificacao);
 

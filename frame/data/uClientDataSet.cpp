@@ -297,7 +297,8 @@ void TClientDataSet::DefinirValorAtivo(int campo, const QVariant& valor)
     default:
         break;
     }
-    throw Exception(u"Não é possível alterar o campo '"_s + def.Name + u"': o registro não está em edição."_s);
+    throw Exception(u"Não é possível alterar o campo '"_s + def.Name +
+                    u"': o registro não está em edição."_s);
 }
 
 // ---------------------------------------------------------------- cursor
@@ -745,8 +746,8 @@ void TClientDataSet::setMasterSource(TClientDataSet* master, const QString& camp
     if (master) {
         const QStringList m = nomesDaLista(camposMestre), d = nomesDaLista(camposDetalhe);
         if (m.isEmpty() || m.size() != d.size())
-            throw Exception(u"Campos de ligação mestre-detalhe inválidos: \""_s + camposMestre + u"\" / \""_s +
-                            camposDetalhe + u"\"."_s);
+            throw Exception(u"Campos de ligação mestre-detalhe inválidos: \""_s + camposMestre +
+                            u"\" / \""_s + camposDetalhe + u"\"."_s);
         for (const QString& nome : m)
             mestre.append(master->FDados.IndiceDoCampo(nome));
         for (const QString& nome : d)

@@ -20,8 +20,21 @@
 
 class TFiltroDataSet;
 
-enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
-enum TTipoAgregado { agSoma, agContagem, agMinimo, agMaximo };
+enum TDataSetState
+{
+    dsInactive,
+    dsBrowse,
+    dsEdit,
+    dsInsert,
+    dsCalcFields
+};
+enum TTipoAgregado
+{
+    agSoma,
+    agContagem,
+    agMinimo,
+    agMaximo
+};
 
 class TClientDataSet : public QAbstractTableModel
 {

@@ -323,7 +323,8 @@ void TDataPacket::RemoveRow(int linha)
 
 namespace {
 // What the values of one SQLite column say about its type.
-TFieldType tipoPelosValores(const QVariantList& valores, qsizetype coluna, qsizetype largura, TFieldType declarado)
+TFieldType tipoPelosValores(const QVariantList& valores, qsizetype coluna, qsizetype largura,
+                            TFieldType declarado)
 {
     bool algum = false, numeros = false, largos = false, reais = false, textos = false;
     bool datas = true, datasHoras = true, horas = true;

@@ -22,13 +22,25 @@
 
 class TQuery;
 
-enum TFieldType { ftInteger, ftLargeint, ftFloat, ftCurrency, ftBoolean, ftString, ftDate, ftTime, ftDateTime };
+enum TFieldType
+{
+    ftInteger,
+    ftLargeint,
+    ftFloat,
+    ftCurrency,
+    ftBoolean,
+    ftString,
+    ftDate,
+    ftTime,
+    ftDateTime
+};
 
 struct TFieldDef
 {
     TFieldDef() = default;
     TFieldDef(QString nome, TFieldType tipo, int tamanho = 0, QString titulo = {}, bool visivel = true)
-        : Name(std::move(nome)), DataType(tipo), Size(tamanho), DisplayLabel(std::move(titulo)), Visible(visivel)
+        : Name(std::move(nome)), DataType(tipo), Size(tamanho), DisplayLabel(std::move(titulo)),
+          Visible(visivel)
     {
     }
 
@@ -67,9 +79,15 @@ public:
     // Adds a field at the end; existing rows get a null there.
     void AddField(const TFieldDef& campo);
 
-    int RecordCount() const { return FCampos.isEmpty() ? 0 : static_cast<int>(FValores.size() / FCampos.size()); }
+    int RecordCount() const
+    {
+        return FCampos.isEmpty() ? 0 : static_cast<int>(FValores.size() / FCampos.size());
+    }
     bool IsEmpty() const { return FValores.isEmpty(); }
-    const QVariant& Value(int linha, int campo) const { return FValores.at(qsizetype(linha) * FCampos.size() + campo); }
+    const QVariant& Value(int linha, int campo) const
+    {
+        return FValores.at(qsizetype(linha) * FCampos.size() + campo);
+    }
     // Stores the value converted to the field's type (raises when it cannot be converted).
     void SetValue(int linha, int campo, const QVariant& valor);
     // A row's values in field order.

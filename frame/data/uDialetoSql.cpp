@@ -23,25 +23,53 @@ QString TDialetoSql::ParteData(TParteData parte, const QString& expr) const
     if (FBackend == TBackend::SQLite) {
         QString f;
         switch (parte) {
-        case TParteData::Ano: f = u"%Y"_s; break;
-        case TParteData::Mes: f = u"%m"_s; break;
-        case TParteData::Dia: f = u"%d"_s; break;
-        case TParteData::Hora: f = u"%H"_s; break;
-        case TParteData::Minuto: f = u"%M"_s; break;
-        case TParteData::Segundo: f = u"%S"_s; break;
-        case TParteData::DiaSemana: f = u"%w"_s; break;
+        case TParteData::Ano:
+            f = u"%Y"_s;
+            break;
+        case TParteData::Mes:
+            f = u"%m"_s;
+            break;
+        case TParteData::Dia:
+            f = u"%d"_s;
+            break;
+        case TParteData::Hora:
+            f = u"%H"_s;
+            break;
+        case TParteData::Minuto:
+            f = u"%M"_s;
+            break;
+        case TParteData::Segundo:
+            f = u"%S"_s;
+            break;
+        case TParteData::DiaSemana:
+            f = u"%w"_s;
+            break;
         }
         return u"CAST(strftime('"_s + f + u"', "_s + expr + u") AS INTEGER)"_s;
     }
     QString p;
     switch (parte) {
-    case TParteData::Ano: p = u"YEAR"_s; break;
-    case TParteData::Mes: p = u"MONTH"_s; break;
-    case TParteData::Dia: p = u"DAY"_s; break;
-    case TParteData::Hora: p = u"HOUR"_s; break;
-    case TParteData::Minuto: p = u"MINUTE"_s; break;
-    case TParteData::Segundo: p = u"SECOND"_s; break;
-    case TParteData::DiaSemana: p = u"DOW"_s; break;
+    case TParteData::Ano:
+        p = u"YEAR"_s;
+        break;
+    case TParteData::Mes:
+        p = u"MONTH"_s;
+        break;
+    case TParteData::Dia:
+        p = u"DAY"_s;
+        break;
+    case TParteData::Hora:
+        p = u"HOUR"_s;
+        break;
+    case TParteData::Minuto:
+        p = u"MINUTE"_s;
+        break;
+    case TParteData::Segundo:
+        p = u"SECOND"_s;
+        break;
+    case TParteData::DiaSemana:
+        p = u"DOW"_s;
+        break;
     }
     return u"CAST(EXTRACT("_s + p + u" FROM CAST("_s + expr + u" AS TIMESTAMP)) AS INTEGER)"_s;
 }

@@ -4,9 +4,22 @@
 
 #include <QString>
 
-enum class TBackend { SQLite, PostgreSQL };
+enum class TBackend
+{
+    SQLite,
+    PostgreSQL
+};
 
-enum class TParteData { Ano, Mes, Dia, Hora, Minuto, Segundo, DiaSemana };
+enum class TParteData
+{
+    Ano,
+    Mes,
+    Dia,
+    Hora,
+    Minuto,
+    Segundo,
+    DiaSemana
+};
 
 class TDialetoSql
 {

@@ -9,14 +9,32 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-enum class TOp { Ou, E, Nao, Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual, Like, EhNulo, Em, Constante };
+enum class TOp
+{
+    Ou,
+    E,
+    Nao,
+    Igual,
+    Diferente,
+    Menor,
+    Maior,
+    MenorIgual,
+    MaiorIgual,
+    Like,
+    EhNulo,
+    Em,
+    Constante
+};
 
 // One operand: a field of the row or a constant.
 struct TOperando
 {
     int Campo = -1;
     QVariant Valor;
-    const QVariant& De(const TDataPacket& p, int linha) const { return Campo >= 0 ? p.Value(linha, Campo) : Valor; }
+    const QVariant& De(const TDataPacket& p, int linha) const
+    {
+        return Campo >= 0 ? p.Value(linha, Campo) : Valor;
+    }
 };
 
 // SQL LIKE: % any run of characters, _ one character.
@@ -27,8 +45,8 @@ bool casa(QStringView texto, QStringView padrao, Qt::CaseSensitivity caixa)
         if (p < padrao.size() && padrao[p] == u'%') {
             estrela = p++;
             volta = t;
-        } else if (p < padrao.size() &&
-                   (padrao[p] == u'_' || QStringView(texto).sliced(t, 1).compare(padrao.sliced(p, 1), caixa) == 0)) {
+        } else if (p < padrao.size() && (padrao[p] == u'_' || QStringView(texto).sliced(t, 1).compare(
+                                                                  padrao.sliced(p, 1), caixa) == 0)) {
             ++t;
             ++p;
         } else if (estrela >= 0) {
@@ -104,12 +122,23 @@ struct TFiltroDataSet::TNo
 };
 
 namespace {
-enum class TToken { Fim, Nome, Numero, Texto, Simbolo, AbreP, FechaP, Virgula };
+enum class TToken
+{
+    Fim,
+    Nome,
+    Numero,
+    Texto,
+    Simbolo,
+    AbreP,
+    FechaP,
+    Virgula
+};
 
 class TAnalisador
 {
 public:
-    TAnalisador(const QString& texto, const TDataPacket& campos, Qt::CaseSensitivity caixa, QList<int>& usados)
+    TAnalisador(const QString& texto, const TDataPacket& campos, Qt::CaseSensitivity caixa,
+                QList<int>& usados)
         : FTexto(texto), FCampos(campos), FCaixa(caixa), FUsados(usados)
     {
         Avancar();
@@ -128,13 +157,14 @@ private:
 
     [[noreturn]] void Falhar() const
     {
-        throw Exception(u"Expressão de filtro inválida: \""_s + FTexto + u"\" (posição "_s + QString::number(FInicio + 1) +
-                        u")."_s);
+        throw Exception(u"Expressão de filtro inválida: \""_s + FTexto + u"\" (posição "_s +
+                        QString::number(FInicio + 1) + u")."_s);
     }
 
     bool Palavra(const char16_t* p) const
     {
-        return FTipo == TToken::Nome && !FColchete && FValor.compare(QStringView(p), Qt::CaseInsensitive) == 0;
+        return FTipo == TToken::Nome && !FColchete &&
+               FValor.compare(QStringView(p), Qt::CaseInsensitive) == 0;
     }
 
     void Avancar()
@@ -177,7 +207,8 @@ private:
             FPos = fim + 1;
             FTipo = TToken::Nome;
             FColchete = true;
-        } else if (c.isDigit() || ((c == u'-' || c == u'.') && FPos + 1 < FTexto.size() && FTexto[FPos + 1].isDigit())) {
+        } else if (c.isDigit() ||
+                   ((c == u'-' || c == u'.') && FPos + 1 < FTexto.size() && FTexto[FPos + 1].isDigit())) {
             qsizetype j = FPos + 1;
             while (j < FTexto.size() && (FTexto[j].isDigit() || FTexto[j] == u'.'))
                 ++j;
@@ -352,9 +383,8 @@ private:
         {
             const char16_t* Texto;
             TOp Op;
-        } ops[] = {{u"=", TOp::Igual},      {u"<>", TOp::Diferente},  {u"!=", TOp::Diferente},
-                   {u"<", TOp::Menor},      {u">", TOp::Maior},       {u"<=", TOp::MenorIgual},
-                   {u">=", TOp::MaiorIgual}};
+        } ops[] = {{u"=", TOp::Igual}, {u"<>", TOp::Diferente},  {u"!=", TOp::Diferente}, {u"<", TOp::Menor},
+                   {u">", TOp::Maior}, {u"<=", TOp::MenorIgual}, {u">=", TOp::MaiorIgual}};
         bool achou = false;
         for (const auto& o : ops)
             if (FValor == QStringView(o.Texto)) {
@@ -367,7 +397,8 @@ private:
         no->Dir = Operando();
         Ajustar(no->Esq, no->Dir);
         Ajustar(no->Dir, no->Esq);
-        const bool nulo = (no->Esq.Campo < 0 && no->Esq.Valor.isNull()) || (no->Dir.Campo < 0 && no->Dir.Valor.isNull());
+        const bool nulo =
+            (no->Esq.Campo < 0 && no->Esq.Valor.isNull()) || (no->Dir.Campo < 0 && no->Dir.Valor.isNull());
         if (nulo && (no->Op == TOp::Igual || no->Op == TOp::Diferente)) {
             // "campo = null" tests for null.
             no->Negado = no->Op == TOp::Diferente;

@@ -113,7 +113,8 @@ void registrarObjetos(const QString& texto, TDicionario& d)
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression visao(u"CREATE\\s+VIEW\\s+(\\w+)\\s+AS\\s+SELECT\\b"_s,
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QStringList restricoes = {u"primary"_s, u"foreign"_s, u"unique"_s, u"check"_s, u"constraint"_s};
+    static const QStringList restricoes = {u"primary"_s, u"foreign"_s, u"unique"_s, u"check"_s,
+                                           u"constraint"_s};
     for (auto it = tabela.globalMatch(texto); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         int nivel = 1;

@@ -130,7 +130,8 @@ void TQuery::setSQL(const QString& sql)
 void TQuery::SetParams(const QVariantList& valores)
 {
     if (valores.size() != FNomes.size())
-        throw Exception(u"O comando espera %1 parâmetro(s) e recebeu %2."_s.arg(FNomes.size()).arg(valores.size()));
+        throw Exception(
+            u"O comando espera %1 parâmetro(s) e recebeu %2."_s.arg(FNomes.size()).arg(valores.size()));
     FValores = valores;
 }
 

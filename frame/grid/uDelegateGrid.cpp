@@ -27,7 +27,8 @@ void TDelegateGrid::initStyleOption(QStyleOptionViewItem* opcao, const QModelInd
         opcao->font = *cor.Fonte;
 }
 
-void TDelegateGrid::paint(QPainter* painter, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
+void TDelegateGrid::paint(QPainter* painter, const QStyleOptionViewItem& opcao,
+                          const QModelIndex& indice) const
 {
     if (!FGrid->ColunaCheckBox(indice.column())) {
         QStyledItemDelegate::paint(painter, opcao, indice);

@@ -12,7 +12,8 @@ class TDelegateGrid : public QStyledItemDelegate
 public:
     explicit TDelegateGrid(TDBGrid* grid);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;

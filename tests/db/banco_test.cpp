@@ -23,7 +23,8 @@ QVariant escalar(const QString& sql, const QVariantList& params = {})
 
 int contar(const QString& tabela, const QString& onde = {}, const QVariantList& params = {})
 {
-    return escalar(u"select count(*) from "_s + tabela + (onde.isEmpty() ? QString() : u" where "_s + onde), params)
+    return escalar(u"select count(*) from "_s + tabela + (onde.isEmpty() ? QString() : u" where "_s + onde),
+                   params)
         .toInt();
 }
 
@@ -72,12 +73,32 @@ TEST_F(Banco, ViewsReturnTheirColumnsSpelledAsListed)
 {
     const std::pair<QString, QStringList> visoes[] = {
         {u"vwProduto"_s,
-         {u"cdProduto"_s, u"nmProduto"_s, u"Embalagem"_s, u"Altura"_s, u"Largura"_s, u"Comprimento"_s,
-          u"Volume"_s, u"Peso"_s, u"Liquido"_s, u"EstoqueMinimo"_s, u"EstoqueMaximo"_s,
-          u"ValidadeMinimaEntrada"_s, u"dtValidadeMinimaEntrada"_s, u"ValidadeMinimaSaida"_s,
-          u"dtValidadeMinimaSaida"_s, u"cdFabricante"_s, u"nmFabricante"_s, u"cdProdutoControle"_s,
-          u"nmProdutoControle"_s, u"cdEndereco"_s, u"nmEndereco"_s, u"cdEnderecoSetor"_s,
-          u"nmEnderecoSetor"_s, u"ControlSNGPC"_s, u"BeepLoteSNGPC"_s, u"nmEAN"_s}},
+         {u"cdProduto"_s,
+          u"nmProduto"_s,
+          u"Embalagem"_s,
+          u"Altura"_s,
+          u"Largura"_s,
+          u"Comprimento"_s,
+          u"Volume"_s,
+          u"Peso"_s,
+          u"Liquido"_s,
+          u"EstoqueMinimo"_s,
+          u"EstoqueMaximo"_s,
+          u"ValidadeMinimaEntrada"_s,
+          u"dtValidadeMinimaEntrada"_s,
+          u"ValidadeMinimaSaida"_s,
+          u"dtValidadeMinimaSaida"_s,
+          u"cdFabricante"_s,
+          u"nmFabricante"_s,
+          u"cdProdutoControle"_s,
+          u"nmProdutoControle"_s,
+          u"cdEndereco"_s,
+          u"nmEndereco"_s,
+          u"cdEnderecoSetor"_s,
+          u"nmEnderecoSetor"_s,
+          u"ControlSNGPC"_s,
+          u"BeepLoteSNGPC"_s,
+          u"nmEAN"_s}},
         {u"vEndereco"_s,
          {u"cdEndereco"_s, u"nmEndereco"_s, u"cdEnderecoRua"_s, u"nmEnderecoRua"_s, u"cdEnderecoSetor"_s,
           u"nmEnderecoSetor"_s, u"cdProdutoControle"_s, u"nmProdutoControle"_s, u"cdEnderecoTipo"_s,
@@ -107,12 +128,14 @@ TEST_F(Banco, ViewsReturnTheirColumnsSpelledAsListed)
 TEST_F(Banco, OlderTablesCreateAndRemoveTheNewerRows)
 {
     executar(u"insert into Tipo (Cod_Tipo, Descricao) values (:c, :d)"_s, {901, u"SETOR TESTE"_s});
-    EXPECT_EQ(escalar(u"select NmEnderecoSetor from TbEnderecoSetor where CdEnderecoSetor = 901"_s).toString(),
-              u"SETOR TESTE"_s);
+    EXPECT_EQ(
+        escalar(u"select NmEnderecoSetor from TbEnderecoSetor where CdEnderecoSetor = 901"_s).toString(),
+        u"SETOR TESTE"_s);
     executar(u"insert into Endereco (localizacao, Cod_Tipo, Rua) values (:l, 901, 0)"_s, {u"010203004"_s});
     executar(u"insert into Endereco (localizacao, Cod_Tipo, Rua) values (:l, 901, 0)"_s, {u"010200005"_s});
-    auto ds = TdmPrincipal::GetDataSet(u"select NmEndereco, CdEnderecoSetor, CdEnderecoTipo, CdEndereco from TbEndereco "
-                                       "where CdEnderecoSetor = 901 order by NmEndereco"_s);
+    auto ds = TdmPrincipal::GetDataSet(
+        u"select NmEndereco, CdEnderecoSetor, CdEnderecoTipo, CdEndereco from TbEndereco "
+        "where CdEnderecoSetor = 901 order by NmEndereco"_s);
     ASSERT_FALSE(ds->Eof());
     EXPECT_EQ(ds->FieldByName(u"NmEndereco"_s).toString(), u"010200005"_s);
     const int tipoPicking = ds->FieldByName(u"CdEnderecoTipo"_s).toInt();
@@ -285,7 +308,8 @@ TEST_F(Banco, ForeignKeysRefuseOrFollowAsEachTableDeclares)
          true,
          {{u"tbRota where cdRota = 2"_s, 1, 1}}},
         {"a driver with telephones stays",
-         {u"insert into tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, cdTransportadora) "
+         {u"insert into tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, "
+          u"cdTransportadora) "
           "values (9, 'MOTORISTA TESTE', 1, 2)"_s,
           u"insert into tbTransportadoraMotoristaTelefone (cdMotorista, Telefone) values (9, '(11) 5555-0000')"_s},
          u"delete from tbTransportadoraMotorista where cdMotorista = 9"_s,
@@ -449,33 +473,97 @@ TEST_F(Banco, FixedRowsTheSystemReliesOnAreSeeded)
 TEST_F(Banco, DemoDataFillsEveryTableAWindowReadsAndLoadsOnlyOnce)
 {
     CarregarDemo();
-    const QStringList tabelas = {
-        u"TbEnderecoSetor"_s, u"TbEnderecoRua"_s, u"TbEndereco"_s, u"TbEnderecoTipo"_s, u"TbEnderecoDadosLogistico"_s,
-        u"tbUsuario"_s, u"tbUsuarioPerfil"_s, u"tbFuncao"_s, u"tbModulo"_s, u"tbParametro"_s, u"tbFabricante"_s,
-        u"tbFornecedor"_s, u"tbProduto"_s, u"tbProdutoEAN"_s, u"tbLote"_s, u"tbErroExcecao"_s, u"tbTransportadora"_s,
-        u"tbTransportadoraMotorista"_s, u"tbTransportadoraCaminhao"_s, u"tbCaixaTipo"_s, u"tbCaixaMotivoRetirada"_s,
-        u"tbCaixa"_s, u"TbEquiptoTransitavel"_s, u"tbRota"_s, u"tbCliente"_s, u"tbEstacao"_s, u"tbEstacaoCliente"_s,
-        u"tbEstoqueProducao"_s, u"tbEstoqueEspera"_s, u"tbEstoqueCrossDocking"_s, u"tbEstoqueSegregado"_s,
-        u"tbEstoqueExpedicao"_s, u"tbReposicao"_s, u"tbReposicaoProduto"_s, u"tbEstoqueReserva"_s,
-        u"tbMovimentacao"_s, u"tbEntrada"_s, u"tbEntradaProduto"_s, u"tbEntradaProdutoLote"_s, u"tbCarga"_s,
-        u"tbCargaCliente"_s, u"tbSaida"_s, u"tbSaidaProduto"_s, u"tbSaidaVolume"_s, u"tbSaidaVolumeProduto"_s,
-        u"tbSaidaVolumeHistorico"_s, u"tbSaidaVolumeErroConferencia"_s, u"tbHistorico"_s, u"Estoque"_s,
-        u"tbEntradaConferenciaLote"_s, u"tbEntradaConferenciaSegregado"_s, u"tbEntradaConferenciaDevolucao"_s,
-        u"tbEntradaLote"_s, u"tbEntradaSegregado"_s, u"tbEntradaDevolucao"_s, u"tbEntradaLoteValidadeMinima"_s,
-        u"tbIntegracaoEntradaRetorno"_s, u"tbSaidaVolumeLote"_s, u"tbSaidaVolumeLacre"_s,
-        u"tbSaidaVolumeConferencia"_s, u"tbSaidaVolumeErroSeparacao"_s, u"TbSeparacaoCaixa"_s,
-        u"TbSeparacaoVolumePrd"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s, u"tbCargaConferencia"_s,
-        u"tbIntegracaoSaidaERP"_s, u"tbEstacaoUltimaSeparacao"_s, u"tbTransportadoraMotoristaTelefone"_s,
-        u"tbUsuarioModulo"_s, u"tbUsuarioFuncao"_s, u"tbReposicaoLote"_s, u"TbReposicaoColeta"_s,
-        u"TbReposicaoEndColeta"_s, u"Tipo"_s, u"Endereco"_s, u"EnderecoRua"_s, u"PRODUTO"_s, u"EstoqueSegregado"_s,
-        u"EstoqueSegregadoBaixa"_s, u"MovimentacaoEstoque"_s, u"Ajuste"_s, u"AjusteLote"_s, u"tbEvento"_s};
+    const QStringList tabelas = {u"TbEnderecoSetor"_s,
+                                 u"TbEnderecoRua"_s,
+                                 u"TbEndereco"_s,
+                                 u"TbEnderecoTipo"_s,
+                                 u"TbEnderecoDadosLogistico"_s,
+                                 u"tbUsuario"_s,
+                                 u"tbUsuarioPerfil"_s,
+                                 u"tbFuncao"_s,
+                                 u"tbModulo"_s,
+                                 u"tbParametro"_s,
+                                 u"tbFabricante"_s,
+                                 u"tbFornecedor"_s,
+                                 u"tbProduto"_s,
+                                 u"tbProdutoEAN"_s,
+                                 u"tbLote"_s,
+                                 u"tbErroExcecao"_s,
+                                 u"tbTransportadora"_s,
+                                 u"tbTransportadoraMotorista"_s,
+                                 u"tbTransportadoraCaminhao"_s,
+                                 u"tbCaixaTipo"_s,
+                                 u"tbCaixaMotivoRetirada"_s,
+                                 u"tbCaixa"_s,
+                                 u"TbEquiptoTransitavel"_s,
+                                 u"tbRota"_s,
+                                 u"tbCliente"_s,
+                                 u"tbEstacao"_s,
+                                 u"tbEstacaoCliente"_s,
+                                 u"tbEstoqueProducao"_s,
+                                 u"tbEstoqueEspera"_s,
+                                 u"tbEstoqueCrossDocking"_s,
+                                 u"tbEstoqueSegregado"_s,
+                                 u"tbEstoqueExpedicao"_s,
+                                 u"tbReposicao"_s,
+                                 u"tbReposicaoProduto"_s,
+                                 u"tbEstoqueReserva"_s,
+                                 u"tbMovimentacao"_s,
+                                 u"tbEntrada"_s,
+                                 u"tbEntradaProduto"_s,
+                                 u"tbEntradaProdutoLote"_s,
+                                 u"tbCarga"_s,
+                                 u"tbCargaCliente"_s,
+                                 u"tbSaida"_s,
+                                 u"tbSaidaProduto"_s,
+                                 u"tbSaidaVolume"_s,
+                                 u"tbSaidaVolumeProduto"_s,
+                                 u"tbSaidaVolumeHistorico"_s,
+                                 u"tbSaidaVolumeErroConferencia"_s,
+                                 u"tbHistorico"_s,
+                                 u"Estoque"_s,
+                                 u"tbEntradaConferenciaLote"_s,
+                                 u"tbEntradaConferenciaSegregado"_s,
+                                 u"tbEntradaConferenciaDevolucao"_s,
+                                 u"tbEntradaLote"_s,
+                                 u"tbEntradaSegregado"_s,
+                                 u"tbEntradaDevolucao"_s,
+                                 u"tbEntradaLoteValidadeMinima"_s,
+                                 u"tbIntegracaoEntradaRetorno"_s,
+                                 u"tbSaidaVolumeLote"_s,
+                                 u"tbSaidaVolumeLacre"_s,
+                                 u"tbSaidaVolumeConferencia"_s,
+                                 u"tbSaidaVolumeErroSeparacao"_s,
+                                 u"TbSeparacaoCaixa"_s,
+                                 u"TbSeparacaoVolumePrd"_s,
+                                 u"tbCargaSetor"_s,
+                                 u"tbCargaSaidaTipo"_s,
+                                 u"tbCargaConferencia"_s,
+                                 u"tbIntegracaoSaidaERP"_s,
+                                 u"tbEstacaoUltimaSeparacao"_s,
+                                 u"tbTransportadoraMotoristaTelefone"_s,
+                                 u"tbUsuarioModulo"_s,
+                                 u"tbUsuarioFuncao"_s,
+                                 u"tbReposicaoLote"_s,
+                                 u"TbReposicaoColeta"_s,
+                                 u"TbReposicaoEndColeta"_s,
+                                 u"Tipo"_s,
+                                 u"Endereco"_s,
+                                 u"EnderecoRua"_s,
+                                 u"PRODUTO"_s,
+                                 u"EstoqueSegregado"_s,
+                                 u"EstoqueSegregadoBaixa"_s,
+                                 u"MovimentacaoEstoque"_s,
+                                 u"Ajuste"_s,
+                                 u"AjusteLote"_s,
+                                 u"tbEvento"_s};
     for (const QString& t : tabelas)
         EXPECT_GT(contar(t), 0) << t.toStdString();
     // Lots expired and near expiry, volumes in several statuses, receipts open and checked.
     const TDialetoSql& d = Conexao().Dialeto();
     EXPECT_GT(contar(u"tbLote"_s, u"dtVencimento < "_s + d.Hoje()), 0);
-    EXPECT_GT(contar(u"tbLote"_s, u"dtVencimento between "_s + d.Hoje() + u" and "_s +
-                                     d.SomarMeses(d.Hoje(), u"6"_s)),
+    EXPECT_GT(contar(u"tbLote"_s,
+                     u"dtVencimento between "_s + d.Hoje() + u" and "_s + d.SomarMeses(d.Hoje(), u"6"_s)),
               0);
     EXPECT_GE(escalar(u"select count(distinct cdVolumeStatus) from tbSaidaVolume"_s).toInt(), 4);
     EXPECT_EQ(escalar(u"select count(distinct cdEntradaStatus) from tbEntrada"_s).toInt(), 2);
@@ -493,7 +581,8 @@ TEST_F(Banco, HandBacksLeaveARowForTheErp)
 
     executar(u"insert into tbIntegracaoEntradaRetorno (cdEntrada) values (:e)"_s, {424242});
     TProcedimentos::spProcessarEntradasRetorno(424242, 1);
-    EXPECT_EQ(contar(u"tbIntegracaoEntradaRetorno"_s, u"cdEntrada = 424242 and dtProcessamento is not null"_s), 1);
+    EXPECT_EQ(
+        contar(u"tbIntegracaoEntradaRetorno"_s, u"cdEntrada = 424242 and dtProcessamento is not null"_s), 1);
     TProcedimentos::spProcessarEntradasRetorno(424243, 1);
     EXPECT_EQ(contar(u"tbIntegracaoEntradaRetorno"_s, u"cdEntrada = 424243"_s), 1);
 }
@@ -510,7 +599,9 @@ TEST(EsquemaRevisoes, FailedRevisionIsRolledBackWhole)
         f.write(texto);
     };
     gravar(u"0001_base.sql"_s, "CREATE TABLE tbA (x INTEGER);\n");
-    gravar(u"0002_quebrada.sql"_s, "CREATE TABLE tbB (x INTEGER);\nINSERT INTO tbA VALUES (1);\nINSERT INTO tbNaoExiste VALUES (1);\n");
+    gravar(
+        u"0002_quebrada.sql"_s,
+        "CREATE TABLE tbB (x INTEGER);\nINSERT INTO tbA VALUES (1);\nINSERT INTO tbNaoExiste VALUES (1);\n");
     TEsquema::DefinirPastas(dir.path() + u"/schema"_s, dir.path() + u"/demo"_s);
     BancoVazio banco;
     TConexao c = banco.Abrir();

@@ -55,10 +55,11 @@ TEST(Esquema, NewerDatabaseIsRefusedAndLeftUnchanged)
 
 TEST(Esquema, StatementsSplitAtLineEndsButNotInsideTriggerOrDollarBodies)
 {
-    const QString texto = u"-- comentário\nCREATE TABLE a (x INTEGER);\n\nCREATE TRIGGER t AFTER INSERT ON a\n"
-                          "BEGIN\n  INSERT INTO b VALUES (1);\n  DELETE FROM c;\nEND;\n"
-                          "CREATE FUNCTION f() RETURNS trigger AS $$\nBEGIN\n  RETURN NEW;\nEND;\n$$ LANGUAGE "
-                          "plpgsql;\nINSERT INTO a VALUES (@DATA(1)@);\n"_s;
+    const QString texto =
+        u"-- comentário\nCREATE TABLE a (x INTEGER);\n\nCREATE TRIGGER t AFTER INSERT ON a\n"
+        "BEGIN\n  INSERT INTO b VALUES (1);\n  DELETE FROM c;\nEND;\n"
+        "CREATE FUNCTION f() RETURNS trigger AS $$\nBEGIN\n  RETURN NEW;\nEND;\n$$ LANGUAGE "
+        "plpgsql;\nINSERT INTO a VALUES (@DATA(1)@);\n"_s;
     const QStringList sqlite = TEsquema::Comandos(texto, TBackend::SQLite, QDate(2024, 12, 31));
     ASSERT_EQ(sqlite.size(), 4);
     EXPECT_TRUE(sqlite[1].endsWith(u"END;"_s));

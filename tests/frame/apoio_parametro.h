@@ -19,7 +19,8 @@ inline QString ValorDoParametroNoBanco(TConexao& conexao, const QString& nome)
 
 inline QStringList NotasDoHistoricoDosParametros(TConexao& conexao)
 {
-    TQuery q(conexao, QStringLiteral("SELECT Observacao, cdRegistro, cdFuncao FROM tbHistorico ORDER BY cdHistorico"));
+    TQuery q(conexao,
+             QStringLiteral("SELECT Observacao, cdRegistro, cdFuncao FROM tbHistorico ORDER BY cdHistorico"));
     q.Open();
     QStringList notas;
     for (; !q.Eof(); q.Next()) {

@@ -29,8 +29,8 @@ TEST(CortarLinhaDataLink, CutsEachValueFromItsFixedPlace)
         // The password runs to the ";" before "Persist", the user to the ";" before "Initial Catalog".
         {u"PostgreSQL;Password=a=b c;Persist Security Info=False;User ID=João Silva;Initial Catalog=wms;Data Source=db.local:5433"_s,
          u"db.local:5433"_s, u"wms"_s, u"João Silva"_s, u"a=b c"_s},
-        {u"SQLite;Password=;Persist Security Info=True;User ID=;Initial Catalog=;Data Source=wms.db"_s, u"wms.db"_s,
-         QString(), QString(), QString()},
+        {u"SQLite;Password=;Persist Security Info=True;User ID=;Initial Catalog=;Data Source=wms.db"_s,
+         u"wms.db"_s, QString(), QString(), QString()},
     };
     for (const Caso& c : casos) {
         const TParametrosFD p = TdmPrincipal::CortarLinhaDataLink(c.linha);

@@ -176,7 +176,8 @@ TEST(ClientDataSet, IndexSortsStablyByCollationWithDescendingFields)
     // Brazilian collation: accents and case do not push a name to the end.
     EXPECT_EQ(codigos(d), (QList<int>{3, 2, 4, 1, 6, 5}));
     d.setIndexFieldNames(u" cdStatus ; dtSaida "_s, {u"dtSaida"_s});
-    EXPECT_EQ(codigos(d), (QList<int>{1, 5, 2, 4, 3, 6})) << "equal dates keep the physical order; null last when descending";
+    EXPECT_EQ(codigos(d), (QList<int>{1, 5, 2, 4, 3, 6}))
+        << "equal dates keep the physical order; null last when descending";
     d.setIndexFieldNames(u"Ativo; vlTotal"_s);
     EXPECT_EQ(codigos(d), (QList<int>{4, 6, 2, 5, 3, 1})) << "null first";
     esperarErro([&] { d.setIndexFieldNames(u"Ativo; nmFantasia"_s); }, u"nmFantasia"_s);
@@ -256,7 +257,8 @@ TEST(ClientDataSet, AggregatesAndCalculatedFieldsFollowEdits)
     TClientDataSet d;
     d.AddCalcField({u"vlAtivo"_s, ftFloat});
     d.setOnCalcFields([](TClientDataSet& ds) {
-        ds.FieldByName(u"vlAtivo"_s).setAsFloat(ds.FieldByName(u"Ativo"_s).AsInteger() * ds.FieldByName(u"vlTotal"_s).AsFloat());
+        ds.FieldByName(u"vlAtivo"_s)
+            .setAsFloat(ds.FieldByName(u"Ativo"_s).AsInteger() * ds.FieldByName(u"vlTotal"_s).AsFloat());
     });
     d.SetData(saidas());
     QSignalSpy alterados(&d, &TClientDataSet::DadosAlterados);
@@ -390,8 +392,10 @@ TEST(ClientDataSet, DisplayFormats)
         {ftFloat, {}, 1234.5, u"1234,5"_s},
         {ftInteger, {}, 1500, u"1500"_s},
         {ftDate, u"dd/mm/yy"_s, QDate(2021, 4, 20), u"20/04/21"_s},
-        {ftDateTime, u"dd/mm/yy hh:nn:ss"_s, QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)), u"20/04/21 14:03:07"_s},
-        {ftDateTime, u"dd/mm/yy HH:MM:SS"_s, QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)), u"20/04/21 14:03:07"_s},
+        {ftDateTime, u"dd/mm/yy hh:nn:ss"_s, QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)),
+         u"20/04/21 14:03:07"_s},
+        {ftDateTime, u"dd/mm/yy HH:MM:SS"_s, QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)),
+         u"20/04/21 14:03:07"_s},
         {ftDateTime, {}, QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)), u"20/04/2021 14:03:07"_s},
         {ftDate, {}, QVariant(), QString()},
     };

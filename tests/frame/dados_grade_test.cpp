@@ -97,7 +97,8 @@ TEST_F(TGrade, ColourHookIsAskedForTheCellsDrawn)
 TEST_F(TGrade, TitleClickSortsAndCursorFollowsBothWays)
 {
     QHeaderView* titulos = Grade.horizontalHeader();
-    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(1) + 5, 5));
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(1) + 5, 5));
     EXPECT_EQ(Dados.IndexFieldNames(), u" nmCliente "_s);
     EXPECT_EQ(Dados.Valor(0, 0).toInt(), 20);
 
@@ -154,11 +155,12 @@ TDataPacket produtos()
                    {u"Excluir"_s, ftInteger},
                    {u"Remover"_s, ftInteger}});
     p.AppendRow({qlonglong(7891234567890), u"Sabão & Cia <1kg> \"extra\""_s, 1, 99, 1234.5, 0.125, 12,
-                 QDate(2021, 4, 20), QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)), QTime(8, 30), true, 0, 0});
-    p.AppendRow({2, u"Café"_s, 0, 98, 0.1, -2.5, -3, QDate(2021, 12, 31), QDateTime(QDate(2022, 1, 2), QTime(0, 0, 0, 5)),
-                 QTime(23, 59, 59), false, 1, 1});
-    p.AppendRow({3, QVariant(), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                 QVariant(), QVariant(), QVariant()});
+                 QDate(2021, 4, 20), QDateTime(QDate(2021, 4, 20), QTime(14, 3, 7)), QTime(8, 30), true, 0,
+                 0});
+    p.AppendRow({2, u"Café"_s, 0, 98, 0.1, -2.5, -3, QDate(2021, 12, 31),
+                 QDateTime(QDate(2022, 1, 2), QTime(0, 0, 0, 5)), QTime(23, 59, 59), false, 1, 1});
+    p.AppendRow({3, QVariant(), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                 QVariant(), QVariant(), QVariant(), QVariant()});
     return p;
 }
 
@@ -176,7 +178,10 @@ struct TExportacao : ::testing::Test
     QString Arquivo;
     void SetUp() override { Arquivo = Pasta.filePath(u"consulta.xls"_s); }
     void TearDown() override { DefinirEscolhaArquivoExportacao({}); }
-    void escolher(const QString& nome) { DefinirEscolhaArquivoExportacao([nome] { return nome; }); }
+    void escolher(const QString& nome)
+    {
+        DefinirEscolhaArquivoExportacao([nome] { return nome; });
+    }
     QByteArray lido()
     {
         QFile f(Arquivo);
@@ -214,9 +219,10 @@ TEST_F(TExportacao, FileMatchesTheReferenceByteForByte)
             if (a.value(i) != b.value(i))
                 ADD_FAILURE() << "line " << i + 1 << "\n- " << a.value(i).toStdString() << "\n+ "
                               << b.value(i).toStdString();
-        ADD_FAILURE() << "the spreadsheet differs from " << referencia().toStdString()
-                      << "; after reviewing the change, regenerate it with\n  WMS_REGRAVAR_REFERENCIAS=1 "
-                         "./test_frame_dados_grade --gtest_filter=TExportacao.FileMatchesTheReferenceByteForByte";
+        ADD_FAILURE()
+            << "the spreadsheet differs from " << referencia().toStdString()
+            << "; after reviewing the change, regenerate it with\n  WMS_REGRAVAR_REFERENCIAS=1 "
+               "./test_frame_dados_grade --gtest_filter=TExportacao.FileMatchesTheReferenceByteForByte";
     }
 }
 
@@ -234,9 +240,10 @@ TEST_F(TExportacao, ClosedDatasetGivesNoWorksheetAndEmptyOneOnlyTitles)
     ExportarExcel(dados);
     const QStringList vazio = linhas(lido());
     EXPECT_EQ(vazio.mid(10, 6),
-              (QStringList{u"<ss:Worksheet ss:Name=\"Zafo WMS - Gestor\">"_s, u"<ss:Table>"_s, u"<ss:Row>"_s,
-                           u"<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">cdSaida</ss:Data></ss:Cell>"_s,
-                           u"</ss:Row>"_s, u"</ss:Table>"_s}));
+              (QStringList{
+                  u"<ss:Worksheet ss:Name=\"Zafo WMS - Gestor\">"_s, u"<ss:Table>"_s, u"<ss:Row>"_s,
+                  u"<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">cdSaida</ss:Data></ss:Cell>"_s,
+                  u"</ss:Row>"_s, u"</ss:Table>"_s}));
 }
 
 TEST_F(TExportacao, CancelWritesNothingAndFileErrorsLeaveNoFile)

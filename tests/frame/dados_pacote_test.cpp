@@ -25,7 +25,8 @@ void criarTabelaDeTipos(TConexao& c)
     TQuery(c, u"insert into tmpTipos values (7, 5000000000, 1.5, 1234.56, true, 'A&B', '2021-04-20', "
               u"'14:03:07', '2021-04-20 14:03:07.250')"_s)
         .ExecSQL();
-    TQuery(c, u"insert into tmpTipos values (null, null, null, null, null, null, null, null, null)"_s).ExecSQL();
+    TQuery(c, u"insert into tmpTipos values (null, null, null, null, null, null, null, null, null)"_s)
+        .ExecSQL();
 }
 } // namespace
 

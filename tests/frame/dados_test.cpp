@@ -142,7 +142,8 @@ TEST_F(Dados, DatesTravelAsIsoTextAndComeBackComparable)
 
 TEST_F(Dados, FieldNamesComeBackSpelledAsWritten)
 {
-    TQuery q(Conexao(), u"select usuario_id as cdUsuario, descricao as NmDescricao, 1 as Ativo from tbLogWMSEntrada"_s);
+    TQuery q(Conexao(),
+             u"select usuario_id as cdUsuario, descricao as NmDescricao, 1 as Ativo from tbLogWMSEntrada"_s);
     q.Open();
     EXPECT_EQ(q.FieldName(0), u"cdUsuario"_s);
     EXPECT_EQ(q.FieldName(1), u"NmDescricao"_s);

@@ -20,7 +20,8 @@ namespace {
 // A program folder holding the given data-link file text (nothing when empty).
 struct PastaComUdl
 {
-    explicit PastaComUdl(const QString& textoUdl, TIniFile::TCodificacao cod = TIniFile::TCodificacao::Utf16LE)
+    explicit PastaComUdl(const QString& textoUdl,
+                         TIniFile::TCodificacao cod = TIniFile::TCodificacao::Utf16LE)
     {
         if (!textoUdl.isNull())
             TIniFile::Gravar(dir.path() + u"/cntPrincipal.udl"_s, textoUdl, cod);
@@ -35,12 +36,13 @@ using DmPrincipal = BancoTeste;
 TEST_F(DmPrincipal, ScalarGivesDefaultOnNoRowAndOnNull)
 {
     EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select 5 as n"_s, -1).toInt(), 5);
-    EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select usuario_id from tbLogWMSEntrada where usuario_id = :p"_s, -1,
-                                          {123})
+    EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select usuario_id from tbLogWMSEntrada where usuario_id = :p"_s,
+                                          -1, {123})
                   .toInt(),
               -1);
-    EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select max(usuario_id) from tbLogWMSEntrada"_s, u"vazio"_s).toString(),
-              u"vazio"_s);
+    EXPECT_EQ(
+        TdmPrincipal::ExecuteScalar(u"select max(usuario_id) from tbLogWMSEntrada"_s, u"vazio"_s).toString(),
+        u"vazio"_s);
 }
 
 TEST_F(DmPrincipal, ParametersArePositionalOnePerMarker)
@@ -56,7 +58,8 @@ TEST_F(DmPrincipal, ParametersArePositionalOnePerMarker)
     ds->Next();
     EXPECT_TRUE(ds->Eof());
     // Too few or too many values is a clear error, and nothing runs.
-    EXPECT_THROW(TdmPrincipal::ExecuteSql(u"delete from tbLogWMSEntrada where usuario_id = :u"_s, {}), Exception);
+    EXPECT_THROW(TdmPrincipal::ExecuteSql(u"delete from tbLogWMSEntrada where usuario_id = :u"_s, {}),
+                 Exception);
     EXPECT_THROW(TdmPrincipal::ExecuteScalar(u"select :a"_s, 0, {1, 2}), Exception);
     EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select count(*) from tbLogWMSEntrada"_s, 0).toInt(), 1);
 }
@@ -64,8 +67,10 @@ TEST_F(DmPrincipal, ParametersArePositionalOnePerMarker)
 TEST_F(DmPrincipal, UserTextTravelsAsValueNeverAsSql)
 {
     const QString perigoso = u"x'); delete from tbLogWMSEntrada; --"_s;
-    TdmPrincipal::ExecuteSql(u"insert into tbLogWMSEntrada (descricao, usuario_id) values (:d, 1)"_s, {perigoso});
-    TdmPrincipal::ExecuteSql(u"insert into tbLogWMSEntrada (descricao, usuario_id) values (:d, 2)"_s, {u"100%"_s});
+    TdmPrincipal::ExecuteSql(u"insert into tbLogWMSEntrada (descricao, usuario_id) values (:d, 1)"_s,
+                             {perigoso});
+    TdmPrincipal::ExecuteSql(u"insert into tbLogWMSEntrada (descricao, usuario_id) values (:d, 2)"_s,
+                             {u"100%"_s});
     EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select descricao from tbLogWMSEntrada where usuario_id = 1"_s, {})
                   .toString(),
               perigoso);
@@ -87,7 +92,8 @@ TEST_F(DmPrincipal, LoggedQueryShowsParametersAndNull)
 {
     const QString pastaAnterior = PastaDoPrograma();
     QTemporaryDir dir;
-    TIniFile::Gravar(dir.path() + u"/RuvoWMS.ini"_s, u"[Log]\r\nLevel=DEBUG\r\n"_s, TIniFile::TCodificacao::Utf8);
+    TIniFile::Gravar(dir.path() + u"/RuvoWMS.ini"_s, u"[Log]\r\nLevel=DEBUG\r\n"_s,
+                     TIniFile::TCodificacao::Utf8);
     DefinirPastaDoPrograma(dir.path());
     TLoggerSingleton::Reiniciar();
 
@@ -105,7 +111,8 @@ TEST_F(DmPrincipal, LoggedQueryShowsParametersAndNull)
     QFile f(TLoggerSingleton::ObterInstancia().LogFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(log.contains(u"[DEBUG] select :pA as a, :pB as b | [pA=12, pB=NULL]\r\n"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"[DEBUG] select :pA as a, :pB as b | [pA=12, pB=NULL]\r\n"_s))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(u"[DEBUG] select 1\r\n"_s));
     EXPECT_TRUE(log.contains(u"[DEBUG] select 2 as dois\r\n"_s));
     EXPECT_FALSE(log.contains(u"select 3 as tres"_s));
@@ -129,7 +136,8 @@ TEST_F(DmPrincipal, EventLogRowsCarryTheirPrefixes)
         EXPECT_FALSE(ds->FieldByName(u"nome_aplicativo"_s).toString().isEmpty());
         EXPECT_FALSE(ds->FieldByName(u"data_hora"_s).isNull());
     }
-    EXPECT_EQ(descricoes, (QStringList{u"Inicio - Finalizar"_s, u"Fim - Finalizar"_s, u"Exception - Finalizar"_s}));
+    EXPECT_EQ(descricoes,
+              (QStringList{u"Inicio - Finalizar"_s, u"Fim - Finalizar"_s, u"Exception - Finalizar"_s}));
     EXPECT_NO_THROW(TLogWMS::RemoverLogsComMaisDe2Meses());
     EXPECT_EQ(TdmPrincipal::ExecuteScalar(u"select count(*) from tbLogWMSEntrada"_s, 0).toInt(), 3);
 }
@@ -162,16 +170,18 @@ TEST(DmPrincipalFalhas, BrokenDataLinkShowsConnectionErrorAndStaysDisconnected)
     QList<Caso> casos = {
         {"ausente", QString()},
         {"sem secao", u"Provider="_s + linhaBoa + u"\r\n"_s},
-        {"truncado", u"[oledb]\r\nProvider="_s + linhaBoa.left(linhaBoa.indexOf(u"Data Source"_s)) + u"\r\n"_s},
+        {"truncado",
+         u"[oledb]\r\nProvider="_s + linhaBoa.left(linhaBoa.indexOf(u"Data Source"_s)) + u"\r\n"_s},
         {"reordenado", u"[oledb]\r\nProvider="_s + linhaBoa.section(u';', 0, 0) + u";Data Source="_s + ds +
-                           u";Password=;Persist Security Info=True;User ID=postgres;Initial Catalog="_s + p.Banco +
-                           u"\r\n"_s},
-        {"provedor desconhecido", u"[oledb]\r\nProvider=SQLOLEDB.1"_s + linhaBoa.mid(linhaBoa.indexOf(u';')) +
-                                      u"\r\n"_s},
+                           u";Password=;Persist Security Info=True;User ID=postgres;Initial Catalog="_s +
+                           p.Banco + u"\r\n"_s},
+        {"provedor desconhecido",
+         u"[oledb]\r\nProvider=SQLOLEDB.1"_s + linhaBoa.mid(linhaBoa.indexOf(u';')) + u"\r\n"_s},
     };
     if (p.Backend == TBackend::PostgreSQL) {
-        casos.append({"banco inexistente", TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor,
-                                                                        u"banco_que_nao_existe"_s, p.Usuario)});
+        casos.append(
+            {"banco inexistente",
+             TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, u"banco_que_nao_existe"_s, p.Usuario)});
         casos.append({"servidor que nao responde",
                       TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, u"127.0.0.1:1"_s, p.Banco, p.Usuario)});
     } else {
@@ -198,8 +208,8 @@ TEST(DmPrincipalFalhas, WrongPasswordIsRefusedOnTheServer)
     BancoVazio banco;
     const TParametrosConexao p = banco.Parametros();
     // The test server trusts local sockets, so refuse through a role that does not exist.
-    PastaComUdl pasta(TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, u"usuario_inexistente"_s,
-                                                  u"errada"_s));
+    PastaComUdl pasta(TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco,
+                                                  u"usuario_inexistente"_s, u"errada"_s));
     TRespostas respostas;
     TdmPrincipal dm(pasta.Caminho());
     EXPECT_FALSE(dm.Conectado());

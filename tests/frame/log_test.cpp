@@ -31,7 +31,8 @@ protected:
     void Iniciar(const QString& nivel)
     {
         if (!nivel.isNull()) {
-            ASSERT_TRUE(TIniFile::Gravar(FPasta.path() + u"/RuvoWMS.ini"_s, u"[Log]\r\nLevel="_s + nivel + u"\r\n"_s,
+            ASSERT_TRUE(TIniFile::Gravar(FPasta.path() + u"/RuvoWMS.ini"_s,
+                                         u"[Log]\r\nLevel="_s + nivel + u"\r\n"_s,
                                          TIniFile::TCodificacao::Utf8));
         }
         DefinirPastaDoPrograma(FPasta.path());
@@ -58,9 +59,9 @@ protected:
 
 TEST(NivelDeLog, SettingIsTrimmedAndUpperCasedAndAnythingElseIsInfo)
 {
-    const std::pair<QString, TLogLevel> casos[] = {
-        {u" debug "_s, llDebug}, {u"WARN"_s, llWarn}, {u"error"_s, llError}, {u"INFO"_s, llInfo},
-        {u"trace"_s, llInfo},    {QString(), llInfo}};
+    const std::pair<QString, TLogLevel> casos[] = {{u" debug "_s, llDebug}, {u"WARN"_s, llWarn},
+                                                   {u"error"_s, llError},   {u"INFO"_s, llInfo},
+                                                   {u"trace"_s, llInfo},    {QString(), llInfo}};
     for (const auto& [texto, nivel] : casos)
         EXPECT_EQ(TLoggerSingleton::NivelDoTexto(texto), nivel) << texto.toStdString();
 }

@@ -64,8 +64,9 @@ protected:
     {
         Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FAB')"_s);
         for (const TLinhaValidade& l : linhas) {
-            Executar(u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
-                     {l.Codigo, l.Valor});
+            Executar(
+                u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor, ValidadeMinima) VALUES (:c, 'F', :v)"_s,
+                {l.Codigo, l.Valor});
             Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante, ValidadeMinimaEntrada, "
                      u"ValidadeMinimaSaida) VALUES (:c, 'P', 1, :e, :s)"_s,
                      {l.Codigo, l.Valor, l.Valor});

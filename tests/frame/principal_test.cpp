@@ -137,7 +137,10 @@ protected:
         q.Open();
         return q.Field(0);
     }
-    void ApagarVersao() { TQuery(Conexao(), u"UPDATE tbModulo SET Versao = NULL WHERE cdModulo = 1"_s).ExecSQL(); }
+    void ApagarVersao()
+    {
+        TQuery(Conexao(), u"UPDATE tbModulo SET Versao = NULL WHERE cdModulo = 1"_s).ExecSQL();
+    }
     QList<TMensagem> Mensagens() const { return FRespostas.Mensagens(); }
     int Janelas() const { return FPrincipal->Area()->subWindowList().size(); }
 
@@ -179,8 +182,9 @@ TEST(PrincipalLancamento, OnlyTheUpdatersFirstArgumentLetsTheProgramStart)
             EXPECT_TRUE(respostas.Mensagens().isEmpty());
         } else {
             ASSERT_EQ(respostas.Mensagens().size(), 1);
-            EXPECT_EQ(respostas.Mensagens().first().Texto,
-                      u"Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Zafo."_s);
+            EXPECT_EQ(
+                respostas.Mensagens().first().Texto,
+                u"Operação não permitida!\rEste aplicativo deve ser executado através do atualizador da Zafo."_s);
             EXPECT_EQ(respostas.Mensagens().first().Icone, TIcone::Erro);
         }
     }
@@ -375,7 +379,8 @@ TEST_F(Principal, AVersionRecordFailureIsShownAndTheUserStaysLoggedIn)
     TfrmPrincipal& frm = Entrar();
     ASSERT_EQ(Mensagens().size(), 1);
     const QString texto = Mensagens().first().Texto;
-    EXPECT_TRUE(texto.startsWith(u"Ocorreu um erro ao atualizar o controle de Versão("_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(u"Ocorreu um erro ao atualizar o controle de Versão("_s))
+        << texto.toStdString();
     EXPECT_TRUE(texto.endsWith(u')'));
     EXPECT_TRUE(TextoDoLog().contains(u"Ocorreu um erro ao atualizar o controle de Versão("_s));
     EXPECT_NE(frm.Usuario(), nullptr);
@@ -395,20 +400,21 @@ TEST_F(Principal, MenuBarHoldsTheFourMenusInOrderWithTheSairItems)
     QStringList sair;
     for (QAction* a : frm.ItemDoMenu({u"Sair"_s})->menu()->actions())
         sair << (a->isSeparator() ? u"-"_s : a->text());
-    EXPECT_EQ(sair, (QStringList{u"Alterar Senha"_s, u"Alterar Usuário"_s, u"Sair"_s, u"-"_s, u"Notas da Versão"_s,
-                                 u"Sobre"_s}));
+    EXPECT_EQ(sair, (QStringList{u"Alterar Senha"_s, u"Alterar Usuário"_s, u"Sair"_s, u"-"_s,
+                                 u"Notas da Versão"_s, u"Sobre"_s}));
 
     QStringList cadastros;
     for (QAction* a : frm.ItemDoMenu({u"Cadastros"_s})->menu()->actions())
         cadastros << a->text();
     EXPECT_EQ(cadastros, (QStringList{u"Cross Docking"_s, u"Endereçamento"_s, u"Entrada"_s,
-                                      u"Equipamento Transitável"_s, u"Expedição"_s, u"Parâmetro"_s, u"Produto"_s,
-                                      u"Saída"_s, u"Segregado"_s, u"Usuário"_s}));
+                                      u"Equipamento Transitável"_s, u"Expedição"_s, u"Parâmetro"_s,
+                                      u"Produto"_s, u"Saída"_s, u"Segregado"_s, u"Usuário"_s}));
     QStringList enderecamento;
     for (QAction* a : frm.ItemDoMenu({u"Cadastros"_s, u"Endereçamento"_s})->menu()->actions())
         enderecamento << a->text();
-    EXPECT_EQ(enderecamento, (QStringList{u"Dados Logístico para Endereço"_s, u"Endereço"_s, u"Rua"_s,
-                                          u"Ruas de Picking(Quebra Volume)"_s, u"Setor"_s, u"Tipo Endereço"_s}));
+    EXPECT_EQ(enderecamento,
+              (QStringList{u"Dados Logístico para Endereço"_s, u"Endereço"_s, u"Rua"_s,
+                           u"Ruas de Picking(Quebra Volume)"_s, u"Setor"_s, u"Tipo Endereço"_s}));
 }
 
 TEST_F(Principal, MenuHasOneItemPerWindowHiddenItemsHiddenAndMissingWindowsDisabled)
@@ -499,7 +505,8 @@ TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRig
     usuario->trigger();
     Processar();
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso)) << Mensagens().first().Texto.toStdString();
+    EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso))
+        << Mensagens().first().Texto.toStdString();
     EXPECT_EQ(Janelas(), 1);
     EXPECT_EQ(frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s), nullptr);
     EXPECT_EQ(criadas, 2);
@@ -536,7 +543,8 @@ TEST_F(Principal, RightsAreTestedForCadastrosItemsButNotForClientesNorReports)
             EXPECT_TRUE(Mensagens().isEmpty());
         } else {
             ASSERT_EQ(Mensagens().size(), 1);
-            EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso)) << Mensagens().first().Texto.toStdString();
+            EXPECT_TRUE(Mensagens().first().Texto.endsWith(MensagemAcesso))
+                << Mensagens().first().Texto.toStdString();
         }
     }
 }
@@ -588,7 +596,9 @@ TEST_F(Principal, NoToTheExitQuestionKeepsEverythingOpenYesLogsAndEnds)
     // The three ways out all ask first: the window's close, Sair > Sair and "Fechar".
     const std::function<void()> saidas[] = {
         [&frm] { frm.close(); },
-        [&frm] { frm.ItemDoMenu({u"Sair"_s, u"Sair"_s})->trigger(); },
+        [&frm] {
+            frm.ItemDoMenu({u"Sair"_s, u"Sair"_s})->trigger();
+        },
         [&frm] { Clicar(&frm, u"BtnSair"_s); },
     };
     for (const auto& sair : saidas) {
@@ -644,7 +654,8 @@ TEST_F(Principal, ToolbarButtonsInOrderWithHintsAndPicturesColouredOnlyUnderTheP
             for (int x = 0; x < 32; ++x) {
                 const QColor n = normal.pixelColor(x, y), c = ativo.pixelColor(x, y);
                 normalCinza = normalCinza && n.red() == n.green() && n.green() == n.blue();
-                ativoColorido = ativoColorido || (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()));
+                ativoColorido =
+                    ativoColorido || (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()));
             }
         }
         EXPECT_TRUE(normalCinza) << botao->objectName().toStdString();

@@ -138,10 +138,10 @@ TParametrosConexao Parametros(const QString& bancoOuArquivo)
 
 QString LinhaDataLink(const TParametrosConexao& p)
 {
-    const QString texto = p.Backend == TBackend::SQLite
-                              ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
-                              : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario,
-                                                            p.Senha);
+    const QString texto =
+        p.Backend == TBackend::SQLite
+            ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
+            : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
     const int i = texto.indexOf(u"Provider="_s);
     return texto.mid(i + 9).trimmed();
 }
@@ -191,9 +191,10 @@ void BancoTeste::SetUp()
     } catch (const Exception& e) {
         FAIL() << e.Message().toStdString();
     }
-    const QString udl = p.Backend == TBackend::SQLite
-                            ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
-                            : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
+    const QString udl =
+        p.Backend == TBackend::SQLite
+            ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
+            : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
     ASSERT_TRUE(TIniFile::Gravar(Pasta() + u"cntPrincipal.udl"_s, udl, TIniFile::TCodificacao::Utf16LE));
     FDm = std::make_unique<TdmPrincipal>(Pasta());
     ASSERT_TRUE(FDm->Conectado()) << FDm->ErroConexao().toStdString();
