@@ -16,6 +16,8 @@
 //   with no non-null value keeps the type the driver declares (text when none).
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -88,8 +90,23 @@ public:
     {
         return FValores.at(qsizetype(linha) * FCampos.size() + campo);
     }
+    // The value of a field named as the statement names it (an Exception naming the field
+    // when there is none), and the same converted for the caller.
+    QVariant Value(int linha, const QString& campo) const { return Value(linha, IndiceDoCampo(campo)); }
+    QString AsString(int linha, const QString& campo) const { return Value(linha, campo).toString(); }
+    int AsInteger(int linha, const QString& campo) const { return Value(linha, campo).toInt(); }
+    qlonglong AsLargeInt(int linha, const QString& campo) const { return Value(linha, campo).toLongLong(); }
+    double AsFloat(int linha, const QString& campo) const { return Value(linha, campo).toDouble(); }
+    bool AsBoolean(int linha, const QString& campo) const { return Value(linha, campo).toBool(); }
+    QDate AsDate(int linha, const QString& campo) const { return Value(linha, campo).toDate(); }
+    QDateTime AsDateTime(int linha, const QString& campo) const { return Value(linha, campo).toDateTime(); }
+    bool IsNull(int linha, const QString& campo) const { return Value(linha, campo).isNull(); }
     // Stores the value converted to the field's type (raises when it cannot be converted).
     void SetValue(int linha, int campo, const QVariant& valor);
+    void SetValue(int linha, const QString& campo, const QVariant& valor)
+    {
+        SetValue(linha, IndiceDoCampo(campo), valor);
+    }
     // A row's values in field order.
     QVariantList Row(int linha) const;
     // Appends or inserts a row of values (converted, missing ones null).
