@@ -33,6 +33,8 @@ as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w -o \
   start >/dev/null
 
 export WMS_TEST_PGHOST="$pgdir" WMS_TEST_PGPORT="$port" WMS_TEST_PGUSER="$pguser"
+mkdir -m 700 "$pgdir/xdg"
+export XDG_RUNTIME_DIR="$pgdir/xdg"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$WMS_ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -22,38 +22,41 @@ if(WMS_SANITIZE)
 endif()
 
 # wms_add_test(name SOURCES a.cpp b.cpp [GUI] [DATABASES sqlite postgres])
-# Builds one GoogleTest program and registers it once per database backend
-# (or once when it touches no database). GUI tests run on the offscreen platform.
+# Builds one GoogleTest program and registers each of its cases with CTest as
+# "<name>[.<backend>].<Suite>.<Case>", once per database backend (or once when it touches
+# no database), so that the suite runs in parallel and a failure names its case. The cases
+# are listed when CTest runs. GUI tests run on the offscreen platform (the test program
+# sets it). A source that does not exist stops the configuration.
+include(GoogleTest)
 function(wms_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;DATABASES" ${ARGN})
-  # While several people work in one tree, a test whose file is not written yet can be
-  # skipped instead of breaking the configuration (never in CI).
-  if(WMS_TOLERATE_MISSING_TESTS)
-    foreach(src IN LISTS T_SOURCES)
-      if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
-        message(STATUS "Test ${name} skipped: ${src} does not exist yet")
-        return()
-      endif()
-    endforeach()
-  endif()
+  foreach(src IN LISTS T_SOURCES)
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
+      message(FATAL_ERROR "Test ${name}: ${src} does not exist")
+    endif()
+  endforeach()
   set(target "test_${name}")
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE wms wms_test_support)
-  set(labels "")
+  # One label per test, matched as a regular expression by "ctest -L": "sqlite",
+  # "postgres-gui", "geral", ... (a list would not survive the discovery).
+  set(gui "")
   if(T_GUI)
-    list(APPEND labels gui)
+    set(gui "-gui")
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen")
   if(T_DATABASES)
     foreach(db IN LISTS T_DATABASES)
-      add_test(NAME "${name}.${db}" COMMAND ${target})
-      set_tests_properties("${name}.${db}" PROPERTIES
-        LABELS "${labels};${db}"
-        TIMEOUT 600
-        ENVIRONMENT "${env};WMS_TEST_BACKEND=${db}")
+      gtest_discover_tests(${target}
+        TEST_PREFIX "${name}.${db}."
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${db}${gui}" TIMEOUT 600 ENVIRONMENT "WMS_TEST_BACKEND=${db}")
     endforeach()
   else()
-    add_test(NAME "${name}" COMMAND ${target})
-    set_tests_properties("${name}" PROPERTIES LABELS "${labels}" TIMEOUT 600 ENVIRONMENT "${env}")
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${name}."
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "geral${gui}" TIMEOUT 600)
   endif()
 endfunction()
