@@ -4,7 +4,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 using namespace Qt::StringLiterals;
 

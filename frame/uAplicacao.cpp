@@ -1,5 +1,7 @@
 #include "frame/uAplicacao.h"
 
+#include "frame/uLoggerSingleton.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
@@ -29,6 +31,7 @@ void FixarFusoHorario()
 void ConfigurarAplicacao(QApplication& app)
 {
     FixarFusoHorario();
+    TLoggerSingleton::Instalar();
     QApplication::setApplicationName(NomeDaAplicacao());
     QApplication::setApplicationDisplayName(TituloDaAplicacao());
     QApplication::setOrganizationName(u"Zafo"_s);

@@ -93,6 +93,8 @@ void TdmPrincipal::DefinirAjusteRelogio(TAjusteRelogio ajuste)
 
 TdmPrincipal::TdmPrincipal(const QString& pasta)
 {
+    // Every command is logged from here on: the lines go to the text log.
+    TLoggerSingleton::Instalar();
     FvlPath = pasta.isEmpty() ? PastaDoPrograma() : QDir(pasta).absolutePath() + u'/';
     try {
         const QString linha = LerLinhaDataLink(FvlPath + u"cntPrincipal.udl"_s);

@@ -35,41 +35,6 @@ void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const 
     estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, widget);
 }
 
-void OrdenarGrid(TClientDataSet& pClientDataSet, const QString& pCampo)
-{
-    // Names padded with one blank each side, so searches match whole names only.
-    const QString c = u' ' + pCampo + u' ';
-    QString l = pClientDataSet.IndexFieldNames();
-    if (l.trimmed().isEmpty()) {
-        pClientDataSet.setIndexFieldNames(c);
-        return;
-    }
-    if (l == c)
-        return;
-    if (l.startsWith(QString(c + u';'))) {
-        l.remove(0, c.size() + 1);
-    } else {
-        const qsizetype i = l.indexOf(QString(u';' + c));
-        if (i >= 0)
-            l.remove(i, c.size() + 1);
-    }
-    pClientDataSet.setIndexFieldNames(QString(c + u';' + l));
-}
-
-void SelecionarRegistro(TClientDataSet& pDataSet, const QString& pCampo)
-{
-    if (pDataSet.IsEmpty())
-        return;
-    TField& campo = pDataSet.FieldByName(pCampo);
-    pDataSet.Edit();
-    if (!campo.IsNull()) {
-        const int valor = campo.AsInteger();
-        if (valor == 0 || valor == 1)
-            campo.setAsInteger(1 - valor);
-    }
-    pDataSet.Post();
-}
-
 // ---------------------------------------------------------------- spreadsheet export
 
 namespace {

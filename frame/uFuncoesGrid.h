@@ -2,6 +2,8 @@
 // selection flag, and the spreadsheet export of a dataset.
 #pragma once
 
+#include "frame/grid/uAcoesGrid.h"
+
 #include <QBrush>
 #include <QRect>
 #include <QString>
@@ -19,12 +21,6 @@ void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna);
 // value leaves the cell empty. The box is 16 pixels wide at the cell's middle, 1 below its top.
 void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
                     const QWidget* widget = nullptr);
-
-// Sorts by the clicked field first, the earlier sort fields after it (ascending only).
-void OrdenarGrid(TClientDataSet& pClientDataSet, const QString& pCampo);
-
-// Turns the current row's 0 into 1 and 1 into 0 (other values stay); nothing when empty.
-void SelecionarRegistro(TClientDataSet& pDataSet, const QString& pCampo);
 
 // Asks for a file name and writes the dataset's rows as an Excel XML spreadsheet.
 void ExportarExcel(TClientDataSet& pDados);

@@ -134,33 +134,7 @@ void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
     }
 }
 
-void LogDebug(const QString& texto)
+void TLoggerSingleton::Instalar()
 {
-    TLoggerSingleton::ObterInstancia().RegistrarLog(texto, llDebug);
-}
-
-void LogInfo(const QString& texto)
-{
-    TLoggerSingleton::ObterInstancia().RegistrarLog(texto, llInfo);
-}
-
-void LogWarn(const QString& texto)
-{
-    TLoggerSingleton::ObterInstancia().RegistrarLog(texto, llWarn);
-}
-
-void LogError(const QString& texto)
-{
-    TLoggerSingleton::ObterInstancia().RegistrarLog(texto, llError);
-}
-
-void LogFmt(const QString& formato, const QVariantList& argumentos)
-{
-    TLoggerSingleton::ObterInstancia().RegistrarLog(Format(formato, argumentos), llInfo);
-}
-
-void LogException(const QString& Msg)
-{
-    TLoggerSingleton::ObterInstancia().RegistrarLog(Msg, llError);
-    throw Exception(Msg);
+    DefinirDestinoLog([](const QString& texto, TLogLevel nivel) { ObterInstancia().RegistrarLog(texto, nivel); });
 }

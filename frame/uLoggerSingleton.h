@@ -2,23 +2,20 @@
 // program folder, one line per call, written whole under a lock.
 #pragma once
 
+#include "frame/core/uLog.h"
+
 #include <QMutex>
 #include <QString>
 #include <QVariantList>
-
-enum TLogLevel
-{
-    llDebug = 0,
-    llInfo = 1,
-    llWarn = 2,
-    llError = 3
-};
 
 class TLoggerSingleton
 {
 public:
     // The one logger; created on the first call.
     static TLoggerSingleton& ObterInstancia();
+    // Makes this logger the receiver of the free log routines (the logger itself is
+    // created at the first line).
+    static void Instalar();
 
     void RegistrarLog(const QString& psTexto, TLogLevel ALevel);
     void SetLogLevel(TLogLevel ALevel);
@@ -43,11 +40,3 @@ private:
     QString FLogFilePath;
     bool FFalhaRelatada = false;
 };
-
-void LogDebug(const QString& texto);
-void LogInfo(const QString& texto);
-void LogWarn(const QString& texto);
-void LogError(const QString& texto);
-void LogFmt(const QString& formato, const QVariantList& argumentos);
-// Writes the message at ERROR and raises it unchanged.
-[[noreturn]] void LogException(const QString& Msg);

@@ -2,7 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uGrafia.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "frame/data/uTransacao.h"
 
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 #include "frame/core/uException.h"
 
 TTransacao::TTransacao(TConexao conexao) : FConexao(std::move(conexao))

@@ -2,7 +2,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/grid/uDelegateGrid.h"
-#include "frame/uFuncoesGrid.h"
+#include "frame/grid/uAcoesGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -13,7 +13,7 @@
 #include "frame/report/uTImpressaoRelatorio.h"
 #include "frame/report/uTPintorRelatorio.h"
 #include "frame/report/uTProgressoRelatorio.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/report/uTFormatoRelatorio.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
 #include "frame/uFuncoes.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uPastas.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uLoggerSingleton.h"
 #include "support/uRespostas.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FixarFusoHorario();
+    TLoggerSingleton::Instalar();
     QApplication::setApplicationName(QStringLiteral("Gestor"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ::testing::InitGoogleTest(&argc, argv);
