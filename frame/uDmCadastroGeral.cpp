@@ -12,32 +12,49 @@ TDmCadastroGeral::TDmCadastroGeral()
       QrySalvar(TdmPrincipal::Principal()), qryVinculos(TdmPrincipal::Principal()),
       QryPesquisar(TdmPrincipal::Secundaria())
 {
-    if (!DmCadastroGeral)
-        DmCadastroGeral = this;
 }
 
-TDmCadastroGeral::~TDmCadastroGeral()
+namespace {
+// The statement and values of this use: exactly one value per marker, whatever the query
+// held before.
+TQuery& preparada(TQuery& q, const QString& sql, const QVariantList& valores)
 {
-    if (DmCadastroGeral == this)
-        DmCadastroGeral = nullptr;
+    if (q.SQL() != sql)
+        q.setSQL(sql);
+    q.SetParams(valores);
+    return q;
+}
+} // namespace
+
+TDataPacket TDmCadastroGeral::Pesquisar(const QString& pSql, const QVariantList& pValores)
+{
+    return preparada(QryPesquisar, pSql, pValores).Listar();
 }
 
-TDataPacket TDmCadastroGeral::dspPesquisar()
+TDataPacket TDmCadastroGeral::Pegar(const QString& pSql, const QVariantList& pValores)
 {
-    // Read from the first row even when the caller already walked the open query.
-    QryPesquisar.Close();
-    QryPesquisar.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(QryPesquisar);
-    QryPesquisar.Close();
-    return pacote;
+    return preparada(qryPegar, pSql, pValores).Listar();
+}
+
+int TDmCadastroGeral::Salvar(const QString& pSql, const QVariantList& pValores)
+{
+    return preparada(QrySalvar, pSql, pValores).Executar();
+}
+
+int TDmCadastroGeral::Excluir(const QString& pSql, const QVariantList& pValores)
+{
+    return preparada(qryExcluir, pSql, pValores).Executar();
+}
+
+QVariant TDmCadastroGeral::Vinculos(const QString& pSql, const QVariantList& pValores)
+{
+    return preparada(qryVinculos, pSql, pValores).Valor();
 }
 
 std::unique_ptr<TClientDataSet> TDmCadastroGeral::OpenSearch(const QStringList& Codigo,
                                                              const QVariantList& Parametros)
 {
-    QryPesquisar.setSQL(Codigo.join(u'\n'));
-    QryPesquisar.SetParams(Parametros);
     auto tabela = std::make_unique<TClientDataSet>();
-    tabela->SetData(dspPesquisar());
+    tabela->SetData(Pesquisar(Codigo.join(u'\n'), Parametros));
     return tabela;
 }

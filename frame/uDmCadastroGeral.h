@@ -4,41 +4,50 @@
 #pragma once
 
 #include "frame/data/uClientDataSet.h"
-#include "frame/data/uDataPacket.h"
-#include "frame/data/uQuery.h"
+#include "frame/data/uModuloDados.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 #include <memory>
 
-class TDmCadastroGeral
+class TDmCadastroGeral;
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TDmCadastroGeral* DmCadastroGeral;
+
+class TDmCadastroGeral : public TDataModule<TDmCadastroGeral, &DmCadastroGeral>
 {
 public:
+    static constexpr char16_t Descricao[] = u"de consultas gerais";
+
     // Needs dmPrincipal: the queries run on its connections.
     TDmCadastroGeral();
-    ~TDmCadastroGeral();
-    TDmCadastroGeral(const TDmCadastroGeral&) = delete;
-    TDmCadastroGeral& operator=(const TDmCadastroGeral&) = delete;
 
-    // The provider over QryPesquisar: runs it with its current statement and parameters,
-    // hands out all its rows as a data packet and closes it.
-    TDataPacket dspPesquisar();
+    const TConexao& Conexao() const { return QrySalvar.Conexao(); }
+    const TConexao& ConexaoPesquisa() const { return QryPesquisar.Conexao(); }
 
-    // Runs the lines as the statement of QryPesquisar (with the values of its parameter
-    // markers, in order) and returns a new memory table with all its fields and rows,
-    // standing on the first row.
-    std::unique_ptr<TClientDataSet> OpenSearch(const QStringList& Codigo,
-                                               const QVariantList& Parametros = {});
+    // Each scratch query takes the statement and the values of its markers (in order) of
+    // one use: the text it held before means nothing.
+    // On the second connection name: a search, all its rows as a data packet.
+    TDataPacket Pesquisar(const QString& pSql, const QVariantList& pValores = {});
+    // On the main connection, inside the caller's transaction: a single-row read (all its
+    // rows as a data packet), a save and a delete (the rows changed), and a check whether
+    // a row is still referred to before deleting it (the first value of the first row;
+    // NULL when there is none).
+    TDataPacket Pegar(const QString& pSql, const QVariantList& pValores = {});
+    int Salvar(const QString& pSql, const QVariantList& pValores = {});
+    int Excluir(const QString& pSql, const QVariantList& pValores = {});
+    QVariant Vinculos(const QString& pSql, const QVariantList& pValores = {});
 
-    // On the main connection (commands logged, inside the caller's transaction).
-    TQuery qryExcluir;  // deletes
-    TQuery qryPegar;    // single-row reads
-    TQuery QrySalvar;   // saves
-    TQuery qryVinculos; // is a row still referred to, before deleting it
-    // On the second connection name: searches handed out as data packets.
+    // Runs the lines as a search (with the values of its parameter markers, in order) and
+    // returns a new memory table with all its fields and rows, standing on the first row.
+    std::unique_ptr<TClientDataSet> OpenSearch(const QStringList& Codigo, const QVariantList& Parametros = {});
+
+private:
+    TQuery qryExcluir;
+    TQuery qryPegar;
+    TQuery QrySalvar;
+    TQuery qryVinculos;
     TQuery QryPesquisar;
 };
 
-// The one instance for the whole run (null before it is created and after it is freed).
-extern TDmCadastroGeral* DmCadastroGeral;

@@ -32,14 +32,6 @@ TdmHistorico::TdmHistorico()
                        u"ORDER BY nmFuncao"_s)
 {
     qryInserir.setSQL(sqlInserir(qryInserir.Conexao().Dialeto()));
-    if (!dmHistorico)
-        dmHistorico = this;
-}
-
-TdmHistorico::~TdmHistorico()
-{
-    if (dmHistorico == this)
-        dmHistorico = nullptr;
 }
 
 void TdmHistorico::Inserir(int cdUsuario, int cdFuncao, qint64 cdRegistro, const QDateTime& DataHora,
@@ -49,26 +41,15 @@ void TdmHistorico::Inserir(int cdUsuario, int cdFuncao, qint64 cdRegistro, const
     QVariant quando;
     if (DataHora.isValid())
         quando = QDateTime(DataHora.date(), QTime(DataHora.time().hour(), DataHora.time().minute()));
-    qryInserir.Close();
-    qryInserir.SetParams({cdUsuario, cdFuncao, cdRegistro, quando, Observacao, Estacao, Modulo, Versao});
-    qryInserir.ExecSQL();
+    qryInserir.Executar({cdUsuario, cdFuncao, cdRegistro, quando, Observacao, Estacao, Modulo, Versao});
 }
 
 TDataPacket TdmHistorico::Pesquisar(qint64 pCodigoFuncao, qint64 pCodigoRegistro)
 {
-    qryPesquisar.Close();
-    qryPesquisar.SetParams({pCodigoFuncao, pCodigoRegistro});
-    qryPesquisar.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(qryPesquisar);
-    qryPesquisar.Close();
-    return pacote;
+    return qryPesquisar.Listar({pCodigoFuncao, pCodigoRegistro});
 }
 
 TDataPacket TdmHistorico::ListarFuncoes()
 {
-    qryListarFuncoes.Close();
-    qryListarFuncoes.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(qryListarFuncoes);
-    qryListarFuncoes.Close();
-    return pacote;
+    return qryListarFuncoes.Listar();
 }

@@ -2,20 +2,22 @@
 // connection, so inside whatever transaction the caller has open) and the two lists.
 #pragma once
 
-#include "frame/data/uDataPacket.h"
-#include "frame/data/uQuery.h"
+#include "frame/data/uModuloDados.h"
 
 #include <QDateTime>
 #include <QString>
 
-class TdmHistorico
+class TdmHistorico;
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TdmHistorico* dmHistorico;
+
+class TdmHistorico : public TDataModule<TdmHistorico, &dmHistorico>
 {
 public:
+    static constexpr char16_t Descricao[] = u"do histórico";
+
     // Needs dmPrincipal: the queries run on its connection.
     TdmHistorico();
-    ~TdmHistorico();
-    TdmHistorico(const TdmHistorico&) = delete;
-    TdmHistorico& operator=(const TdmHistorico&) = delete;
 
     // Inserts one row; an invalid DataHora takes the server's time to the millisecond, a
     // valid one is stored to the minute. Texts longer than 255 characters are cut to their first 255.
@@ -29,10 +31,9 @@ public:
     // cdFuncao, nmFuncao of the functions that keep a history, by name.
     TDataPacket ListarFuncoes();
 
+private:
     TQuery qryInserir;
     TQuery qryPesquisar;
     TQuery qryListarFuncoes;
 };
 
-// The one instance for the whole run (null before it is created and after it is freed).
-extern TdmHistorico* dmHistorico;

@@ -10,21 +10,9 @@ TdmImpressaoStatus::TdmImpressaoStatus()
     : qryListarStatus(TdmPrincipal::Principal(), u"SELECT cdImpressaoStatus, nmImpressaoStatus "
                                                  u"FROM tbImpressaoStatus ORDER BY cdImpressaoStatus"_s)
 {
-    if (!dmImpressaoStatus)
-        dmImpressaoStatus = this;
-}
-
-TdmImpressaoStatus::~TdmImpressaoStatus()
-{
-    if (dmImpressaoStatus == this)
-        dmImpressaoStatus = nullptr;
 }
 
 TDataPacket TdmImpressaoStatus::dspListarStatus()
 {
-    qryListarStatus.Close();
-    qryListarStatus.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(qryListarStatus);
-    qryListarStatus.Close();
-    return pacote;
+    return qryListarStatus.Listar();
 }

@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 TdmParametro* dmParametro = nullptr;
 
 namespace {
-int executar(TQuery& q, const QVariantList& valores)
-{
-    q.Close();
-    q.SetParams(valores);
-    return q.ExecSQL();
-}
-
 // Rows that hold the old default or none; the old value is bound twice, so a null one
 // matches nothing and only the rows without a value change.
 QString sqlValidade(const QString& tabela, const QString& coluna)
@@ -46,18 +39,11 @@ TdmParametro::TdmParametro()
       qryInserirDestinatario(TdmPrincipal::Principal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
                                                         u"VALUES (:pnmEmail)"_s)
 {
-    if (!dmParametro)
-        dmParametro = this;
-}
-
-TdmParametro::~TdmParametro()
-{
-    if (dmParametro == this)
-        dmParametro = nullptr;
 }
 
 bool TdmParametro::PegarParametro(const QString& pNome, QString& pValor)
 {
+    // Read as the text stored: a packet would turn a value that looks like a date into one.
     qryPegarParametro.Close();
     qryPegarParametro.SetParams({pNome});
     qryPegarParametro.Open();
@@ -87,39 +73,35 @@ TDataPacket TdmParametro::AtualizarParametros()
 
 void TdmParametro::AtualizarParametro(int pCodigo, const QString& pValor)
 {
-    executar(qryAtualizarParametro, {pValor, pCodigo});
+    qryAtualizarParametro.Executar({pValor, pCodigo});
 }
 
 void TdmParametro::AtualizarValidadeFornecedor(int pNovo, const QVariant& pAntigo)
 {
-    executar(qryAtualizarValidadeFornecedor, {pNovo, pAntigo});
+    qryAtualizarValidadeFornecedor.Executar({pNovo, pAntigo});
 }
 
 void TdmParametro::AtualizarValidadeProdutoEntrada(int pNovo, const QVariant& pAntigo)
 {
-    executar(qryAtualizarValidadeProdutoEntrada, {pNovo, pAntigo});
+    qryAtualizarValidadeProdutoEntrada.Executar({pNovo, pAntigo});
 }
 
 void TdmParametro::AtualizarValidadeProdutoSaida(int pNovo, const QVariant& pAntigo)
 {
-    executar(qryAtualizarValidadeProdutoSaida, {pNovo, pAntigo});
+    qryAtualizarValidadeProdutoSaida.Executar({pNovo, pAntigo});
 }
 
 TDataPacket TdmParametro::ListarDestinatarios()
 {
-    qryListarDestinatarios.Close();
-    qryListarDestinatarios.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(qryListarDestinatarios);
-    qryListarDestinatarios.Close();
-    return pacote;
+    return qryListarDestinatarios.Listar();
 }
 
 void TdmParametro::ExcluirDestinatarios()
 {
-    executar(qryExcluirDestinatarios, {});
+    qryExcluirDestinatarios.Executar();
 }
 
 void TdmParametro::InserirDestinatario(const QString& pEmail)
 {
-    executar(qryInserirDestinatario, {pEmail});
+    qryInserirDestinatario.Executar({pEmail});
 }

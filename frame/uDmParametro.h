@@ -2,22 +2,24 @@
 // of one value, the shelf-life cascades and the e-mail recipients.
 #pragma once
 
-#include "frame/data/uDataPacket.h"
-#include "frame/data/uQuery.h"
+#include "frame/data/uModuloDados.h"
 
 #include <QString>
 #include <QVariant>
 
-class TdmParametro
+class TdmParametro;
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TdmParametro* dmParametro;
+
+class TdmParametro : public TDataModule<TdmParametro, &dmParametro>
 {
 public:
+    static constexpr char16_t Descricao[] = u"de parâmetros";
+
     // Needs dmPrincipal: the queries run on its connection.
     TdmParametro();
-    ~TdmParametro();
-    TdmParametro(const TdmParametro&) = delete;
-    TdmParametro& operator=(const TdmParametro&) = delete;
 
-    TConexao Conexao() const { return qryAtualizarParametro.Conexao(); }
+    const TConexao& Conexao() const { return qryAtualizarParametro.Conexao(); }
 
     // Whether the parameter exists; its value in pValor (a null value as empty text).
     bool PegarParametro(const QString& pNome, QString& pValor);
@@ -35,6 +37,7 @@ public:
     void ExcluirDestinatarios();
     void InserirDestinatario(const QString& pEmail);
 
+private:
     TQuery qryPegarParametro;
     TQuery qryAtualizarParametros;
     TQuery qryAtualizarParametro;
@@ -45,6 +48,3 @@ public:
     TQuery qryExcluirDestinatarios;
     TQuery qryInserirDestinatario;
 };
-
-// The one instance for the whole run (null before it is created and after it is freed).
-extern TdmParametro* dmParametro;

@@ -150,18 +150,107 @@ TdmUsuario::TdmUsuario()
     qryServidor.setSQL(d.PropriedadesServidor());
     qryCaixasFechadas.setSQL(sqlCaixasFechadas(d));
     qryCaixasFracionadas.setSQL(sqlCaixasFracionadas(d));
-    if (!dmUsuario)
-        dmUsuario = this;
-}
-
-TdmUsuario::~TdmUsuario()
-{
-    if (dmUsuario == this)
-        dmUsuario = nullptr;
 }
 
 QString TdmUsuario::ServerBD() const
 {
     const TConexao& c = qryPesquisar.Conexao();
     return c.NomeServidor() + u" / "_s + c.NomeBanco();
+}
+
+TDataPacket TdmUsuario::Pesquisar(const QString& pCdUsuario, const QString& pNmUsuario)
+{
+    return qryPesquisar.Listar({pCdUsuario, pNmUsuario});
+}
+
+TDataPacket TdmUsuario::Funcoes(int pCdUsuario)
+{
+    qryFuncoes.ParamByName(u"pCdUsuario"_s, pCdUsuario);
+    return qryFuncoes.Listar();
+}
+
+bool TdmUsuario::ModuloPermitido(int pCdUsuario, int pCdModulo)
+{
+    qryValidarModulo.ParamByName(u"pCdUsuario"_s, pCdUsuario);
+    qryValidarModulo.ParamByName(u"pCdModulo"_s, pCdModulo);
+    return !qryValidarModulo.Listar().IsEmpty();
+}
+
+TDataPacket TdmUsuario::ListarFuncoesExtras(int pCdUsuario, int pCdPerfil)
+{
+    return qryListarFuncoesExtras.Listar({pCdUsuario, pCdPerfil});
+}
+
+TDataPacket TdmUsuario::ListarModulosExtras(int pCdUsuario, int pCdPerfil)
+{
+    return qryListarModulosExtras.Listar({pCdUsuario, pCdPerfil});
+}
+
+int TdmUsuario::Inserir(int pCdPerfil, const QString& pNmUsuario, const QString& pSenha, int pCdUsuarioStatus)
+{
+    return qryInserir.Valor({pCdPerfil, pNmUsuario, pSenha, pCdUsuarioStatus}).toInt();
+}
+
+int TdmUsuario::Alterar(int pCdUsuario, int pCdPerfil, const QString& pNmUsuario, const QString& pSenha,
+                        int pCdUsuarioStatus)
+{
+    return qryAlterar.Executar({pCdPerfil, pNmUsuario, pSenha, pCdUsuarioStatus, pCdUsuario});
+}
+
+void TdmUsuario::RegravarModulos(int pCdUsuario, const TDataPacket& pModulos)
+{
+    RegravarVinculos(qryExcluirModulos, qryInserirModulo, pCdUsuario, pModulos, u"cdModulo"_s);
+}
+
+void TdmUsuario::RegravarFuncoes(int pCdUsuario, const TDataPacket& pFuncoes)
+{
+    RegravarVinculos(qryExcluirFuncoes, qryInserirFuncao, pCdUsuario, pFuncoes, u"cdFuncao"_s);
+}
+
+int TdmUsuario::Excluir(int pCdUsuario)
+{
+    return qryExcluir.Executar({pCdUsuario});
+}
+
+int TdmUsuario::AlterarSenha(int pCdUsuario, const QString& pSenha)
+{
+    return qryAlterarSenha.Executar({pSenha, pCdUsuario});
+}
+
+TDataPacket TdmUsuario::RelUsuarioFuncao(int pCdUsuario, int pCdPerfil, int pCdModulo, int pCdFuncao)
+{
+    qryRelUsuarioFuncao.ParamByName(u"pCdUsuario"_s, pCdUsuario);
+    qryRelUsuarioFuncao.ParamByName(u"pCdPerfil"_s, pCdPerfil);
+    qryRelUsuarioFuncao.ParamByName(u"pCdModulo"_s, pCdModulo);
+    qryRelUsuarioFuncao.ParamByName(u"pCdFuncao"_s, pCdFuncao);
+    return qryRelUsuarioFuncao.Listar();
+}
+
+TDataPacket TdmUsuario::Servidor()
+{
+    return qryServidor.Listar();
+}
+
+bool TdmUsuario::PerfilTemFuncao(int pCdPerfil, int pCdFuncao)
+{
+    return !qryValidarFuncao.Listar({pCdPerfil, pCdFuncao}).IsEmpty();
+}
+
+namespace {
+TDataPacket caixasDoUsuario(TQuery& q, int pCdUsuario, const QString& pDataHora)
+{
+    q.ParamByName(u"pCdUsuario"_s, pCdUsuario);
+    q.ParamByName(u"pDataHora"_s, pDataHora);
+    return q.Listar();
+}
+} // namespace
+
+TDataPacket TdmUsuario::CaixasFechadas(int pCdUsuario, const QString& pDataHora)
+{
+    return caixasDoUsuario(qryCaixasFechadas, pCdUsuario, pDataHora);
+}
+
+TDataPacket TdmUsuario::CaixasFracionadas(int pCdUsuario, const QString& pDataHora)
+{
+    return caixasDoUsuario(qryCaixasFracionadas, pCdUsuario, pDataHora);
 }

@@ -50,60 +50,63 @@ TdmUsuarioPerfil::TdmUsuarioPerfil()
     qryInserir.setSQL(u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES ("
                       u"(SELECT COALESCE(MAX(cdPerfil), 0) + 1 FROM tbUsuarioPerfil), :pNmPerfil)"_s +
                       d.Retornando(u"cdPerfil"_s));
-    if (!dmUsuarioPerfil)
-        dmUsuarioPerfil = this;
 }
 
-TdmUsuarioPerfil::~TdmUsuarioPerfil()
+TDataPacket TdmUsuarioPerfil::Pesquisar(const QString& pCdPerfil, const QString& pNmPerfil)
 {
-    if (dmUsuarioPerfil == this)
-        dmUsuarioPerfil = nullptr;
+    return qryPesquisar.Listar({pCdPerfil, pNmPerfil});
 }
 
-TDataPacket TdmUsuarioPerfil::dspPesquisar(const QString& pCdPerfil, const QString& pNmPerfil)
+TDataPacket TdmUsuarioPerfil::ListarModulos(int pCdPerfil)
 {
-    return Listar(qryPesquisar, {pCdPerfil, pNmPerfil});
+    return qryListarModulos.Listar({pCdPerfil});
 }
 
-TDataPacket TdmUsuarioPerfil::dspListarModulos(int pCdPerfil)
+TDataPacket TdmUsuarioPerfil::ListarFuncoes(int pCdPerfil)
 {
-    return Listar(qryListarModulos, {pCdPerfil});
+    return qryListarFuncoes.Listar({pCdPerfil});
 }
 
-TDataPacket TdmUsuarioPerfil::dspListarFuncoes(int pCdPerfil)
+TDataPacket TdmUsuarioPerfil::PerfisComNome(const QString& pNmPerfil)
 {
-    return Listar(qryListarFuncoes, {pCdPerfil});
+    return qryPerfilPorNome.Listar({pNmPerfil});
 }
 
-TDataPacket TdmUsuarioPerfil::dspPerfilPorNome(const QString& pNmPerfil)
+int TdmUsuarioPerfil::Inserir(const QString& pNmPerfil)
 {
-    return Listar(qryPerfilPorNome, {pNmPerfil});
+    return qryInserir.Valor({pNmPerfil}).toInt();
 }
 
-TDataPacket TdmUsuarioPerfil::Listar(TQuery& q, const QVariantList& valores)
+int TdmUsuarioPerfil::Alterar(int pCdPerfil, const QString& pNmPerfil)
 {
-    q.Close();
-    if (!valores.isEmpty())
-        q.SetParams(valores);
-    q.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(q);
-    q.Close();
-    return pacote;
+    return qryAlterar.Executar({pNmPerfil, pCdPerfil});
 }
 
-void TdmUsuarioPerfil::RegravarVinculos(TQuery& excluir, TQuery& inserir, int dono, const TDataPacket& pacote,
-                                        const QString& campoCodigo)
+void TdmUsuarioPerfil::RegravarModulos(int pCdPerfil, const TDataPacket& pModulos)
 {
-    excluir.Close();
-    excluir.SetParams({dono});
-    excluir.ExecSQL();
-    const int ativo = pacote.IndiceDoCampo(u"Ativo"_s);
-    const int codigo = pacote.IndiceDoCampo(campoCodigo);
-    for (int i = 0; i < pacote.RecordCount(); ++i) {
-        if (pacote.Value(i, ativo).toInt() != 1)
-            continue;
-        inserir.Close();
-        inserir.SetParams({dono, pacote.Value(i, codigo)});
-        inserir.ExecSQL();
-    }
+    RegravarVinculos(qryExcluirModulos, qryInserirModulo, pCdPerfil, pModulos, u"cdModulo"_s);
+}
+
+void TdmUsuarioPerfil::RegravarFuncoes(int pCdPerfil, const TDataPacket& pFuncoes)
+{
+    RegravarVinculos(qryExcluirFuncoes, qryInserirFuncao, pCdPerfil, pFuncoes, u"cdFuncao"_s);
+}
+
+int TdmUsuarioPerfil::Excluir(int pCdPerfil)
+{
+    // The links go with the profile, so that a later profile given the same code does not
+    // inherit them; a user holding the profile makes the last delete fail.
+    qryExcluirModulos.Executar({pCdPerfil});
+    qryExcluirFuncoes.Executar({pCdPerfil});
+    return qryExcluir.Executar({pCdPerfil});
+}
+
+QString TdmUsuarioPerfil::NomeDoModulo(int pCdModulo)
+{
+    return qryPegarModulo.Valor({pCdModulo}).toString();
+}
+
+QString TdmUsuarioPerfil::NomeDaFuncao(int pCdFuncao)
+{
+    return qryPegarFuncao.Valor({pCdFuncao}).toString();
 }

@@ -12,21 +12,9 @@ TdmUsuarioStatus::TdmUsuarioStatus()
                       u"SELECT cdUsuarioStatus, nmUsuarioStatus FROM tbUsuarioStatus "
                       u"ORDER BY nmUsuarioStatus"_s)
 {
-    if (!dmUsuarioStatus)
-        dmUsuarioStatus = this;
-}
-
-TdmUsuarioStatus::~TdmUsuarioStatus()
-{
-    if (dmUsuarioStatus == this)
-        dmUsuarioStatus = nullptr;
 }
 
 TDataPacket TdmUsuarioStatus::dspListarStatus()
 {
-    qryListarStatus.Close();
-    qryListarStatus.Open();
-    TDataPacket pacote = TDataPacket::DaConsulta(qryListarStatus);
-    qryListarStatus.Close();
-    return pacote;
+    return qryListarStatus.Listar();
 }

@@ -170,30 +170,15 @@ void TfrmPadrao::Excluir()
 
 // ---------------------------------------------------------------- rights
 
-namespace {
-bool PossuiFuncao(const TUsuario& usuario, int pCodigoFuncao)
-{
-    const TDataPacket funcoes = usuario.Funcoes();
-    const int campo = funcoes.FieldIndex(u"cdFuncao"_s);
-    if (campo < 0)
-        return false;
-    for (int linha = 0; linha < funcoes.RecordCount(); ++linha) {
-        if (funcoes.Value(linha, campo).toInt() == pCodigoFuncao)
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void TfrmPadrao::ValidarAcesso()
 {
-    if (!vgUsuario || !PossuiFuncao(*vgUsuario, vgCodigoFuncao))
+    if (!vgUsuario || !TUsuario::ValidarAcessoUserFunction(*vgUsuario, vgCodigoFuncao))
         LogException(u"Acesso não permitido!\rVocê não tem permissão de acesso para esta função."_s);
 }
 
 int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
 {
-    if (vgUsuario && PossuiFuncao(*vgUsuario, pCodigoFuncao))
+    if (vgUsuario && TUsuario::ValidarAcessoUserFunction(*vgUsuario, pCodigoFuncao))
         return vgUsuario->Codigo();
 
     std::unique_ptr<TUsuario> autorizador;
@@ -201,7 +186,7 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
                            u"Deseja solicitar autorização de outro usuário?"_s,
                            QString(), TIcone::Erro, mbYes | mbNo) == mbYes) {
         autorizador = ValidarUsuario();
-        if (autorizador && !PossuiFuncao(*autorizador, pCodigoFuncao))
+        if (autorizador && !TUsuario::ValidarAcessoUserFunction(*autorizador, pCodigoFuncao))
             autorizador.reset();
     }
     if (!autorizador)

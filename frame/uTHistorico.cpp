@@ -8,9 +8,7 @@ using namespace Qt::StringLiterals;
 namespace {
 TdmHistorico& modulo()
 {
-    if (!dmHistorico)
-        throw Exception(u"O módulo de dados do histórico não foi criado."_s);
-    return *dmHistorico;
+    return TdmHistorico::Modulo();
 }
 } // namespace
 

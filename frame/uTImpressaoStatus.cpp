@@ -7,7 +7,5 @@ using namespace Qt::StringLiterals;
 
 TDataPacket TImpressaoStatus::ListarStatus()
 {
-    if (!dmImpressaoStatus)
-        throw Exception(u"O módulo de dados de status de impressão não foi criado."_s);
-    return dmImpressaoStatus->dspListarStatus();
+    return TdmImpressaoStatus::Modulo().dspListarStatus();
 }

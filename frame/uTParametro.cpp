@@ -26,9 +26,7 @@ bool mesmoNome(const QString& a, const QString& b)
 
 TdmParametro& modulo()
 {
-    if (!dmParametro)
-        throw Exception(u"O módulo de dados de parâmetros não foi criado."_s);
-    return *dmParametro;
+    return TdmParametro::Modulo();
 }
 
 QString naoEncontrado(const QString& pNome)
@@ -54,14 +52,11 @@ QVariant antigoInteiro(const QString& texto)
 // Applies the scrambling to the password's two values of a packet row.
 void trocarSenha(TDataPacket& pacote)
 {
-    const int nome = pacote.IndiceDoCampo(u"nmParametro"_s);
-    const int valor = pacote.IndiceDoCampo(u"vlParametro"_s);
-    const int antigo = pacote.IndiceDoCampo(u"vlAntigo"_s);
     for (int linha = 0; linha < pacote.RecordCount(); ++linha) {
-        if (!mesmoNome(pacote.Value(linha, nome).toString(), SenhaSmtp))
+        if (!mesmoNome(pacote.AsString(linha, u"nmParametro"_s), SenhaSmtp))
             continue;
-        pacote.SetValue(linha, valor, Criptografar(pacote.Value(linha, valor).toString()));
-        pacote.SetValue(linha, antigo, Criptografar(pacote.Value(linha, antigo).toString()));
+        for (const QString& campo : {u"vlParametro"_s, u"vlAntigo"_s})
+            pacote.SetValue(linha, campo, Criptografar(pacote.AsString(linha, campo)));
     }
 }
 
@@ -87,14 +82,10 @@ TDataPacket TParametro::AtualizarParametros()
 
 void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pHistorico)
 {
-    const int cCodigo = pParametros.IndiceDoCampo(u"cdParametro"_s);
-    const int cNome = pParametros.IndiceDoCampo(u"nmParametro"_s);
-    const int cValor = pParametros.IndiceDoCampo(u"vlParametro"_s);
-    const int cAntigo = pParametros.IndiceDoCampo(u"vlAntigo"_s);
     QList<int> ordem(pParametros.RecordCount());
     std::iota(ordem.begin(), ordem.end(), 0);
     std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-        return pParametros.Value(a, cCodigo).toLongLong() < pParametros.Value(b, cCodigo).toLongLong();
+        return pParametros.AsLargeInt(a, u"cdParametro"_s) < pParametros.AsLargeInt(b, u"cdParametro"_s);
     });
 
     TdmParametro& dm = modulo();
@@ -102,11 +93,11 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
     try {
         TTransacao transacao(dm.Conexao());
         for (const int linha : std::as_const(ordem)) {
-            const QString novo = pParametros.Value(linha, cValor).toString();
-            const QString antigo = pParametros.Value(linha, cAntigo).toString();
+            const QString novo = pParametros.AsString(linha, u"vlParametro"_s);
+            const QString antigo = pParametros.AsString(linha, u"vlAntigo"_s);
             if (novo == antigo)
                 continue;
-            const QString nome = pParametros.Value(linha, cNome).toString();
+            const QString nome = pParametros.AsString(linha, u"nmParametro"_s);
             // A longer value would have been cut short by the update statement; refuse it instead.
             if (novo.size() > TamanhoMaximoValor)
                 throw Exception(
@@ -125,7 +116,7 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
             } else if (mesmoNome(nome, ValidadeSaida)) {
                 dm.AtualizarValidadeProdutoSaida(inteiro(novo), antigoInteiro(antigo));
             }
-            dm.AtualizarParametro(pParametros.Value(linha, cCodigo).toInt(), gravar);
+            dm.AtualizarParametro(pParametros.AsInteger(linha, u"cdParametro"_s), gravar);
             pHistorico.setObservacao(u"Alterado o valor do parâmetro \""_s + nome + u'"');
             pHistorico.Salvar();
         }
@@ -144,20 +135,18 @@ TDataPacket TParametro::ListarDestinatarios()
 void TParametro::SalvarDestinatarios(const TDataPacket& pDestinatarios)
 {
     TdmParametro& dm = modulo();
-    const int cEmail = pDestinatarios.IndiceDoCampo(u"nmEmail"_s);
     // All or nothing: a failed insert must not leave the list emptied.
     TTransacao transacao(dm.Conexao());
     dm.ExcluirDestinatarios();
     for (int linha = 0; linha < pDestinatarios.RecordCount(); ++linha)
-        dm.InserirDestinatario(pDestinatarios.Value(linha, cEmail).toString());
+        dm.InserirDestinatario(pDestinatarios.AsString(linha, u"nmEmail"_s));
     transacao.Commit();
 }
 
 int TParametro::LinhaDoParametro(const TDataPacket& pParametros, const QString& pNome)
 {
-    const int cNome = pParametros.IndiceDoCampo(u"nmParametro"_s);
     for (int linha = 0; linha < pParametros.RecordCount(); ++linha) {
-        if (mesmoNome(pParametros.Value(linha, cNome).toString(), pNome))
+        if (mesmoNome(pParametros.AsString(linha, u"nmParametro"_s), pNome))
             return linha;
     }
     throw Exception(naoEncontrado(pNome));
@@ -165,15 +154,12 @@ int TParametro::LinhaDoParametro(const TDataPacket& pParametros, const QString& 
 
 QString TParametro::ValorDoParametro(const TDataPacket& pParametros, const QString& pNome)
 {
-    return pParametros
-        .Value(LinhaDoParametro(pParametros, pNome), pParametros.IndiceDoCampo(u"vlParametro"_s))
-        .toString();
+    return pParametros.AsString(LinhaDoParametro(pParametros, pNome), u"vlParametro"_s);
 }
 
 void TParametro::DefinirValor(TDataPacket& pParametros, const QString& pNome, const QString& pValor)
 {
-    pParametros.SetValue(LinhaDoParametro(pParametros, pNome), pParametros.IndiceDoCampo(u"vlParametro"_s),
-                         pValor);
+    pParametros.SetValue(LinhaDoParametro(pParametros, pNome), u"vlParametro"_s, pValor);
 }
 
 int TParametro::ValorInteiro(const TDataPacket& pParametros, const QString& pNome)

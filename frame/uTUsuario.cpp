@@ -1,11 +1,9 @@
 #include "frame/uTUsuario.h"
 
 #include "frame/core/uException.h"
-#include "frame/data/uTransacao.h"
-#include "frame/uDmPrincipal.h"
 #include "frame/uDmUsuario.h"
-#include "frame/uDmUsuarioPerfil.h"
 #include "frame/uFuncoes.h"
+#include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 
 using namespace Qt::StringLiterals;
@@ -13,21 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 TdmUsuario& modulo()
 {
-    if (!dmUsuario)
-        throw Exception(u"O módulo de dados de usuários não foi criado."_s);
-    return *dmUsuario;
-}
-
-QVariant campo(const TDataPacket& p, int linha, const QString& nome)
-{
-    return p.Value(linha, p.IndiceDoCampo(nome));
-}
-
-TDataPacket caixasDoUsuario(TQuery& q, int cdUsuario, const QDateTime& pDataHora)
-{
-    q.ParamByName(u"pCdUsuario"_s, cdUsuario);
-    q.ParamByName(u"pDataHora"_s, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
-    return TdmUsuarioPerfil::Listar(q);
+    return TdmUsuario::Modulo();
 }
 } // namespace
 
@@ -60,17 +44,14 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
         if (linhas.IsEmpty())
             throw Exception(u"Usuário não encontrado!"_s);
         auto usuario = std::make_unique<TUsuario>();
-        usuario->setPerfil(std::make_unique<TUsuarioPerfil>(campo(linhas, 0, u"cdPerfil"_s).toInt(),
-                                                            campo(linhas, 0, u"nmPerfil"_s).toString()));
-        usuario->setStatus(
-            std::make_unique<TUsuarioStatus>(campo(linhas, 0, u"cdUsuarioStatus"_s).toInt(),
-                                             campo(linhas, 0, u"nmUsuarioStatus"_s).toString()));
-        usuario->setCodigo(campo(linhas, 0, u"cdUsuario"_s).toInt());
-        usuario->setNome(campo(linhas, 0, u"nmUsuario"_s).toString());
-        usuario->setSenha(Criptografar(campo(linhas, 0, u"Senha"_s).toString()));
-        TQuery& q = modulo().qryFuncoes;
-        q.ParamByName(u"pCdUsuario"_s, usuario->Codigo());
-        usuario->setFuncoes(TdmUsuarioPerfil::Listar(q));
+        usuario->setPerfil(std::make_unique<TUsuarioPerfil>(linhas.AsInteger(0, u"cdPerfil"_s),
+                                                            linhas.AsString(0, u"nmPerfil"_s)));
+        usuario->setStatus(std::make_unique<TUsuarioStatus>(linhas.AsInteger(0, u"cdUsuarioStatus"_s),
+                                                            linhas.AsString(0, u"nmUsuarioStatus"_s)));
+        usuario->setCodigo(linhas.AsInteger(0, u"cdUsuario"_s));
+        usuario->setNome(linhas.AsString(0, u"nmUsuario"_s));
+        usuario->setSenha(Criptografar(linhas.AsString(0, u"Senha"_s)));
+        usuario->setFuncoes(modulo().Funcoes(usuario->Codigo()));
         return usuario;
     } catch (const Exception& e) {
         throw Exception(e.Message());
@@ -79,8 +60,7 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
 
 TDataPacket TUsuario::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
-    return TdmUsuarioPerfil::Listar(
-        modulo().qryPesquisar, {TUsuarioPerfil::FiltroCodigo(pCodigo), TUsuarioPerfil::FiltroNome(pNome)});
+    return modulo().Pesquisar(TUsuarioPerfil::FiltroCodigo(pCodigo), TUsuarioPerfil::FiltroNome(pNome));
 }
 
 void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
@@ -89,10 +69,7 @@ void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
         LogExceptionSemPrefixo(u"Senha inválida!"_s);
     if (FStatus->Codigo() == TUsuarioStatus::Inativo)
         LogExceptionSemPrefixo(u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s);
-    TQuery& q = modulo().qryValidarModulo;
-    q.ParamByName(u"pCdUsuario"_s, FCodigo);
-    q.ParamByName(u"pCdModulo"_s, pCodigoModulo);
-    if (TdmUsuarioPerfil::Listar(q).IsEmpty())
+    if (!modulo().ModuloPermitido(FCodigo, pCodigoModulo))
         LogExceptionSemPrefixo(
             u"Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."_s);
 }
@@ -140,27 +117,19 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
         LogExceptionSemPrefixo(armazenamento);
 
     TdmUsuario& dm = modulo();
-    const int codigoAnterior = FCodigo;
+    const QString senha = Criptografar(FSenha);
+    TGravacaoCadastro::TPassos passos;
+    passos.Inserir = [&] { return dm.Inserir(FPerfil->Codigo(), FNome, senha, FStatus->Codigo()); };
+    passos.Alterar = [&](int codigo) {
+        return dm.Alterar(codigo, FPerfil->Codigo(), FNome, senha, FStatus->Codigo());
+    };
+    passos.Vinculos = [&](int codigo) {
+        dm.RegravarModulos(codigo, pModulosExtras);
+        dm.RegravarFuncoes(codigo, pFuncoesExtras);
+    };
     try {
-        TTransacao transacao(dmPrincipal->cntPrincipal);
-        const QString senha = Criptografar(FSenha);
-        if (FCodigo == 0) {
-            FCodigo = dm.qryInserir.Valor({FPerfil->Codigo(), FNome, senha, FStatus->Codigo()}).toInt();
-        } else {
-            dm.qryAlterar.Close();
-            dm.qryAlterar.SetParams({FPerfil->Codigo(), FNome, senha, FStatus->Codigo(), FCodigo});
-            if (dm.qryAlterar.ExecSQL() == 0)
-                throw Exception(u"Usuário não encontrado!"_s);
-        }
-        TdmUsuarioPerfil::RegravarVinculos(dm.qryExcluirModulos, dm.qryInserirModulo, FCodigo, pModulosExtras,
-                                           u"cdModulo"_s);
-        TdmUsuarioPerfil::RegravarVinculos(dm.qryExcluirFuncoes, dm.qryInserirFuncao, FCodigo, pFuncoesExtras,
-                                           u"cdFuncao"_s);
-        pHistorico.setCodigoRegistro(FCodigo);
-        pHistorico.Salvar();
-        transacao.Commit();
+        FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, u"Usuário não encontrado!"_s);
     } catch (const Exception& e) {
-        FCodigo = codigoAnterior;
         LogExceptionSemPrefixo(e.Message());
     }
 }
@@ -169,16 +138,9 @@ void TUsuario::Excluir(int pCodigo, THistorico& pHistorico)
 {
     TdmUsuario& dm = modulo();
     try {
-        TTransacao transacao(dmPrincipal->cntPrincipal);
-        dm.qryExcluir.Close();
-        dm.qryExcluir.SetParams({pCodigo});
-        // A code that is not there deleted nothing: no audit row and no success.
-        if (dm.qryExcluir.ExecSQL() == 0)
-            throw Exception(u"Usuário não encontrado!"_s);
-        pHistorico.setCodigoRegistro(pCodigo);
-        pHistorico.setObservacao(u"Exclusão do Cadastro do Usuário"_s);
-        pHistorico.Salvar();
-        transacao.Commit();
+        TGravacaoCadastro::Excluir(
+            dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,
+            u"Exclusão do Cadastro do Usuário"_s, u"Usuário não encontrado!"_s);
     } catch (const Exception& e) {
         // Only a row that still refers to the user is reported as a link; any other
         // failure keeps its own message.
@@ -197,44 +159,36 @@ void TUsuario::AlterarSenha(int pCodigo, const QString& pNovaSenha)
     const QString armazenamento = ValidarArmazenamentoSenha(pNovaSenha, TamanhoMaximoSenha);
     if (!armazenamento.isEmpty())
         usuario.LogExceptionSemPrefixo(armazenamento);
-    TQuery& q = modulo().qryAlterarSenha;
-    q.Close();
-    q.SetParams({Criptografar(pNovaSenha), pCodigo});
-    if (q.ExecSQL() == 0)
+    if (modulo().AlterarSenha(pCodigo, Criptografar(pNovaSenha)) == 0)
         usuario.LogExceptionSemPrefixo(u"Usuário não encontrado!"_s);
 }
 
 TDataPacket TUsuario::ListarFuncoesExtras(int pCodigoPerfil) const
 {
-    return TdmUsuarioPerfil::Listar(modulo().qryListarFuncoesExtras, {FCodigo, pCodigoPerfil});
+    return modulo().ListarFuncoesExtras(FCodigo, pCodigoPerfil);
 }
 
 TDataPacket TUsuario::ListarModulosExtras(int pCodigoPerfil) const
 {
-    return TdmUsuarioPerfil::Listar(modulo().qryListarModulosExtras, {FCodigo, pCodigoPerfil});
+    return modulo().ListarModulosExtras(FCodigo, pCodigoPerfil);
 }
 
 TDataPacket TUsuario::RelUSuarioFuncao(int vUsuario, int vPerfil, int vModulo, int vFuncao)
 {
-    TQuery& q = modulo().qryRelUsuarioFuncao;
-    q.ParamByName(u"pCdUsuario"_s, vUsuario);
-    q.ParamByName(u"pCdPerfil"_s, vPerfil);
-    q.ParamByName(u"pCdModulo"_s, vModulo);
-    q.ParamByName(u"pCdFuncao"_s, vFuncao);
-    return TdmUsuarioPerfil::Listar(q);
+    return modulo().RelUsuarioFuncao(vUsuario, vPerfil, vModulo, vFuncao);
 }
 
 QString TUsuario::ServerBD()
 {
     TdmUsuario& dm = modulo();
-    const TDataPacket p = TdmUsuarioPerfil::Listar(dm.qryServidor);
-    return u"Servidor: "_s + dm.ServerBD() + u"\r\n"_s + campo(p, 0, u"Versao"_s).toString() + u"\r\n"_s +
-           campo(p, 0, u"Nivel"_s).toString() + u"  "_s + campo(p, 0, u"Edicao"_s).toString();
+    const TDataPacket p = dm.Servidor();
+    return u"Servidor: "_s + dm.ServerBD() + u"\r\n"_s + p.AsString(0, u"Versao"_s) + u"\r\n"_s +
+           p.AsString(0, u"Nivel"_s) + u"  "_s + p.AsString(0, u"Edicao"_s);
 }
 
 bool TUsuario::ValidarFuncao(int pCdUsuarioPerfil, int pCdFuncao)
 {
-    return !TdmUsuarioPerfil::Listar(modulo().qryValidarFuncao, {pCdUsuarioPerfil, pCdFuncao}).IsEmpty();
+    return modulo().PerfilTemFuncao(pCdUsuarioPerfil, pCdFuncao);
 }
 
 bool TUsuario::ValidarAcessoUserFunction(const TUsuario& ObjUsuario, int pCdFuncao)
@@ -251,10 +205,10 @@ bool TUsuario::ValidarAcessoUserFunction(const TUsuario& ObjUsuario, int pCdFunc
 
 TDataPacket TUsuario::RelatorioCaixasFechadas(const QDateTime& pDataHora) const
 {
-    return caixasDoUsuario(modulo().qryCaixasFechadas, FCodigo, pDataHora);
+    return modulo().CaixasFechadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
 }
 
 TDataPacket TUsuario::RelatorioCaixasFracionadas(const QDateTime& pDataHora) const
 {
-    return caixasDoUsuario(modulo().qryCaixasFracionadas, FCodigo, pDataHora);
+    return modulo().CaixasFracionadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
 }

@@ -7,7 +7,5 @@ using namespace Qt::StringLiterals;
 
 TDataPacket TUsuarioStatus::ListarStatus()
 {
-    if (!dmUsuarioStatus)
-        throw Exception(u"O módulo de dados de status de usuário não foi criado."_s);
-    return dmUsuarioStatus->dspListarStatus();
+    return TdmUsuarioStatus::Modulo().dspListarStatus();
 }

@@ -173,7 +173,7 @@ void TQuery::Preparar()
         FConsulta.bindValue(i, ValorParaBanco(FValores[i]));
 }
 
-bool TQuery::Executar()
+bool TQuery::Enviar()
 {
     return FNomes.isEmpty() ? FConsulta.exec(FSqlPosicional) : FConsulta.exec();
 }
@@ -181,7 +181,7 @@ bool TQuery::Executar()
 void TQuery::Open()
 {
     Preparar();
-    if (!Executar()) {
+    if (!Enviar()) {
         const QString erro = textoDoErro(FConsulta.lastError());
         LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
         throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
@@ -198,7 +198,7 @@ void TQuery::Open()
 int TQuery::ExecSQL()
 {
     Preparar();
-    if (!Executar()) {
+    if (!Enviar()) {
         const QString erro = textoDoErro(FConsulta.lastError());
         LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
         throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
@@ -217,10 +217,30 @@ void TQuery::Close()
     FCampos.clear();
 }
 
+TDataPacket TQuery::Listar(const QVariantList& valores)
+{
+    Close();
+    if (!valores.isEmpty())
+        SetParams(valores);
+    Open();
+    TDataPacket pacote = TDataPacket::DaConsulta(*this);
+    Close();
+    return pacote;
+}
+
+int TQuery::Executar(const QVariantList& valores)
+{
+    Close();
+    if (!valores.isEmpty())
+        SetParams(valores);
+    return ExecSQL();
+}
+
 QVariant TQuery::Valor(const QVariantList& valores)
 {
     Close();
-    SetParams(valores);
+    if (!valores.isEmpty())
+        SetParams(valores);
     Open();
     const QVariant valor = Eof() ? QVariant() : Field(0);
     Close();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "frame/data/uConexao.h"
+#include "frame/data/uDataPacket.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -42,9 +43,16 @@ public:
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int ExecSQL();
     void Close();
-    // Runs a statement that hands back one value (a count, the key an insert returns) with
-    // these values and closes it again; NULL when it returns no row.
-    QVariant Valor(const QVariantList& valores);
+    // The three operations a data module runs: each takes the values of the markers in
+    // order (none given: the values already set, e.g. by ParamByName), runs the statement
+    // from the start and leaves the query closed.
+    // A statement that returns rows: all of them as a data packet.
+    TDataPacket Listar(const QVariantList& valores = {});
+    // A statement that returns no rows: the number of rows it changed.
+    int Executar(const QVariantList& valores = {});
+    // A statement that hands back one value (a count, the key an insert returns); NULL
+    // when it returns no row.
+    QVariant Valor(const QVariantList& valores = {});
     bool Active() const { return FAtiva; }
 
     bool Eof() const { return !FNaLinha; }
@@ -74,7 +82,7 @@ public:
 
 private:
     void Preparar();
-    bool Executar();
+    bool Enviar();
 
     TConexao FConexao;
     QString FSql;

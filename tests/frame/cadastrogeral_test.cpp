@@ -74,7 +74,6 @@ TEST_F(CadastroGeral, OpenSearchCopiesAllRowsAndFieldsAndClosesTheQuery)
     EXPECT_EQ(tabela->FieldDef(1).Name, u"nmPerfil"_s);
     EXPECT_EQ(tabela->FieldByName(u"nmPerfil"_s).AsString(), u"Perfil A"_s);
     EXPECT_EQ(Codigos(std::move(tabela)), (QList<int>{902, 901}));
-    EXPECT_FALSE(Dm().QryPesquisar.Active());
 
     // The next search replaces the statement and its parameters.
     EXPECT_EQ(
@@ -98,39 +97,29 @@ TEST_F(CadastroGeral, AFailedSearchRaisesAndTheNextOneWorks)
     EXPECT_EQ(Codigos(Dm().OpenSearch(Busca, {u"Perfil B"_s})), QList<int>{901});
 }
 
-// The provider hands out every row even after the caller has walked the open query.
-TEST_F(CadastroGeral, ProviderGivesAllRowsFromTheFirst)
+// A search hands out every row, and the same statement run again takes its new values.
+TEST_F(CadastroGeral, SearchGivesAllRowsAndTakesTheValuesOfEachUse)
 {
-    Dm().QryPesquisar.setSQL(Busca.join(u'\n'));
-    Dm().QryPesquisar.SetParams({u"%"_s});
-    Dm().QryPesquisar.Open();
-    Dm().QryPesquisar.Next();
-    Dm().QryPesquisar.Next();
-    const TDataPacket p = Dm().dspPesquisar();
-    EXPECT_EQ(p.RecordCount(), 6); // the three seeded profiles and the three of the test
-    EXPECT_FALSE(Dm().QryPesquisar.Active());
+    const QString sql = Busca.join(u'\n');
+    EXPECT_EQ(Dm().Pesquisar(sql, {u"%"_s}).RecordCount(),
+              6); // the three seeded profiles and the three of the test
+    EXPECT_EQ(Dm().Pesquisar(sql, {u"Perfil B"_s}).RecordCount(), 1);
+    // A use that forgets a value is refused instead of running with the last one.
+    EXPECT_THROW(Dm().Pesquisar(sql), Exception);
 }
 
 // Writes through the scratch queries belong to the caller's transaction.
 TEST_F(CadastroGeral, ScratchQueriesRunInsideTheCallersTransaction)
 {
-    EXPECT_TRUE(Dm().QrySalvar.Conexao().LogarComandos());
-    EXPECT_FALSE(Dm().QryPesquisar.Conexao().LogarComandos());
+    EXPECT_TRUE(Dm().Conexao().LogarComandos());
+    EXPECT_FALSE(Dm().ConexaoPesquisa().LogarComandos());
     {
         TTransacao t(Conexao());
-        Dm().QrySalvar.setSQL(
-            u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES (:pcdPerfil, :pnmPerfil)"_s);
-        Dm().QrySalvar.SetParams({950, u"Novo"_s});
-        Dm().QrySalvar.ExecSQL();
-
-        Dm().qryVinculos.setSQL(u"SELECT COUNT(*) FROM tbUsuario WHERE cdPerfil = :pcdPerfil"_s);
-        Dm().qryVinculos.SetParams({950});
-        Dm().qryVinculos.Open();
-        EXPECT_EQ(Dm().qryVinculos.Field(0).toInt(), 0);
-
-        Dm().qryExcluir.setSQL(u"DELETE FROM tbUsuarioPerfil WHERE cdPerfil = :pcdPerfil"_s);
-        Dm().qryExcluir.SetParams({901});
-        EXPECT_EQ(Dm().qryExcluir.ExecSQL(), 1);
+        Dm().Salvar(u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES (:pcdPerfil, :pnmPerfil)"_s,
+                    {950, u"Novo"_s});
+        EXPECT_EQ(
+            Dm().Vinculos(u"SELECT COUNT(*) FROM tbUsuario WHERE cdPerfil = :pcdPerfil"_s, {950}).toInt(), 0);
+        EXPECT_EQ(Dm().Excluir(u"DELETE FROM tbUsuarioPerfil WHERE cdPerfil = :pcdPerfil"_s, {901}), 1);
 
         // The search on the second connection name sees the uncommitted rows.
         EXPECT_EQ(Codigos(Dm().OpenSearch(
@@ -138,12 +127,8 @@ TEST_F(CadastroGeral, ScratchQueriesRunInsideTheCallersTransaction)
                   QList<int>{950});
         t.Rollback();
     }
-    Dm().qryPegar.setSQL(
-        u"SELECT cdPerfil FROM tbUsuarioPerfil WHERE cdPerfil IN (:a, :b) ORDER BY cdPerfil"_s);
-    Dm().qryPegar.SetParams({901, 950});
-    Dm().qryPegar.Open();
-    ASSERT_FALSE(Dm().qryPegar.Eof());
-    EXPECT_EQ(Dm().qryPegar.Field(0).toInt(), 901);
-    Dm().qryPegar.Next();
-    EXPECT_TRUE(Dm().qryPegar.Eof());
+    const TDataPacket linhas = Dm().Pegar(
+        u"SELECT cdPerfil FROM tbUsuarioPerfil WHERE cdPerfil IN (:a, :b) ORDER BY cdPerfil"_s, {901, 950});
+    ASSERT_EQ(linhas.RecordCount(), 1);
+    EXPECT_EQ(linhas.AsInteger(0, u"cdPerfil"_s), 901);
 }
