@@ -41,7 +41,8 @@ public:
 
     // Runs the lines as a search (with the values of its parameter markers, in order) and
     // returns a new memory table with all its fields and rows, standing on the first row.
-    std::unique_ptr<TClientDataSet> OpenSearch(const QStringList& Codigo, const QVariantList& Parametros = {});
+    std::unique_ptr<TClientDataSet> OpenSearch(const QStringList& Codigo,
+                                               const QVariantList& Parametros = {});
 
 private:
     TQuery qryExcluir;
@@ -50,4 +51,3 @@ private:
     TQuery qryVinculos;
     TQuery QryPesquisar;
 };
-

@@ -36,4 +36,3 @@ private:
     TQuery qryPesquisar;
     TQuery qryListarFuncoes;
 };
-

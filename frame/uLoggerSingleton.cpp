@@ -136,5 +136,6 @@ void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
 
 void TLoggerSingleton::Instalar()
 {
-    DefinirDestinoLog([](const QString& texto, TLogLevel nivel) { ObterInstancia().RegistrarLog(texto, nivel); });
+    DefinirDestinoLog(
+        [](const QString& texto, TLogLevel nivel) { ObterInstancia().RegistrarLog(texto, nivel); });
 }

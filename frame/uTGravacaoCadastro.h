@@ -37,6 +37,7 @@ public:
     static int Salvar(const TConexao& pConexao, int pCodigo, const TPassos& pPassos, THistorico& pHistorico,
                       const QString& pNaoEncontrado);
     // pExcluir runs the delete statements and returns the rows the last one deleted.
-    static void Excluir(const TConexao& pConexao, int pCodigo, const std::function<int(int pCodigo)>& pExcluir,
-                        THistorico& pHistorico, const QString& pObservacao, const QString& pNaoEncontrado);
+    static void Excluir(const TConexao& pConexao, int pCodigo,
+                        const std::function<int(int pCodigo)>& pExcluir, THistorico& pHistorico,
+                        const QString& pObservacao, const QString& pNaoEncontrado);
 };

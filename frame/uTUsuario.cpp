@@ -128,7 +128,8 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
         dm.RegravarFuncoes(codigo, pFuncoesExtras);
     };
     try {
-        FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, u"Usuário não encontrado!"_s);
+        FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico,
+                                            u"Usuário não encontrado!"_s);
     } catch (const Exception& e) {
         LogExceptionSemPrefixo(e.Message());
     }

@@ -34,8 +34,8 @@ std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
     const TDataPacket linhas = Pesquisar(QString::number(pCodigo), QString());
     if (linhas.IsEmpty())
         throw Exception(u"Código do Perfil inválido!"_s);
-    auto perfil =
-        std::make_unique<TUsuarioPerfil>(linhas.AsInteger(0, u"cdPerfil"_s), linhas.AsString(0, u"nmPerfil"_s));
+    auto perfil = std::make_unique<TUsuarioPerfil>(linhas.AsInteger(0, u"cdPerfil"_s),
+                                                   linhas.AsString(0, u"nmPerfil"_s));
     perfil->setModulos(ListarModulos(perfil->Codigo()));
     perfil->setFuncoes(ListarFuncoes(perfil->Codigo()));
     return perfil;
@@ -75,7 +75,8 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
         dm.RegravarFuncoes(codigo, FFuncoes);
     };
     try {
-        FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, u"Código do Perfil inválido!"_s);
+        FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico,
+                                            u"Código do Perfil inválido!"_s);
     } catch (const Exception& e) {
         LogExceptionSemPrefixo(e.Message());
     }
