@@ -1,5 +1,6 @@
 // Zafo WMS - Gestor: start-up in its fixed order: the application set-up, the data
 // modules (the main one first), the main window, the message loop.
+#include "app/uSubsistemas.h"
 #include "frame/uAplicacao.h"
 #include "frame/uDataModules.h"
 #include "frame/uFrmPrincipal.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ConfigurarAplicacao(app);
+    RegistrarSubsistemas();
 
     if (!CriarDataModules())
         return 1;

@@ -1,17 +1,8 @@
 #include "frame/uDataModules.h"
 
-#include "frame/core/uException.h"
-#include "frame/uDmCadastroGeral.h"
-#include "frame/uDmHistorico.h"
-#include "frame/uDmImpressaoStatus.h"
-#include "frame/uDmParametro.h"
 #include "frame/uDmPrincipal.h"
-#include "frame/uDmUsuario.h"
-#include "frame/uDmUsuarioPerfil.h"
-#include "frame/uDmUsuarioStatus.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/uRegistro.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,11 +19,6 @@ std::vector<std::shared_ptr<void>>& modulos()
     static std::vector<std::shared_ptr<void>> lista;
     return lista;
 }
-
-template <typename T> void criar()
-{
-    modulos().push_back(std::make_shared<T>());
-}
 } // namespace
 
 bool CriarDataModules()
@@ -42,14 +28,9 @@ bool CriarDataModules()
         principal().reset();
         return false;
     }
-    // The order of start-up; only the first position is binding.
-    criar<TdmParametro>();
-    criar<TdmHistorico>();
-    criar<TdmUsuario>();
-    criar<TdmUsuarioPerfil>();
-    criar<TdmUsuarioStatus>();
-    criar<TdmImpressaoStatus>();
-    criar<TDmCadastroGeral>();
+    // Every module the subsystems registered, in the program's fixed order.
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos().push_back(criar());
     return true;
 }
 

@@ -6,12 +6,9 @@
 #include "frame/core/uPastas.h"
 #include "frame/report/uTProjetoRelatorio.h"
 #include "frame/uAplicacao.h"
-#include "frame/uDmPrincipal.h"
-#include "frame/uFrmConfigurarEstacao.h"
 #include "frame/uFrmLogin.h"
 #include "frame/uFrmNotasVersao.h"
 #include "frame/uFrmPadrao.h"
-#include "frame/uFrmParametrosCadastrar.h"
 #include "frame/uFrmRelBase.h"
 #include "frame/uFrmSobre.h"
 #include "frame/uFrmUsuarioAlterarSenha.h"
@@ -19,6 +16,8 @@
 #include "frame/uFuncoesTela.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
+#include "frame/uRegistro.h"
+#include "frame/uTBancoDados.h"
 #include "frame/uTConfiguracaoEstacao.h"
 #include "frame/uTImpressora.h"
 #include "frame/uTUsuario.h"
@@ -57,51 +56,6 @@ struct TfrmPrincipal::TItem
 };
 
 namespace {
-
-// The windows that exist, by class; the menu items of the other classes stay disabled.
-// A window issue adds its line here (and its header above).
-template <class T> TfrmPadrao* criar()
-{
-    return new T();
-}
-
-const QHash<QString, TfrmPrincipal::TFabricaJanela>& fabricasDaUnidade()
-{
-    static const QHash<QString, TfrmPrincipal::TFabricaJanela> tabela = {
-        {u"TfrmParametrosCadastrar"_s, criar<TfrmParametrosCadastrar>},
-        {u"TfrmConfigurarEstacao"_s, criar<TfrmConfigurarEstacao>},
-    };
-    return tabela;
-}
-
-// Items that do their own work (print containers shown at once), by class.
-const QHash<QString, TfrmPrincipal::TAcaoMenu>& acoesDaUnidade()
-{
-    static const QHash<QString, TfrmPrincipal::TAcaoMenu> tabela;
-    return tabela;
-}
-
-QHash<QString, TfrmPrincipal::TFabricaJanela>& fabricasRegistradas()
-{
-    static QHash<QString, TfrmPrincipal::TFabricaJanela> tabela;
-    return tabela;
-}
-
-QHash<QString, TfrmPrincipal::TAcaoMenu>& acoesRegistradas()
-{
-    static QHash<QString, TfrmPrincipal::TAcaoMenu> tabela;
-    return tabela;
-}
-
-TfrmPrincipal::TFabricaJanela fabricaDaClasse(const QString& classe)
-{
-    return fabricasRegistradas().value(classe, fabricasDaUnidade().value(classe));
-}
-
-TfrmPrincipal::TAcaoMenu acaoDaClasse(const QString& classe)
-{
-    return acoesRegistradas().value(classe, acoesDaUnidade().value(classe));
-}
 
 // Submenus that are never visible.
 const char16_t* const SubmenusOcultos[] = {u"Relatórios|Reservas"};
@@ -287,22 +241,6 @@ bool TfrmPrincipal::VerificarArgumento(const QStringList& argumentos)
     return false;
 }
 
-void TfrmPrincipal::RegistrarJanela(const QString& classe, TFabricaJanela fabrica)
-{
-    if (fabrica)
-        fabricasRegistradas().insert(classe, std::move(fabrica));
-    else
-        fabricasRegistradas().remove(classe);
-}
-
-void TfrmPrincipal::RegistrarAcao(const QString& classe, TAcaoMenu acao)
-{
-    if (acao)
-        acoesRegistradas().insert(classe, std::move(acao));
-    else
-        acoesRegistradas().remove(classe);
-}
-
 void TfrmPrincipal::LocalizarRelatorios()
 {
     FArquivoRelatorios = TProjetoRelatorio::Localizar();
@@ -420,7 +358,9 @@ void TfrmPrincipal::MontarMenu()
         acao->setObjectName(QString::fromLatin1(item.Nome));
         acao->setVisible(!item.Oculto);
         const QString classe = QString::fromLatin1(item.Classe);
-        acao->setEnabled(!classe.isEmpty() && (fabricaDaClasse(classe) || acaoDaClasse(classe)));
+        // The class of the window the item opens; enabled when a subsystem registered it.
+        acao->setData(classe);
+        acao->setEnabled(TRegistro::Disponivel(classe));
         if (!classe.isEmpty())
             connect(acao, &QAction::triggered, this, [this, &item] { AbrirItem(item); });
         pai->addAction(acao);
@@ -543,9 +483,9 @@ void TfrmPrincipal::FormShow()
 {
     AlterarUsuario();
     FPaineis[0]->setText(u"Versão: "_s + Versao());
-    if (dmPrincipal)
-        FPaineis[1]->setText(u"Servidor/Banco: "_s + dmPrincipal->cntPrincipal.NomeServidor() + u" / "_s +
-                             dmPrincipal->cntPrincipal.NomeBanco());
+    const QString banco = TBancoDados::ServidorBanco();
+    if (!banco.isEmpty())
+        FPaineis[1]->setText(u"Servidor/Banco: "_s + banco);
 }
 
 void TfrmPrincipal::DefinirUsuario(std::unique_ptr<TUsuario> usuario)
@@ -580,9 +520,7 @@ void TfrmPrincipal::AlterarUsuario()
 void TfrmPrincipal::AutorizhedNewVersion(int pCdModulo, const QString& pVersao)
 {
     try {
-        if (!dmPrincipal)
-            throw Exception(QString::fromUtf8(TdmPrincipal::MensagemErroConexao));
-        dmPrincipal->QryAutorizhedNewVersion(pCdModulo, pVersao);
+        TBancoDados::AtualizarVersaoModulo(pCdModulo, pVersao);
     } catch (const Exception& e) {
         const QString mensagem = u"Ocorreu um erro ao atualizar o controle de Versão("_s + e.Message() + u')';
         LogError(mensagem);
@@ -709,7 +647,7 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 void TfrmPrincipal::AbrirItem(const TItem& item)
 {
     const QString classe = QString::fromLatin1(item.Classe);
-    if (const TAcaoMenu propria = acaoDaClasse(classe)) {
+    if (const TRegistro::TAcaoMenu propria = TRegistro::AcaoDoMenu(classe)) {
         try {
             propria(this);
         } catch (const Exception& e) {
@@ -721,7 +659,7 @@ void TfrmPrincipal::AbrirItem(const TItem& item)
     QString falha;
     try {
         if (!janela) {
-            const TFabricaJanela criarJanela = fabricaDaClasse(classe);
+            const TRegistro::TFabricaJanela criarJanela = TRegistro::FabricaDaJanela(classe);
             if (!criarJanela)
                 return;
             janela = criarJanela();

@@ -3,8 +3,8 @@
 // the program (launch check, login and change of user, password change, the workstation's
 // label printer, the version record in TbModulo, the exit question).
 //
-// A menu item names the class of the window it opens. The windows that exist are listed by
-// class name in the factory table of the unit; an item whose class has no factory yet stays
+// A menu item names the class of the window it opens (its action's data). The subsystems
+// register the windows that exist (TRegistro); an item whose class nobody registered stays
 // in the menu, disabled. At most one window per class is open from the menu: a second click
 // brings it to the front.
 #pragma once
@@ -38,10 +38,6 @@ class TfrmPrincipal : public QMainWindow
     Q_OBJECT
 
 public:
-    // Creates a work window of one class (the window's own creation code runs now).
-    using TFabricaJanela = std::function<TfrmPadrao*()>;
-    // An item that does its own work instead of opening a work window (print containers).
-    using TAcaoMenu = std::function<void(QWidget* principal)>;
     // One item of the Cadastros, Relatórios and Configurar menus (the unit's table).
     struct TItem;
 
@@ -54,11 +50,6 @@ public:
     static bool ArgumentoValido(const QStringList& argumentos);
     // The same test; when it fails the refusal is shown and the program must end.
     static bool VerificarArgumento(const QStringList& argumentos);
-
-    // Adds (or, with an empty function, removes) a factory for a window class, in front of
-    // the unit's own table; read when a main window is created.
-    static void RegistrarJanela(const QString& classe, TFabricaJanela fabrica);
-    static void RegistrarAcao(const QString& classe, TAcaoMenu acao);
 
     // This program's module in TbModulo.
     int vgCodigoModulo = 1;

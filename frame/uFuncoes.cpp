@@ -15,11 +15,6 @@ QString Versao()
     return QStringLiteral(WMS_VERSAO);
 }
 
-QString NomeDoComputador()
-{
-    return QSysInfo::machineHostName();
-}
-
 namespace {
 // The scrambling key; stored passwords depend on it, so it never changes.
 constexpr char16_t ChaveCriptografia[] = u"pq7wmbn2ktfzse9";

@@ -2,6 +2,8 @@
 // them; the routines that take a window control live in uFuncoesTela).
 #pragma once
 
+#include "frame/core/uComputador.h"
+
 #include <QChar>
 #include <QDate>
 #include <QDateTime>
@@ -9,8 +11,6 @@
 
 // The program version, e.g. "3.0.29.11".
 QString Versao();
-// This workstation's name.
-QString NomeDoComputador();
 
 // The program's own reversible scrambling of short texts (stored passwords): applying it
 // twice gives the text back. The format is shared with the suite's other programs.

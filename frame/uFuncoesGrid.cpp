@@ -22,19 +22,6 @@ void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna)
     pGrid->setColunaCheckBox(pColuna);
 }
 
-void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
-                    const QWidget* widget)
-{
-    painter->fillRect(Rect, fundo);
-    if (ValorCampo != 0 && ValorCampo != 1)
-        return;
-    QStyleOptionViewItem o;
-    o.rect = QRect(Rect.left() + Rect.width() / 2 - 8, Rect.top() + 1, 16, std::min(16, Rect.height() - 2));
-    o.state = QStyle::State_Enabled | (ValorCampo == 1 ? QStyle::State_On : QStyle::State_Off);
-    QStyle* estilo = widget ? widget->style() : QApplication::style();
-    estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, widget);
-}
-
 // ---------------------------------------------------------------- spreadsheet export
 
 namespace {

@@ -17,10 +17,6 @@ class TDBGrid;
 
 // The grid shows the 0/1 field pColuna as check boxes (toggled by click and Space).
 void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna);
-// Fills the cell and draws the box for ValorCampo: 0 unchecked, 1 checked, any other
-// value leaves the cell empty. The box is 16 pixels wide at the cell's middle, 1 below its top.
-void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
-                    const QWidget* widget = nullptr);
 
 // Asks for a file name and writes the dataset's rows as an Excel XML spreadsheet.
 void ExportarExcel(TClientDataSet& pDados);

@@ -2,6 +2,14 @@
 
 #include "frame/data/uClientDataSet.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void OrdenarGrid(TClientDataSet& pClientDataSet, const QString& pCampo)
@@ -37,4 +45,17 @@ void SelecionarRegistro(TClientDataSet& pDataSet, const QString& pCampo)
             campo.setAsInteger(1 - valor);
     }
     pDataSet.Post();
+}
+
+void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
+                    const QWidget* widget)
+{
+    painter->fillRect(Rect, fundo);
+    if (ValorCampo != 0 && ValorCampo != 1)
+        return;
+    QStyleOptionViewItem o;
+    o.rect = QRect(Rect.left() + Rect.width() / 2 - 8, Rect.top() + 1, 16, std::min(16, Rect.height() - 2));
+    o.state = QStyle::State_Enabled | (ValorCampo == 1 ? QStyle::State_On : QStyle::State_Off);
+    QStyle* estilo = widget ? widget->style() : QApplication::style();
+    estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, widget);
 }

@@ -2,7 +2,12 @@
 // the windows that do the same from their own controls.
 #pragma once
 
+#include <QBrush>
+#include <QRect>
 #include <QString>
+
+class QPainter;
+class QWidget;
 
 class TClientDataSet;
 
@@ -11,3 +16,8 @@ void OrdenarGrid(TClientDataSet& pClientDataSet, const QString& pCampo);
 
 // Turns the current row's 0 into 1 and 1 into 0 (other values stay); nothing when empty.
 void SelecionarRegistro(TClientDataSet& pDataSet, const QString& pCampo);
+
+// Fills the cell and draws the box for ValorCampo: 0 unchecked, 1 checked, any other
+// value leaves the cell empty. The box is 16 pixels wide at the cell's middle, 1 below its top.
+void ExibirCheckBox(QPainter* painter, const QRect& Rect, int ValorCampo, const QBrush& fundo,
+                    const QWidget* widget = nullptr);

@@ -1,7 +1,7 @@
 #include "frame/grid/uDelegateGrid.h"
 
 #include "frame/grid/uDBGrid.h"
-#include "frame/uFuncoesGrid.h"
+#include "frame/grid/uAcoesGrid.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
-#include "frame/uFuncoes.h"
+#include "frame/core/uComputador.h"
 #include "frame/core/uLog.h"
 
 #include <QDateTime>

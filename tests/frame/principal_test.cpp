@@ -16,6 +16,7 @@
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
+#include "frame/uRegistro.h"
 #include "frame/uTImpressora.h"
 #include "frame/uTUsuario.h"
 #include "support/uBancoTeste.h"
@@ -85,6 +86,95 @@ void ResponderLogin(const QString& codigo, const QString& senha)
     });
 }
 
+// The menu tree of the main window, in order.
+const QString ArvoreDoMenu[] = {
+    u"Cadastros > Cross Docking > Estação"_s,
+    u"Cadastros > Cross Docking > Estação x Clientes"_s,
+    u"Cadastros > Endereçamento > Dados Logístico para Endereço"_s,
+    u"Cadastros > Endereçamento > Endereço"_s,
+    u"Cadastros > Endereçamento > Rua"_s,
+    u"Cadastros > Endereçamento > Ruas de Picking(Quebra Volume)"_s,
+    u"Cadastros > Endereçamento > Setor"_s,
+    u"Cadastros > Endereçamento > Tipo Endereço"_s,
+    u"Cadastros > Entrada > Fornecedor"_s,
+    u"Cadastros > Entrada > Motivo de Devolução"_s,
+    u"Cadastros > Entrada > Tipo de Entrada"_s,
+    u"Cadastros > Equipamento Transitável"_s,
+    u"Cadastros > Expedição > Caixa > Motivo de Retirada"_s,
+    u"Cadastros > Expedição > Caixa > Tipo de Caixa"_s,
+    u"Cadastros > Expedição > Rota"_s,
+    u"Cadastros > Expedição > Transportadora > Caminhão"_s,
+    u"Cadastros > Expedição > Transportadora > Motorista"_s,
+    u"Cadastros > Expedição > Transportadora > Transportadora"_s,
+    u"Cadastros > Parâmetro"_s,
+    u"Cadastros > Produto > EAN"_s,
+    u"Cadastros > Produto > Lote"_s,
+    u"Cadastros > Produto > Produto"_s,
+    u"Cadastros > Saída > Clientes"_s,
+    u"Cadastros > Saída > Exceção de Erro da Separação"_s,
+    u"Cadastros > Segregado > Motivo de Segregação"_s,
+    u"Cadastros > Usuário > Perfil"_s,
+    u"Cadastros > Usuário > Usuário"_s,
+    u"Relatórios > Acomp. Reposição"_s,
+    u"Relatórios > Análise de Movimentação Entrada e Saída"_s,
+    u"Relatórios > Endereços > Analise de Uso de Picking"_s,
+    u"Relatórios > Endereços > Ocupação Endereçamento Picking"_s,
+    u"Relatórios > Endereços > Demonstrativo de Estoque por Endereço"_s,
+    u"Relatórios > Endereços > Endereçamento Geral"_s,
+    u"Relatórios > Entrada > Acompanhar Conferência"_s,
+    u"Relatórios > Entrada > Divergência de Lote"_s,
+    u"Relatórios > Entrada > Eficiência"_s,
+    u"Relatórios > Entrada > Por Produto"_s,
+    u"Relatórios > Entrada > Produtividade > Geral"_s,
+    u"Relatórios > Entrada > Produtividade > Individual"_s,
+    u"Relatórios > Entrada > Validade Mínima"_s,
+    u"Relatórios > Estoques > Área de Espera"_s,
+    u"Relatórios > Estoques > Cross Docking"_s,
+    u"Relatórios > Estoques > Expedição"_s,
+    u"Relatórios > Estoques > Geral > Exportar para ERP"_s,
+    u"Relatórios > Estoques > Geral > Por Lote"_s,
+    u"Relatórios > Estoques > Geral > Por Produto"_s,
+    u"Relatórios > Estoques > Geral > Produtos Sem Endereço Armazenagem"_s,
+    u"Relatórios > Estoques > Produção"_s,
+    u"Relatórios > Estoques > Reservas"_s,
+    u"Relatórios > Estoques > Segregado"_s,
+    u"Relatórios > Expedição > Acompanhar Carregamento"_s,
+    u"Relatórios > Expedição > Caixas > Status"_s,
+    u"Relatórios > Expedição > Caixas > Rastreamento - Status"_s,
+    u"Relatórios > Expedição > Cargas > Status"_s,
+    u"Relatórios > Expedição > Produtividade"_s,
+    u"Relatórios > Histórico"_s,
+    u"Relatórios > Produto > Cadastro"_s,
+    u"Relatórios > Produto > Dados Logísticos"_s,
+    u"Relatórios > Produto > Listar Ean´s"_s,
+    u"Relatórios > Produto > Sem Movimentação CD"_s,
+    u"Relatórios > Produto > A Vencer"_s,
+    u"Relatórios > Reservas > Histórico"_s,
+    u"Relatórios > Reservas > Reservas"_s,
+    u"Relatórios > Saída > Acompanhar Conferência"_s,
+    u"Relatórios > Saída > Análise de Atendimento"_s,
+    u"Relatórios > Saída > Análise por Cliente"_s,
+    u"Relatórios > Saída > Indicadores > Eficiência"_s,
+    u"Relatórios > Saída > Indicadores > Erros da Conferência"_s,
+    u"Relatórios > Saída > Indicadores > Erros da Separação"_s,
+    u"Relatórios > Saída > Indicadores > Faltas"_s,
+    u"Relatórios > Saída > Indicadores > Produtividade > Conferência"_s,
+    u"Relatórios > Saída > Indicadores > Produtividade > Separação"_s,
+    u"Relatórios > Saída > Indicadores > Reconferência"_s,
+    u"Relatórios > Saída > Por Produto"_s,
+    u"Relatórios > Saída > Saída"_s,
+    u"Relatórios > Saída > Status dos Volumes"_s,
+    u"Relatórios > Saída > Status das Saidas"_s,
+    u"Relatórios > Saída > Volumes"_s,
+    u"Relatórios > Usuários - Funções"_s,
+    u"Configurar > Estação"_s,
+    u"Sair > Alterar Senha"_s,
+    u"Sair > Alterar Usuário"_s,
+    u"Sair > Sair"_s,
+    u"Sair > Notas da Versão"_s,
+    u"Sair > Sobre"_s,
+};
+
 class Principal : public BancoTeste
 {
 protected:
@@ -101,14 +191,14 @@ protected:
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.rav"_s);
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.ini"_s);
         for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TfrmPrincipal::RegistrarJanela(QString::fromUtf16(classe), {});
+            TRegistro::Janela(QString::fromUtf16(classe), {});
     }
     void TearDown() override
     {
         FPrincipal.reset();
         Processar();
         for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TfrmPrincipal::RegistrarJanela(QString::fromUtf16(classe), {});
+            TRegistro::Janela(QString::fromUtf16(classe), {});
         FDmUsuario.reset();
         FDmPerfil.reset();
         FDmStatus.reset();
@@ -276,8 +366,8 @@ TEST_F(Principal, FirstShowingLogsInOrEndsTheProgramAndAlwaysRecordsTheVersion)
 
 TEST_F(Principal, ChangeOfUserClosesEveryWindowAndACancelledLoginEndsTheProgram)
 {
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
-    TfrmPrincipal::RegistrarJanela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
+    TRegistro::Janela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TRegistro::Janela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
     TfrmPrincipal& frm = Entrar();
     frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
     frm.ItemDoMenu({u"Cadastros"_s, u"Saída"_s, u"Clientes"_s})->trigger();
@@ -417,50 +507,66 @@ TEST_F(Principal, MenuBarHoldsTheFourMenusInOrderWithTheSairItems)
                            u"Ruas de Picking(Quebra Volume)"_s, u"Setor"_s, u"Tipo Endereço"_s}));
 }
 
-TEST_F(Principal, MenuHasOneItemPerWindowHiddenItemsHiddenAndMissingWindowsDisabled)
+// Every leaf item of a menu, depth first, as "Caption > Caption > ...".
+QStringList ItensDoMenu(QMenu* menu, const QString& caminho)
+{
+    QStringList itens;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString aqui = caminho + u" > "_s + a->text();
+        if (a->menu())
+            itens += ItensDoMenu(a->menu(), aqui);
+        else
+            itens.append(aqui);
+    }
+    return itens;
+}
+
+// The menu tree keeps its captions and order whatever windows exist.
+TEST_F(Principal, MenuTreeHasItsCaptionsInOrderAndHiddenItemsHidden)
 {
     TfrmPrincipal& frm = Criar();
-    // Every item with a handler, walking the three window menus.
-    int itens = 0;
-    std::function<void(QMenu*)> percorrer = [&](QMenu* menu) {
+    QStringList itens;
+    for (const char16_t* menu : {u"Cadastros", u"Relatórios", u"Configurar", u"Sair"})
+        itens += ItensDoMenu(frm.ItemDoMenu({QString::fromUtf16(menu)})->menu(), QString::fromUtf16(menu));
+    EXPECT_EQ(itens.join(u'\n').toStdString(),
+              QStringList(std::begin(ArvoreDoMenu), std::end(ArvoreDoMenu)).join(u'\n').toStdString());
+
+    for (const QStringList& oculto :
+         {QStringList{u"Relatórios"_s, u"Reservas"_s},
+          {u"Cadastros"_s, u"Endereçamento"_s, u"Dados Logístico para Endereço"_s},
+          {u"Relatórios"_s, u"Reservas"_s, u"Histórico"_s},
+          {u"Relatórios"_s, u"Reservas"_s, u"Reservas"_s}})
+        EXPECT_FALSE(frm.ItemDoMenu(oculto)->isVisible()) << oculto.join(u" > "_s).toStdString();
+}
+
+// An item is enabled exactly when a subsystem registered the class it opens.
+TEST_F(Principal, MenuItemsAreEnabledByTheRegistration)
+{
+    std::function<void(QMenu*)> conferir = [&](QMenu* menu) {
         for (QAction* a : menu->actions()) {
-            if (a->menu())
-                percorrer(a->menu());
-            else if (!a->isSeparator() && a->objectName() != u"mnReservasReservas"_s)
-                ++itens;
+            if (a->menu()) {
+                conferir(a->menu());
+            } else if (!a->isSeparator() && menu->title() != u"Sair"_s) {
+                const QString classe = a->data().toString();
+                EXPECT_EQ(a->isEnabled(), TRegistro::Disponivel(classe)) << a->text().toStdString();
+            }
         }
     };
-    for (const char16_t* menu : {u"Cadastros", u"Relatórios"})
-        percorrer(frm.ItemDoMenu({QString::fromUtf16(menu)})->menu());
-    EXPECT_EQ(itens, 78);
-    EXPECT_FALSE(frm.ItemDoMenu({u"Relatórios"_s, u"Reservas"_s})->isVisible());
-
-    const struct
     {
-        QStringList caminho;
-        bool visivel;
-        bool habilitado;
-    } casos[] = {
-        {{u"Cadastros"_s, u"Endereçamento"_s, u"Dados Logístico para Endereço"_s}, false, false},
-        {{u"Relatórios"_s, u"Reservas"_s, u"Histórico"_s}, false, false},
-        {{u"Relatórios"_s, u"Reservas"_s, u"Reservas"_s}, false, false},
-        {{u"Cadastros"_s, u"Parâmetro"_s}, true, true},
-        {{u"Configurar"_s, u"Estação"_s}, true, true},
-        {{u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s}, true, false},
-        {{u"Relatórios"_s, u"Produto"_s, u"Listar Ean´s"_s}, true, false},
-        {{u"Relatórios"_s, u"Saída"_s, u"Indicadores"_s, u"Produtividade"_s, u"Separação"_s}, true, false},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.caminho.join(u" > "_s).toStdString());
-        QAction* item = frm.ItemDoMenu(caso.caminho);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->isVisible(), caso.visivel);
-        EXPECT_EQ(item->isEnabled(), caso.habilitado);
+        TfrmPrincipal& frm = Criar();
+        for (const char16_t* menu : {u"Cadastros", u"Relatórios", u"Configurar"})
+            conferir(frm.ItemDoMenu({QString::fromUtf16(menu)})->menu());
+        // The frame's own windows are registered by its administration unit.
+        EXPECT_TRUE(frm.ItemDoMenu({u"Cadastros"_s, u"Parâmetro"_s})->isEnabled());
+        EXPECT_TRUE(frm.ItemDoMenu({u"Configurar"_s, u"Estação"_s})->isEnabled());
+        EXPECT_FALSE(frm.ItemDoMenu({u"Relatórios"_s, u"Reservas"_s, u"Reservas"_s})->isEnabled());
     }
 
     // A window that becomes available enables its item in the next main window.
     FPrincipal.reset();
-    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
+    TRegistro::Janela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
     EXPECT_TRUE(Criar().ItemDoMenu({u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s})->isEnabled());
 }
 
@@ -469,11 +575,11 @@ TEST_F(Principal, MenuHasOneItemPerWindowHiddenItemsHiddenAndMissingWindowsDisab
 TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRights)
 {
     int criadas = 0;
-    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [&criadas] {
+    TRegistro::Janela(u"TfrmUsuarioCadastrar"_s, [&criadas] {
         ++criadas;
         return new TfrmMenuTeste(2);
     });
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [&criadas] {
+    TRegistro::Janela(u"TfrmHistorico"_s, [&criadas] {
         ++criadas;
         return new TfrmMenuTeste(2);
     });
@@ -514,9 +620,9 @@ TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRig
 
 TEST_F(Principal, RightsAreTestedForCadastrosItemsButNotForClientesNorReports)
 {
-    TfrmPrincipal::RegistrarJanela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
-    TfrmPrincipal::RegistrarJanela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(2); });
+    TRegistro::Janela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
+    TRegistro::Janela(u"TFrmCliente"_s, [] { return new TfrmMenuTeste(71); });
+    TRegistro::Janela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(2); });
     // The operator's profile holds neither function 2 nor 71.
     TfrmPrincipal& frm = Entrar(u"2"_s, u"chave"_s);
     FRespostas.Limpar();
@@ -552,7 +658,7 @@ TEST_F(Principal, RightsAreTestedForCadastrosItemsButNotForClientesNorReports)
 TEST_F(Principal, AWindowThatFailsToOpenIsShownAsAMessageAndTriedAgainFromScratch)
 {
     int tentativas = 0;
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [&tentativas]() -> TfrmPadrao* {
+    TRegistro::Janela(u"TfrmHistorico"_s, [&tentativas]() -> TfrmPadrao* {
         ++tentativas;
         throw Exception(u"Falha ao carregar os dados da janela."_s);
     });
@@ -588,7 +694,7 @@ TEST_F(Principal, WorkstationWindowOpensOnlyWithItsRight)
 
 TEST_F(Principal, NoToTheExitQuestionKeepsEverythingOpenYesLogsAndEnds)
 {
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TRegistro::Janela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
     TfrmPrincipal& frm = Entrar();
     frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
     ASSERT_EQ(Janelas(), 1);
@@ -674,7 +780,7 @@ TEST_F(Principal, ToolbarButtonsInOrderWithHintsAndPicturesColouredOnlyUnderTheP
 
 TEST_F(Principal, ToolbarActsOnTheActiveWorkWindow)
 {
-    TfrmPrincipal::RegistrarJanela(u"TfrmHistorico"_s, [] {
+    TRegistro::Janela(u"TfrmHistorico"_s, [] {
         auto* janela = new TfrmMenuTeste(0);
         return janela;
     });

@@ -1,5 +1,6 @@
 // Test program entry: a widget application on the offscreen platform, message boxes that
 // never block, a clock that is never set, and a program folder of the test's own.
+#include "app/uSubsistemas.h"
 #include "frame/uAplicacao.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uPastas.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     FixarFusoHorario();
     TLoggerSingleton::Instalar();
+    RegistrarSubsistemas();
     QApplication::setApplicationName(QStringLiteral("Gestor"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     ::testing::InitGoogleTest(&argc, argv);

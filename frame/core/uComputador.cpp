@@ -1,0 +1,8 @@
+#include "frame/core/uComputador.h"
+
+#include <QSysInfo>
+
+QString NomeDoComputador()
+{
+    return QSysInfo::machineHostName();
+}

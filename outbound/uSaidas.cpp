@@ -1,0 +1,10 @@
+#include "outbound/uSaidas.h"
+
+#include "frame/uRegistro.h"
+
+void RegistrarSaidas()
+{
+    // Each window and data module of this folder is registered here, e.g.
+    // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
+    // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+}

@@ -1,0 +1,10 @@
+#include "stock/uEstoque.h"
+
+#include "frame/uRegistro.h"
+
+void RegistrarEstoque()
+{
+    // Each window and data module of this folder is registered here, e.g.
+    // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
+    // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+}

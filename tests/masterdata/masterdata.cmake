@@ -1,0 +1,1 @@
+wms_add_test(masterdata_registro SOURCES masterdata/registro_test.cpp GUI)
