@@ -161,6 +161,47 @@ QStringList TEsquema::Comandos(const QString& texto, TBackend backend, const QDa
     return comandos;
 }
 
+QList<TEsquema::TRecusa> TEsquema::Recusas(const QString& texto)
+{
+    // "-- recusar se: <query>" followed by "-- mensagem: <text with %1>".
+    QList<TRecusa> recusas;
+    const QStringList linhas = texto.split(u'\n');
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+        const QString consulta = linhas.at(i).trimmed();
+        const QString mensagem = linhas.at(i + 1).trimmed();
+        if (consulta.startsWith(u"-- recusar se:"_s) && mensagem.startsWith(u"-- mensagem:"_s))
+            recusas.append({consulta.mid(14).trimmed(), mensagem.mid(12).trimmed()});
+    }
+    return recusas;
+}
+
+namespace {
+// The refusals of every pending revision, checked before the first of them is applied, so
+// that a refused upgrade changes nothing. A query names the rows that stand in the way; it
+// may only read tables that exist in every database that could still need its revision.
+void conferirRecusas(TConexao& conexao, const QList<TEsquema::TRevisao>& pendentes)
+{
+    for (const TEsquema::TRevisao& r : pendentes) {
+        for (const QString& arquivo : r.Arquivos) {
+            if (arquivoDeOutroBackend(arquivo.section(u'/', -1), conexao.Backend()))
+                continue;
+            for (const TEsquema::TRecusa& recusa : TEsquema::Recusas(lerRecurso(arquivo))) {
+                TQuery q(conexao, recusa.Consulta);
+                q.Open();
+                QStringList achados;
+                for (; !q.Eof() && achados.size() < 10; q.Next())
+                    achados.append(u'"' + q.Field(0).toString() + u'"');
+                q.Close();
+                if (!achados.isEmpty())
+                    throw Exception(
+                        u"O banco de dados não pode ser atualizado para a revisão %1.\r"_s.arg(r.Numero) +
+                        recusa.Mensagem.arg(achados.join(u", "_s)) + u"\rNada foi alterado."_s);
+            }
+        }
+    }
+}
+} // namespace
+
 int TEsquema::Atualizar(TConexao& conexao, const std::function<void(const QString&)>& progresso)
 {
     const int versao = VersaoDoBanco(conexao);
@@ -170,6 +211,13 @@ int TEsquema::Atualizar(TConexao& conexao, const std::function<void(const QStrin
         throw Exception(u"O banco de dados está na revisão %1, mais nova que a última que este programa "
                         "conhece (%2).\rNada foi alterado."_s.arg(versao)
                             .arg(ultima));
+    QList<TRevisao> pendentes;
+    for (const TRevisao& r : revisoes)
+        if (r.Numero > versao)
+            pendentes.append(r);
+    // A new database holds no rows that could stand in the way (nor the tables to ask).
+    if (versao > 0)
+        conferirRecusas(conexao, pendentes);
     int aplicadas = 0;
     for (const TRevisao& r : revisoes) {
         if (r.Numero <= versao)

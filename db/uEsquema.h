@@ -28,6 +28,16 @@ public:
         QStringList Arquivos; // resource paths, shared file first
     };
 
+    // A condition under which a revision must not be applied, written in the revision file
+    // as two comment lines: "-- recusar se: <query>" (any row stands in the way; its first
+    // column names it) and "-- mensagem: <text>" (%1: the names, quoted and joined).
+    struct TRecusa
+    {
+        QString Consulta;
+        QString Mensagem;
+    };
+    static QList<TRecusa> Recusas(const QString& textoDaRevisao);
+
     // The revisions this program knows, in order.
     static QList<TRevisao> Revisoes();
     static int UltimaRevisao();

@@ -1,6 +1,7 @@
 #include "frame/uDmParametro.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,11 @@ TdmParametro::TdmParametro()
       qryInserirDestinatario(TdmPrincipal::Principal(), u"INSERT INTO tbParametroIntegracaoEmail (nmEmail) "
                                                         u"VALUES (:pnmEmail)"_s)
 {
+}
+
+void TdmParametro::Reservar()
+{
+    TChave::Travar(Conexao(), u"tbParametro"_s);
 }
 
 bool TdmParametro::PegarParametro(const QString& pNome, QString& pValor)

@@ -21,6 +21,8 @@ public:
 
     const TConexao& Conexao() const { return qryAtualizarParametro.Conexao(); }
 
+    // Holds the parameters against other writers until the transaction ends.
+    void Reservar();
     // Whether the parameter exists; its value in pValor (a null value as empty text).
     bool PegarParametro(const QString& pNome, QString& pValor);
     // cdParametro, nmParametro, vlParametro and vlAntigo (the same value) of every row,

@@ -1,6 +1,7 @@
 #include "frame/uDmUsuario.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 
 using namespace Qt::StringLiterals;
@@ -188,7 +189,9 @@ TDataPacket TdmUsuario::ListarModulosExtras(int pCdUsuario, int pCdPerfil)
 
 int TdmUsuario::Inserir(int pCdPerfil, const QString& pNmUsuario, const QString& pSenha, int pCdUsuarioStatus)
 {
-    return qryInserir.Valor({pCdPerfil, pNmUsuario, pSenha, pCdUsuarioStatus}).toInt();
+    return static_cast<int>(TChave::NovaChave(Conexao(), u"tbUsuario"_s, [&] {
+        return qryInserir.Valor({pCdPerfil, pNmUsuario, pSenha, pCdUsuarioStatus}).toLongLong();
+    }));
 }
 
 int TdmUsuario::Alterar(int pCdUsuario, int pCdPerfil, const QString& pNmUsuario, const QString& pSenha,

@@ -36,7 +36,7 @@ public:
     TDataPacket ListarModulosExtras(int pCdUsuario, int pCdPerfil);
 
     // The writes of a save, inside the caller's transaction.
-    // A new user with the largest key plus one; returns the key.
+    // A new user with the largest key plus one (safe against other workstations); returns the key.
     int Inserir(int pCdPerfil, const QString& pNmUsuario, const QString& pSenha, int pCdUsuarioStatus);
     // Returns the number of rows changed (0: no such user).
     int Alterar(int pCdUsuario, int pCdPerfil, const QString& pNmUsuario, const QString& pSenha,

@@ -1,6 +1,7 @@
 #include "frame/uDmUsuarioPerfil.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,11 @@ TDataPacket TdmUsuarioPerfil::ListarFuncoes(int pCdPerfil)
     return qryListarFuncoes.Listar({pCdPerfil});
 }
 
+void TdmUsuarioPerfil::Reservar()
+{
+    TChave::Travar(Conexao(), u"tbUsuarioPerfil"_s);
+}
+
 TDataPacket TdmUsuarioPerfil::PerfisComNome(const QString& pNmPerfil)
 {
     return qryPerfilPorNome.Listar({pNmPerfil});
@@ -74,7 +80,8 @@ TDataPacket TdmUsuarioPerfil::PerfisComNome(const QString& pNmPerfil)
 
 int TdmUsuarioPerfil::Inserir(const QString& pNmPerfil)
 {
-    return qryInserir.Valor({pNmPerfil}).toInt();
+    return static_cast<int>(TChave::NovaChave(Conexao(), u"tbUsuarioPerfil"_s,
+                                              [&] { return qryInserir.Valor({pNmPerfil}).toLongLong(); }));
 }
 
 int TdmUsuarioPerfil::Alterar(int pCdPerfil, const QString& pNmPerfil)

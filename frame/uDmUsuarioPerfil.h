@@ -27,11 +27,14 @@ public:
     // Ativo, cdModulo, nmModulo / Ativo, cdFuncao, nmFuncao of every module / function.
     TDataPacket ListarModulos(int pCdPerfil);
     TDataPacket ListarFuncoes(int pCdPerfil);
+    // Holds the profiles against other writers until the transaction ends, so that a name
+    // checked free stays free until the save commits.
+    void Reservar();
     // cdPerfil of the profiles whose name equals the given one.
     TDataPacket PerfisComNome(const QString& pNmPerfil);
 
     // The writes of a save, inside the caller's transaction.
-    // A new profile with the largest key plus one; returns the key.
+    // A new profile with the largest key plus one (safe against other workstations); returns the key.
     int Inserir(const QString& pNmPerfil);
     // Returns the number of rows changed (0: no such profile).
     int Alterar(int pCdPerfil, const QString& pNmPerfil);

@@ -8,6 +8,8 @@ int TGravacaoCadastro::Salvar(const TConexao& pConexao, int pCodigo, const TPass
                               THistorico& pHistorico, const QString& pNaoEncontrado)
 {
     TTransacao transacao(pConexao);
+    if (pPassos.Conferir)
+        pPassos.Conferir();
     int codigo = pCodigo;
     if (codigo == 0) {
         codigo = pPassos.Inserir();

@@ -2,7 +2,8 @@
 // their statements and the audit row in one transaction on the main connection, nothing
 // left behind when one of them fails.
 //
-// Save: code 0 inserts (the insert hands back the new key), any other code updates (an
+// Save: the checks that must still hold at commit run first, inside the transaction; then
+// code 0 inserts (the insert hands back the new key), any other code updates (an
 // update that changed no row means the record is gone: pNaoEncontrado); then the record's
 // link rows are rewritten with its code; then the audit row is written with its code.
 // Delete: the delete statements (the last one deleting the record itself; no row deleted
@@ -25,6 +26,9 @@ class TGravacaoCadastro
 public:
     struct TPassos
     {
+        // Checks that must hold when the save commits (a name not taken by another record),
+        // run first inside the transaction; raises the refusal (may be empty).
+        std::function<void()> Conferir;
         // Inserts the record; returns its new key.
         std::function<int()> Inserir;
         // Updates the record of that code; returns the number of rows changed.

@@ -60,6 +60,16 @@ void trocarSenha(TDataPacket& pacote)
     }
 }
 
+// The value stored now: a cascade replaces the shelf life that still holds it, which may
+// differ from the one the window loaded when another workstation saved in between.
+QString valorGravado(TdmParametro& dm, const QString& nome)
+{
+    QString valor;
+    if (!dm.PegarParametro(nome, valor))
+        throw Exception(naoEncontrado(nome));
+    return valor;
+}
+
 const QString ValorInvalido = u"Valor inválido!\rInforme somente números."_s;
 } // namespace
 
@@ -92,6 +102,9 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
     pHistorico.setCodigoRegistro(0);
     try {
         TTransacao transacao(dm.Conexao());
+        // Another workstation may save the parameters at the same time: held until commit,
+        // the stored values read below are the ones this save replaces.
+        dm.Reservar();
         for (const int linha : std::as_const(ordem)) {
             const QString novo = pParametros.AsString(linha, u"vlParametro"_s);
             const QString antigo = pParametros.AsString(linha, u"vlAntigo"_s);
@@ -110,11 +123,11 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
                 gravar = Criptografar(novo);
             } else if (mesmoNome(nome, ValidadeEntrada)) {
                 const int meses = inteiro(novo);
-                const QVariant anterior = antigoInteiro(antigo);
+                const QVariant anterior = antigoInteiro(valorGravado(dm, nome));
                 dm.AtualizarValidadeFornecedor(meses, anterior);
                 dm.AtualizarValidadeProdutoEntrada(meses, anterior);
             } else if (mesmoNome(nome, ValidadeSaida)) {
-                dm.AtualizarValidadeProdutoSaida(inteiro(novo), antigoInteiro(antigo));
+                dm.AtualizarValidadeProdutoSaida(inteiro(novo), antigoInteiro(valorGravado(dm, nome)));
             }
             dm.AtualizarParametro(pParametros.AsInteger(linha, u"cdParametro"_s), gravar);
             pHistorico.setObservacao(u"Alterado o valor do parâmetro \""_s + nome + u'"');

@@ -59,15 +59,19 @@ TDataPacket TUsuarioPerfil::ListarFuncoes(int pCodigo)
 void TUsuarioPerfil::Salvar(THistorico& pHistorico)
 {
     TdmUsuarioPerfil& dm = modulo();
-    const TDataPacket mesmoNome = dm.PerfisComNome(FNome);
-    for (int i = 0; i < mesmoNome.RecordCount(); ++i)
-        if (mesmoNome.AsInteger(i, u"cdPerfil"_s) != FCodigo)
-            LogExceptionSemPrefixo(
-                u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
-
     pHistorico.setObservacao(FCodigo == 0 ? QString(u"Cadastro de Novo Perfil de Usuário: "_s + FNome)
                                           : QString(u"Alteração do Perfil de Usuário: "_s + FNome));
     TGravacaoCadastro::TPassos passos;
+    // Checked with the profiles held, so that two workstations saving the same name at once
+    // cannot both find it free.
+    passos.Conferir = [&] {
+        dm.Reservar();
+        const TDataPacket mesmoNome = dm.PerfisComNome(FNome);
+        for (int i = 0; i < mesmoNome.RecordCount(); ++i)
+            if (mesmoNome.AsInteger(i, u"cdPerfil"_s) != FCodigo)
+                throw Exception(
+                    u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
+    };
     passos.Inserir = [&] { return dm.Inserir(FNome); };
     passos.Alterar = [&](int codigo) { return dm.Alterar(codigo, FNome); };
     passos.Vinculos = [&](int codigo) {

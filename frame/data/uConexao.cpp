@@ -154,8 +154,15 @@ void TConexao::BeginTrans()
     QSqlDatabase db = Banco();
     if (FFisica->EmTransacao)
         throw Exception(u"Já existe uma transação aberta."_s);
-    if (!db.transaction())
+    if (FFisica->Parametros.Backend == TBackend::SQLite) {
+        // Taken as a writer at once: two transactions that both read and then write would
+        // otherwise deadlock when both try to become the writer.
+        QSqlQuery inicio(db);
+        if (!inicio.exec(u"BEGIN IMMEDIATE"_s))
+            throw Exception(textoDoErro(inicio.lastError()));
+    } else if (!db.transaction()) {
         throw Exception(textoDoErro(db.lastError()));
+    }
     FFisica->EmTransacao = true;
 }
 

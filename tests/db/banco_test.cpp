@@ -616,3 +616,91 @@ TEST(EsquemaRevisoes, FailedRevisionIsRolledBackWhole)
     EXPECT_THROW(b.Open(), Exception);
     TEsquema::DefinirPastas({}, {});
 }
+
+namespace {
+QString MensagemDeAtualizar(TConexao& c)
+{
+    try {
+        TEsquema::Atualizar(c);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+qlonglong Contar(TConexao& c, const QString& sql)
+{
+    return TQuery(c, sql).Valor().toLongLong();
+}
+} // namespace
+
+// A revision that makes names unique is refused, before any pending revision is applied,
+// while the database holds duplicates; once they are renamed the upgrade goes through.
+TEST(EsquemaRevisoes, UpgradeRefusedWhileDuplicatesStandInTheWayChangingNothing)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(u"schema"_s);
+    QDir(dir.path()).mkdir(u"demo"_s);
+    auto gravar = [&](const QString& nome, const QByteArray& texto) {
+        QFile f(dir.path() + u"/schema/"_s + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    gravar(u"0001_base.sql"_s, "CREATE TABLE tbA (nm VARCHAR(20));\n"
+                               "INSERT INTO tbA VALUES ('x');\nINSERT INTO tbA VALUES ('x');\n");
+    TEsquema::DefinirPastas(dir.path() + u"/schema"_s, dir.path() + u"/demo"_s);
+    BancoVazio banco;
+    TConexao c = banco.Abrir();
+    TEsquema::Atualizar(c);
+    gravar(u"0002_outra.sql"_s, "CREATE TABLE tbB (x INTEGER);\n");
+    gravar(u"0003_unico.sql"_s, "-- recusar se: SELECT nm FROM tbA GROUP BY nm HAVING COUNT(*) > 1\n"
+                                "-- mensagem: Nomes repetidos: %1.\n"
+                                "CREATE UNIQUE INDEX uxA ON tbA (nm);\n");
+
+    EXPECT_EQ(MensagemDeAtualizar(c), u"O banco de dados não pode ser atualizado para a revisão 3.\r"
+                                      u"Nomes repetidos: \"x\".\rNada foi alterado."_s);
+    EXPECT_EQ(TEsquema::VersaoDoBanco(c), 1);
+    EXPECT_THROW(TQuery(c, u"SELECT COUNT(*) FROM tbB"_s).Valor(), Exception) << "revision 2 was not applied";
+
+    TQuery(c, u"DELETE FROM tbA"_s).ExecSQL();
+    TQuery(c, u"INSERT INTO tbA VALUES ('x')"_s).ExecSQL();
+    EXPECT_EQ(MensagemDeAtualizar(c), QString());
+    EXPECT_EQ(TEsquema::VersaoDoBanco(c), 3);
+    TEsquema::DefinirPastas({}, {});
+}
+
+// The program's own revision: profile names become unique, refused while two share a name.
+TEST(EsquemaRevisoes, ProfileNamesBecomeUniqueOnceDuplicatesAreRenamed)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(u"schema"_s);
+    QDir(dir.path()).mkdir(u"demo"_s);
+    // The database as the revisions before the unique names left it.
+    for (const QString& nome : QDir(u":/db/schema"_s).entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
+        if (nome.left(4).toInt() < 9) {
+            ASSERT_TRUE(QFile::copy(u":/db/schema/"_s + nome, dir.path() + u"/schema/"_s + nome));
+        }
+    }
+    TEsquema::DefinirPastas(dir.path() + u"/schema"_s, dir.path() + u"/demo"_s);
+    BancoVazio banco;
+    TConexao c = banco.Abrir();
+    TEsquema::Atualizar(c);
+    TEsquema::DefinirPastas({}, {});
+    ASSERT_EQ(TEsquema::VersaoDoBanco(c), 8);
+    TQuery(c,
+           u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES (70, 'Duplicado'), (71, 'Duplicado')"_s)
+        .ExecSQL();
+
+    const QString recusa = MensagemDeAtualizar(c);
+    EXPECT_TRUE(recusa.contains(u"\"Duplicado\""_s)) << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(u"Nada foi alterado."_s)) << recusa.toStdString();
+    EXPECT_EQ(TEsquema::VersaoDoBanco(c), 8);
+
+    TQuery(c, u"UPDATE tbUsuarioPerfil SET nmPerfil = 'Duplicado 2' WHERE cdPerfil = 71"_s).ExecSQL();
+    EXPECT_EQ(MensagemDeAtualizar(c), QString());
+    EXPECT_EQ(TEsquema::VersaoDoBanco(c), TEsquema::UltimaRevisao());
+    EXPECT_THROW(
+        TQuery(c, u"INSERT INTO tbUsuarioPerfil (cdPerfil, nmPerfil) VALUES (72, 'Duplicado')"_s).ExecSQL(),
+        Exception);
+    EXPECT_EQ(Contar(c, u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE nmPerfil = 'Duplicado'"_s), 1);
+}

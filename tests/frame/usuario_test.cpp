@@ -603,6 +603,27 @@ TEST_F(Usuario, PerfilInexistenteNaoSalvaNemExclui)
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
 }
 
+// A profile whose rights lists were never loaded saves its name and leaves its rights as
+// they are (a rename must not revoke every right, nor fail on the missing lists).
+TEST_F(Usuario, PerfilSemListasCarregadasSalvaEMantemOsDireitos)
+{
+    NovoPerfil(60, u"Conferentes"_s, {3, 44}, {2});
+    THistorico h = Historico();
+    TUsuarioPerfil renomeado(60, u"Conferentes do Turno B"_s);
+    EXPECT_EQ(MensagemDe([&] { renomeado.Salvar(h); }), QString());
+    EXPECT_EQ(Valor(u"SELECT nmPerfil FROM tbUsuarioPerfil WHERE cdPerfil = 60"_s).toString(),
+              u"Conferentes do Turno B"_s);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 60"_s).toInt(), 2);
+    EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilModulo WHERE cdPerfil = 60"_s).toInt(), 1);
+
+    TUsuarioPerfil novo(0, u"Recém-criado"_s);
+    EXPECT_EQ(MensagemDe([&] { novo.Salvar(h); }), QString());
+    EXPECT_GT(novo.Codigo(), 60);
+    EXPECT_EQ(
+        Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = :c"_s, {novo.Codigo()}).toInt(),
+        0);
+}
+
 TEST_F(Usuario, ExtrasForaDoPerfilMarcadosParaOUsuario)
 {
     Executar(u"INSERT INTO tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (2, 64), (2, 9)"_s);

@@ -7,6 +7,7 @@
 #include "frame/uDmPrincipal.h"
 #include "frame/uLoggerSingleton.h"
 #include "support/uRespostas.h"
+#include "support/uTrabalhadores.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -30,5 +31,8 @@ int main(int argc, char* argv[])
     DefinirPastaDoPrograma(pasta.path());
     TDialogo::DefinirRespondedor([](const TMensagem& m) { return RespostaPadrao(m); });
     TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
+    // Started by a test as another workstation: its work instead of the tests.
+    if (const int codigo = wmstest::RodarTrabalhoDoAmbiente(); codigo >= 0)
+        return codigo;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,44 @@
+// Work that a test runs in other processes of its own program, as other workstations of the
+// warehouse would: the program is started again with WMS_TESTE_TRABALHO naming the work,
+// which then runs instead of the tests and ends the process with its result.
+//
+// A worker says when it is ready (AguardarLargada) and waits for the start, so that all of
+// them begin their writes at the same moment; the test starts them, releases them together
+// and collects their exit codes and what they wrote to standard error. Counts and times are
+// bounded: a worker that does not end in time is killed and reported.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace wmstest {
+
+// Returns the process's exit code; an Exception escaping it is written to standard error
+// and ends the process with 1.
+using TTrabalho = std::function<int(const QStringList& argumentos)>;
+
+// Makes the work known by name (call it from a namespace-scope initialiser of a test file).
+bool RegistrarTrabalho(const QString& nome, TTrabalho trabalho);
+
+// In a worker: says it is ready and waits for the start.
+void AguardarLargada();
+
+struct TResultadoTrabalhador
+{
+    int Codigo = -1; // exit code; -1 when it did not end normally
+    QString Erro;    // what it wrote to standard error
+};
+
+// Starts n workers of the named work with these arguments plus each worker's index (0 to
+// n - 1) as the last one, releases them together once all are ready and waits for them.
+QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,
+                                                int limiteMs = 120000);
+
+// For the test program's entry: runs the work that WMS_TESTE_TRABALHO names and returns
+// its exit code, or -1 when this process is not a worker.
+int RodarTrabalhoDoAmbiente();
+
+} // namespace wmstest
