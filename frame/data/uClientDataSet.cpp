@@ -39,12 +39,6 @@ int compararCampo(const TFieldDef& def, const QVariant& a, const QVariant& b)
     return TDataPacket::Comparar(a, b);
 }
 
-const QVariant& nulo()
-{
-    static const QVariant v;
-    return v;
-}
-
 // Keys of one index field for every physical row, built once per full sort.
 struct TChaveOrdem
 {
@@ -265,7 +259,7 @@ void TClientDataSet::setFieldDef(int i, const TFieldDef& def)
     emit CamposAlterados();
 }
 
-const QVariant& TClientDataSet::ValorAtivo(int campo) const
+QVariant TClientDataSet::ValorAtivo(int campo) const
 {
     switch (FEstado) {
     case dsEdit:
@@ -274,9 +268,9 @@ const QVariant& TClientDataSet::ValorAtivo(int campo) const
     case dsCalcFields:
         return FDados.Value(FLinhaCalculada, campo);
     case dsBrowse:
-        return FVisao.empty() ? nulo() : FDados.Value(FVisao[FAtual], campo);
+        return FVisao.empty() ? QVariant() : FDados.Value(FVisao[FAtual], campo);
     default:
-        return nulo();
+        return {};
     }
 }
 
@@ -396,7 +390,7 @@ bool TClientDataSet::Locate(const QString& campos, const QVariant& valores, bool
     for (int i = 0; i < RecordCount(); ++i) {
         bool igual = true;
         for (qsizetype k = 0; k < indices.size() && igual; ++k) {
-            const QVariant& v = Valor(i, indices[k]);
+            const QVariant v = Valor(i, indices[k]);
             if (FDados.Field(indices[k]).DataType == ftString && !v.isNull() && !lista[k].isNull())
                 igual = parcial ? v.toString().startsWith(lista[k].toString(), caixa)
                                 : v.toString().compare(lista[k].toString(), caixa) == 0;
@@ -478,8 +472,10 @@ void TClientDataSet::Post()
         bool chaveMudou = false;
         for (int c : FIndice)
             chaveMudou = chaveMudou || TDataPacket::Comparar(FDados.Value(r, c), FBuffer.at(c)) != 0;
+        // Only the fields that changed are written: a column shared with another packet
+        // is copied only when one of its values changes.
         for (int c = 0; c < FDados.FieldCount(); ++c)
-            if (!FDados.Field(c).Calculado)
+            if (!FDados.Field(c).Calculado && FDados.Value(r, c) != FBuffer.at(c))
                 FDados.SetValue(r, c, FBuffer.at(c));
         FBuffer.clear();
         FEstado = dsBrowse;
@@ -651,7 +647,7 @@ void TClientDataSet::MontarVisao()
         else
             ch.Inteiros.assign(n, 0);
         for (int r = 0; r < n; ++r) {
-            const QVariant& v = FDados.Value(r, c);
+            const QVariant v = FDados.Value(r, c);
             ch.Nulos[r] = v.isNull();
             if (ch.Texto)
                 ch.Textos.push_back(colacao().sortKey(v.isNull() ? QString() : v.toString()));
@@ -788,7 +784,7 @@ QVariant TClientDataSet::Agregado(TTipoAgregado tipo, const QString& campo) cons
     double soma = 0;
     int conta = 0;
     for (int i = 0; i < RecordCount(); ++i) {
-        const QVariant& v = Valor(i, c);
+        const QVariant v = Valor(i, c);
         if (v.isNull())
             continue;
         ++conta;

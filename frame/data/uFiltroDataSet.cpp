@@ -31,10 +31,7 @@ struct TOperando
 {
     int Campo = -1;
     QVariant Valor;
-    const QVariant& De(const TDataPacket& p, int linha) const
-    {
-        return Campo >= 0 ? p.Value(linha, Campo) : Valor;
-    }
+    QVariant De(const TDataPacket& p, int linha) const { return Campo >= 0 ? p.Value(linha, Campo) : Valor; }
 };
 
 // SQL LIKE: % any run of characters, _ one character.
