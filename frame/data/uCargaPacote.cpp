@@ -595,9 +595,13 @@ QString textoDoErro(const QSqlError& erro)
     return banco.isEmpty() ? erro.text().trimmed() : banco;
 }
 
-template <typename T> T* ponteiroDoHandle(const QVariant& handle, const char* nome)
+// The native pointer a driver hands out, when it is of that type (PostgreSQL's result is
+// registered under its struct name).
+template <typename T>
+T* ponteiroDoHandle(const QVariant& handle, const char* nome, const char* outroNome = "")
 {
-    if (!handle.isValid() || qstrcmp(handle.typeName(), nome) != 0)
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), nome) != 0 && qstrcmp(handle.typeName(), outroNome) != 0))
         return nullptr;
     return *static_cast<T* const*>(handle.constData());
 }
@@ -646,7 +650,7 @@ TDataPacket TCargaPacote::Ler(TQuery& consulta)
             LerSqlite(consulta, comando, pacote);
         else
             LerVariantes(consulta, pacote);
-    } else if (ponteiroDoHandle<PGresult>(handle, "PGresult*")) {
+    } else if (ponteiroDoHandle<PGresult>(handle, "PGresult*", "pg_result*")) {
         LerPostgres(consulta, pacote);
     } else {
         LerVariantes(consulta, pacote);
@@ -722,7 +726,7 @@ void TCargaPacote::LerPostgres(TQuery& consulta, TDataPacket& pacote)
     const QSqlResult* resultado = q.result();
     qsizetype linhas = 0;
     while (!consulta.Eof()) {
-        auto* r = ponteiroDoHandle<PGresult>(resultado->handle(), "PGresult*");
+        auto* r = ponteiroDoHandle<PGresult>(resultado->handle(), "PGresult*", "pg_result*");
         const int tuplas = r ? PQntuples(r) : 0;
         // Row by row (one row per result) or, when the driver fetched it all, the row of the cursor.
         const int k = tuplas > 1 ? q.at() : 0;
