@@ -110,7 +110,9 @@ void removerBit(std::vector<quint64>& bits, qsizetype tamanho, qsizetype linha)
     bits.resize(size_t(tamanho - 1 + 63) / 64);
 }
 
-qint64 inteiroDoValor(TFieldType tipo, const QVariant& v)
+} // namespace
+
+qint64 TColunaPacote::InteiroDe(TFieldType tipo, const QVariant& v)
 {
     switch (tipo) {
     case ftDate:
@@ -125,7 +127,6 @@ qint64 inteiroDoValor(TFieldType tipo, const QVariant& v)
         return v.toLongLong();
     }
 }
-} // namespace
 
 // ---------------------------------------------------------------- column
 
@@ -197,7 +198,7 @@ void TColunaPacote::Definir(qsizetype linha, const QVariant& valor)
     MarcarNulo(linha, nulo);
     switch (Armazenamento()) {
     case arInteiro:
-        FInteiros[size_t(linha)] = nulo ? 0 : inteiroDoValor(FTipo, valor);
+        FInteiros[size_t(linha)] = nulo ? 0 : InteiroDe(FTipo, valor);
         break;
     case arReal:
         FReais[size_t(linha)] = nulo ? 0 : valor.toDouble();
@@ -272,7 +273,7 @@ void TColunaPacote::Acrescentar(const QVariant& valor)
     }
     switch (Armazenamento()) {
     case arInteiro:
-        FInteiros.push_back(inteiroDoValor(FTipo, valor));
+        FInteiros.push_back(InteiroDe(FTipo, valor));
         break;
     case arReal:
         FReais.push_back(valor.toDouble());

@@ -85,6 +85,9 @@ public:
     explicit TColunaPacote(TFieldType tipo = ftString) : FTipo(tipo) {}
 
     static TArmazenamento ArmazenamentoDe(TFieldType tipo);
+    // The integer an integer-kind column keeps for a value of the field's type (Julian day,
+    // milliseconds of the day or since the epoch, 0/1).
+    static qint64 InteiroDe(TFieldType tipo, const QVariant& valor);
     TFieldType Tipo() const { return FTipo; }
     TArmazenamento Armazenamento() const { return ArmazenamentoDe(FTipo); }
     qsizetype Tamanho() const { return FTamanho; }

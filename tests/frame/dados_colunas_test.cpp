@@ -1,9 +1,11 @@
 // What typed column storage can get wrong: nulls of every type (also past the first word of
 // the null bitmap and after rows move), date-times on the days the clock changes, texts that
-// are not UTF-8, integers past 2^53, and edits of packets that share their columns.
+// are not UTF-8, integers past 2^53, edits of packets that share their columns, and filters
+// tested a column at a time.
 #include "frame/core/uException.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uDataPacket.h"
+#include "frame/data/uFiltroDataSet.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
 #include "support/uBancoTeste.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 using namespace wmstest;
@@ -304,4 +307,77 @@ TEST(ColunasLeitura, HostileTextsAndNumbers)
     }
     EXPECT_THROW(TDataPacket::Converter(largo, 9.3e18), Exception);
     EXPECT_EQ(TDataPacket::Converter(largo, 9.2e18).toLongLong(), qlonglong(9.2e18));
+}
+
+// The filter tested on a whole packet at once (typed loops) keeps exactly the rows it
+// accepts one by one, for each kind of comparison, with nulls and without case.
+TEST(ColunasFiltro, WholePacketAgreesWithRowByRow)
+{
+    TDataPacket p(
+        {{u"i"_s, ftInteger}, {u"t"_s, ftString}, {u"f"_s, ftFloat}, {u"d"_s, ftDate}, {u"b"_s, ftBoolean}});
+    const QStringList nomes = {u"Ágata"_s, u"abc"_s, u"ABC Ltda"_s, u"xabcx"_s, u"O'Brien"_s, u"zé"_s};
+    for (int k = 0; k < 200; ++k)
+        p.AppendRow({k % 7 == 0 ? QVariant() : QVariant(k % 10),
+                     k % 11 == 0 ? QVariant() : QVariant(nomes[k % 6]),
+                     k % 13 == 0 ? QVariant() : QVariant(k * 0.5 - 20), QDate(2024, 1, 1).addDays(k % 30),
+                     k % 3 == 0});
+    const QStringList expressoes = {
+        u"i <> 2 and (t like '%bc%' or f > 10)"_s,
+        u"i = 3 or i = 4 or i >= 8"_s,
+        u"not (i < 5) and t = 'abc'"_s,
+        u"t like 'AB%' or t like '%x'"_s,
+        u"t <> 'zé' and f <= 0"_s,
+        u"i in (1, 2, 9) and not (b = true)"_s,
+        u"d >= '2024-01-10' and d < '2024-01-20'"_s,
+        u"i is null or t is not null and f is null"_s,
+        u"t > 'abc'"_s,
+        u"t like '%' and i = null"_s,
+        u"f in (0, 1.5, -20) or t not like '%a%'"_s,
+    };
+    for (const bool semCaixa : {false, true}) {
+        for (const QString& e : expressoes) {
+            SCOPED_TRACE(e.toStdString() + (semCaixa ? " (sem caixa)" : ""));
+            const TFiltroDataSet f(e, p, semCaixa);
+            std::vector<int> linhas(size_t(p.RecordCount()));
+            std::iota(linhas.begin(), linhas.end(), 0);
+            f.Filtrar(p, linhas);
+            std::vector<int> uma;
+            for (int r = 0; r < p.RecordCount(); ++r)
+                if (f.Aceita(p, r))
+                    uma.push_back(r);
+            EXPECT_EQ(linhas, uma);
+        }
+    }
+    // Without case, a pattern in capitals finds the text in small letters.
+    const TFiltroDataSet f(u"t like '%ABC%'"_s, p, true);
+    EXPECT_TRUE(f.Aceita(p, 1));
+    EXPECT_TRUE(f.Aceita(p, 3));
+}
+
+// Nesting deep enough to exhaust the stack is refused with a message; long chains of
+// and/or are not nesting and are read.
+TEST(ColunasFiltro, DeepNestingIsRefusedLongChainsAreNot)
+{
+    const TDataPacket p({{u"i"_s, ftInteger}});
+    const QStringList aninhadas = {QString(QString(100000, u'(') + u"i = 1"_s + QString(100000, u')')),
+                                   QString(QString(201, u'(') + u"i = 1"_s + QString(201, u')')),
+                                   QString(u"not "_s.repeated(50000) + u"i = 1"_s)};
+    for (const QString& aninhada : aninhadas) {
+        try {
+            TFiltroDataSet f(aninhada, p);
+            FAIL() << "aceitou " << aninhada.left(20).toStdString();
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(u"aninhamento excessivo"_s)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(TFiltroDataSet(QString(QString(200, u'(') + u"i = 1"_s + QString(200, u')')), p));
+    QStringList termos;
+    for (int k = 0; k < 100000; ++k)
+        termos << u"i = %1"_s.arg(k);
+    TDataPacket q = p;
+    q.AppendRow({99999});
+    q.AppendRow({-1});
+    const TFiltroDataSet cadeia(termos.join(u" or "_s), q);
+    EXPECT_TRUE(cadeia.Aceita(q, 0));
+    EXPECT_FALSE(cadeia.Aceita(q, 1));
 }
