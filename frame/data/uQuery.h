@@ -81,6 +81,9 @@ public:
     static bool ViolacaoDeChaveEstrangeira(const Exception& erro);
 
 private:
+    // Reads the rows straight from the driver and leaves the query at its end.
+    friend class TCargaPacote;
+
     void Preparar();
     bool Enviar();
 
