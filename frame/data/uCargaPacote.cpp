@@ -14,7 +14,7 @@
 #include "frame/data/uDataPacket.h"
 #include "frame/data/uLeituraIso.h"
 #include "frame/data/uQuery.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
