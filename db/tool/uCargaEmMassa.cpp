@@ -67,7 +67,7 @@ TCargaEmMassa::TCargaEmMassa(TConexao& conexao) : FBackend(conexao.Backend())
     if (FBackend == TBackend::SQLite)
         FSqlite = alca<sqlite3>(conexao, "sqlite3*");
     else
-        FPg = alca<pg_conn>(conexao, "PGconn*");
+        FPg = alca<pg_conn>(conexao, "pg_conn*");
     FBloco.reserve(TamanhoBloco + 4096);
 }
 

@@ -2296,8 +2296,10 @@ void TGerador::Apagar(const TParametrosConexao& parametros)
     manutencao.Banco = u"postgres"_s;
     {
         TConexao c = TConexao::Abrir(manutencao);
-        TQuery q(c, u"DROP DATABASE IF EXISTS "_s + parametros.Banco + u" WITH (FORCE)"_s);
-        q.ExecSQL();
+        {
+            TQuery q(c, u"DROP DATABASE IF EXISTS "_s + parametros.Banco + u" WITH (FORCE)"_s);
+            q.ExecSQL();
+        }
         c.Close();
     }
     TEsquema::CriarBancoPostgreSQL(parametros);
