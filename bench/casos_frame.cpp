@@ -42,13 +42,9 @@ const TCasoConsulta perfis(
 
 // The history of the first order (function 30).
 const TCasoConsulta historico(
-    "Historico.Pesquisar",
+    "Historico.Pesquisar", [] { return THistorico::Pesquisar(30, primeiraSaida()); },
     [] {
-        return THistorico::Pesquisar(30, ValorDoBanco(u"SELECT MIN(cdSaida) FROM tbSaida"_s).toLongLong());
-    },
-    [] {
-        return TValores{{u"pcdFuncao"_s, 30},
-                        {u"pcdRegistro"_s, ValorDoBanco(u"SELECT MIN(cdSaida) FROM tbSaida"_s).toLongLong()}};
+        return TValores{{u"pcdFuncao"_s, 30}, {u"pcdRegistro"_s, primeiraSaida()}};
     });
 
 const TCasoConsulta funcoesComHistorico(
