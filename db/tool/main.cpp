@@ -37,7 +37,7 @@ QTextStream& erros()
 // its open marker and is reported as incomplete.
 void interromper(int)
 {
-    TCargaEmMassa::Interromper();
+    TCargaEmMassa::Interromper(true);
 }
 } // namespace
 

@@ -76,9 +76,9 @@ TCargaEmMassa::~TCargaEmMassa()
     Abandonar();
 }
 
-void TCargaEmMassa::Interromper()
+void TCargaEmMassa::Interromper(bool sim)
 {
-    interrompida = true;
+    interrompida = sim;
 }
 
 bool TCargaEmMassa::Interrompida()

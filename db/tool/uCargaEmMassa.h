@@ -56,8 +56,9 @@ public:
 
     const std::map<std::string, TTotal>& Totais() const { return FTotais; }
 
-    // Asks every load in progress to stop at its next row (called from a signal handler).
-    static void Interromper();
+    // Asks every load in progress to stop at its next row (called from a signal handler);
+    // false lets loads run again.
+    static void Interromper(bool sim = true);
     static bool Interrompida();
 
 private:

@@ -463,6 +463,24 @@ void TGeracao::Cadastros()
                 c.FimDaLinha();
             }
         });
+    // Extra rights of some operators: the outbound conference and expedition modules, the
+    // address and client windows.
+    Tabela("tbUsuarioModulo", {"cdUsuario", "cdModulo"}, [&](TCargaEmMassa& c) {
+        for (int i = 0; i < FOperadores; i += 5) {
+            c.Int(PrimeiroOperador + i).Int(9);
+            c.FimDaLinha();
+            c.Int(PrimeiroOperador + i).Int(10);
+            c.FimDaLinha();
+        }
+    });
+    Tabela("tbUsuarioFuncao", {"cdUsuario", "cdFuncao"}, [&](TCargaEmMassa& c) {
+        for (int i = 0; i < FOperadores; i += 4) {
+            c.Int(PrimeiroOperador + i).Int(64);
+            c.FimDaLinha();
+            c.Int(PrimeiroOperador + i).Int(71);
+            c.FimDaLinha();
+        }
+    });
     Tabela("tbFabricante", {"cdFabricante", "nmFabricante"}, [&](TCargaEmMassa& c) {
         TAleatorio r(FSemente, fxCadastro, 2);
         for (int i = 1; i <= FFabricantes; ++i) {
@@ -680,7 +698,7 @@ void TGeracao::Transporte()
                    c.FimDaLinha();
                }
            });
-    FCaixas = static_cast<int>(Quantos(60000, 100));
+    FCaixas = static_cast<int>(Quantos(100000, 300));
     Tabela("tbCaixa", {"cdCaixa", "cdCaixaTipo", "cdCaixaStatus", "cdCaixaMotivoRetirada"},
            [&](TCargaEmMassa& c) {
                TAleatorio r(FSemente, fxCaixa);
@@ -819,8 +837,12 @@ void TGeracao::MontarEntrada(int indice, TEntrada& e, int& proximoLote)
     e.Dia = static_cast<int>(static_cast<int64_t>(indice) * Dias / FEntradas);
     const double u = r.Real();
     e.Tipo = u < 0.88 ? 1 : u < 0.93 ? 2 : u < 0.96 ? 3 : 4;
+    // The last days hold cross-docking receipts and open receipts (two in five) at every scale.
+    const bool recente = e.Dia >= Dias - 3;
+    if (recente && indice % 5 == 3)
+        e.Tipo = 2;
     e.Fornecedor = r.Entre(1, FFornecedores);
-    e.Status = e.Dia >= Dias - 2 && r.Chance(0.4) ? 1 : 2;
+    e.Status = recente && e.Dia >= Dias - 2 && indice % 5 < 2 ? 1 : 2;
     e.Usuario = Operador(r);
     e.Hora = r.Entre(6 * 3600, 18 * 3600);
     e.MotivoSegregado = e.Tipo == 3 ? r.Entre(1, 4) : 0;
@@ -993,7 +1015,8 @@ void TGeracao::Entradas()
                 "HrFinal", "CdUsuarioAuth", "PrintEan"},
                [&](TCargaEmMassa& c) {
                    PercorrerEntradas([&](const TEntrada& e) {
-                       if ((e.Status == 2) != conferida || (!conferida && e.Codigo % 2))
+                       // Counting began on one open receipt in two.
+                       if ((e.Status == 2) != conferida || (!conferida && (e.Codigo - 200001) % 5 != 0))
                            return;
                        for (const TEntradaLinha& l : e.Linhas)
                            for (const TEntradaLote& x : l.Lotes) {
@@ -1007,6 +1030,22 @@ void TGeracao::Entradas()
                                c.Int(0).Int(x.Lote % 5 == 0 ? 1 : 0);
                                c.FimDaLinha();
                            }
+                   });
+               });
+    }
+    // Working counts of the open receipts being counted: a damaged unit on the first line, a
+    // returned one on the last.
+    for (const bool segregado : {true, false}) {
+        Tabela(segregado ? "tbEntradaConferenciaSegregado" : "tbEntradaConferenciaDevolucao",
+               {"cdEntrada", "cdLote", "cdUsuario", segregado ? "cdSegregadoMotivo" : "cdDevolucaoMotivo",
+                segregado ? "qtSegregada" : "qtDevolvida"},
+               [&](TCargaEmMassa& c) {
+                   PercorrerEntradas([&](const TEntrada& e) {
+                       if (e.Status != 1 || (e.Codigo - 200001) % 5 != 0 || e.Linhas.empty())
+                           return;
+                       const TEntradaLinha& l = segregado ? e.Linhas.front() : e.Linhas.back();
+                       c.Int(e.Codigo).Int(l.Lotes.front().Lote).Int(e.Usuario).Int(segregado ? 1 : 2).Int(1);
+                       c.FimDaLinha();
                    });
                });
     }
@@ -1139,12 +1178,12 @@ void TGeracao::PlanejarEstoque()
     }
 }
 
-// Loads: every route is loaded every few days, about fifty loads a day at L (two at least).
+// Loads: every route is loaded every few days, about fifty loads a day at L (three at least).
 // Older loads are delivered.
 void TGeracao::PlanejarCargas()
 {
     const int rotas = static_cast<int>(FRotas.size());
-    const int porDia = static_cast<int>(std::max<int64_t>(2, std::llround(50 * FEscala.Fator)));
+    const int porDia = static_cast<int>(std::max<int64_t>(3, std::llround(50 * FEscala.Fator)));
     FIntervaloCarga = std::max(1, rotas / porDia);
     FCargaDe.assign(static_cast<std::size_t>(Dias) * static_cast<std::size_t>(rotas + 1), 0);
     TAleatorio r(FSemente, fxCarga);
@@ -1258,7 +1297,9 @@ void TGeracao::MontarPedido(int64_t indice, int dia, TPedido& p)
             statusCarga = FCargas[static_cast<std::size_t>(p.Carga) - 1].Status;
         }
     }
-    const bool cancelada = r.Chance(0.01);
+    // About one order in a hundred is cancelled; one in twenty of the last two days', so
+    // that those days hold orders in every status at every scale.
+    const bool cancelada = idade <= 1 ? indice % 20 == 7 : r.Chance(0.01);
     if (cancelada)
         p.Carga = 0;
     // A level per order for the open ones (statuses 1 to 6), volumes around it.
