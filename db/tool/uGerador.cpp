@@ -393,6 +393,7 @@ private:
     void Outros();
     void Historicos();
     void Acertos();
+    void SemGatilhos(bool sim);
 
     TConexao& FConexao;
     TGerador::TOpcoes FOpcoes;
@@ -438,6 +439,7 @@ private:
     // orders starts them again.
     int64_t FProximoVolume = 1;
     uint64_t FProximaCaixa = 0;
+    bool FSemGatilhos = false;
 };
 
 int TGeracao::Sortear(TAleatorio& r, const std::vector<double>& acumulado) const
@@ -2218,6 +2220,26 @@ void TGeracao::Acertos()
     t.Commit();
 }
 
+// On PostgreSQL, a superuser loads the large tables without the per-row foreign-key
+// triggers (the rows are the same as on SQLite, where every key is checked); the older-table
+// triggers are on whenever the tables they follow are loaded.
+void TGeracao::SemGatilhos(bool sim)
+{
+    if (FConexao.Backend() != TBackend::PostgreSQL)
+        return;
+    if (sim) {
+        TQuery q(FConexao, u"SELECT rolsuper FROM pg_roles WHERE rolname = current_user"_s);
+        q.Open();
+        FSemGatilhos = q.Field(0).toBool();
+        q.Close();
+        if (!FSemGatilhos)
+            return;
+    } else if (!FSemGatilhos) {
+        return;
+    }
+    Sql(sim ? u"SET session_replication_role = replica"_s : u"SET session_replication_role = DEFAULT"_s);
+}
+
 void TGeracao::Executar()
 {
     Cadastros();
@@ -2227,11 +2249,15 @@ void TGeracao::Executar()
     Entradas();
     PlanejarEstoque();
     PlanejarCargas();
+    SemGatilhos(true);
     Pedidos();
+    SemGatilhos(false);
     Estoque();
+    SemGatilhos(true);
     Reposicao();
     Outros();
     Historicos();
+    SemGatilhos(false);
     Acertos();
 }
 
