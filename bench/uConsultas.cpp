@@ -10,6 +10,8 @@
 // paths return different row counts, and the program then ends with status 1.
 #include "bench/uConsultas.h"
 
+#include "app/uSubsistemas.h"
+
 #include "db/tool/uGerador.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -422,6 +424,7 @@ int main(int argc, char** argv)
             throw Exception(u"Não foi possível gravar o arquivo de conexão."_s);
         // The workstation clock is left alone.
         TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
+        RegistrarSubsistemas();
         if (!CriarDataModules())
             throw Exception(u"Não foi possível conectar ao banco de dados."_s);
         TConexao principal = TdmPrincipal::Principal();
