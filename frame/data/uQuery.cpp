@@ -11,6 +11,8 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -120,7 +122,6 @@ QList<TQuery::TColunaAlvo> TQuery::ColunasDosMarcadores(const QString& sql)
     for (const TToken& k : t)
         if (k.Tipo == TToken::Marcador)
             ++marcadores;
-    QList<TColunaAlvo> alvos(marcadores);
     int i = 0;
     const auto palavra = [&](QStringView p) {
         return i < t.size() && t[i].Tipo == TToken::Palavra &&
@@ -166,71 +167,66 @@ QList<TQuery::TColunaAlvo> TQuery::ColunasDosMarcadores(const QString& sql)
         return i - inicio == 1 && t[inicio].Tipo == TToken::Marcador ? t[inicio].Indice : -1;
     };
 
-    if (palavra(u"INSERT")) {
+    // Reads "item, item, ..." (the item is given its position); false when an item fails.
+    const auto lista = [&](const std::function<bool(int)>& item) {
+        for (int k = 0;; ++k) {
+            if (!item(k))
+                return false;
+            if (!simbolo(u','))
+                return true;
+            ++i;
+        }
+    };
+    // Pass the symbol or key word that must stand here; false when another thing does.
+    const auto passar = [&](QChar c) {
+        if (!simbolo(c))
+            return false;
         ++i;
-        if (!palavra(u"INTO"))
-            return alvos;
+        return true;
+    };
+    const auto passarPalavra = [&](QStringView p) {
+        if (!palavra(p))
+            return false;
         ++i;
+        return true;
+    };
+    QList<TColunaAlvo> achados(marcadores);
+    bool entendido = false;
+    if (passarPalavra(u"INSERT") && passarPalavra(u"INTO")) {
         const QString tabela = nome();
-        if (tabela.isEmpty() || !simbolo(u'('))
-            return alvos;
-        ++i;
         QStringList colunas;
-        while (eNome()) {
+        const auto coluna = [&](int) {
             colunas.append(nome());
-            if (!simbolo(u','))
-                break;
-            ++i;
-        }
-        if (!simbolo(u')'))
-            return alvos;
-        ++i;
-        if (!palavra(u"VALUES"))
-            return alvos;
-        ++i;
-        while (simbolo(u'(')) {
-            ++i;
-            for (int coluna = 0; i < t.size(); ++coluna) {
-                const int marcador = valor(false);
-                if (marcador >= 0 && coluna < colunas.size())
-                    alvos[marcador] = {tabela, colunas[coluna]};
-                if (!simbolo(u','))
-                    break;
-                ++i;
-            }
-            if (!simbolo(u')'))
-                return alvos;
-            ++i;
-            if (!simbolo(u','))
-                break;
-            ++i;
-        }
-    } else if (palavra(u"UPDATE")) {
-        ++i;
+            return !colunas.constLast().isEmpty();
+        };
+        const auto valorDaColuna = [&](int k) {
+            const int marcador = valor(false);
+            if (marcador >= 0 && k < colunas.size())
+                achados[marcador] = {tabela, colunas[k]};
+            return true;
+        };
+        const auto linha = [&](int) { return passar(u'(') && lista(valorDaColuna) && passar(u')'); };
+        entendido = !tabela.isEmpty() && passar(u'(') && lista(coluna) && passar(u')') &&
+                    passarPalavra(u"VALUES") && lista(linha);
+    } else if (passarPalavra(u"UPDATE")) {
         const QString tabela = nome();
-        if (tabela.isEmpty())
-            return alvos;
         if (palavra(u"AS"))
             ++i;
         if (eNome() && !palavra(u"SET"))
             ++i;
-        if (!palavra(u"SET"))
-            return alvos;
-        ++i;
-        while (eNome()) {
+        const auto atribuicao = [&](int) {
             const QString coluna = nome();
-            if (!simbolo(u'='))
-                return alvos;
-            ++i;
+            if (coluna.isEmpty() || !passar(u'='))
+                return false;
             const int marcador = valor(true);
             if (marcador >= 0)
-                alvos[marcador] = {tabela, coluna};
-            if (!simbolo(u','))
-                break;
-            ++i;
-        }
+                achados[marcador] = {tabela, coluna};
+            return true;
+        };
+        entendido = !tabela.isEmpty() && passarPalavra(u"SET") && lista(atribuicao);
     }
-    return alvos;
+    // A statement read only in part ties no marker to a column.
+    return entendido ? achados : QList<TColunaAlvo>(marcadores);
 }
 
 QString TQuery::RecusaDoTexto(const QString& texto, const TColunaAlvo& alvo, int tamanho)
