@@ -2,7 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
-#include "frame/uLoggerSingleton.h"
+#include "frame/core/uLog.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>

@@ -187,8 +187,9 @@ TEST(PlanilhaExcel, CharactersXmlForbidsAreDroppedAndTheFileParses)
             textos << xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // A lone surrogate cannot be held by a packet's text (kept as UTF-8): it arrives as "?".
     EXPECT_EQ(textos, (QStringList{u"cdProduto"_s, u"Descrição"_s, u"1"_s,
-                                   u"010789123456789510LOTE117251231"_s, u"2"_s, u"abc\tdef😀"_s}));
+                                   u"010789123456789510LOTE117251231"_s, u"2"_s, u"abc\tde?f😀"_s}));
 }
 
 // ---------------------------------------------------------------- Format
