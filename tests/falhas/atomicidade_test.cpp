@@ -14,6 +14,7 @@
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "frame/uTUsuarioStatus.h"
+#include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
 
@@ -74,27 +75,13 @@ protected:
         return comandos;
     }
 
-    static THistorico Historico(int funcao)
-    {
-        THistorico h;
-        h.setCodigoUsuario(1);
-        h.setCodigoFuncao(funcao);
-        h.setEstacao(u"ESTACAO01"_s);
-        h.setModulo(u"Gestor"_s);
-        h.setVersao(u"3.0.29.11"_s);
-        return h;
-    }
+    static THistorico Historico(int funcao) { return HistoricoDeTeste(funcao); }
 
     // A packet of extras (Ativo and a code field): marked codes and unmarked ones.
     static TDataPacket Extras(const QString& campo, const QList<int>& marcados,
                               const QList<int>& desmarcados = {})
     {
-        TDataPacket p({{u"Ativo"_s, ftInteger}, {campo, ftInteger}});
-        for (int c : marcados)
-            p.AppendRow({1, c});
-        for (int c : desmarcados)
-            p.AppendRow({0, c});
-        return p;
+        return Direitos(campo, marcados, desmarcados);
     }
 
     std::function<void()> FDesfazer;
