@@ -21,15 +21,17 @@ if(WMS_SANITIZE)
   target_link_options(wms_common_cfg INTERFACE -fsanitize=address,undefined)
 endif()
 
-# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [DATABASES sqlite postgres])
+# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [DATABASES sqlite postgres])
 # Builds one GoogleTest program and registers each of its cases with CTest as
 # "<name>[.<backend>].<Suite>.<Case>", once per database backend (or once when it touches
 # no database), so that the suite runs in parallel and a failure names its case. The cases
-# are listed when CTest runs. GUI tests run on the offscreen platform (the test program
-# sets it). A source that does not exist stops the configuration.
+# are listed when CTest runs. INTEIRO registers the whole program as one entry per backend
+# instead, for a suite whose cases share one costly fixture (a generated warehouse) that each
+# case's own process would build again. GUI tests run on the offscreen platform (the test
+# program sets it). A source that does not exist stops the configuration.
 include(GoogleTest)
 function(wms_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;DATABASES" ${ARGN})
+  cmake_parse_arguments(T "GUI;INTEIRO" "" "SOURCES;DATABASES" ${ARGN})
   foreach(src IN LISTS T_SOURCES)
     if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
       message(FATAL_ERROR "Test ${name}: ${src} does not exist")
@@ -44,7 +46,17 @@ function(wms_add_test name)
   if(T_GUI)
     set(gui "-gui")
   endif()
-  if(T_DATABASES)
+  if(T_INTEIRO)
+    foreach(db IN LISTS T_DATABASES)
+      add_test(NAME "${name}.${db}" COMMAND ${target})
+      set_tests_properties("${name}.${db}" PROPERTIES
+        LABELS "${db}${gui}" TIMEOUT 900 ENVIRONMENT "WMS_TEST_BACKEND=${db}")
+    endforeach()
+    if(NOT T_DATABASES)
+      add_test(NAME "${name}" COMMAND ${target})
+      set_tests_properties("${name}" PROPERTIES LABELS "geral${gui}" TIMEOUT 900)
+    endif()
+  elseif(T_DATABASES)
     foreach(db IN LISTS T_DATABASES)
       gtest_discover_tests(${target}
         TEST_PREFIX "${name}.${db}."
