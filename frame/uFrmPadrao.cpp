@@ -311,6 +311,28 @@ void TfrmPadrao::LogException(const QString& texto) const
     ::LogException(u'[' + ClassName() + u"] "_s + texto);
 }
 
+void TfrmPadrao::ComClasse(const std::function<void()>& trabalho) const
+{
+    try {
+        trabalho();
+    } catch (const Exception& e) {
+        const QString prefixo = u'[' + ClassName() + u"] "_s;
+        // A message this window raised already carries its name and is in the log.
+        if (e.Message().startsWith(prefixo))
+            throw;
+        LogException(e.Message());
+    }
+}
+
+void TfrmPadrao::Tratar(const std::function<void()>& acao)
+{
+    try {
+        ComClasse(acao);
+    } catch (const Exception& e) {
+        TDialogo::Erro(e.Message(), TituloDaAplicacao());
+    }
+}
+
 // ---------------------------------------------------------------- keys and closing
 
 void TfrmPadrao::FocarProximoControle()

@@ -111,6 +111,13 @@ protected:
     void Log(const QString& texto) const;
     [[noreturn]] void LogException(const QString& texto) const;
     QString ClassName() const;
+    // Runs the work; a message it raises (a business class's refusal, say) is logged and
+    // raised again behind the class name, as LogException does.
+    void ComClasse(const std::function<void()>& trabalho) const;
+    // Runs a control's handler (a field left, a button clicked, a choice made): a raised
+    // message is logged and shown behind the class name, as the toolbar shows those of its
+    // actions; the window keeps its state.
+    void Tratar(const std::function<void()>& acao);
 
     // Enter moves to the next control (as Tab) unless switched off for a field that needs it.
     void setKeyPreview(bool ligado) { FKeyPreview = ligado; }

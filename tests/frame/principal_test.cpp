@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -178,6 +179,9 @@ const QString ArvoreDoMenu[] = {
 class Principal : public BancoTeste
 {
 protected:
+    static constexpr const char16_t* ClassesTrocadas[] = {u"TfrmUsuarioCadastrar", u"TfrmHistorico",
+                                                          u"TFrmCliente"};
+
     void SetUp() override
     {
         BancoTeste::SetUp();
@@ -190,15 +194,19 @@ protected:
         TUsuario::AlterarSenha(2, u"chave"_s);
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.rav"_s);
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.ini"_s);
-        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TRegistro::Janela(QString::fromUtf16(classe), {});
+        // The tests register throw-away windows under these classes; the real ones come
+        // back afterwards for the later tests of this program.
+        for (const char16_t* classe : ClassesTrocadas)
+            FRegistradas.insert(QString::fromUtf16(classe),
+                                TRegistro::Janela(QString::fromUtf16(classe), {}));
     }
     void TearDown() override
     {
         FPrincipal.reset();
         Processar();
-        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TRegistro::Janela(QString::fromUtf16(classe), {});
+        for (auto it = FRegistradas.cbegin(); it != FRegistradas.cend(); ++it)
+            TRegistro::Janela(it.key(), it.value());
+        FRegistradas.clear();
         FDmUsuario.reset();
         FDmPerfil.reset();
         FDmStatus.reset();
@@ -240,6 +248,7 @@ protected:
     std::unique_ptr<TdmUsuarioPerfil> FDmPerfil;
     std::unique_ptr<TdmUsuario> FDmUsuario;
     std::unique_ptr<TfrmPrincipal> FPrincipal;
+    QHash<QString, TRegistro::TFabricaJanela> FRegistradas;
 };
 
 const QString MensagemAcesso = u"Acesso não permitido!\rVocê não tem permissão de acesso para esta função."_s;
