@@ -25,6 +25,8 @@ TfrmUsuarioCadastrar::TfrmUsuarioCadastrar(QWidget* parent)
     ui->dbgFuncoes->setDataSet(&cdsFuncoes);
     ExibirCheckBox(ui->dbgModulos, u"Ativo"_s);
     ExibirCheckBox(ui->dbgFuncoes, u"Ativo"_s);
+    MarcarComEspaco(ui->dbgModulos, u"Ativo"_s);
+    MarcarComEspaco(ui->dbgFuncoes, u"Ativo"_s);
 
     ui->edtCodigo->installEventFilter(this);
     // Typing another code: what the window shows belongs to no user any more.

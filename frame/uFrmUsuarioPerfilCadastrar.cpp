@@ -21,6 +21,8 @@ TfrmUsuarioPerfilCadastrar::TfrmUsuarioPerfilCadastrar(QWidget* parent)
     ui->dbgFuncoes->setDataSet(&cdsFuncoes);
     ExibirCheckBox(ui->dbgModulos, u"Ativo"_s);
     ExibirCheckBox(ui->dbgFuncoes, u"Ativo"_s);
+    MarcarComEspaco(ui->dbgModulos, u"Ativo"_s);
+    MarcarComEspaco(ui->dbgFuncoes, u"Ativo"_s);
 
     ui->edtCodigo->installEventFilter(this);
     // Typing another code: what the window shows belongs to no profile any more.

@@ -1,9 +1,11 @@
 #include "frame/uFrmUsuarioPesquisar.h"
 
 #include "frame/data/uClientDataSet.h"
+#include "frame/grid/uDBGrid.h"
 #include "frame/uTUsuario.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -38,9 +40,13 @@ void TfrmUsuarioPesquisar::PesquisarRegistros()
                    {u"nmPerfil", u"Perfil"}};
     for (int i = 0; i < cdsPesquisar.FieldCount(); ++i)
         cdsPesquisar.Fields(i).setVisible(false);
+    // The columns in this order, whatever the order of the packet's fields.
+    QHeaderView* titulos = dbgPesquisar()->horizontalHeader();
+    int posicao = 0;
     for (const auto& c : colunas) {
         TField& campo = cdsPesquisar.FieldByName(QString::fromUtf16(c.campo));
         campo.setDisplayLabel(QString::fromUtf16(c.titulo));
         campo.setVisible(true);
+        titulos->moveSection(titulos->visualIndex(campo.Index()), posicao++);
     }
 }

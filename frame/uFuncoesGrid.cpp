@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSaveFile>
@@ -22,6 +23,35 @@ using namespace Qt::StringLiterals;
 void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna)
 {
     pGrid->setColunaCheckBox(pColuna);
+}
+
+namespace {
+class TMarcacaoComEspaco : public QObject
+{
+public:
+    TMarcacaoComEspaco(TDBGrid* grid, const QString& campo) : QObject(grid), FGrid(grid), FCampo(campo) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space &&
+            static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+            if (TClientDataSet* dados = FGrid->DataSet(); dados && dados->Active())
+                SelecionarRegistro(*dados, FCampo);
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    TDBGrid* FGrid;
+    QString FCampo;
+};
+} // namespace
+
+void MarcarComEspaco(TDBGrid* pGrid, const QString& pCampo)
+{
+    pGrid->installEventFilter(new TMarcacaoComEspaco(pGrid, pCampo));
 }
 
 void CarregarListaMarcacao(TDBGrid* pGrid, TClientDataSet& pDataSet, const TDataPacket& pLista,

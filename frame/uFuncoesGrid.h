@@ -18,6 +18,9 @@ class TDBGrid;
 
 // The grid shows the 0/1 field pColuna as check boxes (toggled by click and Space).
 void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna);
+// Space in the grid toggles the 0/1 field pCampo of the current row whatever column has
+// the focus (the grid alone toggles only on the check column).
+void MarcarComEspaco(TDBGrid* pGrid, const QString& pCampo);
 // Shows a check list (Ativo, a code, a name) in the grid: the check column titled ".",
 // the code hidden, the name titled pTitulo, ordered by the name, on its first row.
 void CarregarListaMarcacao(TDBGrid* pGrid, TClientDataSet& pDataSet, const TDataPacket& pLista,
