@@ -612,7 +612,12 @@ void TfrmPrincipal::Sobre1Click()
 
 void TfrmPrincipal::BtnContatoClick()
 {
-    QDesktopServices::openUrl(TfrmSobre::PaginaDoFabricante());
+    // Without a browser the desktop opens nothing and says nothing: the user is told.
+    const QUrl pagina = TfrmSobre::PaginaDoFabricante();
+    if (!QDesktopServices::openUrl(pagina))
+        TDialogo::Mensagem(u"Não foi possível abrir a página "_s + pagina.toString() +
+                               u".\rAbra-a no navegador de internet."_s,
+                           u"Contato Ruvo"_s, TIcone::Aviso);
 }
 
 void TfrmPrincipal::AbrirAjuda()

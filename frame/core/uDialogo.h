@@ -31,6 +31,8 @@ struct TMensagem
     TIcone Icone = TIcone::Nenhum;
     int Botoes = mbOK;
     TBotao Padrao = mbNenhum;
+    // The cause or other detail, shown under the message in smaller type (empty: none).
+    QString Detalhe;
 };
 
 class TDialogo
@@ -41,6 +43,10 @@ public:
     // Shows the box (or hands it to the answerer) and returns the button chosen.
     static TBotao Mensagem(const QString& texto, const QString& titulo, TIcone icone = TIcone::Informacao,
                            int botoes = mbOK, TBotao padrao = mbNenhum);
+
+    // The box with a detail under the message: the cause of a failure the user can act on.
+    static TBotao MensagemComDetalhe(const QString& texto, const QString& titulo, const QString& detalhe,
+                                     TIcone icone = TIcone::Erro, int botoes = mbOK);
 
     static void Informacao(const QString& texto, const QString& titulo);
     static void Erro(const QString& texto, const QString& titulo);

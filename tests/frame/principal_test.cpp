@@ -940,7 +940,15 @@ TEST_F(Principal, HelpAndContactOpenWhatExists)
     FRespostas.Limpar();
     Clicar(&frm, u"BtnContato"_s);
     EXPECT_EQ(navegador.Abertas, (QList<QUrl>{TfrmSobre::PaginaDoFabricante()}));
+    EXPECT_TRUE(Mensagens().isEmpty());
     QDesktopServices::unsetUrlHandler(u"https"_s);
+
+    // No browser at all (the offscreen desktop opens nothing): the user is told where to go.
+    Clicar(&frm, u"BtnContato"_s);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().first().Titulo, u"Contato Ruvo"_s);
+    EXPECT_TRUE(Mensagens().first().Texto.contains(TfrmSobre::PaginaDoFabricante().toString()));
+    FRespostas.Limpar();
 
     // There is no help file beside the program: the user is told.
     MostrarAtiva(&frm);
