@@ -630,6 +630,14 @@ void TfrmPrincipal::AbrirAjuda()
                        TIcone::Aviso);
 }
 
+void TfrmPrincipal::AvisarFalhaDoLog(const QString& mensagem)
+{
+    if (FFalhaDoLogAvisada)
+        return;
+    FFalhaDoLogAvisada = true;
+    TDialogo::Mensagem(mensagem, TituloDaAplicacao(), TIcone::Aviso);
+}
+
 void TfrmPrincipal::HabilitarAtalhos()
 {
     FBarra->HabilitarAtalhos();

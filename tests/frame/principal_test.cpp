@@ -957,6 +957,20 @@ TEST_F(Principal, HelpAndContactOpenWhatExists)
     EXPECT_TRUE(Mensagens().first().Texto.contains(u"WMSRuvo.chm"_s));
 }
 
+// The log's write check tells the main window (from any thread): one notice per run.
+TEST_F(Principal, ALogThatCannotBeWrittenIsToldOnce)
+{
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    const QString mensagem = u"Não foi possível gravar o log /somente-leitura/Log/Log20240315.txt"_s;
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(&frm, "AvisarFalhaDoLog", Qt::QueuedConnection, Q_ARG(QString, mensagem));
+    Processar();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().first().Texto, mensagem);
+    EXPECT_EQ(Mensagens().first().Icone, TIcone::Aviso);
+}
+
 // ---------------------------------------------------------------- about box, release notes
 
 TEST(PrincipalDialogos, AboutBoxShowsModuleAndVersion)
