@@ -69,6 +69,19 @@ void TFrmRelatorioUsuarioFuncao::Pesquisar()
         cdsRelatorio.SetData(TUsuario::RelUSuarioFuncao(Codigo(ui->edtUsuario), Codigo(ui->edtPerfil),
                                                         Codigo(ui->edtModulo), Codigo(ui->edtFuncao)));
     });
+    // The titles of the printed report.
+    const struct
+    {
+        const char16_t* campo;
+        const char16_t* titulo;
+    } titulos[] = {{u"CdUsuario", u"Código"},
+                   {u"NmUsuario", u"Nome"},
+                   {u"nmPerfil", u"Perfil"},
+                   {u"nmModulo", u"Módulo"},
+                   {u"nmFuncao", u"Função"}};
+    for (const auto& t : titulos)
+        if (TField* campo = cdsRelatorio.FindField(QString::fromUtf16(t.campo)))
+            campo->setDisplayLabel(QString::fromUtf16(t.titulo));
     ui->dbgRelatorio->resizeColumnsToContents();
     if (cdsRelatorio.RecordCount() > 0)
         HabilitarAtalhos({aPesquisar, aExportar, aImprimir});
