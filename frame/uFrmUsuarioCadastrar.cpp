@@ -10,8 +10,6 @@
 #include "frame/uTUsuarioPerfil.h"
 #include "frame/uTUsuarioStatus.h"
 
-#include <QFocusEvent>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -28,12 +26,7 @@ TfrmUsuarioCadastrar::TfrmUsuarioCadastrar(QWidget* parent)
     MarcarComEspaco(ui->dbgModulos, u"Ativo"_s);
     MarcarComEspaco(ui->dbgFuncoes, u"Ativo"_s);
 
-    ui->edtCodigo->installEventFilter(this);
-    // Typing another code: what the window shows belongs to no user any more.
-    connect(ui->edtCodigo, &QLineEdit::textEdited, this, [this] {
-        if (ui->edtCodigo->isEnabled())
-            Tratar([this] { Limpar(); });
-    });
+    LigarCampoCodigo(ui->edtCodigo, [this](const QString& codigo) { CarregarUsuario(codigo); });
     connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
     connect(ui->cbxPerfil, &QComboBox::currentIndexChanged, this,
             [this] { Tratar([this] { PerfilAlterado(); }); });
@@ -147,30 +140,8 @@ void TfrmUsuarioCadastrar::ListarExtras()
 
 // ---------------------------------------------------------------- loading
 
-bool TfrmUsuarioCadastrar::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == ui->edtCodigo && evento->type() == QEvent::FocusOut) {
-        // Only a move to another control counts as leaving the field (not a message box
-        // taking the focus, nor the field being disabled by the load itself).
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
-            ui->edtCodigo->isEnabled() && !FCarregando)
-            SairDoCodigo();
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmUsuarioCadastrar::SairDoCodigo()
-{
-    if (ui->edtCodigo->text().trimmed().isEmpty())
-        return;
-    Tratar([this] { CarregarUsuario(ui->edtCodigo->text()); });
-}
-
 void TfrmUsuarioCadastrar::CarregarUsuario(const QString& pCodigo)
 {
-    FCarregando = true;
-    const auto fim = qScopeGuard([this] { FCarregando = false; });
     try {
         bool numero = false;
         const int codigo = pCodigo.trimmed().toInt(&numero);

@@ -48,8 +48,6 @@ protected:
     void SalvarRegistro() override;
     void ExcluirRegistro() override;
 
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void HabilitarCampos(bool edicao);
     void ListarStatus();
@@ -59,7 +57,6 @@ private:
     void PerfilAlterado();
     void ListarExtras();
     void LimparSenha();
-    void SairDoCodigo();
 
     std::unique_ptr<Ui::frmUsuarioCadastrar> ui;
     TClientDataSet cdsStatus;
@@ -67,5 +64,4 @@ private:
     TClientDataSet cdsModulos;
     TClientDataSet cdsFuncoes;
     std::unique_ptr<TUsuario> vgUsuarioCadastro;
-    bool FCarregando = false;
 };

@@ -7,9 +7,6 @@
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuarioPerfil.h"
 
-#include <QFocusEvent>
-#include <QScopeGuard>
-
 using namespace Qt::StringLiterals;
 
 TfrmUsuarioPerfilCadastrar::TfrmUsuarioPerfilCadastrar(QWidget* parent)
@@ -24,12 +21,7 @@ TfrmUsuarioPerfilCadastrar::TfrmUsuarioPerfilCadastrar(QWidget* parent)
     MarcarComEspaco(ui->dbgModulos, u"Ativo"_s);
     MarcarComEspaco(ui->dbgFuncoes, u"Ativo"_s);
 
-    ui->edtCodigo->installEventFilter(this);
-    // Typing another code: what the window shows belongs to no profile any more.
-    connect(ui->edtCodigo, &QLineEdit::textEdited, this, [this] {
-        if (ui->edtCodigo->isEnabled())
-            Tratar([this] { Limpar(); });
-    });
+    LigarCampoCodigo(ui->edtCodigo, [this](const QString& codigo) { CarregarPerfil(codigo); });
     connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
     connect(ui->chkTodosModulos, &QCheckBox::clicked, this,
             [this](bool marcado) { MarcarTodos(cdsModulos, u"Ativo"_s, marcado); });
@@ -95,30 +87,8 @@ void TfrmUsuarioPerfilCadastrar::MostrarListas()
 
 // ---------------------------------------------------------------- loading
 
-bool TfrmUsuarioPerfilCadastrar::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == ui->edtCodigo && evento->type() == QEvent::FocusOut) {
-        // Only a move to another control counts as leaving the field (not a message box
-        // taking the focus, nor the field being disabled by the load itself).
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason &&
-            ui->edtCodigo->isEnabled() && !FCarregando)
-            SairDoCodigo();
-    }
-    return TfrmPadrao::eventFilter(objeto, evento);
-}
-
-void TfrmUsuarioPerfilCadastrar::SairDoCodigo()
-{
-    if (ui->edtCodigo->text().trimmed().isEmpty())
-        return;
-    Tratar([this] { CarregarPerfil(ui->edtCodigo->text()); });
-}
-
 void TfrmUsuarioPerfilCadastrar::CarregarPerfil(const QString& pCodigo)
 {
-    FCarregando = true;
-    const auto fim = qScopeGuard([this] { FCarregando = false; });
     try {
         bool numero = false;
         const int codigo = pCodigo.trimmed().toInt(&numero);

@@ -45,16 +45,12 @@ protected:
     void SalvarRegistro() override;
     void ExcluirRegistro() override;
 
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void HabilitarCampos(bool edicao);
     void MostrarListas();
-    void SairDoCodigo();
 
     std::unique_ptr<Ui::frmUsuarioPerfilCadastrar> ui;
     TClientDataSet cdsModulos;
     TClientDataSet cdsFuncoes;
     std::unique_ptr<TUsuarioPerfil> vgPerfil;
-    bool FCarregando = false;
 };
