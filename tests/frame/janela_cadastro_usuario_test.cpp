@@ -7,6 +7,7 @@
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
 #include "frame/uFrmLogin.h"
+#include "frame/uFrmUsuarioAlterarSenha.h"
 #include "frame/uFrmUsuarioCadastrar.h"
 #include "frame/uFrmUsuarioPerfilCadastrar.h"
 #include "frame/uFrmUsuarioPesquisar.h"
@@ -349,6 +350,22 @@ TEST_F(JanelaCadastroUsuario, LimparSenhaStoresTheDefaultPasswordAfterTheQuestio
     FTela->Pressionar(aSalvar);
     EXPECT_EQ(TUsuario::PegarUsuario(12)->Senha(), TUsuario::SenhaPadrao());
 
+    // At her next login Carla is made to choose a password of her own.
+    const auto carla = TUsuario::PegarUsuario(12);
+    TfrmPadrao::DefinirUsuarioLogado(carla.get());
+    LimparMensagens();
+    AoAbrirModal([](QWidget* modal) {
+        Digitar(modal, u"edtSenhaAtual"_s, TUsuario::SenhaPadrao());
+        Digitar(modal, u"edtNovaSenha"_s, u"nova12"_s);
+        Digitar(modal, u"edtConfirmarSenha"_s, u"nova12"_s);
+        Clicar(modal, u"btnOK"_s);
+    });
+    EXPECT_TRUE(TfrmUsuarioAlterarSenha::ExigirTrocaDaSenhaPadrao());
+    TfrmPadrao::DefinirUsuarioLogado(FLogado.get());
+    ASSERT_FALSE(Mensagens().isEmpty());
+    EXPECT_TRUE(Mensagens().first().startsWith(u"Você está usando o sistema pela primeira vez."_s));
+    EXPECT_EQ(TUsuario::PegarUsuario(12)->Senha(), u"nova12"_s);
+
     // A user not yet saved has no password to reset.
     FTela->Pressionar(aNovo);
     EXPECT_FALSE(Controle(janela, u"btnLimparSenha"_s)->isEnabled());
@@ -441,6 +458,16 @@ TEST_F(JanelaCadastroUsuario, RefusedSavesKeepTheTypedDataAndWriteNothing)
         EXPECT_EQ(Focado(janela), u"edtNome"_s);
         EXPECT_TRUE(janela->Habilitado());
     }
+
+    // A name with the NUL character (pasted) is refused; a very long one is cut to the 255
+    // characters the column holds as it is typed.
+    LimparMensagens();
+    Controle<QLineEdit>(janela, u"edtNome"_s)->setText(u"Ana"_s + QChar(0) + u"Maria"_s);
+    FTela->Pressionar(aSalvar);
+    EXPECT_EQ(
+        Mensagens(),
+        QStringList{Prefixo + u"Nome do Usuário inválido!\rO nome não pode conter o caractere nulo."_s});
+    EXPECT_EQ(Controle<QLineEdit>(janela, u"edtNome"_s)->maxLength(), 255);
 
     // The chosen profile disappears before the save: the database refuses the new user.
     LimparMensagens();
