@@ -5,6 +5,7 @@
 #include "frame/data/uTransacao.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -91,7 +92,8 @@ int TEsquema::UltimaRevisao()
 
 int TEsquema::VersaoDoBanco(TConexao& conexao)
 {
-    garantirTabelaDeVersoes(conexao);
+    if (!conexao.Banco().tables().contains(u"tbEsquemaVersao"_s, Qt::CaseInsensitive))
+        return 0;
     TQuery q(conexao, u"select coalesce(max(nrVersao), 0) as nrVersao from tbEsquemaVersao"_s);
     q.Open();
     return q.Field(0).toInt();
@@ -204,6 +206,7 @@ void conferirRecusas(TConexao& conexao, const QList<TEsquema::TRevisao>& pendent
 
 int TEsquema::Atualizar(TConexao& conexao, const std::function<void(const QString&)>& progresso)
 {
+    garantirTabelaDeVersoes(conexao);
     const int versao = VersaoDoBanco(conexao);
     const QList<TRevisao> revisoes = Revisoes();
     const int ultima = revisoes.isEmpty() ? 0 : revisoes.constLast().Numero;
@@ -306,17 +309,49 @@ TEsquema::TPreparo TEsquema::Preparar(TConexao& conexao, bool carregarDemo,
     return r;
 }
 
-void TEsquema::CriarBancoPostgreSQL(const TParametrosConexao& parametros)
+namespace {
+bool existeBancoPostgreSQL(TConexao& manutencao, const QString& nome)
+{
+    TQuery existe(manutencao, u"select count(*) from pg_database where datname = lower(:nome)"_s);
+    existe.SetParams({nome});
+    existe.Open();
+    return existe.Field(0).toInt() > 0;
+}
+
+TConexao conexaoDeManutencao(const TParametrosConexao& parametros)
 {
     TParametrosConexao manutencao = parametros;
     manutencao.Banco = u"postgres"_s;
-    TConexao c = TConexao::Abrir(manutencao);
-    TQuery existe(c, u"select count(*) from pg_database where datname = lower(:nome)"_s);
-    existe.SetParams({parametros.Banco});
-    existe.Open();
-    const bool jaExiste = existe.Field(0).toInt() > 0;
-    existe.Close();
-    if (!jaExiste) {
+    return TConexao::Abrir(manutencao);
+}
+} // namespace
+
+bool TEsquema::ExisteBanco(const TParametrosConexao& parametros)
+{
+    if (parametros.Backend == TBackend::SQLite)
+        return QFileInfo(parametros.Servidor).isFile();
+    TConexao c = conexaoDeManutencao(parametros);
+    const bool existe = existeBancoPostgreSQL(c, parametros.Banco);
+    c.Close();
+    return existe;
+}
+
+int TEsquema::VersaoSemCriar(const TParametrosConexao& parametros)
+{
+    if (!ExisteBanco(parametros))
+        return 0;
+    TConexao c = TConexao::Abrir(parametros);
+    const int versao = VersaoDoBanco(c);
+    c.Close();
+    return versao;
+}
+
+void TEsquema::CriarBancoPostgreSQL(const TParametrosConexao& parametros)
+{
+    TConexao c = conexaoDeManutencao(parametros);
+    // Every statement goes before the connection closes: a prepared one freed later makes
+    // the driver complain on the terminal ("Unable to free statement").
+    if (!existeBancoPostgreSQL(c, parametros.Banco)) {
         static const QRegularExpression nomeValido(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
         if (!nomeValido.match(parametros.Banco).hasMatch())
             throw Exception(u"Nome de banco de dados inválido: "_s + parametros.Banco);

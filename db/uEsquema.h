@@ -41,8 +41,14 @@ public:
     // The revisions this program knows, in order.
     static QList<TRevisao> Revisoes();
     static int UltimaRevisao();
-    // The revision the database is at (0 for an empty database).
+    // The revision the database is at (0 for an empty database). Only reads: a database
+    // without the revision table is left without it.
     static int VersaoDoBanco(TConexao& conexao);
+    // Whether the database the parameters name exists (a SQLite file, a PostgreSQL database).
+    static bool ExisteBanco(const TParametrosConexao& parametros);
+    // The revision of the database the parameters name, 0 when it does not exist; creates
+    // nothing (neither the database nor any table).
+    static int VersaoSemCriar(const TParametrosConexao& parametros);
 
     // Brings the database to the last revision. Raises, changing nothing, when the database
     // is at a newer revision than this program knows; a failing revision is rolled back whole.

@@ -8,7 +8,12 @@
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
 #include "frame/uFrmConfigurarEstacao.h"
+#include "frame/uFrmHistorico.h"
+#include "frame/uFrmLogin.h"
 #include "frame/uFrmParametrosCadastrar.h"
+#include "frame/uFrmUsuarioCadastrar.h"
+#include "frame/uFrmUsuarioPerfilCadastrar.h"
+#include "frame/uFrmUsuarioPesquisar.h"
 #include "frame/uRegistro.h"
 
 using namespace Qt::StringLiterals;
@@ -25,4 +30,10 @@ void RegistrarAdministracao()
 
     TRegistro::Janela<TfrmParametrosCadastrar>(u"TfrmParametrosCadastrar"_s);
     TRegistro::Janela<TfrmConfigurarEstacao>(u"TfrmConfigurarEstacao"_s);
+    TRegistro::Janela<TfrmUsuarioCadastrar>(u"TfrmUsuarioCadastrar"_s);
+    TRegistro::Janela<TfrmUsuarioPerfilCadastrar>(u"TfrmUsuarioPerfilCadastrar"_s);
+    TRegistro::Janela<TfrmHistorico>(u"TfrmHistorico"_s);
+
+    // The login's "..." opens the user search.
+    TfrmLogin::DefinirPesquisaUsuario(&TfrmUsuarioPesquisar::Escolher);
 }

@@ -8,6 +8,7 @@
 #include "frame/uLoggerSingleton.h"
 
 #include <QDir>
+#include <QTextStream>
 #include <QFileInfo>
 
 #include <ctime>
@@ -92,7 +93,11 @@ TdmPrincipal::TdmPrincipal(const QString& pasta)
         cntPrincipal = TConexao();
         FDConnection1 = TConexao();
         LogError(QString::fromUtf8(MensagemErroConexao) + u' ' + FErroConexao);
-        TDialogo::Mensagem(QString::fromUtf8(MensagemErroConexao), u"Erro"_s, TIcone::Erro, mbOK);
+        // The cause goes with the message, on the screen and on the terminal that started
+        // the program, so that it can be mended without reading the log.
+        QTextStream(stderr) << QString::fromUtf8(MensagemErroConexao) << u' '
+                            << TDialogo::TextoParaTela(FErroConexao) << Qt::endl;
+        TDialogo::MensagemComDetalhe(QString::fromUtf8(MensagemErroConexao), u"Erro"_s, FErroConexao);
         return;
     }
     FConectado = true;

@@ -16,10 +16,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSysInfo>
 
@@ -28,6 +30,36 @@ using namespace Qt::StringLiterals;
 namespace {
 TUsuario* gUsuarioLogado = nullptr;
 TImpressora* gImpressora = nullptr;
+
+// Watches a record window's code field for the moment the user leaves it.
+class TSaidaDoCodigo : public QObject
+{
+public:
+    TSaidaDoCodigo(QLineEdit* campo, std::function<void()> sair)
+        : QObject(campo), FCampo(campo), FSair(std::move(sair))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == FCampo && evento->type() == QEvent::FocusOut && !FCarregando && FCampo->isEnabled() &&
+            !FCampo->text().trimmed().isEmpty()) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+                FCarregando = true;
+                const auto fim = qScopeGuard([this] { FCarregando = false; });
+                FSair();
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLineEdit* FCampo;
+    std::function<void()> FSair;
+    bool FCarregando = false;
+};
 } // namespace
 
 TfrmPadrao::TfrmPadrao(QWidget* parent) : QDialog(parent)
@@ -48,6 +80,9 @@ TfrmPadrao::TfrmPadrao(QWidget* parent) : QDialog(parent)
 
 TfrmPadrao::~TfrmPadrao()
 {
+    // The fields lose the focus while the window goes: that is no leaving of a code field.
+    for (const QPointer<QObject>& saida : std::as_const(FSaidasDoCodigo))
+        delete saida.data();
     if (FAguarde)
         OcultarAguarde();
 }
@@ -293,6 +328,19 @@ void TfrmPadrao::Log(const QString& texto) const
     LogInfo(u'[' + ClassName() + u"] "_s + texto);
 }
 
+void TfrmPadrao::LigarCampoCodigo(QLineEdit* pCampo, std::function<void(const QString&)> carregar)
+{
+    connect(pCampo, &QLineEdit::textEdited, this, [this, pCampo] {
+        if (pCampo->isEnabled())
+            Tratar([this] { Limpar(); });
+    });
+    auto* saida = new TSaidaDoCodigo(pCampo, [this, pCampo, carregar = std::move(carregar)] {
+        Tratar([&] { carregar(pCampo->text()); });
+    });
+    pCampo->installEventFilter(saida);
+    FSaidasDoCodigo.append(saida);
+}
+
 std::unique_ptr<TUsuario> TfrmPadrao::CarregarUsuarioDoCampo(QLineEdit* pCampo) const
 {
     bool numero = false;
@@ -309,6 +357,28 @@ void TfrmPadrao::LogException(const QString& texto) const
 {
     RegistrarAbertura();
     ::LogException(u'[' + ClassName() + u"] "_s + texto);
+}
+
+void TfrmPadrao::ComClasse(const std::function<void()>& trabalho) const
+{
+    try {
+        trabalho();
+    } catch (const Exception& e) {
+        const QString prefixo = u'[' + ClassName() + u"] "_s;
+        // A message this window raised already carries its name and is in the log.
+        if (e.Message().startsWith(prefixo))
+            throw;
+        LogException(e.Message());
+    }
+}
+
+void TfrmPadrao::Tratar(const std::function<void()>& acao)
+{
+    try {
+        ComClasse(acao);
+    } catch (const Exception& e) {
+        TDialogo::Erro(e.Message(), TituloDaAplicacao());
+    }
 }
 
 // ---------------------------------------------------------------- keys and closing

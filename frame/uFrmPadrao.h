@@ -103,6 +103,12 @@ protected:
     // The value of a system parameter (an unknown name raises).
     QString PegarParametro(const QString& pNome) const;
 
+    // The code field of a record window: typing in it while it takes input clears the window
+    // (Limpar); leaving it for another control with a non-blank text runs `carregar` with that
+    // text, its messages shown (Tratar). A message box taking the focus, or the load itself
+    // disabling the field, is not leaving it.
+    void LigarCampoCodigo(QLineEdit* pCampo, std::function<void(const QString&)> carregar);
+
     // Loads the user whose code the field holds; a code that is no number empties and
     // focuses the field and raises "Código inválido!", an unknown one the user's message.
     std::unique_ptr<TUsuario> CarregarUsuarioDoCampo(QLineEdit* pCampo) const;
@@ -111,6 +117,13 @@ protected:
     void Log(const QString& texto) const;
     [[noreturn]] void LogException(const QString& texto) const;
     QString ClassName() const;
+    // Runs the work; a message it raises (a business class's refusal, say) is logged and
+    // raised again behind the class name, as LogException does.
+    void ComClasse(const std::function<void()>& trabalho) const;
+    // Runs a control's handler (a field left, a button clicked, a choice made): a raised
+    // message is logged and shown behind the class name, as the toolbar shows those of its
+    // actions; the window keeps its state.
+    void Tratar(const std::function<void()>& acao);
 
     // Enter moves to the next control (as Tab) unless switched off for a field that needs it.
     void setKeyPreview(bool ligado) { FKeyPreview = ligado; }
@@ -145,4 +158,5 @@ private:
     mutable bool FAberturaRegistrada = false;
     std::unique_ptr<TfrmAguarde> FAguarde;
     QList<QPointer<QWidget>> vgWindowList;
+    QList<QPointer<QObject>> FSaidasDoCodigo;
 };

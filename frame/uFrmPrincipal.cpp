@@ -6,6 +6,7 @@
 #include "frame/core/uPastas.h"
 #include "frame/report/uTProjetoRelatorio.h"
 #include "frame/uAplicacao.h"
+#include "frame/uAreaTrabalho.h"
 #include "frame/uFrmLogin.h"
 #include "frame/uFrmNotasVersao.h"
 #include "frame/uFrmPadrao.h"
@@ -188,6 +189,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     // The frame keeps its own colours, not the application style.
     FArea->setStyleSheet(u"QMdiArea { background-color: rgb(65, 30, 90); }"_s);
     FArea->setBackground(CorDoFundo);
+    PrepararArea(FArea);
     ImgLogo = new QLabel(FArea->viewport());
     ImgLogo->setObjectName(u"ImgLogo"_s);
     ImgLogo->setPixmap(TfrmSobre::Logotipo(120));
@@ -220,7 +222,11 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     TLoggerSingleton::DefinirAvisoDeFalha([janela = QPointer<TfrmPrincipal>(this)](const QString& texto) {
         if (janela)
             QMetaObject::invokeMethod(
-                janela.data(), [texto] { TDialogo::Mensagem(texto, TituloDaAplicacao(), TIcone::Aviso); },
+                janela.data(),
+                [janela, texto] {
+                    if (janela)
+                        janela->AvisarFalhaDoLog(texto);
+                },
                 Qt::QueuedConnection);
     });
 }
@@ -621,7 +627,12 @@ void TfrmPrincipal::Sobre1Click()
 
 void TfrmPrincipal::BtnContatoClick()
 {
-    QDesktopServices::openUrl(TfrmSobre::PaginaDoFabricante());
+    // Without a browser the desktop opens nothing and says nothing: the user is told.
+    const QUrl pagina = TfrmSobre::PaginaDoFabricante();
+    if (!QDesktopServices::openUrl(pagina))
+        TDialogo::Mensagem(u"Não foi possível abrir a página "_s + pagina.toString() +
+                               u".\rAbra-a no navegador de internet."_s,
+                           u"Contato Ruvo"_s, TIcone::Aviso);
 }
 
 void TfrmPrincipal::AbrirAjuda()
@@ -632,6 +643,14 @@ void TfrmPrincipal::AbrirAjuda()
         return;
     TDialogo::Mensagem(u"Não foi possível abrir o arquivo de ajuda WMSRuvo.chm."_s, u"Ajuda"_s,
                        TIcone::Aviso);
+}
+
+void TfrmPrincipal::AvisarFalhaDoLog(const QString& mensagem)
+{
+    if (FFalhaDoLogAvisada)
+        return;
+    FFalhaDoLogAvisada = true;
+    TDialogo::Mensagem(mensagem, TituloDaAplicacao(), TIcone::Aviso);
 }
 
 void TfrmPrincipal::HabilitarAtalhos()
@@ -675,12 +694,7 @@ void TfrmPrincipal::AbrirItem(const TItem& item)
                 return;
             janela = criarJanela();
             FJanelas.insert(classe, janela);
-            // The frame starts at the size the window's layout gives, not at its smallest.
-            const QSize desenhado = janela->size();
-            QMdiSubWindow* moldura = FArea->addSubWindow(janela);
-            moldura->adjustSize();
-            const QSize borda = moldura->size() - janela->size();
-            moldura->resize((desenhado + borda).expandedTo(moldura->minimumSizeHint()));
+            AdicionarJanela(FArea, janela);
         }
         if (item.TestarDireito)
             janela->ValidarAcesso();
@@ -708,16 +722,7 @@ void TfrmPrincipal::MostrarJanela(QMdiSubWindow* moldura, const TItem& item)
 {
     if (!moldura)
         return;
-    // A window larger than the free area would open partly out of sight.
-    const QSize livre = FArea->viewport()->size();
-    if (!livre.isEmpty() && (moldura->width() > livre.width() || moldura->height() > livre.height()))
-        moldura->resize(moldura->size().boundedTo(livre));
-    if (moldura->isMinimized())
-        moldura->showNormal();
-    else
-        moldura->show();
-    FArea->setActiveSubWindow(moldura);
-    moldura->raise();
+    MostrarNaArea(FArea, moldura);
     if (item.Foco) {
         if (auto* campo = moldura->widget()->findChild<QWidget*>(QString::fromLatin1(item.Foco)))
             campo->setFocus(Qt::OtherFocusReason);

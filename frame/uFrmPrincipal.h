@@ -89,6 +89,9 @@ public slots:
     void BtnContatoClick();
     // F1: the help file.
     void AbrirAjuda();
+    // The text log cannot be written: the user is told once in this run, with the message
+    // given (the file and the cause); later calls show nothing. Safe to queue from any thread.
+    void AvisarFalhaDoLog(const QString& mensagem);
 
 signals:
     // The program must end (connected to the application's exit by the start-up).
@@ -132,6 +135,7 @@ private:
     QString FArquivoRelatorios;
     bool FMostrado = false;
     bool FTerminado = false;
+    bool FFalhaDoLogAvisada = false;
     // The window each class has open (cleared by Qt when the window is freed).
     QHash<QString, QPointer<TfrmPadrao>> FJanelas;
 };

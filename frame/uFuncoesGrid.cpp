@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <QStyle>
@@ -20,6 +23,65 @@ using namespace Qt::StringLiterals;
 void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna)
 {
     pGrid->setColunaCheckBox(pColuna);
+}
+
+namespace {
+class TMarcacaoComEspaco : public QObject
+{
+public:
+    TMarcacaoComEspaco(TDBGrid* grid, const QString& campo) : QObject(grid), FGrid(grid), FCampo(campo) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space &&
+            static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+            if (TClientDataSet* dados = FGrid->DataSet(); dados && dados->Active())
+                SelecionarRegistro(*dados, FCampo);
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    TDBGrid* FGrid;
+    QString FCampo;
+};
+} // namespace
+
+void MarcarComEspaco(TDBGrid* pGrid, const QString& pCampo)
+{
+    pGrid->installEventFilter(new TMarcacaoComEspaco(pGrid, pCampo));
+}
+
+void CarregarListaMarcacao(TDBGrid* pGrid, TClientDataSet& pDataSet, const TDataPacket& pLista,
+                           const QString& pCampoCodigo, const QString& pCampoNome, const QString& pTitulo)
+{
+    pDataSet.SetData(pLista);
+    pDataSet.FieldByName(u"Ativo"_s).setDisplayLabel(u"."_s);
+    pDataSet.FieldByName(pCampoCodigo).setVisible(false);
+    pDataSet.FieldByName(pCampoNome).setDisplayLabel(pTitulo);
+    pDataSet.setIndexFieldNames(pCampoNome);
+    pDataSet.First();
+    pGrid->setColunaCheckBox(u"Ativo"_s);
+    pGrid->setColumnWidth(pDataSet.FieldByName(u"Ativo"_s).Index(), 30);
+    pGrid->horizontalHeader()->setStretchLastSection(true);
+}
+
+void MarcarTodos(TClientDataSet& pDataSet, const QString& pCampo, bool marcado)
+{
+    if (!pDataSet.Active() || pDataSet.IsEmpty())
+        return;
+    TField& campo = pDataSet.FieldByName(pCampo);
+    const int atual = pDataSet.RecNo();
+    pDataSet.DisableControls();
+    const auto religar = qScopeGuard([&pDataSet] { pDataSet.EnableControls(); });
+    for (pDataSet.First(); !pDataSet.Eof(); pDataSet.Next()) {
+        pDataSet.Edit();
+        campo.setAsInteger(marcado ? 1 : 0);
+        pDataSet.Post();
+    }
+    pDataSet.SetRecNo(atual);
 }
 
 // ---------------------------------------------------------------- spreadsheet export

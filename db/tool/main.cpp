@@ -5,6 +5,7 @@
 #include "db/tool/uCargaEmMassa.h"
 #include "db/tool/uGerador.h"
 #include "db/uEsquema.h"
+#include "db/uOpcaoConexao.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
@@ -96,19 +97,7 @@ int main(int argc, char* argv[])
 
     try {
         if (parser.isSet(escreverUdl) && !QFileInfo::exists(udl)) {
-            const QString valor = parser.value(escreverUdl);
-            const QString provider = valor.section(u':', 0, 0);
-            const QString resto = valor.section(u':', 1);
-            QString texto;
-            if (provider.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
-                texto = TdmPrincipal::TextoDataLink(u"SQLite"_s, resto);
-            } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
-                const QStringList partes = resto.split(u'/');
-                texto = TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, partes.value(0), partes.value(1),
-                                                    partes.value(2), partes.value(3));
-            } else {
-                throw Exception(u"Provedor desconhecido: "_s + provider);
-            }
+            const QString texto = TOpcaoConexao::TextoDataLink(parser.value(escreverUdl));
             if (!TIniFile::Gravar(udl, texto, TIniFile::TCodificacao::Utf16LE))
                 throw Exception(u"Não foi possível gravar "_s + udl);
             saida() << u"Arquivo de conexão criado: "_s << udl << Qt::endl;
@@ -134,25 +123,34 @@ int main(int argc, char* argv[])
             saida() << u"Apagando o banco de dados para gerar de novo..."_s << Qt::endl;
             TGerador::Apagar(p);
         }
-        if (p.Backend == TBackend::PostgreSQL)
-            TEsquema::CriarBancoPostgreSQL(p);
-        TConexao conexao = TConexao::Abrir(p, true);
-        const TGerador::TSituacao situacao = TGerador::Situacao(conexao);
-        const bool incompleto = situacao.Gerado && !situacao.Completo;
+        // Only reads: neither the database nor any table is created.
         if (parser.isSet(versao)) {
-            saida() << u"Revisão do banco: "_s << TEsquema::VersaoDoBanco(conexao) << u"; deste programa: "_s
+            const bool existe = TEsquema::ExisteBanco(p);
+            saida() << u"Revisão do banco: "_s << TEsquema::VersaoSemCriar(p) << u"; deste programa: "_s
                     << TEsquema::UltimaRevisao() << Qt::endl;
+            if (!existe) {
+                saida() << u"O banco de dados ainda não existe."_s << Qt::endl;
+                return 0;
+            }
+            TConexao leitura = TConexao::Abrir(p);
+            const TGerador::TSituacao situacao = TGerador::Situacao(leitura);
+            leitura.Close();
             if (situacao.Gerado && situacao.Completo)
                 saida() << u"Armazém sintético: escala %1, semente %2, gerado em %3."_s.arg(situacao.Escala)
                                .arg(situacao.Semente)
                                .arg(situacao.Fim.toString(u"dd/MM/yyyy HH:mm:ss"_s))
                         << Qt::endl;
-            if (incompleto) {
+            if (situacao.Gerado && !situacao.Completo) {
                 erros() << TGerador::AvisoIncompleto(situacao) << Qt::endl;
                 return 1;
             }
             return 0;
         }
+        if (p.Backend == TBackend::PostgreSQL)
+            TEsquema::CriarBancoPostgreSQL(p);
+        TConexao conexao = TConexao::Abrir(p, true);
+        const TGerador::TSituacao situacao = TGerador::Situacao(conexao);
+        const bool incompleto = situacao.Gerado && !situacao.Completo;
         const auto progresso = [](const QString& texto) { saida() << texto << Qt::endl; };
         if (parser.isSet(gerar)) {
             std::signal(SIGINT, interromper);

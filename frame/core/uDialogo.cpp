@@ -37,11 +37,17 @@ TBotao mostrar(const TMensagem& m)
 {
     // Without a widget application (the schema tool) the message goes to the terminal.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QTextStream(stderr) << m.Titulo << u": "_s << TDialogo::TextoParaTela(m.Texto) << Qt::endl;
+        QTextStream saida(stderr);
+        saida << m.Titulo << u": "_s << TDialogo::TextoParaTela(m.Texto) << Qt::endl;
+        if (!m.Detalhe.isEmpty())
+            saida << TDialogo::TextoParaTela(m.Detalhe) << Qt::endl;
         return m.Padrao != mbNenhum ? m.Padrao : (m.Botoes & mbOK ? mbOK : mbNo);
     }
     QMessageBox box(iconeQt(m.Icone), m.Titulo, TDialogo::TextoParaTela(m.Texto), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Shown at once, not behind a details button the user would have to find.
+    if (!m.Detalhe.isEmpty())
+        box.setInformativeText(TDialogo::TextoParaTela(m.Detalhe));
     struct Par
     {
         TBotao nosso;
@@ -75,8 +81,26 @@ TBotao mostrar(const TMensagem& m)
 TBotao TDialogo::Mensagem(const QString& texto, const QString& titulo, TIcone icone, int botoes,
                           TBotao padrao, std::source_location origem)
 {
-    const TMensagem m{texto.trimmed().isEmpty() ? Exception::TextoSemDescricao(origem) : texto, titulo, icone,
-                      botoes, padrao};
+    const TMensagem m{texto.trimmed().isEmpty() ? Exception::TextoSemDescricao(origem) : texto,
+                      titulo,
+                      icone,
+                      botoes,
+                      padrao,
+                      {}};
+    if (respondedor())
+        return respondedor()(m);
+    return mostrar(m);
+}
+
+TBotao TDialogo::MensagemComDetalhe(const QString& texto, const QString& titulo, const QString& detalhe,
+                                    TIcone icone, int botoes, std::source_location origem)
+{
+    const TMensagem m{texto.trimmed().isEmpty() ? Exception::TextoSemDescricao(origem) : texto,
+                      titulo,
+                      icone,
+                      botoes,
+                      mbNenhum,
+                      detalhe};
     if (respondedor())
         return respondedor()(m);
     return mostrar(m);

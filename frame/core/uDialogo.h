@@ -33,6 +33,8 @@ struct TMensagem
     TIcone Icone = TIcone::Nenhum;
     int Botoes = mbOK;
     TBotao Padrao = mbNenhum;
+    // The cause or other detail, shown under the message in smaller type (empty: none).
+    QString Detalhe;
 };
 
 class TDialogo
@@ -44,6 +46,11 @@ public:
     static TBotao Mensagem(const QString& texto, const QString& titulo, TIcone icone = TIcone::Informacao,
                            int botoes = mbOK, TBotao padrao = mbNenhum,
                            std::source_location origem = std::source_location::current());
+
+    // The box with a detail under the message: the cause of a failure the user can act on.
+    static TBotao MensagemComDetalhe(const QString& texto, const QString& titulo, const QString& detalhe,
+                                     TIcone icone = TIcone::Erro, int botoes = mbOK,
+                                     std::source_location origem = std::source_location::current());
 
     static void Informacao(const QString& texto, const QString& titulo,
                            std::source_location origem = std::source_location::current());

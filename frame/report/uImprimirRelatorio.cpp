@@ -1,14 +1,10 @@
 #include "frame/report/uImprimirRelatorio.h"
 
 #include "frame/core/uException.h"
-#include "frame/report/uDialogosRelatorio.h"
-#include "frame/report/uFrmVisualizarRelatorio.h"
+#include "frame/report/uFrmOpcoesRelatorio.h"
 #include "frame/report/uTExportaPdf.h"
-#include "frame/report/uTImpressaoRelatorio.h"
 #include "frame/report/uTProjetoRelatorio.h"
 #include "frame/report/uTRelatorio.h"
-
-#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -32,16 +28,10 @@ void ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, bool GerarPD
         TExportaPdf::Gravar(*relatorio.Preparar(), vNomeArq);
         return;
     }
-    if (pVisualizar) {
-        // The window lays out the first page as it is built, before it is shown: a bad
-        // report fails here without a window and without a second start-up.
-        TFrmVisualizarRelatorio::Visualizar(relatorio, pRelatorio, pai, u"Ruvo WMS - Visualização"_s);
-        return;
-    }
-    const auto documento = relatorio.Preparar();
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(u"Ruvo WMS"_s);
-    impressora.setFromTo(1, documento->Paginas());
-    if (TDialogosRelatorio::PerguntarImpressora(impressora, pai))
-        TImpressaoRelatorio::Imprimir(*documento, impressora);
+    // The setup dialog: copies and destination, starting at what the caller asked for.
+    TOpcoesRelatorio opcoes;
+    opcoes.Destino =
+        pVisualizar ? TOpcoesRelatorio::TDestino::Visualizar : TOpcoesRelatorio::TDestino::Impressora;
+    if (TFrmOpcoesRelatorio::Perguntar(opcoes, pai))
+        TFrmOpcoesRelatorio::Executar(relatorio, pRelatorio, opcoes, pai);
 }

@@ -1,4 +1,6 @@
 #include "db/uEsquema.h"
+#include "db/uOpcaoConexao.h"
+#include "frame/uDmPrincipal.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "support/uBancoTeste.h"
@@ -32,6 +34,89 @@ TEST(Esquema, EmptyDatabaseBuiltToLastRevisionAndUpgradeAgainIsHarmless)
     EXPECT_EQ(TEsquema::Atualizar(c), 0);
     EXPECT_EQ(contar(c, u"select count(*) from tbEsquemaVersao"_s), aplicadas);
     EXPECT_EQ(contar(c, u"select count(*) from tbLogWMSEntrada"_s), 0);
+}
+
+// Asking the revision only reads: an empty database gets no table, and a database that does
+// not exist is not created (gestor-db --versao on a new server or file).
+TEST(Esquema, ReadingTheRevisionCreatesNothing)
+{
+    BancoVazio banco;
+    {
+        TConexao c = banco.Abrir();
+        EXPECT_EQ(TEsquema::VersaoDoBanco(c), 0);
+        EXPECT_TRUE(c.Banco().tables().isEmpty()) << c.Banco().tables().join(u' ').toStdString();
+        c.Close();
+    }
+    EXPECT_TRUE(TEsquema::ExisteBanco(banco.Parametros()));
+    EXPECT_EQ(TEsquema::VersaoSemCriar(banco.Parametros()), 0);
+
+    QTemporaryDir pasta;
+    TParametrosConexao ausente = banco.Parametros();
+    if (ausente.Backend == TBackend::SQLite)
+        ausente.Servidor = pasta.filePath(u"nao-existe.db"_s);
+    else
+        ausente.Banco = banco.Parametros().Banco + u"_ausente"_s;
+    EXPECT_FALSE(TEsquema::ExisteBanco(ausente));
+    EXPECT_EQ(TEsquema::VersaoSemCriar(ausente), 0);
+    EXPECT_FALSE(TEsquema::ExisteBanco(ausente)) << "still not created";
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"nao-existe.db"_s)));
+
+    {
+        TConexao c = banco.Abrir();
+        TEsquema::Atualizar(c);
+        c.Close();
+    }
+    EXPECT_EQ(TEsquema::VersaoSemCriar(banco.Parametros()), TEsquema::UltimaRevisao());
+}
+
+// The connection given to gestor-db --escrever-udl: a password with "/" is kept whole; a
+// value the data-link file would give back changed is refused, naming the part.
+TEST(Esquema, DataLinkOptionKeepsThePasswordWholeOrRefusesIt)
+{
+    const struct
+    {
+        QString opcao;
+        QString servidor, banco, usuario, senha;
+        QString recusa; // part named by the refusal; empty: accepted
+    } casos[] = {
+        {u"PostgreSQL:db.local:5432/wms/wms_user/secret"_s,
+         u"db.local:5432"_s,
+         u"wms"_s,
+         u"wms_user"_s,
+         u"secret"_s,
+         {}},
+        {u"PostgreSQL:db.local/wms/wms_user/a/b//c"_s,
+         u"db.local"_s,
+         u"wms"_s,
+         u"wms_user"_s,
+         u"a/b//c"_s,
+         {}},
+        {u"PostgreSQL:db.local/wms/wms_user/p;w=d"_s, u"db.local"_s, u"wms"_s, u"wms_user"_s, u"p;w=d"_s, {}},
+        {u"PostgreSQL:db.local/wms/wms_user/"_s, u"db.local"_s, u"wms"_s, u"wms_user"_s, {}, {}},
+        {u"PostgreSQL:db.local/wms/wms_user/x;Persist Security Info=1"_s, {}, {}, {}, {}, u"senha"_s},
+        {u"PostgreSQL:db.local/wms/Initial Catalog=x/s"_s, {}, {}, {}, {}, u"usuário"_s},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcao.toStdString());
+        if (!caso.recusa.isEmpty()) {
+            try {
+                TOpcaoConexao::TextoDataLink(caso.opcao);
+                ADD_FAILURE() << "accepted";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().contains(u"valor de "_s + caso.recusa)) << e.Message().toStdString();
+            }
+            continue;
+        }
+        const QString texto = TOpcaoConexao::TextoDataLink(caso.opcao);
+        const TParametrosFD lido =
+            TdmPrincipal::CortarLinhaDataLink(texto.section(u"Provider="_s, 1).trimmed());
+        EXPECT_EQ(lido.Server, caso.servidor);
+        EXPECT_EQ(lido.Database, caso.banco);
+        EXPECT_EQ(lido.User, caso.usuario);
+        EXPECT_EQ(lido.Password, caso.senha);
+    }
+    EXPECT_THROW(TOpcaoConexao::TextoDataLink(u"SqlServer:x"_s), Exception);
+    EXPECT_TRUE(TOpcaoConexao::TextoDataLink(u"SQLite:wms.db"_s).contains(u"Data Source=wms.db"_s));
 }
 
 TEST(Esquema, NewerDatabaseIsRefusedAndLeftUnchanged)

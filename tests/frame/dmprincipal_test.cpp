@@ -5,6 +5,7 @@
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTLogWMS.h"
 #include "support/uBancoTeste.h"
+#include "support/uJanelaTeste.h"
 #include "support/uRespostas.h"
 
 #include <QDir>
@@ -196,6 +197,10 @@ TEST(DmPrincipalFalhas, BrokenDataLinkShowsConnectionErrorAndStaysDisconnected)
         EXPECT_EQ(respostas.Mensagens()[0].Texto, u"Erro de conexão com Banco de Dados."_s) << c.nome;
         EXPECT_EQ(respostas.Mensagens()[0].Titulo, u"Erro"_s) << c.nome;
         EXPECT_EQ(respostas.Mensagens()[0].Icone, TIcone::Erro) << c.nome;
+        // The cause comes with the message, as the log has it.
+        const QString causa = respostas.Mensagens()[0].Detalhe;
+        EXPECT_FALSE(causa.isEmpty()) << c.nome;
+        EXPECT_TRUE(TextoDoLog().contains(u"Erro de conexão com Banco de Dados. "_s + causa)) << c.nome;
         EXPECT_EQ(dmPrincipal, nullptr) << c.nome;
         EXPECT_THROW(TdmPrincipal::ExecuteSql(u"select 1"_s), Exception) << c.nome;
     }

@@ -1,3 +1,5 @@
 wms_add_test(frame_janela_padrao SOURCES frame/janela_padrao_test.cpp GUI)
 wms_add_test(frame_janela_pesquisar SOURCES frame/janela_pesquisar_test.cpp GUI)
 wms_add_test(frame_janela_usuario SOURCES frame/janela_usuario_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(frame_janela_cadastro_usuario SOURCES frame/janela_cadastro_usuario_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(frame_janela_historico SOURCES frame/janela_historico_test.cpp GUI DATABASES sqlite postgres)

@@ -5,6 +5,7 @@
 #include "frame/core/uPastas.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmHistorico.h"
+#include "frame/uDmParametro.h"
 #include "frame/uDmUsuario.h"
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
@@ -22,16 +23,27 @@
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QHash>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -40,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -178,6 +192,9 @@ const QString ArvoreDoMenu[] = {
 class Principal : public BancoTeste
 {
 protected:
+    static constexpr const char16_t* ClassesTrocadas[] = {u"TfrmUsuarioCadastrar", u"TfrmHistorico",
+                                                          u"TFrmCliente"};
+
     void SetUp() override
     {
         BancoTeste::SetUp();
@@ -190,15 +207,19 @@ protected:
         TUsuario::AlterarSenha(2, u"chave"_s);
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.rav"_s);
         QFile::remove(PastaDoPrograma() + u"RuvoWMS.ini"_s);
-        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TRegistro::Janela(QString::fromUtf16(classe), {});
+        // The tests register throw-away windows under these classes; the real ones come
+        // back afterwards for the later tests of this program.
+        for (const char16_t* classe : ClassesTrocadas)
+            FRegistradas.insert(QString::fromUtf16(classe),
+                                TRegistro::Janela(QString::fromUtf16(classe), {}));
     }
     void TearDown() override
     {
         FPrincipal.reset();
         Processar();
-        for (const char16_t* classe : {u"TfrmUsuarioCadastrar", u"TfrmHistorico", u"TFrmCliente"})
-            TRegistro::Janela(QString::fromUtf16(classe), {});
+        for (auto it = FRegistradas.cbegin(); it != FRegistradas.cend(); ++it)
+            TRegistro::Janela(it.key(), it.value());
+        FRegistradas.clear();
         FDmUsuario.reset();
         FDmPerfil.reset();
         FDmStatus.reset();
@@ -240,6 +261,7 @@ protected:
     std::unique_ptr<TdmUsuarioPerfil> FDmPerfil;
     std::unique_ptr<TdmUsuario> FDmUsuario;
     std::unique_ptr<TfrmPrincipal> FPrincipal;
+    QHash<QString, TRegistro::TFabricaJanela> FRegistradas;
 };
 
 const QString MensagemAcesso = u"Acesso não permitido!\rVocê não tem permissão de acesso para esta função."_s;
@@ -618,6 +640,51 @@ TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRig
     EXPECT_EQ(criadas, 2);
 }
 
+// A 1366x768 screen leaves a main window about 700 pixels high (the desktop's task bar and
+// title bar), whose free area is lower than the parameters window: the windows keep their
+// designed size and the area scrolls, every field at the height it asks for.
+TEST_F(Principal, WorkWindowsKeepEveryFieldAtItsHeightOnA1366x768Screen)
+{
+    TdmParametro dmParametro;
+    TfrmPrincipal& frm = Criar();
+    frm.resize(1366, 700);
+    Entrar();
+    FRespostas.Limpar();
+    for (const QStringList& item : {QStringList{u"Cadastros"_s, u"Parâmetro"_s},
+                                    QStringList{u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s}}) {
+        SCOPED_TRACE(item.join(u" > "_s).toStdString());
+        frm.ItemDoMenu(item)->trigger();
+        Processar();
+        QMdiSubWindow* moldura = frm.Area()->activeSubWindow();
+        ASSERT_NE(moldura, nullptr);
+        QWidget* janela = moldura->widget();
+        EXPECT_GE(janela->height(), janela->layout()->totalSizeHint().height());
+        if (moldura->height() > frm.Area()->viewport()->height()) {
+            EXPECT_TRUE(frm.Area()->verticalScrollBar()->isVisible()) << "the area scrolls to the rest";
+        }
+        // Every page of the window in turn.
+        QList<std::function<void()>> paginas{[] {}};
+        for (auto* pilha : janela->findChildren<QStackedWidget*>())
+            for (int i = 0; i < pilha->count(); ++i)
+                paginas << [pilha, i] { pilha->setCurrentIndex(i); };
+        for (const auto& mostrar : paginas) {
+            mostrar();
+            Processar();
+            for (QWidget* campo : janela->findChildren<QWidget*>()) {
+                const bool controle = qobject_cast<QLineEdit*>(campo) || qobject_cast<QComboBox*>(campo) ||
+                                      qobject_cast<QAbstractButton*>(campo) ||
+                                      qobject_cast<QAbstractSpinBox*>(campo);
+                if (controle && campo->isVisible() &&
+                    !qobject_cast<QAbstractScrollArea*>(campo->parentWidget())) {
+                    EXPECT_GE(campo->height(), campo->sizeHint().height())
+                        << campo->objectName().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
 TEST_F(Principal, RightsAreTestedForCadastrosItemsButNotForClientesNorReports)
 {
     TRegistro::Janela(u"TfrmUsuarioCadastrar"_s, [] { return new TfrmMenuTeste(2); });
@@ -819,6 +886,52 @@ TEST_F(Principal, StatusBarPanelsAndClock)
     EXPECT_EQ(largo - painel2->width(), 200);
 }
 
+// On the application's style the four panels stand out from the bar's dark grey: the
+// contrast of their text with their background is at least 4.5:1 (it was about 2:1).
+TEST_F(Principal, StatusBarPanelsAreReadableOnTheApplicationStyle)
+{
+    QFile arquivo(u":/frame/resources/estilo.qss"_s);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString anterior = qApp->styleSheet();
+    qApp->setStyleSheet(QString::fromUtf8(arquivo.readAll()));
+    const auto restaurar = qScopeGuard([&anterior] { qApp->setStyleSheet(anterior); });
+    TfrmPrincipal& frm = Entrar();
+    Processar();
+    // Relative luminance as the accessibility guidelines define it.
+    const auto luminancia = [](QRgb c) {
+        const auto canal = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* painel = frm.findChild<QWidget*>(u"pnlStatus"_s + QString::number(i));
+        ASSERT_NE(painel, nullptr);
+        ASSERT_FALSE(frm.Painel(i).isEmpty());
+        // As the bar shows it (the panel alone would be drawn on the window's own
+        // background), inside the panel's sunken frame.
+        const QRect dentro = painel->contentsRect().translated(painel->pos()).adjusted(1, 1, -1, -1);
+        const QImage imagem = frm.statusBar()->grab(dentro).toImage().convertToFormat(QImage::Format_RGB32);
+        // The background is the commonest colour; the text the one farthest from it.
+        QHash<QRgb, int> cores;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                ++cores[imagem.pixel(x, y)];
+        QRgb fundo = 0;
+        for (auto it = cores.cbegin(); it != cores.cend(); ++it)
+            if (it.value() > cores.value(fundo))
+                fundo = it.key();
+        double contraste = 1;
+        for (auto it = cores.cbegin(); it != cores.cend(); ++it) {
+            const double a = luminancia(it.key()), b = luminancia(fundo);
+            contraste = std::max(contraste, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+        EXPECT_GE(contraste, 4.5);
+    }
+}
+
 TEST_F(Principal, HelpAndContactOpenWhatExists)
 {
     TNavegador navegador;
@@ -827,13 +940,35 @@ TEST_F(Principal, HelpAndContactOpenWhatExists)
     FRespostas.Limpar();
     Clicar(&frm, u"BtnContato"_s);
     EXPECT_EQ(navegador.Abertas, (QList<QUrl>{TfrmSobre::PaginaDoFabricante()}));
+    EXPECT_TRUE(Mensagens().isEmpty());
     QDesktopServices::unsetUrlHandler(u"https"_s);
+
+    // No browser at all (the offscreen desktop opens nothing): the user is told where to go.
+    Clicar(&frm, u"BtnContato"_s);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().first().Titulo, u"Contato Ruvo"_s);
+    EXPECT_TRUE(Mensagens().first().Texto.contains(TfrmSobre::PaginaDoFabricante().toString()));
+    FRespostas.Limpar();
 
     // There is no help file beside the program: the user is told.
     MostrarAtiva(&frm);
     QTest::keyClick(&frm, Qt::Key_F1);
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens().first().Texto.contains(u"WMSRuvo.chm"_s));
+}
+
+// The log's write check tells the main window (from any thread): one notice per run.
+TEST_F(Principal, ALogThatCannotBeWrittenIsToldOnce)
+{
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    const QString mensagem = u"Não foi possível gravar o log /somente-leitura/Log/Log20240315.txt"_s;
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(&frm, "AvisarFalhaDoLog", Qt::QueuedConnection, Q_ARG(QString, mensagem));
+    Processar();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().first().Texto, mensagem);
+    EXPECT_EQ(Mensagens().first().Icone, TIcone::Aviso);
 }
 
 // ---------------------------------------------------------------- about box, release notes

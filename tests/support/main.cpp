@@ -4,6 +4,7 @@
 #include "frame/uAplicacao.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uPastas.h"
+#include "frame/report/uFrmOpcoesRelatorio.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uLoggerSingleton.h"
 #include "support/uRespostas.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     QTemporaryDir pasta;
     DefinirPastaDoPrograma(pasta.path());
     TDialogo::DefinirRespondedor([](const TMensagem& m) { return RespostaPadrao(m); });
+    // The report setup dialog keeps the destination its caller asked for.
+    TFrmOpcoesRelatorio::DefinirPergunta([](TOpcoesRelatorio&) { return true; });
     TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
     // Started by a test as another workstation: its work instead of the tests.
     if (const int codigo = wmstest::RodarTrabalhoDoAmbiente(); codigo >= 0)

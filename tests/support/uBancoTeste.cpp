@@ -52,13 +52,15 @@ public:
     void TearDown() override
     {
         try {
-            TQuery q(manutencao(), u"select datname from pg_database where datname like :p"_s);
-            q.SetParams({QString(prefixo() + u'%')});
-            q.Open();
             QStringList nomes;
-            for (; !q.Eof(); q.Next())
-                nomes.append(q.Field(0).toString());
-            q.Close();
+            {
+                // Gone before the connection closes (else the driver complains on the terminal).
+                TQuery q(manutencao(), u"select datname from pg_database where datname like :p"_s);
+                q.SetParams({QString(prefixo() + u'%')});
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    nomes.append(q.Field(0).toString());
+            }
             for (const QString& n : nomes)
                 comandoManutencao(u"DROP DATABASE IF EXISTS "_s + n + u" WITH (FORCE)"_s);
             manutencao().Close();

@@ -1,5 +1,6 @@
 #include "support/uJanelaTeste.h"
 
+#include "frame/uAreaTrabalho.h"
 #include "frame/uFrmPadrao.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
@@ -32,6 +33,7 @@ JanelaTeste::JanelaTeste() : FPrincipal(std::make_unique<QMainWindow>())
     FPrincipal->setObjectName(u"frmPrincipalTeste"_s);
     FPrincipal->resize(1000, 700);
     FArea = new QMdiArea(FPrincipal.get());
+    PrepararArea(FArea);
     FPrincipal->setCentralWidget(FArea);
     FBarra = new TProtocoloBarra(FArea, FPrincipal.get());
     FBarra->InstalarEm(FPrincipal.get());
@@ -48,7 +50,8 @@ JanelaTeste::~JanelaTeste()
 
 QMdiSubWindow* JanelaTeste::Adicionar(TfrmPadrao* janela)
 {
-    QMdiSubWindow* moldura = FArea->addSubWindow(janela);
+    // As the main window opens its work windows.
+    QMdiSubWindow* moldura = AdicionarJanela(FArea, janela);
     moldura->show();
     MostrarAtiva(FPrincipal.get());
     FArea->setActiveSubWindow(moldura);

@@ -1,0 +1,1 @@
+wms_add_test(reports_usuario_funcao SOURCES reports/relatorio_usuario_funcao_test.cpp GUI DATABASES sqlite postgres)
