@@ -88,7 +88,7 @@ TDataPacket TdmEnderecoSetor::SetoresComNome(const QString& pNome)
 TDataPacket TdmEnderecoSetor::ListarEnderecoSetor()
 {
     return geral().Pesquisar(
-        u"SELECT s.NmEnderecoSetor, s.CdEnderecoSetor, COUNT(e.CdEndereco) AS TotEnd "
+        u"SELECT s.CdEnderecoSetor, s.NmEnderecoSetor, COUNT(e.CdEndereco) AS TotEnd "
         u"FROM TbEnderecoSetor s LEFT JOIN TbEndereco e ON e.CdEnderecoSetor = s.CdEnderecoSetor "
         u"GROUP BY s.CdEnderecoSetor, s.NmEnderecoSetor ORDER BY s.CdEnderecoSetor"_s);
 }

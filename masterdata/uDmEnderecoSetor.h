@@ -33,7 +33,7 @@ public:
     TDataPacket Pesquisar2(const QString& pCodigo, const QString& pNome, const QString& pTipo);
     // CdEnderecoSetor of the sectors whose name equals the given one (letter case ignored).
     TDataPacket SetoresComNome(const QString& pNome);
-    // NmEnderecoSetor, CdEnderecoSetor, TotEnd (its addresses) of every sector, by code.
+    // CdEnderecoSetor, NmEnderecoSetor, TotEnd (its addresses) of every sector, by code.
     TDataPacket ListarEnderecoSetor();
 
     // The writes of a sector save and delete, inside the caller's transaction.

@@ -62,7 +62,7 @@ public:
     static std::unique_ptr<TEnderecoSetor> PegarSetor(int pCodigo);
     // The code of another sector with this name (letter case ignored), 0 when there is none.
     static int OutroSetorComNome(const QString& pNome, int pCodigo);
-    // NmEnderecoSetor, CdEnderecoSetor, TotEnd (its addresses) of every sector, by code.
+    // CdEnderecoSetor, NmEnderecoSetor, TotEnd (its addresses) of every sector, by code.
     static TDataPacket ListarEnderecoSetor();
 
     // Code 0: a new sector with the largest older code plus one; otherwise the sector's name.
