@@ -144,5 +144,6 @@ private:
     bool FLimpo = false;
     mutable bool FAberturaRegistrada = false;
     std::unique_ptr<TfrmAguarde> FAguarde;
+    QPointer<QWidget> FAtivaAntesDoAguarde;
     QList<QPointer<QWidget>> vgWindowList;
 };
