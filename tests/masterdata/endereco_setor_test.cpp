@@ -259,3 +259,19 @@ TEST_F(Setor, ATypeWithAddressesIsNotDeleted)
     EXPECT_EQ(L->Contar(u"TbEnderecoTipo"_s), 2);
     EXPECT_EQ(L->Notas(tipo.Codigo()).last(), u"Exclusão de Tipo de Endereços"_s);
 }
+
+TEST_F(Setor, NamesWithQuotesAndWildcardsAreStoredAsTyped)
+{
+    TEnderecoSetor setor;
+    setor.setNome(u"CAIXA D'AGUA %_"_s);
+    setor.SetProdutoControle(TProdutoControle::PegarProdutoControle(1));
+    THistorico h = Historico63();
+    setor.Salvar(h);
+    EXPECT_EQ(TEnderecoSetor::PegarSetor(setor.Codigo())->Nome(), u"CAIXA D'AGUA %_"_s);
+    EXPECT_EQ(L->Valor(u"SELECT Descricao FROM Tipo WHERE Cod_Tipo = :c"_s, {setor.Codigo()}).toString(),
+              u"CAIXA D'AGUA %_"_s);
+    EXPECT_EQ(TEnderecoSetor::OutroSetorComNome(u"caixa d'agua %_"_s, 0), setor.Codigo());
+    TEnderecoTipo tipo(0, u"\"BLOCADO\" 'A'"_s);
+    tipo.Salvar(h);
+    EXPECT_EQ(TEnderecoTipo::PegarEnderecoTipo(tipo.Codigo())->Nome(), u"\"BLOCADO\" 'A'"_s);
+}
