@@ -36,7 +36,9 @@ export WMS_TEST_PGHOST="$pgdir" WMS_TEST_PGPORT="$port" WMS_TEST_PGUSER="$pguser
 mkdir -m 700 "$pgdir/xdg"
 export XDG_RUNTIME_DIR="$pgdir/xdg"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$WMS_ROOT/tests/lsan.supp:print_suppressions=0"
+# use_tls=0: the leak checker of GCC 12 crashes reading the thread-local storage that some
+# libraries loaded at run time leave behind (its tracer faults on a bogus range).
+export LSAN_OPTIONS="suppressions=$WMS_ROOT/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$WMS_ROOT/build/test"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
+#include "frame/core/uLinhaDataLink.h"
 #include "frame/core/uPastas.h"
 #include "frame/uLoggerSingleton.h"
 
@@ -37,24 +38,6 @@ TdmPrincipal::TAjusteRelogio& ajusteRelogio()
     static TdmPrincipal::TAjusteRelogio ajuste = ajustarRelogioDoSistema;
     return ajuste;
 }
-
-// Delphi's Pos: 1-based position of the first occurrence, 0 when absent.
-int Pos(const QString& sub, const QString& s)
-{
-    return static_cast<int>(s.indexOf(sub)) + 1;
-}
-
-// Delphi's Copy: 1-based start (below 1 counts as 1), a negative count gives nothing.
-QString Copy(const QString& s, int inicio, int quantidade)
-{
-    if (inicio < 1)
-        inicio = 1;
-    if (quantidade <= 0 || inicio > s.size())
-        return {};
-    return s.mid(inicio - 1, quantidade);
-}
-
-constexpr int Resto = 1 << 30;
 
 QDateTime paraDataHora(const QVariant& v)
 {
@@ -143,17 +126,13 @@ QString TdmPrincipal::LerLinhaDataLink(const QString& arquivo)
 
 TParametrosFD TdmPrincipal::CortarLinhaDataLink(const QString& linha)
 {
-    QString S = linha;
+    // Read as key=value pairs, so that a value holding a key's name or a ";" is kept whole.
+    const TLinhaDataLink::TValores v = TLinhaDataLink::Cortar(linha);
     TParametrosFD p;
-    p.Server = Copy(S, Pos(u"Data Source"_s, S) + 12, Resto);
-    if (p.Server == u"(local)"_s)
-        p.Server = u"Localhost"_s;
-    S = Copy(S, 1, Pos(u"Data Source"_s, S) - 2);
-    p.Database = Copy(S, Pos(u"Initial Catalog"_s, S) + 16, Resto);
-    S = Copy(S, 1, Pos(u"Initial Catalog"_s, S) - 2);
-    p.User = Copy(S, Pos(u"User ID"_s, S) + 8, Resto);
-    S = Copy(S, 1, Pos(u"Persist"_s, S) - 2);
-    p.Password = Copy(S, Pos(u"Password"_s, S) + 9, Resto);
+    p.Server = v.DataSource == u"(local)"_s ? u"Localhost"_s : v.DataSource;
+    p.Database = v.InitialCatalog;
+    p.User = v.UserId;
+    p.Password = v.Password;
     return p;
 }
 
@@ -161,9 +140,8 @@ QString TdmPrincipal::TextoDataLink(const QString& provider, const QString& data
                                     const QString& initialCatalog, const QString& userId,
                                     const QString& password)
 {
-    return u"[oledb]\r\n; Everything after this line is an OLE DB initstring\r\nProvider="_s + provider +
-           u";Password="_s + password + u";Persist Security Info=True;User ID="_s + userId +
-           u";Initial Catalog="_s + initialCatalog + u";Data Source="_s + dataSource + u"\r\n"_s;
+    return u"[oledb]\r\n; Everything after this line is an OLE DB initstring\r\nProvider="_s +
+           TLinhaDataLink::Montar({provider, password, userId, initialCatalog, dataSource}) + u"\r\n"_s;
 }
 
 void TdmPrincipal::cntPrincipalAfterConnect(const QString& linha)

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -213,10 +214,20 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent), ui(std::mak
     vgPath = PastaDoPrograma();
     LocalizarRelatorios();
     ConfigurarImpressora();
+
+    // A log that stops being written is shown once, from the event loop (the failing line
+    // may come from any thread, in the middle of any work).
+    TLoggerSingleton::DefinirAvisoDeFalha([janela = QPointer<TfrmPrincipal>(this)](const QString& texto) {
+        if (janela)
+            QMetaObject::invokeMethod(
+                janela.data(), [texto] { TDialogo::Mensagem(texto, TituloDaAplicacao(), TIcone::Aviso); },
+                Qt::QueuedConnection);
+    });
 }
 
 TfrmPrincipal::~TfrmPrincipal()
 {
+    TLoggerSingleton::DefinirAvisoDeFalha({});
     // The work windows go first: they point to the user and the printer.
     const auto molduras = FArea->subWindowList();
     for (QMdiSubWindow* moldura : molduras)

@@ -31,21 +31,33 @@ TEscolhaArquivo& escolhaArquivo()
     return escolha;
 }
 
+// The text as XML content. Characters that XML does not allow anywhere (control characters
+// other than tab, line feed and carriage return, such as the group separator 0x1D of GS1
+// bar codes; unpaired surrogates; U+FFFE and U+FFFF) are dropped: a file holding one is
+// refused whole by spreadsheet programs.
 QString escapar(const QString& texto, bool atributo = false)
 {
     QString s;
     s.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c == u'&')
-            s += u"&amp;"_s;
-        else if (c == u'<')
-            s += u"&lt;"_s;
-        else if (c == u'>')
-            s += u"&gt;"_s;
-        else if (atributo && c == u'"')
-            s += u"&quot;"_s;
-        else
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
             s += c;
+            s += texto[++i];
+        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF ||
+                   (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')) {
+            continue;
+        } else if (c == u'&') {
+            s += u"&amp;"_s;
+        } else if (c == u'<') {
+            s += u"&lt;"_s;
+        } else if (c == u'>') {
+            s += u"&gt;"_s;
+        } else if (atributo && c == u'"') {
+            s += u"&quot;"_s;
+        } else {
+            s += c;
+        }
     }
     return s;
 }

@@ -27,6 +27,22 @@ QMutex& travaDaInstancia()
     static QMutex m;
     return m;
 }
+
+TLoggerSingleton::TAvisoFalha& avisoFalha()
+{
+    static TLoggerSingleton::TAvisoFalha aviso;
+    return aviso;
+}
+
+// Whether the file has text whose last line has no line end.
+bool terminaEmLinhaCortada(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0 || !f.seek(f.size() - 1))
+        return false;
+    char ultimo = 0;
+    return f.getChar(&ultimo) && ultimo != '\n';
+}
 } // namespace
 
 TLoggerSingleton::TLoggerSingleton()
@@ -111,27 +127,68 @@ QString TLoggerSingleton::LogFilePath() const
     return FLogFilePath;
 }
 
-void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
+QString TLoggerSingleton::FalhaDeGravacao() const
 {
     QMutexLocker guarda(&FLock);
-    if (ALevel < FLogLevel)
-        return;
-    const QString linha =
-        FormatarLinha(QDateTime::currentDateTime(), static_cast<qint64>(::gettid()), ALevel, psTexto) +
-        u"\r\n"_s;
-    // A log that cannot be written never interrupts the work that was being logged:
-    // the failure is reported once on the terminal instead.
+    return FFalha;
+}
+
+void TLoggerSingleton::DefinirAvisoDeFalha(TAvisoFalha aviso)
+{
+    QMutexLocker guarda(&travaDaInstancia());
+    avisoFalha() = std::move(aviso);
+}
+
+QString TLoggerSingleton::Gravar(const QByteArray& bytes)
+{
     QFile f(FLogFilePath);
-    const QByteArray bytes = linha.toUtf8();
-    const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(bytes) == bytes.size();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    QByteArray saida;
+    if (FConferirFim && terminaEmLinhaCortada(FLogFilePath))
+        saida = "\r\n";
+    saida += bytes;
+    // Buffered bytes reach the disk at the flush: a full disk shows there, not in write.
+    const bool ok = f.write(saida) == saida.size() && f.flush();
+    const QString erro = ok ? QString() : f.errorString();
     f.close();
-    if (!ok && !FFalhaRelatada) {
-        FFalhaRelatada = true;
-        QTextStream(stderr) << u"Não foi possível gravar o log "_s << FLogFilePath << u": "_s
-                            << f.errorString() << Qt::endl;
-    } else if (ok) {
-        FFalhaRelatada = false;
+    if (!ok)
+        return erro.isEmpty() ? u"erro desconhecido"_s : erro;
+    if (f.error() != QFileDevice::NoError)
+        return f.errorString();
+    return {};
+}
+
+void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)
+{
+    QString aviso;
+    {
+        QMutexLocker guarda(&FLock);
+        if (ALevel < FLogLevel)
+            return;
+        const QString linha =
+            FormatarLinha(QDateTime::currentDateTime(), static_cast<qint64>(::gettid()), ALevel, psTexto) +
+            u"\r\n"_s;
+        const QString erro = Gravar(linha.toUtf8());
+        if (erro.isEmpty()) {
+            FFalha.clear();
+            FConferirFim = false;
+            return;
+        }
+        FConferirFim = true;
+        if (!FFalha.isEmpty())
+            return;
+        FFalha = u"Não foi possível gravar o log "_s + FLogFilePath + u": "_s + erro;
+        aviso = FFalha;
     }
+    QTextStream(stderr) << aviso << Qt::endl;
+    TAvisoFalha chamar;
+    {
+        QMutexLocker guarda(&travaDaInstancia());
+        chamar = avisoFalha();
+    }
+    if (chamar)
+        chamar(aviso);
 }
 
 void TLoggerSingleton::Instalar()

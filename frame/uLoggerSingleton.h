@@ -1,5 +1,11 @@
 // The process-wide text log: one file per day of start in the folder "Log" under the
 // program folder, one line per call, written whole under a lock.
+//
+// A log that cannot be written (a full disk, a removed folder) never interrupts the work
+// being logged. The failure is reported once, when it starts: on standard error, in
+// FalhaDeGravacao() and to the notice the program registered (the main window shows it);
+// it is reported again only after the log has been written once more. A line cut short by
+// a failed write is never continued by the next line: that one starts on a line of its own.
 #pragma once
 
 #include "frame/core/uLog.h"
@@ -7,6 +13,8 @@
 #include <QMutex>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
 
 class TLoggerSingleton
 {
@@ -32,11 +40,22 @@ public:
     // Forgets the instance so that the next call creates it anew (tests only).
     static void Reiniciar();
 
+    // Why the log could not be written the last time it failed; empty while it is written.
+    QString FalhaDeGravacao() const;
+    // Called once when the log starts failing, with the text of FalhaDeGravacao(), from
+    // the thread that logged (outside the logger's lock). An empty function removes it.
+    using TAvisoFalha = std::function<void(const QString&)>;
+    static void DefinirAvisoDeFalha(TAvisoFalha aviso);
+
 private:
     TLoggerSingleton();
+    // Writes the bytes at the end of the file; the reason when it could not.
+    QString Gravar(const QByteArray& bytes);
 
     mutable QMutex FLock;
     TLogLevel FLogLevel = llInfo;
     QString FLogFilePath;
-    bool FFalhaRelatada = false;
+    QString FFalha;
+    // Whether the file may end in a cut line (before the first write, after a failure).
+    bool FConferirFim = true;
 };

@@ -6,11 +6,18 @@
 #include "frame/uTEtiqueta.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +52,72 @@ QString Dispositivo(const QString& pPorta)
     }
     return {};
 }
+
+int& tempoLimitePorta()
+{
+    static int ms = 5000;
+    return ms;
+}
+
+QString textoDoErro(int erro)
+{
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
+
+// Writes the bytes to the port, replacing what a file of that name held, without ever
+// blocking past the time limit: a FIFO nobody reads (a print server that is down) cannot
+// even be opened for writing until someone reads it, and a busy device may not take the
+// bytes. Returns the reason of the failure, or an empty text.
+QString escreverNaPorta(const QString& caminho, bool dispositivo, const QByteArray& bytes)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const int limite = tempoLimitePorta();
+    const QByteArray nome = QFile::encodeName(caminho);
+    // A device is never created: writing to a missing /dev/lp0 must fail, not make a file.
+    const int modo = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_TRUNC | (dispositivo ? 0 : O_CREAT);
+    int fd = -1;
+    for (;;) {
+        fd = ::open(nome.constData(), modo, 0666);
+        if (fd >= 0)
+            break;
+        // ENXIO: a FIFO without a reader; tried again until the time limit.
+        if (errno != ENXIO && errno != EINTR && errno != EAGAIN)
+            return textoDoErro(errno);
+        if (relogio.elapsed() >= limite)
+            return u"a porta não foi aberta em %1 ms (ninguém a lê)"_s.arg(limite);
+        QThread::msleep(10);
+    }
+    QString motivo;
+    qsizetype enviados = 0;
+    while (enviados < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + enviados, static_cast<size_t>(bytes.size() - enviados));
+        if (n > 0) {
+            enviados += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            motivo = textoDoErro(errno);
+            break;
+        }
+        const qint64 resta = limite - relogio.elapsed();
+        pollfd espera{fd, POLLOUT, 0};
+        if (resta <= 0 || ::poll(&espera, 1, static_cast<int>(resta)) == 0) {
+            motivo = u"a porta não recebeu a etiqueta em %1 ms"_s.arg(limite);
+            break;
+        }
+    }
+    if (::close(fd) != 0 && motivo.isEmpty())
+        motivo = textoDoErro(errno);
+    return motivo;
+}
 } // namespace
+
+void TImpressora::DefinirTempoLimitePorta(int pMilissegundos)
+{
+    tempoLimitePorta() = pMilissegundos > 0 ? pMilissegundos : 5000;
+}
 
 QString TImpressora::MensagemFalha()
 {
@@ -92,21 +164,7 @@ void TImpressora::Imprimir(const TEtiqueta& pEtiqueta)
     } else if (caminho.isEmpty()) {
         motivo = u"porta não informada"_s;
     } else {
-        const QByteArray bytes = TextoDosComandos(*linhas);
-        QFile porta(caminho);
-        // A device is never created: writing to a missing /dev/lp0 must fail, not make a file.
-        QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Truncate;
-        if (PortaDeDispositivo(FPorta))
-            modo |= QIODevice::ExistingOnly;
-        if (!porta.open(modo)) {
-            motivo = porta.errorString();
-        } else {
-            if (porta.write(bytes) != bytes.size() || !porta.flush())
-                motivo = porta.errorString();
-            porta.close();
-            if (motivo.isEmpty() && porta.error() != QFileDevice::NoError)
-                motivo = porta.errorString();
-        }
+        motivo = escreverNaPorta(caminho, PortaDeDispositivo(FPorta), TextoDosComandos(*linhas));
     }
     if (!motivo.isEmpty()) {
         LogError(Format(u"Porta \"%s\" (%s): %s"_s, {FPorta, caminho, motivo}));

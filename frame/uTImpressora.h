@@ -33,7 +33,7 @@ public:
     // Writes the label's commands in this printer's language to the port, replacing what
     // a file of that name held, then waits 500 ms for the printer. Raises the printing
     // failure message when the label has no commands for the language or the port cannot
-    // be opened or written.
+    // be opened or written within the time limit (a FIFO nobody reads never blocks).
     void Imprimir(const TEtiqueta& pEtiqueta);
 
     // The file a port name stands for: "LPT1" to "LPT9" and "PRN" the parallel printer
@@ -51,6 +51,9 @@ public:
     static QByteArray TextoDosComandos(const QStringList& pLinhas);
 
     static QString MensagemFalha();
+    // How long a port may take to be opened and to take a label (5 s unless set; tests
+    // shorten it). Past it the printing fails with MensagemFalha().
+    static void DefinirTempoLimitePorta(int pMilissegundos);
 
 private:
     TImpressoraModelo FModelo = imDataMax;

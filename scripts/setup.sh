@@ -5,7 +5,7 @@ set -euo pipefail
 
 WMS_PACKAGES=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev libqt6svg6
-  libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl-dev
+  libxlsxwriter-dev libsqlite3-dev libpq-dev libgtest-dev libbenchmark-dev libgl-dev
   postgresql poppler-utils unzip clang-format)
 
 wms_install_packages() {

@@ -1,6 +1,9 @@
-// gestor-db: creates or upgrades the database that a data-link file names, and loads the
-// demo data on request into a database it has just built (or one that already holds it).
+// gestor-db: creates or upgrades the database that a data-link file names, loads the demo
+// data on request into a database it has just built (or one that already holds it), and
+// generates the synthetic warehouse of a given scale (--gerar) into an empty database.
 #include "frame/uAplicacao.h"
+#include "db/tool/uCargaEmMassa.h"
+#include "db/tool/uGerador.h"
 #include "db/uEsquema.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,13 @@ QTextStream& erros()
 {
     static QTextStream s(stderr);
     return s;
+}
+
+// Ctrl+C or a stop request ends the generation at its next row, cleanly: the database keeps
+// its open marker and is reported as incomplete.
+void interromper(int)
+{
+    TCargaEmMassa::Interromper(true);
 }
 } // namespace
 
@@ -50,8 +62,32 @@ int main(int argc, char* argv[])
         u"Escreve cntPrincipal.udl na pasta do programa, se ainda não existe: "
         "SQLite:arquivo ou PostgreSQL:host[:porta]/banco/usuario/senha."_s,
         u"conexao"_s);
-    parser.addOptions({pasta, demo, versao, escreverUdl});
+    const QCommandLineOption gerar(
+        u"gerar"_s,
+        u"Gera o armazém sintético da escala dada (S, M ou L) num banco vazio: M e L para medir, S para os testes."_s,
+        u"escala"_s);
+    const QCommandLineOption semente(u"semente"_s, u"Semente da geração (um número inteiro; padrão 1)."_s,
+                                     u"n"_s, u"1"_s);
+    const QCommandLineOption substituir(
+        u"substituir"_s, u"Com --gerar: apaga o banco indicado (todos os seus dados) e gera de novo."_s);
+    parser.addOptions({pasta, demo, versao, escreverUdl, gerar, semente, substituir});
     parser.process(app);
+
+    // The generation's arguments are checked before anything is written.
+    TGerador::TOpcoes opcoesGeracao;
+    try {
+        if (parser.isSet(gerar)) {
+            opcoesGeracao.Escala = TGerador::ValidarEscala(parser.value(gerar));
+            opcoesGeracao.Semente = TGerador::ValidarSemente(parser.value(semente));
+            if (parser.isSet(demo))
+                throw Exception(u"--gerar e --demo não podem ser usados juntos."_s);
+        } else if (parser.isSet(substituir) || parser.isSet(semente)) {
+            throw Exception(u"--substituir e --semente só valem com --gerar."_s);
+        }
+    } catch (const Exception& e) {
+        erros() << e.Message() << Qt::endl;
+        return 1;
+    }
 
     const QString pastaPrograma =
         parser.isSet(pasta) ? parser.value(pasta) : QCoreApplication::applicationDirPath();
@@ -91,19 +127,47 @@ int main(int argc, char* argv[])
         } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
             p.Backend = TBackend::PostgreSQL;
             p.Servidor = fd.Server;
-            TEsquema::CriarBancoPostgreSQL(p);
         } else {
             throw Exception(u"Provedor desconhecido: "_s + provider);
         }
+        if (parser.isSet(gerar) && parser.isSet(substituir)) {
+            saida() << u"Apagando o banco de dados para gerar de novo..."_s << Qt::endl;
+            TGerador::Apagar(p);
+        }
+        if (p.Backend == TBackend::PostgreSQL)
+            TEsquema::CriarBancoPostgreSQL(p);
         TConexao conexao = TConexao::Abrir(p, true);
+        const TGerador::TSituacao situacao = TGerador::Situacao(conexao);
+        const bool incompleto = situacao.Gerado && !situacao.Completo;
         if (parser.isSet(versao)) {
             saida() << u"Revisão do banco: "_s << TEsquema::VersaoDoBanco(conexao) << u"; deste programa: "_s
                     << TEsquema::UltimaRevisao() << Qt::endl;
+            if (situacao.Gerado && situacao.Completo)
+                saida() << u"Armazém sintético: escala %1, semente %2, gerado em %3."_s.arg(situacao.Escala)
+                               .arg(situacao.Semente)
+                               .arg(situacao.Fim.toString(u"dd/MM/yyyy HH:mm:ss"_s))
+                        << Qt::endl;
+            if (incompleto) {
+                erros() << TGerador::AvisoIncompleto(situacao) << Qt::endl;
+                return 1;
+            }
             return 0;
         }
         const auto progresso = [](const QString& texto) { saida() << texto << Qt::endl; };
+        if (parser.isSet(gerar)) {
+            std::signal(SIGINT, interromper);
+            std::signal(SIGTERM, interromper);
+            const TGerador::TResultado r = TGerador::Gerar(conexao, opcoesGeracao, progresso);
+            saida() << TGerador::TextoResultado(r);
+            conexao.Close();
+            return 0;
+        }
         TEsquema::Preparar(conexao, parser.isSet(demo), progresso);
         conexao.Close();
+        if (incompleto) {
+            erros() << TGerador::AvisoIncompleto(situacao) << Qt::endl;
+            return 1;
+        }
     } catch (const Exception& e) {
         erros() << QString(e.Message()).replace(u'\r', u'\n') << Qt::endl;
         return 1;

@@ -1,5 +1,7 @@
 #include "frame/core/uDialogo.h"
 
+#include "frame/core/uException.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,27 +73,29 @@ TBotao mostrar(const TMensagem& m)
 } // namespace
 
 TBotao TDialogo::Mensagem(const QString& texto, const QString& titulo, TIcone icone, int botoes,
-                          TBotao padrao)
+                          TBotao padrao, std::source_location origem)
 {
-    const TMensagem m{texto, titulo, icone, botoes, padrao};
+    const TMensagem m{texto.trimmed().isEmpty() ? Exception::TextoSemDescricao(origem) : texto, titulo, icone,
+                      botoes, padrao};
     if (respondedor())
         return respondedor()(m);
     return mostrar(m);
 }
 
-void TDialogo::Informacao(const QString& texto, const QString& titulo)
+void TDialogo::Informacao(const QString& texto, const QString& titulo, std::source_location origem)
 {
-    Mensagem(texto, titulo, TIcone::Informacao, mbOK);
+    Mensagem(texto, titulo, TIcone::Informacao, mbOK, mbNenhum, origem);
 }
 
-void TDialogo::Erro(const QString& texto, const QString& titulo)
+void TDialogo::Erro(const QString& texto, const QString& titulo, std::source_location origem)
 {
-    Mensagem(texto, titulo, TIcone::Erro, mbOK);
+    Mensagem(texto, titulo, TIcone::Erro, mbOK, mbNenhum, origem);
 }
 
-bool TDialogo::Confirmar(const QString& texto, const QString& titulo, TIcone icone, TBotao padrao)
+bool TDialogo::Confirmar(const QString& texto, const QString& titulo, TIcone icone, TBotao padrao,
+                         std::source_location origem)
 {
-    return Mensagem(texto, titulo, icone, mbYes | mbNo, padrao) == mbYes;
+    return Mensagem(texto, titulo, icone, mbYes | mbNo, padrao, origem) == mbYes;
 }
 
 void TDialogo::DefinirRespondedor(TRespondedor r)

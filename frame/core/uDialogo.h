@@ -1,10 +1,12 @@
 // The one routine through which all code shows a message box. Tests replace the
 // answerer, so no test ever waits on a modal box. Texts keep their "\r"; only the
-// display turns it into a line break.
+// display turns it into a line break. A box is never blank: an empty text (a fault of
+// the caller) becomes "Erro sem descrição" with the place that asked for the box.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <source_location>
 
 enum class TIcone
 {
@@ -40,12 +42,16 @@ public:
 
     // Shows the box (or hands it to the answerer) and returns the button chosen.
     static TBotao Mensagem(const QString& texto, const QString& titulo, TIcone icone = TIcone::Informacao,
-                           int botoes = mbOK, TBotao padrao = mbNenhum);
+                           int botoes = mbOK, TBotao padrao = mbNenhum,
+                           std::source_location origem = std::source_location::current());
 
-    static void Informacao(const QString& texto, const QString& titulo);
-    static void Erro(const QString& texto, const QString& titulo);
+    static void Informacao(const QString& texto, const QString& titulo,
+                           std::source_location origem = std::source_location::current());
+    static void Erro(const QString& texto, const QString& titulo,
+                     std::source_location origem = std::source_location::current());
     static bool Confirmar(const QString& texto, const QString& titulo, TIcone icone = TIcone::Pergunta,
-                          TBotao padrao = mbYes);
+                          TBotao padrao = mbYes,
+                          std::source_location origem = std::source_location::current());
 
     // Replaces the answerer; an empty function restores the real message box.
     static void DefinirRespondedor(TRespondedor respondedor);

@@ -2,27 +2,50 @@
 // number (some saves put the code of the field to refocus there). A database failure
 // also carries the driver's native error code, so that callers can tell a kind of
 // failure apart without reading the server's (possibly translated) message.
+//
+// The message is never empty: an exception raised without a text (a fault of the code
+// that raised it, or a driver that gave no reason) says so and names the place it was
+// raised, so that a message box or a log line never comes out blank.
 #pragma once
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
+#include <source_location>
 
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString mensagem, int helpContext = 0)
-        : FMessage(std::move(mensagem)), FHelpContext(helpContext), FUtf8(FMessage.toUtf8())
+    explicit Exception(QString mensagem, int helpContext = 0,
+                       std::source_location origem = std::source_location::current())
+        : FMessage(std::move(mensagem)), FHelpContext(helpContext)
     {
+        if (FMessage.trimmed().isEmpty())
+            FMessage = TextoSemDescricao(origem);
+        FUtf8 = FMessage.toUtf8();
     }
 
     // A failure reported by the database: its message and its native error code
     // (SQLSTATE on PostgreSQL, the result code on SQLite).
-    static Exception DoBanco(QString mensagem, QString codigoBanco)
+    static Exception DoBanco(QString mensagem, QString codigoBanco,
+                             std::source_location origem = std::source_location::current())
     {
-        Exception e(std::move(mensagem));
+        if (mensagem.trimmed().isEmpty())
+            mensagem =
+                QStringLiteral("O banco de dados informou uma falha sem descrição") +
+                (codigoBanco.isEmpty() ? QString() : QStringLiteral(" (código ") + codigoBanco + u')') + u'.';
+        Exception e(std::move(mensagem), 0, origem);
         e.FCodigoBanco = std::move(codigoBanco);
         return e;
+    }
+
+    // "Erro sem descrição" and the source file and line where it was raised.
+    static QString TextoSemDescricao(const std::source_location& origem)
+    {
+        QString arquivo = QString::fromUtf8(origem.file_name());
+        arquivo = arquivo.mid(arquivo.lastIndexOf(u'/') + 1);
+        return QStringLiteral("Erro sem descrição (") + arquivo + u':' + QString::number(origem.line()) +
+               QStringLiteral(").");
     }
 
     const QString& Message() const { return FMessage; }

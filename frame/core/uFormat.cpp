@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,6 +21,10 @@ QString numeroComSeparadores(double valor, int casas)
     const QLocale local;
     return local.toString(valor, 'f', casas);
 }
+
+// Widths, precisions and argument indexes above this are refused: a format read from
+// outside must not make the program build a text of gigabytes.
+constexpr int MaiorNumeroDoFormato = 1024;
 } // namespace
 
 QString Format(const QString& formato, const QVariantList& argumentos)
@@ -41,11 +47,18 @@ QString Format(const QString& formato, const QVariantList& argumentos)
         int j = i + 1;
         auto lerNumero = [&](int* valor) {
             int inicio = j;
-            while (j < n && formato[j].isDigit())
+            int lido = 0;
+            while (j < n && formato[j].isDigit()) {
+                lido = lido * 10 + formato[j].digitValue();
+                if (lido > MaiorNumeroDoFormato)
+                    throw Exception(u"Formato inválido (largura, precisão ou índice acima de %1): "_s.arg(
+                                        MaiorNumeroDoFormato) +
+                                    formato);
                 ++j;
+            }
             if (j == inicio)
                 return false;
-            *valor = formato.mid(inicio, j - inicio).toInt();
+            *valor = lido;
             return true;
         };
         int indice = -1;
@@ -85,7 +98,8 @@ QString Format(const QString& formato, const QVariantList& argumentos)
         case u'd':
         case u'u': {
             const qlonglong v = arg.toLongLong();
-            texto = QString::number(v < 0 ? -v : v);
+            // The magnitude as unsigned: the smallest 64-bit integer has no positive counterpart.
+            texto = QString::number(v < 0 ? 0 - static_cast<qulonglong>(v) : static_cast<qulonglong>(v));
             if (precisao > texto.size())
                 texto = texto.rightJustified(precisao, u'0');
             if (v < 0)
@@ -113,7 +127,7 @@ QString Format(const QString& formato, const QVariantList& argumentos)
             texto = QLocale().toCurrencyString(arg.toDouble());
             break;
         case u'e':
-            texto = QLocale().toString(arg.toDouble(), 'e', precisao < 0 ? 15 : precisao - 1);
+            texto = QLocale().toString(arg.toDouble(), 'e', precisao < 0 ? 15 : std::max(precisao - 1, 0));
             break;
         case u'g':
             texto = QLocale().toString(arg.toDouble(), 'g', precisao < 0 ? 15 : precisao);

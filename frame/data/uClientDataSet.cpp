@@ -10,6 +10,12 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -39,48 +45,159 @@ int compararCampo(const TFieldDef& def, const QVariant& a, const QVariant& b)
     return TDataPacket::Comparar(a, b);
 }
 
-const QVariant& nulo()
+// ---- Sorting the view: every index field becomes one unsigned 64-bit key per row whose
+// order is the field's order (nulls first: key 0; descending: the key inverted), texts by
+// the rank of their collation key among the distinct texts. The rows are then one sort of
+// small contiguous records.
+
+// The rank (from 1) of each row's text in the Brazilian collation; 0 for a null.
+std::vector<quint64> ranksDeTexto(const TColunaPacote& coluna, const std::vector<int>& linhas)
 {
-    static const QVariant v;
-    return v;
+    std::vector<quint64> ranks(linhas.size(), 0);
+    std::unordered_map<std::string_view, quint32> ids;
+    ids.reserve(std::min<size_t>(linhas.size(), 1 << 16));
+    std::vector<std::string_view> distintos;
+    std::vector<quint32> idDaLinha(linhas.size(), std::numeric_limits<quint32>::max());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (coluna.Nulo(linhas[i]))
+            continue;
+        const std::string_view t = coluna.Texto(linhas[i]);
+        const auto [it, novo] = ids.try_emplace(t, quint32(distintos.size()));
+        if (novo)
+            distintos.push_back(t);
+        idDaLinha[i] = it->second;
+    }
+    std::vector<QCollatorSortKey> chaves;
+    chaves.reserve(distintos.size());
+    for (const std::string_view t : distintos)
+        chaves.push_back(colacao().sortKey(QString::fromUtf8(t.data(), qsizetype(t.size()))));
+    std::vector<quint32> ordem(distintos.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::sort(ordem.begin(), ordem.end(),
+              [&](quint32 a, quint32 b) { return chaves[a].compare(chaves[b]) < 0; });
+    // Texts the collation holds equal share a rank (the sort keeps their physical order).
+    std::vector<quint64> rank(distintos.size());
+    for (size_t k = 0; k < ordem.size(); ++k)
+        rank[ordem[k]] = k > 0 && chaves[ordem[k]].compare(chaves[ordem[k - 1]]) == 0 ? rank[ordem[k - 1]]
+                                                                                      : quint64(k + 1);
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (idDaLinha[i] != std::numeric_limits<quint32>::max())
+            ranks[i] = rank[idDaLinha[i]];
+    return ranks;
 }
 
-// Keys of one index field for every physical row, built once per full sort.
-struct TChaveOrdem
+// The order-keeping keys of one field for the rows.
+std::vector<quint64> chavesDoCampo(const TColunaPacote& coluna, const std::vector<int>& linhas, bool desc)
 {
-    bool Texto = false;
-    bool Real = false;
-    bool Desc = false;
-    std::vector<qint64> Inteiros;
-    std::vector<double> Reais;
-    std::vector<QCollatorSortKey> Textos;
-    std::vector<char> Nulos;
+    std::vector<quint64> k;
+    constexpr quint64 sinal = quint64(1) << 63;
+    switch (coluna.Armazenamento()) {
+    case TColunaPacote::arTexto:
+        k = ranksDeTexto(coluna, linhas);
+        break;
+    case TColunaPacote::arInteiro:
+        k.resize(linhas.size());
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const int r = linhas[i];
+            // The least 64-bit integer shares its key with the next one (0 is a null's).
+            k[i] = coluna.Nulo(r) ? 0 : std::max<quint64>(1, quint64(coluna.Inteiro(r)) ^ sinal);
+        }
+        break;
+    case TColunaPacote::arReal:
+        k.resize(linhas.size());
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const int r = linhas[i];
+            if (coluna.Nulo(r))
+                continue;
+            const double d = coluna.Real(r) == 0 ? 0.0 : coluna.Real(r);
+            const quint64 b = std::bit_cast<quint64>(d);
+            k[i] = std::max<quint64>(1, (b & sinal) ? ~b : b | sinal);
+        }
+        break;
+    }
+    if (desc)
+        for (quint64& x : k)
+            x = ~x;
+    return k;
+}
 
-    int Comparar(int a, int b) const
+template <size_t K>
+void ordenarRegistros(std::vector<int>& linhas, const std::vector<std::vector<quint64>>& chaves)
+{
+    struct TRegistro
     {
-        if (Nulos[a] || Nulos[b])
-            return Nulos[a] == Nulos[b] ? 0 : (Nulos[a] ? -1 : 1);
-        if (Texto)
-            return Textos[a].compare(Textos[b]);
-        if (Real)
-            return Reais[a] < Reais[b] ? -1 : Reais[b] < Reais[a] ? 1 : 0;
-        return Inteiros[a] < Inteiros[b] ? -1 : Inteiros[b] < Inteiros[a] ? 1 : 0;
+        std::array<quint64, K> Chave;
+        int Linha;
+    };
+    std::vector<TRegistro> v(linhas.size());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        for (size_t k = 0; k < K; ++k)
+            v[i].Chave[k] = chaves[k][i];
+        v[i].Linha = linhas[i];
+    }
+    std::sort(v.begin(), v.end(), [](const TRegistro& a, const TRegistro& b) {
+        return a.Chave != b.Chave ? a.Chave < b.Chave : a.Linha < b.Linha;
+    });
+    for (size_t i = 0; i < linhas.size(); ++i)
+        linhas[i] = v[i].Linha;
+}
+
+// Sorts the rows (in physical order on entry) by the fields; equal rows keep their order.
+void ordenar(const TDataPacket& dados, const QList<int>& indice, const QList<bool>& desc,
+             std::vector<int>& linhas)
+{
+    std::vector<std::vector<quint64>> chaves;
+    for (qsizetype k = 0; k < indice.size(); ++k)
+        chaves.push_back(chavesDoCampo(dados.Coluna(indice[k]), linhas, desc.value(k)));
+    switch (chaves.size()) {
+    case 1:
+        ordenarRegistros<1>(linhas, chaves);
+        return;
+    case 2:
+        ordenarRegistros<2>(linhas, chaves);
+        return;
+    case 3:
+        ordenarRegistros<3>(linhas, chaves);
+        return;
+    default:
+        break;
+    }
+    std::vector<quint32> posicoes(linhas.size());
+    std::iota(posicoes.begin(), posicoes.end(), 0);
+    std::stable_sort(posicoes.begin(), posicoes.end(), [&chaves](quint32 a, quint32 b) {
+        for (const std::vector<quint64>& ch : chaves)
+            if (ch[a] != ch[b])
+                return ch[a] < ch[b];
+        return false;
+    });
+    std::vector<int> saida(linhas.size());
+    for (size_t i = 0; i < posicoes.size(); ++i)
+        saida[i] = linhas[posicoes[i]];
+    linhas = std::move(saida);
+}
+
+// Whether the value of an integer-kind column, a double or a text equals a value already
+// converted to the field's type.
+struct TValorLigacao
+{
+    bool Nulo = true;
+    qint64 Inteiro = 0;
+    double Real = 0;
+    QByteArray Texto;
+    bool Igual(const TColunaPacote& c, int r) const
+    {
+        if (Nulo || c.Nulo(r))
+            return false;
+        switch (c.Armazenamento()) {
+        case TColunaPacote::arInteiro:
+            return c.Inteiro(r) == Inteiro;
+        case TColunaPacote::arReal:
+            return c.Real(r) == Real;
+        default:
+            return c.Texto(r) == std::string_view(Texto.constData(), size_t(Texto.size()));
+        }
     }
 };
-
-qint64 inteiroDe(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toJulianDay();
-    case QMetaType::QDateTime:
-        return v.toDateTime().toMSecsSinceEpoch();
-    case QMetaType::QTime:
-        return v.toTime().msecsSinceStartOfDay();
-    default:
-        return v.toLongLong();
-    }
-}
 } // namespace
 
 TClientDataSet::TClientDataSet(QObject* parent) : QAbstractTableModel(parent) {}
@@ -265,7 +382,7 @@ void TClientDataSet::setFieldDef(int i, const TFieldDef& def)
     emit CamposAlterados();
 }
 
-const QVariant& TClientDataSet::ValorAtivo(int campo) const
+QVariant TClientDataSet::ValorAtivo(int campo) const
 {
     switch (FEstado) {
     case dsEdit:
@@ -274,9 +391,9 @@ const QVariant& TClientDataSet::ValorAtivo(int campo) const
     case dsCalcFields:
         return FDados.Value(FLinhaCalculada, campo);
     case dsBrowse:
-        return FVisao.empty() ? nulo() : FDados.Value(FVisao[FAtual], campo);
+        return FVisao.empty() ? QVariant() : FDados.Value(FVisao[FAtual], campo);
     default:
-        return nulo();
+        return {};
     }
 }
 
@@ -396,7 +513,7 @@ bool TClientDataSet::Locate(const QString& campos, const QVariant& valores, bool
     for (int i = 0; i < RecordCount(); ++i) {
         bool igual = true;
         for (qsizetype k = 0; k < indices.size() && igual; ++k) {
-            const QVariant& v = Valor(i, indices[k]);
+            const QVariant v = Valor(i, indices[k]);
             if (FDados.Field(indices[k]).DataType == ftString && !v.isNull() && !lista[k].isNull())
                 igual = parcial ? v.toString().startsWith(lista[k].toString(), caixa)
                                 : v.toString().compare(lista[k].toString(), caixa) == 0;
@@ -478,8 +595,10 @@ void TClientDataSet::Post()
         bool chaveMudou = false;
         for (int c : FIndice)
             chaveMudou = chaveMudou || TDataPacket::Comparar(FDados.Value(r, c), FBuffer.at(c)) != 0;
+        // Only the fields that changed are written: a column shared with another packet
+        // is copied only when one of its values changes.
         for (int c = 0; c < FDados.FieldCount(); ++c)
-            if (!FDados.Field(c).Calculado)
+            if (!FDados.Field(c).Calculado && FDados.Value(r, c) != FBuffer.at(c))
                 FDados.SetValue(r, c, FBuffer.at(c));
         FBuffer.clear();
         FEstado = dsBrowse;
@@ -626,51 +745,57 @@ int TClientDataSet::PosicaoOrdenada(int linhaFisica) const
 void TClientDataSet::MontarVisao()
 {
     FValoresMestre = ValoresDoMestre();
-    FVisao.clear();
     const int n = FDados.RecordCount();
-    FVisao.reserve(n);
-    for (int r = 0; r < n; ++r)
-        if (PassaVisao(r))
-            FVisao.push_back(r);
-    if (FIndice.isEmpty() || FVisao.size() < 2)
-        return;
-    // Keys computed once per row, then one stable sort of the row numbers.
-    std::vector<TChaveOrdem> chaves(FIndice.size());
-    for (qsizetype k = 0; k < FIndice.size(); ++k) {
-        TChaveOrdem& ch = chaves[k];
-        const int c = FIndice[k];
-        const TFieldType tipo = FDados.Field(c).DataType;
-        ch.Desc = FDescendente.value(k);
-        ch.Texto = tipo == ftString;
-        ch.Real = tipo == ftFloat || tipo == ftCurrency;
-        ch.Nulos.assign(n, 0);
-        if (ch.Texto)
-            ch.Textos.reserve(n);
-        else if (ch.Real)
-            ch.Reais.assign(n, 0);
-        else
-            ch.Inteiros.assign(n, 0);
-        for (int r = 0; r < n; ++r) {
-            const QVariant& v = FDados.Value(r, c);
-            ch.Nulos[r] = v.isNull();
-            if (ch.Texto)
-                ch.Textos.push_back(colacao().sortKey(v.isNull() ? QString() : v.toString()));
-            else if (v.isNull())
-                continue;
-            else if (ch.Real)
-                ch.Reais[r] = v.toDouble();
-            else
-                ch.Inteiros[r] = inteiroDe(v);
+    FVisao.resize(size_t(n));
+    std::iota(FVisao.begin(), FVisao.end(), 0);
+    if (FFiltrado && FFiltro)
+        FFiltro->Filtrar(FDados, FVisao);
+    if (FLigado) {
+        // The master's values converted once to the detail fields' types.
+        std::vector<TValorLigacao> valores(size_t(FCamposDetalhe.size()));
+        bool algum = !FValoresMestre.isEmpty();
+        for (qsizetype k = 0; k < FCamposDetalhe.size() && algum; ++k) {
+            const TFieldDef& def = FDados.Field(FCamposDetalhe[k]);
+            QVariant v;
+            try {
+                v = TDataPacket::Converter(def, FValoresMestre.value(k));
+            } catch (const Exception&) {
+                v = QVariant();
+            }
+            if (v.isNull()) {
+                algum = false;
+                break;
+            }
+            TValorLigacao& l = valores[size_t(k)];
+            l.Nulo = false;
+            switch (TColunaPacote::ArmazenamentoDe(def.DataType)) {
+            case TColunaPacote::arInteiro:
+                l.Inteiro = TColunaPacote::InteiroDe(def.DataType, v);
+                break;
+            case TColunaPacote::arReal:
+                l.Real = v.toDouble();
+                break;
+            case TColunaPacote::arTexto:
+                l.Texto = v.toString().toUtf8();
+                break;
+            }
+        }
+        if (!algum) {
+            FVisao.clear();
+        } else {
+            size_t m = 0;
+            for (const int r : FVisao) {
+                bool passa = true;
+                for (qsizetype k = 0; k < FCamposDetalhe.size() && passa; ++k)
+                    passa = valores[size_t(k)].Igual(FDados.Coluna(FCamposDetalhe[k]), r);
+                if (passa)
+                    FVisao[m++] = r;
+            }
+            FVisao.resize(m);
         }
     }
-    std::stable_sort(FVisao.begin(), FVisao.end(), [&chaves](int a, int b) {
-        for (const TChaveOrdem& ch : chaves) {
-            const int r = ch.Comparar(a, b);
-            if (r != 0)
-                return ch.Desc ? r > 0 : r < 0;
-        }
-        return false;
-    });
+    if (!FIndice.isEmpty() && FVisao.size() > 1)
+        ordenar(FDados, FIndice, FDescendente, FVisao);
 }
 
 void TClientDataSet::Reconstruir(bool manterRegistro)
@@ -784,26 +909,54 @@ QVariant TClientDataSet::Agregado(TTipoAgregado tipo, const QString& campo) cons
     const auto it = FAgregados.constFind(chave);
     if (it != FAgregados.constEnd())
         return *it;
+    const TColunaPacote& coluna = FDados.Coluna(c);
+    const TFieldDef& def = FDados.Field(c);
     QVariant resultado;
     double soma = 0;
     int conta = 0;
-    for (int i = 0; i < RecordCount(); ++i) {
-        const QVariant& v = Valor(i, c);
-        if (v.isNull())
+    int melhor = -1;
+    for (const int r : FVisao) {
+        if (coluna.Nulo(r))
             continue;
         ++conta;
         if (tipo == agSoma) {
-            soma += v.toDouble();
+            switch (def.DataType) {
+            case ftInteger:
+            case ftLargeint:
+            case ftBoolean:
+                soma += double(coluna.Inteiro(r));
+                break;
+            case ftFloat:
+            case ftCurrency:
+                soma += coluna.Real(r);
+                break;
+            case ftString:
+                soma += coluna.Valor(r).toDouble();
+                break;
+            default:
+                break;
+            }
         } else if (tipo == agMinimo || tipo == agMaximo) {
-            const int r = compararCampo(FDados.Field(c), v, resultado);
-            if (resultado.isNull() || (tipo == agMinimo ? r < 0 : r > 0))
-                resultado = v;
+            int cmp = 0;
+            if (melhor < 0)
+                cmp = tipo == agMinimo ? -1 : 1;
+            else if (coluna.Armazenamento() == TColunaPacote::arInteiro)
+                cmp = coluna.Inteiro(r) < coluna.Inteiro(melhor) ? -1
+                                                                 : coluna.Inteiro(r) > coluna.Inteiro(melhor);
+            else if (coluna.Armazenamento() == TColunaPacote::arReal)
+                cmp = coluna.Real(r) < coluna.Real(melhor) ? -1 : coluna.Real(r) > coluna.Real(melhor);
+            else
+                cmp = compararCampo(def, coluna.Valor(r), coluna.Valor(melhor));
+            if (tipo == agMinimo ? cmp < 0 : cmp > 0)
+                melhor = r;
         }
     }
     if (tipo == agSoma)
         resultado = soma;
     else if (tipo == agContagem)
         resultado = conta;
+    else if (melhor >= 0)
+        resultado = coluna.Valor(melhor);
     FAgregados.insert(chave, resultado);
     return resultado;
 }

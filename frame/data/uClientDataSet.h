@@ -128,10 +128,10 @@ public:
     bool ControlsDisabled() const { return FDesligado > 0; }
 
     // --- Direct access by row of the view (for grids and drawing hooks).
-    const QVariant& Valor(int linha, int campo) const { return FDados.Value(FVisao.at(linha), campo); }
+    QVariant Valor(int linha, int campo) const { return FDados.Value(FVisao.at(linha), campo); }
     int LinhaAtual() const { return FVisao.empty() ? -1 : FAtual; }
     // The active record's value and its setter (used by TField).
-    const QVariant& ValorAtivo(int campo) const;
+    QVariant ValorAtivo(int campo) const;
     void DefinirValorAtivo(int campo, const QVariant& valor);
 
     // --- Item model

@@ -1,9 +1,13 @@
 #include "frame/data/uConexao.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uFalhaInjetada.h"
+#include "frame/core/uLog.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -12,18 +16,26 @@ using namespace Qt::StringLiterals;
 struct TConexao::TFisica
 {
     QString Nome;
+    // The names of the sessions lost before the current one (see VerificarConexao).
+    QStringList NomesPerdidos;
     TParametrosConexao Parametros;
     TDialetoSql Dialeto;
     bool EmTransacao = false;
+    // Closed by the program (Close): never reopened by itself.
+    bool Fechada = false;
+    // Declared sizes of text columns by table and column (names in lower case).
+    QHash<QString, QHash<QString, int>> Tamanhos;
 
     ~TFisica()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::database(Nome, false);
-            if (db.isOpen())
-                db.close();
+        for (const QString& nome : NomesPerdidos + QStringList{Nome}) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(nome, false);
+                if (db.isOpen())
+                    db.close();
+            }
+            QSqlDatabase::removeDatabase(nome);
         }
-        QSqlDatabase::removeDatabase(Nome);
     }
 };
 
@@ -38,32 +50,26 @@ void executar(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw Exception(textoDoErro(q.lastError()));
+        throw Exception::DoBanco(textoDoErro(q.lastError()), q.lastError().nativeErrorCode());
 }
-} // namespace
 
-TConexao TConexao::Abrir(const TParametrosConexao& p, bool criarArquivo)
+QString novoNome()
 {
     static QAtomicInt contador;
-    auto fisica = std::make_shared<TFisica>();
-    fisica->Nome = u"wms_conexao_"_s + QString::number(contador.fetchAndAddRelaxed(1) + 1);
-    fisica->Parametros = p;
-    fisica->Dialeto = TDialetoSql(p.Backend);
+    return u"wms_conexao_"_s + QString::number(contador.fetchAndAddRelaxed(1) + 1);
+}
 
+// Registers a session of the connection under the name and opens it, with what every new
+// session runs first; raises the driver's message when it does not open.
+void abrirSessao(const QString& nome, const TParametrosConexao& p)
+{
+    QSqlDatabase db;
     if (p.Backend == TBackend::SQLite) {
-        if (p.Servidor.trimmed().isEmpty())
-            throw Exception(u"Arquivo do banco de dados não informado."_s);
-        if (!criarArquivo && !QFileInfo(p.Servidor).isFile())
-            throw Exception(u"Arquivo do banco de dados não encontrado: "_s + p.Servidor);
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, fisica->Nome);
+        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nome);
         db.setDatabaseName(p.Servidor);
         db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(p.TempoLimiteConexao * 1000));
-        if (!db.open())
-            throw Exception(textoDoErro(db.lastError()));
-        executar(db, u"PRAGMA foreign_keys = ON"_s);
-        executar(db, u"PRAGMA journal_mode = WAL"_s);
     } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, fisica->Nome);
+        db = QSqlDatabase::addDatabase(u"QPSQL"_s, nome);
         QString host = p.Servidor.trimmed();
         int porta = 5432;
         const int doisPontos = host.lastIndexOf(u':');
@@ -81,10 +87,38 @@ TConexao TConexao::Abrir(const TParametrosConexao& p, bool criarArquivo)
         db.setUserName(p.Usuario);
         db.setPassword(p.Senha);
         db.setConnectOptions(u"connect_timeout="_s + QString::number(p.TempoLimiteConexao));
-        if (!db.open())
-            throw Exception(textoDoErro(db.lastError()));
+    }
+    if (!db.open())
+        throw Exception(textoDoErro(db.lastError()));
+    if (p.Backend == TBackend::SQLite) {
+        executar(db, u"PRAGMA foreign_keys = ON"_s);
+        executar(db, u"PRAGMA journal_mode = WAL"_s);
+    } else {
         executar(db, u"SET client_min_messages TO WARNING"_s);
     }
+}
+
+// PostgreSQL's codes for a connection that is gone: connection_exception (class 08) and
+// the server's shutdown or termination of the session (57P01, 57P02, 57P03).
+bool codigoDeConexaoPerdida(const QString& codigo)
+{
+    return codigo.startsWith(u"08"_s) || codigo == u"57P01"_s || codigo == u"57P02"_s || codigo == u"57P03"_s;
+}
+} // namespace
+
+TConexao TConexao::Abrir(const TParametrosConexao& p, bool criarArquivo)
+{
+    auto fisica = std::make_shared<TFisica>();
+    fisica->Nome = novoNome();
+    fisica->Parametros = p;
+    fisica->Dialeto = TDialetoSql(p.Backend);
+    if (p.Backend == TBackend::SQLite) {
+        if (p.Servidor.trimmed().isEmpty())
+            throw Exception(u"Arquivo do banco de dados não informado."_s);
+        if (!criarArquivo && !QFileInfo(p.Servidor).isFile())
+            throw Exception(u"Arquivo do banco de dados não encontrado: "_s + p.Servidor);
+    }
+    abrirSessao(fisica->Nome, p);
     TConexao c;
     c.FFisica = std::move(fisica);
     return c;
@@ -149,19 +183,93 @@ bool TConexao::InTransaction() const
     return FFisica && FFisica->EmTransacao;
 }
 
+bool TConexao::Perdida() const
+{
+    return FFisica && !FFisica->Fechada && !QSqlDatabase::database(FFisica->Nome, false).isOpen();
+}
+
+Exception TConexao::ErroDeConexao(const QString& causa)
+{
+    QString texto = QString::fromUtf16(MensagemErroConexao);
+    if (!causa.trimmed().isEmpty())
+        texto += u'\r' + causa.trimmed();
+    return Exception::DoBanco(texto, QString::fromUtf16(CodigoConexaoPerdida));
+}
+
+bool TConexao::ErroDeConexao(const Exception& erro)
+{
+    return erro.CodigoBanco() == QStringView(CodigoConexaoPerdida) &&
+           erro.Message().startsWith(QStringView(MensagemErroConexao));
+}
+
+Exception TConexao::Falha(const QSqlError& erro) const
+{
+    const QString texto = textoDoErro(erro);
+    const QString codigo = erro.nativeErrorCode();
+    if (FFisica && !FFisica->Fechada) {
+        QSqlDatabase db = QSqlDatabase::database(FFisica->Nome, false);
+        const bool perdida = !db.isOpen() || (FFisica->Parametros.Backend == TBackend::PostgreSQL &&
+                                              codigoDeConexaoPerdida(codigo));
+        if (perdida) {
+            // Closed here, so that the next statement outside a transaction reopens it.
+            if (db.isOpen())
+                db.close();
+            LogError(QString::fromUtf16(MensagemErroConexao) + u' ' + texto);
+            return ErroDeConexao(texto.isEmpty() ? u"A conexão com o servidor foi encerrada."_s : texto);
+        }
+    }
+    // string_data_right_truncation: a text the query layer could not tie to its column.
+    if (codigo == u"22001"_s)
+        return Exception::DoBanco(u"O texto informado é maior do que o campo aceita.\r"_s + texto, codigo);
+    return Exception::DoBanco(texto, codigo);
+}
+
+void TConexao::VerificarConexao()
+{
+    if (FFisica && FFisica->Fechada)
+        throw Exception(u"Banco de dados não conectado."_s);
+    if (!Perdida())
+        return;
+    if (FFisica->EmTransacao)
+        throw ErroDeConexao(u"A conexão caiu durante a transação; nada do que ela fazia foi gravado."_s);
+    // A new session under a new name: the statements prepared on the lost one are freed on
+    // the lost one (the driver would otherwise free them on the new session by their names,
+    // which fails there and spoils the transaction it happens in).
+    const QString nome = novoNome();
+    try {
+        // A database file that went away is not created anew, empty.
+        if (FFisica->Parametros.Backend == TBackend::SQLite &&
+            !QFileInfo(FFisica->Parametros.Servidor).isFile())
+            throw Exception(u"Arquivo do banco de dados não encontrado: "_s + FFisica->Parametros.Servidor);
+        abrirSessao(nome, FFisica->Parametros);
+    } catch (const Exception& e) {
+        QSqlDatabase::removeDatabase(nome);
+        LogError(QString::fromUtf16(MensagemErroConexao) + u' ' + e.Message());
+        throw ErroDeConexao(e.Message());
+    }
+    FFisica->NomesPerdidos.append(FFisica->Nome);
+    FFisica->Nome = nome;
+    LogWarn(u"Conexão com o banco de dados restabelecida."_s);
+}
+
 void TConexao::BeginTrans()
 {
     QSqlDatabase db = Banco();
     if (FFisica->EmTransacao)
         throw Exception(u"Já existe uma transação aberta."_s);
+    VerificarConexao();
+    db = Banco();
+    TFalhaInjetada::AntesDoComando(*this, u"BEGIN"_s);
+    if (Perdida())
+        throw Falha(QSqlError());
     if (FFisica->Parametros.Backend == TBackend::SQLite) {
         // Taken as a writer at once: two transactions that both read and then write would
         // otherwise deadlock when both try to become the writer.
         QSqlQuery inicio(db);
         if (!inicio.exec(u"BEGIN IMMEDIATE"_s))
-            throw Exception(textoDoErro(inicio.lastError()));
+            throw Falha(inicio.lastError());
     } else if (!db.transaction()) {
-        throw Exception(textoDoErro(db.lastError()));
+        throw Falha(db.lastError());
     }
     FFisica->EmTransacao = true;
 }
@@ -171,8 +279,12 @@ void TConexao::CommitTrans()
     QSqlDatabase db = Banco();
     if (!FFisica->EmTransacao)
         throw Exception(u"Nenhuma transação aberta."_s);
+    VerificarConexao();
+    TFalhaInjetada::AntesDoComando(*this, u"COMMIT"_s);
+    if (Perdida())
+        throw Falha(QSqlError());
     if (!db.commit())
-        throw Exception(textoDoErro(db.lastError()));
+        throw Falha(db.lastError());
     FFisica->EmTransacao = false;
 }
 
@@ -182,8 +294,60 @@ void TConexao::RollbackTrans()
     if (!FFisica->EmTransacao)
         return;
     FFisica->EmTransacao = false;
+    // A lost connection took its transaction with it: nothing is left to roll back.
+    if (Perdida())
+        return;
     if (!db.rollback())
-        throw Exception(textoDoErro(db.lastError()));
+        throw Falha(db.lastError());
+}
+
+int TConexao::TamanhoDaColuna(const QString& tabela, const QString& coluna) const
+{
+    if (!FFisica || tabela.isEmpty())
+        return 0;
+    const QString chave = tabela.toLower();
+    auto t = FFisica->Tamanhos.constFind(chave);
+    if (t == FFisica->Tamanhos.cend()) {
+        QSqlDatabase db = QSqlDatabase::database(FFisica->Nome, false);
+        if (!db.isOpen())
+            return 0;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        const bool sqlite = FFisica->Parametros.Backend == TBackend::SQLite;
+        // SQLite keeps the declared type as written; PostgreSQL gives the size itself.
+        q.prepare(sqlite ? u"SELECT name, type FROM pragma_table_info(?)"_s
+                         : u"SELECT column_name, character_maximum_length FROM information_schema.columns "
+                           u"WHERE table_schema = ANY (current_schemas(false)) AND lower(table_name) = ?"_s);
+        q.addBindValue(chave);
+        if (!q.exec())
+            return 0;
+        static const QRegularExpression tamanhoDeclarado(u"CHAR[A-Z ]*\\(\\s*(\\d+)\\s*\\)"_s,
+                                                         QRegularExpression::CaseInsensitiveOption);
+        QHash<QString, int> colunas;
+        while (q.next()) {
+            int tamanho = 0;
+            if (sqlite) {
+                const QRegularExpressionMatch m = tamanhoDeclarado.match(q.value(1).toString());
+                if (m.hasMatch())
+                    tamanho = m.captured(1).toInt();
+            } else {
+                tamanho = q.value(1).toInt();
+            }
+            colunas.insert(q.value(0).toString().toLower(), tamanho);
+        }
+        q.finish();
+        // A table the catalogue does not know (yet) is asked again next time.
+        if (colunas.isEmpty())
+            return 0;
+        t = FFisica->Tamanhos.insert(chave, colunas);
+    }
+    return t->value(coluna.toLower(), 0);
+}
+
+void TConexao::EsquecerTamanhos() const
+{
+    if (FFisica)
+        FFisica->Tamanhos.clear();
 }
 
 void TConexao::Close()
@@ -194,4 +358,5 @@ void TConexao::Close()
     if (db.isOpen())
         db.close();
     FFisica->EmTransacao = false;
+    FFisica->Fechada = true;
 }

@@ -2,6 +2,12 @@
 // main connection, which logs every command at DEBUG, and the second connection name,
 // which does not), and with it the transaction state: a transaction begun through one
 // handle is open for all.
+//
+// A connection lost while the program runs (the server stopped or restarted, the network
+// gone) makes the failing statement raise "Erro de conexão com Banco de Dados." with the
+// cause; the next statement outside a transaction opens the connection again, once. Inside
+// a transaction nothing reconnects: the transaction is gone with the connection, so its
+// remaining statements fail the same way until the guard rolls it back.
 #pragma once
 
 #include "frame/data/uDialetoSql.h"
@@ -10,6 +16,9 @@
 #include <QString>
 
 #include <memory>
+
+class Exception;
+class QSqlError;
 
 struct TParametrosConexao
 {
@@ -51,8 +60,33 @@ public:
     void CommitTrans();
     void RollbackTrans();
 
-    // Closes the physical connection for every handle.
+    // Closes the physical connection for every handle (it is not reopened by itself).
     void Close();
+
+    // Before each statement: when the connection was lost, reopens it (outside a
+    // transaction, one attempt) or raises the connection error (inside one).
+    void VerificarConexao();
+    // Whether the connection went away under the program (not closed by it).
+    bool Perdida() const;
+    // The Exception for a failed statement: the connection error when the connection is
+    // lost (the connection is then closed, so that the next statement reopens it), else
+    // the database's message and native code; never an empty text.
+    Exception Falha(const QSqlError& erro) const;
+
+    // The declared size of a text column (VARCHAR(n), CHAR(n)) read from the database's
+    // catalogue once per table and kept for the life of the connection; 0 when the column
+    // has no size or is not known.
+    int TamanhoDaColuna(const QString& tabela, const QString& coluna) const;
+    // Forgets the sizes read (after the schema changed).
+    void EsquecerTamanhos() const;
+
+    static constexpr const char16_t* MensagemErroConexao = u"Erro de conexão com Banco de Dados.";
+    // The code of every connection error raised here, whatever the backend.
+    static constexpr const char16_t* CodigoConexaoPerdida = u"08006";
+    // "Erro de conexão com Banco de Dados." and, on the next line, the cause.
+    static Exception ErroDeConexao(const QString& causa);
+    // Whether the error is the connection error.
+    static bool ErroDeConexao(const Exception& erro);
 
 private:
     struct TFisica;

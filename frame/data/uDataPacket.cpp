@@ -1,62 +1,500 @@
 #include "frame/data/uDataPacket.h"
 
 #include "frame/core/uException.h"
-#include "frame/data/uQuery.h"
+#include "frame/data/uLeituraIso.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTime>
 
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
+namespace li = leituraiso;
+
+bool leituraiso::Utf8Valido(std::string_view t)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(t.data());
+    const size_t n = t.size();
+    size_t i = 0;
+    while (i < n) {
+        // ASCII runs eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, s + i, 8);
+            if (w & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t extra = 0;
+        quint32 cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const unsigned char d = s[i + k];
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF.
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 namespace {
-// The value of n digits at texto[i..i+n), or -1 when one of them is not a digit.
-int digitos(QStringView texto, int i, int n)
+// The bit of a row in a null bitmap.
+inline quint64 bit(qsizetype linha)
 {
-    int v = 0;
-    for (int k = i; k < i + n; ++k) {
-        const char16_t c = texto[k].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        v = v * 10 + (c - u'0');
-    }
-    return v;
+    return quint64(1) << (linha & 63);
 }
 
-TFieldType tipoDoDriver(const QSqlField& campo)
+// Inserts a value at `linha` in an array of `tamanho` (the last ones move up).
+template <typename T> void inserirEm(std::vector<T>& v, qsizetype linha, const T& x)
 {
-    switch (campo.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return ftInteger;
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return ftLargeint;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return ftFloat;
-    case QMetaType::Bool:
-        return ftBoolean;
-    case QMetaType::QDate:
-        return ftDate;
-    case QMetaType::QTime:
-        return ftTime;
-    case QMetaType::QDateTime:
-        return ftDateTime;
+    v.insert(v.begin() + linha, x);
+}
+
+// The bitmap with a bit inserted at `linha` (bits after it move up one).
+void inserirBit(std::vector<quint64>& bits, qsizetype tamanho, qsizetype linha, bool valor)
+{
+    bits.resize(size_t(tamanho + 1 + 63) / 64, 0);
+    for (qsizetype k = tamanho; k > linha; --k) {
+        const bool b = (bits[size_t(k - 1) >> 6] >> ((k - 1) & 63)) & 1u;
+        if (b)
+            bits[size_t(k) >> 6] |= bit(k);
+        else
+            bits[size_t(k) >> 6] &= ~bit(k);
+    }
+    if (valor)
+        bits[size_t(linha) >> 6] |= bit(linha);
+    else
+        bits[size_t(linha) >> 6] &= ~bit(linha);
+}
+
+void removerBit(std::vector<quint64>& bits, qsizetype tamanho, qsizetype linha)
+{
+    for (qsizetype k = linha; k + 1 < tamanho; ++k) {
+        const bool b = (bits[size_t(k + 1) >> 6] >> ((k + 1) & 63)) & 1u;
+        if (b)
+            bits[size_t(k) >> 6] |= bit(k);
+        else
+            bits[size_t(k) >> 6] &= ~bit(k);
+    }
+    bits.resize(size_t(tamanho - 1 + 63) / 64);
+}
+
+} // namespace
+
+qint64 TColunaPacote::InteiroDe(TFieldType tipo, const QVariant& v)
+{
+    switch (tipo) {
+    case ftDate:
+        return v.toDate().toJulianDay();
+    case ftTime:
+        return v.toTime().msecsSinceStartOfDay();
+    case ftDateTime:
+        return v.toDateTime().toMSecsSinceEpoch();
+    case ftBoolean:
+        return v.toBool() ? 1 : 0;
     default:
-        return ftString;
+        return v.toLongLong();
     }
 }
 
+// ---------------------------------------------------------------- column
+
+TColunaPacote::TArmazenamento TColunaPacote::ArmazenamentoDe(TFieldType tipo)
+{
+    switch (tipo) {
+    case ftFloat:
+    case ftCurrency:
+        return arReal;
+    case ftString:
+        return arTexto;
+    default:
+        return arInteiro;
+    }
+}
+
+QVariant TColunaPacote::Valor(qsizetype linha) const
+{
+    if (Nulo(linha))
+        return {};
+    switch (FTipo) {
+    case ftInteger:
+        return int(FInteiros[size_t(linha)]);
+    case ftLargeint:
+        return qlonglong(FInteiros[size_t(linha)]);
+    case ftBoolean:
+        return FInteiros[size_t(linha)] != 0;
+    case ftFloat:
+    case ftCurrency:
+        return FReais[size_t(linha)];
+    case ftString: {
+        const std::string_view t = Texto(linha);
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    }
+    case ftDate:
+        return QDate::fromJulianDay(FInteiros[size_t(linha)]);
+    case ftTime:
+        return QTime::fromMSecsSinceStartOfDay(int(FInteiros[size_t(linha)]));
+    case ftDateTime:
+        return QDateTime::fromMSecsSinceEpoch(FInteiros[size_t(linha)]);
+    }
+    return {};
+}
+
+void TColunaPacote::MarcarNulo(qsizetype linha, bool nulo)
+{
+    if (FNulos.empty()) {
+        if (!nulo)
+            return;
+        FNulos.assign(size_t(FTamanho + 63) / 64, 0);
+    }
+    if (nulo)
+        FNulos[size_t(linha) >> 6] |= bit(linha);
+    else
+        FNulos[size_t(linha) >> 6] &= ~bit(linha);
+}
+
+void TColunaPacote::GravarTexto(qsizetype linha, const QString& texto)
+{
+    const QByteArray b = texto.toUtf8();
+    FInicios[size_t(linha)] = FPool.size();
+    FTamanhos[size_t(linha)] = quint32(b.size());
+    FPool.insert(FPool.end(), b.constData(), b.constData() + b.size());
+}
+
+void TColunaPacote::Definir(qsizetype linha, const QVariant& valor)
+{
+    const bool nulo = valor.isNull();
+    MarcarNulo(linha, nulo);
+    switch (Armazenamento()) {
+    case arInteiro:
+        FInteiros[size_t(linha)] = nulo ? 0 : InteiroDe(FTipo, valor);
+        break;
+    case arReal:
+        FReais[size_t(linha)] = nulo ? 0 : valor.toDouble();
+        break;
+    case arTexto:
+        if (nulo) {
+            FMortos += qsizetype(FTamanhos[size_t(linha)]);
+            FTamanhos[size_t(linha)] = 0;
+        } else {
+            // Texts rewritten often leave dead bytes behind; the pool is rebuilt once they
+            // outweigh the live ones.
+            FMortos += qsizetype(FTamanhos[size_t(linha)]);
+            GravarTexto(linha, valor.toString());
+            if (FMortos > 4096 && size_t(FMortos) * 2 > FPool.size()) {
+                std::vector<char> novo;
+                novo.reserve(FPool.size() - size_t(FMortos));
+                for (size_t r = 0; r < FTamanhos.size(); ++r) {
+                    const quint64 ini = novo.size();
+                    novo.insert(novo.end(), FPool.begin() + qsizetype(FInicios[r]),
+                                FPool.begin() + qsizetype(FInicios[r] + FTamanhos[r]));
+                    FInicios[r] = ini;
+                }
+                FPool = std::move(novo);
+                FMortos = 0;
+            }
+        }
+        break;
+    }
+}
+
+void TColunaPacote::AcrescentarNulo()
+{
+    if (FNulos.empty())
+        FNulos.assign(size_t(FTamanho + 1 + 63) / 64, 0);
+    else
+        FNulos.resize(size_t(FTamanho + 1 + 63) / 64, 0);
+    FNulos[size_t(FTamanho) >> 6] |= bit(FTamanho);
+    switch (Armazenamento()) {
+    case arInteiro:
+        FInteiros.push_back(0);
+        break;
+    case arReal:
+        FReais.push_back(0);
+        break;
+    case arTexto:
+        FInicios.push_back(FPool.size());
+        FTamanhos.push_back(0);
+        break;
+    }
+    ++FTamanho;
+}
+
+void TColunaPacote::AcrescentarTexto(std::string_view utf8)
+{
+    FInicios.push_back(FPool.size());
+    FTamanhos.push_back(quint32(utf8.size()));
+    FPool.insert(FPool.end(), utf8.begin(), utf8.end());
+    ++FTamanho;
+}
+
+void TColunaPacote::AjustarNulos()
+{
+    if (!FNulos.empty())
+        FNulos.resize(size_t(FTamanho + 63) / 64, 0);
+}
+
+void TColunaPacote::Acrescentar(const QVariant& valor)
+{
+    if (valor.isNull()) {
+        AcrescentarNulo();
+        return;
+    }
+    switch (Armazenamento()) {
+    case arInteiro:
+        FInteiros.push_back(InteiroDe(FTipo, valor));
+        break;
+    case arReal:
+        FReais.push_back(valor.toDouble());
+        break;
+    case arTexto:
+        FInicios.push_back(0);
+        FTamanhos.push_back(0);
+        GravarTexto(FTamanho, valor.toString());
+        break;
+    }
+    ++FTamanho;
+    AjustarNulos();
+}
+
+void TColunaPacote::Inserir(qsizetype linha, const QVariant& valor)
+{
+    if (linha >= FTamanho) {
+        Acrescentar(valor);
+        return;
+    }
+    switch (Armazenamento()) {
+    case arInteiro:
+        inserirEm(FInteiros, linha, qint64(0));
+        break;
+    case arReal:
+        inserirEm(FReais, linha, 0.0);
+        break;
+    case arTexto:
+        inserirEm(FInicios, linha, quint64(0));
+        inserirEm(FTamanhos, linha, quint32(0));
+        break;
+    }
+    if (!FNulos.empty())
+        inserirBit(FNulos, FTamanho, linha, false);
+    ++FTamanho;
+    Definir(linha, valor);
+}
+
+void TColunaPacote::Remover(qsizetype linha)
+{
+    switch (Armazenamento()) {
+    case arInteiro:
+        FInteiros.erase(FInteiros.begin() + linha);
+        break;
+    case arReal:
+        FReais.erase(FReais.begin() + linha);
+        break;
+    case arTexto:
+        FInicios.erase(FInicios.begin() + linha);
+        FTamanhos.erase(FTamanhos.begin() + linha);
+        break;
+    }
+    if (!FNulos.empty())
+        removerBit(FNulos, FTamanho, linha);
+    --FTamanho;
+}
+
+void TColunaPacote::Limpar()
+{
+    FTamanho = 0;
+    FMortos = 0;
+    FInteiros.clear();
+    FReais.clear();
+    FPool.clear();
+    FInicios.clear();
+    FTamanhos.clear();
+    FNulos.clear();
+}
+
+void TColunaPacote::Reservar(qsizetype linhas)
+{
+    switch (Armazenamento()) {
+    case arInteiro:
+        FInteiros.reserve(size_t(linhas));
+        break;
+    case arReal:
+        FReais.reserve(size_t(linhas));
+        break;
+    case arTexto:
+        FInicios.reserve(size_t(linhas));
+        FTamanhos.reserve(size_t(linhas));
+        break;
+    }
+}
+
+void TColunaPacote::AssumirInteiros(std::vector<qint64>&& v, std::vector<quint64>&& nulos)
+{
+    Limpar();
+    FTamanho = qsizetype(v.size());
+    FInteiros = std::move(v);
+    FNulos = std::move(nulos);
+    AjustarNulos();
+}
+
+void TColunaPacote::AssumirReais(std::vector<double>&& v, std::vector<quint64>&& nulos)
+{
+    Limpar();
+    FTamanho = qsizetype(v.size());
+    FReais = std::move(v);
+    FNulos = std::move(nulos);
+    AjustarNulos();
+}
+
+void TColunaPacote::AssumirTextos(std::vector<char>&& pool, std::vector<quint64>&& inicios,
+                                  std::vector<quint32>&& tamanhos, std::vector<quint64>&& nulos)
+{
+    Limpar();
+    FTamanho = qsizetype(inicios.size());
+    FPool = std::move(pool);
+    FInicios = std::move(inicios);
+    FTamanhos = std::move(tamanhos);
+    FNulos = std::move(nulos);
+    AjustarNulos();
+}
+
+qsizetype TColunaPacote::Bytes() const
+{
+    return qsizetype(FInteiros.capacity() * sizeof(qint64) + FReais.capacity() * sizeof(double) +
+                     FPool.capacity() + FInicios.capacity() * sizeof(quint64) +
+                     FTamanhos.capacity() * sizeof(quint32) + FNulos.capacity() * sizeof(quint64));
+}
+
+// ---------------------------------------------------------------- readers of ISO texts
+
+QDate TDataPacket::LerData(QStringView texto)
+{
+    qint64 dia = 0;
+    return li::Data(texto.utf16(), texto.size(), dia) ? QDate::fromJulianDay(dia) : QDate();
+}
+
+QTime TDataPacket::LerHora(QStringView texto)
+{
+    qint64 ms = 0;
+    return li::Hora(texto.utf16(), texto.size(), ms) ? QTime::fromMSecsSinceStartOfDay(int(ms)) : QTime();
+}
+
+QDateTime TDataPacket::LerDataHora(QStringView texto)
+{
+    qint64 dia = 0, ms = 0;
+    if (!li::DataHora(texto.utf16(), texto.size(), dia, ms))
+        return {};
+    return QDateTime(QDate::fromJulianDay(dia), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+bool TDataPacket::EhDataHora(QStringView texto)
+{
+    // Checked without building the date-time: its local-time conversion is the costly part.
+    qint64 dia = 0, ms = 0;
+    return li::DataHora(texto.utf16(), texto.size(), dia, ms);
+}
+
+// ---------------------------------------------------------------- packet
+
+void TDataPacket::CriarColunas()
+{
+    FColunas.clear();
+    FColunas.reserve(size_t(FCampos.size()));
+    for (const TFieldDef& c : std::as_const(FCampos)) {
+        FColunas.emplace_back(new TColunaPacote(c.DataType));
+        for (int r = 0; r < FLinhas; ++r)
+            FColunas.back()->AcrescentarNulo();
+    }
+}
+
+TColunaPacote& TDataPacket::Mutavel(int campo)
+{
+    TPonteiroColuna& c = FColunas[size_t(campo)];
+    c.detach();
+    return *c;
+}
+
+int TDataPacket::FieldIndex(const QString& nome) const
+{
+    for (int i = 0; i < FCampos.size(); ++i)
+        if (FCampos[i].Name.compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int TDataPacket::IndiceDoCampo(const QString& nome) const
+{
+    const int i = FieldIndex(nome);
+    if (i < 0)
+        throw Exception(u"Campo '"_s + nome + u"' não encontrado."_s);
+    return i;
+}
+
+void TDataPacket::AddField(const TFieldDef& campo)
+{
+    if (FieldIndex(campo.Name) >= 0)
+        throw Exception(u"Campo '"_s + campo.Name + u"' duplicado."_s);
+    FCampos.append(campo);
+    auto* coluna = new TColunaPacote(campo.DataType);
+    coluna->Reservar(FLinhas);
+    for (int r = 0; r < FLinhas; ++r)
+        coluna->AcrescentarNulo();
+    FColunas.emplace_back(coluna);
+}
+
+void TDataPacket::Clear()
+{
+    for (size_t c = 0; c < FColunas.size(); ++c)
+        FColunas[c] = TPonteiroColuna(new TColunaPacote(FCampos.at(qsizetype(c)).DataType));
+    FLinhas = 0;
+}
+
+void TDataPacket::Reserve(int linhas)
+{
+    for (size_t c = 0; c < FColunas.size(); ++c)
+        Mutavel(int(c)).Reservar(linhas);
+}
+
+qsizetype TDataPacket::Bytes() const
+{
+    qsizetype n = 0;
+    for (const TPonteiroColuna& c : FColunas)
+        n += c->Bytes();
+    return n;
+}
+
+namespace {
 [[noreturn]] void erroDeConversao(const TFieldDef& campo, const QVariant& valor)
 {
     throw Exception(u"Valor '"_s + valor.toString() + u"' inválido para o campo '"_s + campo.Name + u"'."_s);
@@ -71,8 +509,9 @@ qlonglong paraInteiro(const TFieldDef& campo, const QVariant& valor)
         return valor.toBool() ? 1 : 0;
     case QMetaType::Double:
     case QMetaType::Float: {
+        // Checked before the cast: a double out of the 64-bit range does not convert.
         const double d = valor.toDouble();
-        if (d != static_cast<double>(static_cast<qlonglong>(d)))
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d))
             erroDeConversao(campo, valor);
         return static_cast<qlonglong>(d);
     }
@@ -106,106 +545,6 @@ double paraReal(const TFieldDef& campo, const QVariant& valor)
     return d;
 }
 } // namespace
-
-QDate TDataPacket::LerData(QStringView texto)
-{
-    if (texto.size() < 10 || texto[4] != u'-' || texto[7] != u'-')
-        return {};
-    const int a = digitos(texto, 0, 4), m = digitos(texto, 5, 2), d = digitos(texto, 8, 2);
-    if (a < 0 || m < 0 || d < 0)
-        return {};
-    return QDate(a, m, d);
-}
-
-QTime TDataPacket::LerHora(QStringView texto)
-{
-    if (texto.size() < 5 || texto[2] != u':')
-        return {};
-    const int h = digitos(texto, 0, 2), n = digitos(texto, 3, 2);
-    int s = 0, z = 0;
-    if (texto.size() == 5) {
-    } else if (texto.size() >= 8 && texto[5] == u':') {
-        s = digitos(texto, 6, 2);
-        if (texto.size() > 8) {
-            if (texto[8] != u'.' || texto.size() < 10)
-                return {};
-            // Fractions of any length; milliseconds are kept.
-            const int nz = std::min<int>(3, static_cast<int>(texto.size()) - 9);
-            z = digitos(texto, 9, nz);
-            if (digitos(texto, 9, static_cast<int>(texto.size()) - 9) < 0 && texto.size() - 9 <= 9)
-                return {};
-            for (int k = nz; k < 3; ++k)
-                z *= 10;
-        }
-    } else {
-        return {};
-    }
-    if (h < 0 || n < 0 || s < 0 || z < 0)
-        return {};
-    return QTime(h, n, s, z);
-}
-
-namespace {
-// The date and the time of an ISO date-time text; false when it is not one.
-bool partesDaDataHora(QStringView texto, QDate& data, QTime& hora)
-{
-    if (texto.size() < 16 || (texto[10] != u' ' && texto[10] != u'T'))
-        return false;
-    data = TDataPacket::LerData(texto.first(10));
-    hora = TDataPacket::LerHora(texto.sliced(11));
-    return data.isValid() && hora.isValid();
-}
-} // namespace
-
-QDateTime TDataPacket::LerDataHora(QStringView texto)
-{
-    QDate data;
-    QTime hora;
-    return partesDaDataHora(texto, data, hora) ? QDateTime(data, hora) : QDateTime();
-}
-
-bool TDataPacket::EhDataHora(QStringView texto)
-{
-    // Checked without building the date-time: its local-time conversion is the costly part.
-    QDate data;
-    QTime hora;
-    return partesDaDataHora(texto, data, hora);
-}
-
-int TDataPacket::FieldIndex(const QString& nome) const
-{
-    for (int i = 0; i < FCampos.size(); ++i)
-        if (FCampos[i].Name.compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-int TDataPacket::IndiceDoCampo(const QString& nome) const
-{
-    const int i = FieldIndex(nome);
-    if (i < 0)
-        throw Exception(u"Campo '"_s + nome + u"' não encontrado."_s);
-    return i;
-}
-
-void TDataPacket::AddField(const TFieldDef& campo)
-{
-    if (FieldIndex(campo.Name) >= 0)
-        throw Exception(u"Campo '"_s + campo.Name + u"' duplicado."_s);
-    const int linhas = RecordCount();
-    const qsizetype velho = FCampos.size();
-    FCampos.append(campo);
-    if (linhas == 0)
-        return;
-    QVariantList novos;
-    novos.reserve(qsizetype(linhas) * FCampos.size());
-    for (int l = 0; l < linhas; ++l) {
-        for (qsizetype c = 0; c < velho; ++c)
-            novos.append(FValores.at(l * velho + c));
-        novos.append(QVariant());
-    }
-    FValores = std::move(novos);
-}
 
 QVariant TDataPacket::Converter(const TFieldDef& campo, const QVariant& valor)
 {
@@ -287,12 +626,16 @@ QVariant TDataPacket::Converter(const TFieldDef& campo, const QVariant& valor)
 
 void TDataPacket::SetValue(int linha, int campo, const QVariant& valor)
 {
-    FValores[qsizetype(linha) * FCampos.size() + campo] = Converter(FCampos.at(campo), valor);
+    Mutavel(campo).Definir(linha, Converter(FCampos.at(campo), valor));
 }
 
 QVariantList TDataPacket::Row(int linha) const
 {
-    return FValores.mid(qsizetype(linha) * FCampos.size(), FCampos.size());
+    QVariantList valores;
+    valores.reserve(FCampos.size());
+    for (const TPonteiroColuna& c : FColunas)
+        valores.append(c->Valor(linha));
+    return valores;
 }
 
 QVariantList TDataPacket::Convertidos(const QVariantList& valores) const
@@ -305,144 +648,23 @@ QVariantList TDataPacket::Convertidos(const QVariantList& valores) const
 
 void TDataPacket::AppendRow(const QVariantList& valores)
 {
-    FValores.append(Convertidos(valores));
+    InsertRow(FLinhas, valores);
 }
 
 void TDataPacket::InsertRow(int linha, const QVariantList& valores)
 {
+    // Converted whole first: a value that does not convert leaves the packet unchanged.
     const QVariantList nova = Convertidos(valores);
-    FValores.insert(qsizetype(linha) * FCampos.size(), nova.size(), QVariant());
-    for (qsizetype c = 0; c < nova.size(); ++c)
-        FValores[qsizetype(linha) * FCampos.size() + c] = nova.at(c);
+    for (int c = 0; c < FieldCount(); ++c)
+        Mutavel(c).Inserir(linha, nova.at(c));
+    ++FLinhas;
 }
 
 void TDataPacket::RemoveRow(int linha)
 {
-    FValores.remove(qsizetype(linha) * FCampos.size(), FCampos.size());
-}
-
-namespace {
-// What the values of one SQLite column say about its type.
-TFieldType tipoPelosValores(const QVariantList& valores, qsizetype coluna, qsizetype largura,
-                            TFieldType declarado)
-{
-    bool algum = false, numeros = false, largos = false, reais = false, textos = false;
-    bool datas = true, datasHoras = true, horas = true;
-    for (qsizetype i = coluna; i < valores.size(); i += largura) {
-        const QVariant& v = valores.at(i);
-        if (v.isNull())
-            continue;
-        algum = true;
-        switch (v.typeId()) {
-        case QMetaType::LongLong:
-        case QMetaType::Int: {
-            numeros = true;
-            const qlonglong n = v.toLongLong();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                largos = true;
-            break;
-        }
-        case QMetaType::Double:
-            reais = numeros = true;
-            break;
-        case QMetaType::QString: {
-            textos = true;
-            if (!datas && !datasHoras && !horas)
-                break;
-            const QString t = v.toString();
-            datas = datas && t.size() == 10 && TDataPacket::LerData(t).isValid();
-            datasHoras = datasHoras && TDataPacket::EhDataHora(t);
-            horas = horas && t.size() <= 12 && TDataPacket::LerHora(t).isValid();
-            break;
-        }
-        default:
-            return declarado;
-        }
-    }
-    if (!algum)
-        return declarado;
-    // Declared REAL/NUMERIC and BOOLEAN columns hold integers too.
-    if (!textos && (declarado == ftFloat || declarado == ftBoolean))
-        return declarado;
-    if (textos) {
-        if (numeros)
-            return ftString;
-        return datas ? ftDate : datasHoras ? ftDateTime : horas ? ftTime : ftString;
-    }
-    if (reais)
-        return ftFloat;
-    return largos ? ftLargeint : ftInteger;
-}
-} // namespace
-
-namespace {
-// The variant type a field's values have once converted.
-int tipoNatural(TFieldType tipo)
-{
-    switch (tipo) {
-    case ftInteger:
-        return QMetaType::Int;
-    case ftLargeint:
-        return QMetaType::LongLong;
-    case ftFloat:
-    case ftCurrency:
-        return QMetaType::Double;
-    case ftBoolean:
-        return QMetaType::Bool;
-    case ftString:
-        return QMetaType::QString;
-    case ftDate:
-        return QMetaType::QDate;
-    case ftTime:
-        return QMetaType::QTime;
-    case ftDateTime:
-        return QMetaType::QDateTime;
-    }
-    return QMetaType::UnknownType;
-}
-} // namespace
-
-TDataPacket TDataPacket::DaConsulta(TQuery& consulta)
-{
-    TDataPacket pacote;
-    const QSqlRecord registro = consulta.Consulta().record();
-    const int n = consulta.FieldCount();
-    for (int i = 0; i < n; ++i) {
-        TFieldDef campo;
-        campo.Name = consulta.FieldName(i);
-        campo.DataType = tipoDoDriver(registro.field(i));
-        if (campo.DataType == ftString && registro.field(i).length() > 0)
-            campo.Size = registro.field(i).length();
-        pacote.FCampos.append(campo);
-    }
-    if (n == 0)
-        return pacote;
-    QSqlQuery& q = consulta.Consulta();
-    while (!consulta.Eof()) {
-        for (int i = 0; i < n; ++i)
-            pacote.FValores.append(q.value(i));
-        consulta.Next();
-    }
-    if (consulta.Conexao().Backend() == TBackend::SQLite)
-        for (int i = 0; i < n; ++i)
-            pacote.FCampos[i].DataType = tipoPelosValores(pacote.FValores, i, n, pacote.FCampos[i].DataType);
-    // Normalise every value to its field's type (dates out of text, numeric text to double);
-    // values already of that type are left in place.
-    for (int i = 0; i < n; ++i) {
-        const TFieldDef& campo = pacote.FCampos.at(i);
-        const int natural = tipoNatural(campo.DataType);
-        for (qsizetype k = i; k < pacote.FValores.size(); k += n) {
-            QVariant& v = pacote.FValores[k];
-            if (v.isNull()) {
-                if (v.isValid())
-                    v = QVariant();
-                continue;
-            }
-            if (v.typeId() != natural)
-                v = Converter(campo, v);
-        }
-    }
-    return pacote;
+    for (int c = 0; c < FieldCount(); ++c)
+        Mutavel(c).Remover(linha);
+    --FLinhas;
 }
 
 namespace {

@@ -135,7 +135,7 @@ void TField::setDisplayFormat(const QString& formato)
     FDataSet.setFieldDef(FIndice, d);
 }
 
-const QVariant& TField::Value() const
+QVariant TField::Value() const
 {
     return FDataSet.ValorAtivo(FIndice);
 }
@@ -147,7 +147,7 @@ void TField::setValue(const QVariant& valor)
 
 int TField::AsInteger() const
 {
-    const QVariant& v = Value();
+    const QVariant v = Value();
     if (v.isNull())
         return 0;
     TFieldDef d = Def();
@@ -157,7 +157,7 @@ int TField::AsInteger() const
 
 qlonglong TField::AsLargeInt() const
 {
-    const QVariant& v = Value();
+    const QVariant v = Value();
     if (v.isNull())
         return 0;
     TFieldDef d = Def();
@@ -167,7 +167,7 @@ qlonglong TField::AsLargeInt() const
 
 double TField::AsFloat() const
 {
-    const QVariant& v = Value();
+    const QVariant v = Value();
     if (v.isNull())
         return 0;
     TFieldDef d = Def();
@@ -177,7 +177,7 @@ double TField::AsFloat() const
 
 bool TField::AsBoolean() const
 {
-    const QVariant& v = Value();
+    const QVariant v = Value();
     if (v.isNull())
         return false;
     TFieldDef d = Def();
@@ -187,7 +187,7 @@ bool TField::AsBoolean() const
 
 QDateTime TField::AsDateTime() const
 {
-    const QVariant& v = Value();
+    const QVariant v = Value();
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QTime)

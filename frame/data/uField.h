@@ -29,7 +29,7 @@ public:
     const QString& DisplayFormat() const { return Def().DisplayFormat; }
     void setDisplayFormat(const QString& formato);
 
-    const QVariant& Value() const;
+    QVariant Value() const;
     QVariant AsVariant() const { return Value(); }
     bool IsNull() const { return Value().isNull(); }
     int AsInteger() const;

@@ -6,6 +6,11 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,10 +36,7 @@ struct TOperando
 {
     int Campo = -1;
     QVariant Valor;
-    const QVariant& De(const TDataPacket& p, int linha) const
-    {
-        return Campo >= 0 ? p.Value(linha, Campo) : Valor;
-    }
+    QVariant De(const TDataPacket& p, int linha) const { return Campo >= 0 ? p.Value(linha, Campo) : Valor; }
 };
 
 // SQL LIKE: % any run of characters, _ one character.
@@ -62,46 +64,233 @@ bool casa(QStringView texto, QStringView padrao, Qt::CaseSensitivity caixa)
 }
 } // namespace
 
+// How a comparison is tested: on the typed column when the field's kind allows, else on
+// QVariants as the field's values are handed out.
+enum class TPlano
+{
+    Generico,
+    Inteiro,
+    Real,
+    TextoIgual,
+    TextoContem,
+    TextoComeca,
+    TextoTermina,
+    Falso
+};
+
+namespace {
+bool ascii(std::string_view t)
+{
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+inline char minuscula(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+bool igualSemCaixa(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i]))
+            return false;
+    return true;
+}
+
+// A pattern searched without case: the lower-case ASCII pattern in a text (ASCII texts only).
+size_t acharSemCaixa(std::string_view texto, std::string_view padrao)
+{
+    if (padrao.empty())
+        return 0;
+    if (padrao.size() > texto.size())
+        return std::string_view::npos;
+    for (size_t i = 0; i + padrao.size() <= texto.size(); ++i) {
+        size_t k = 0;
+        while (k < padrao.size() && minuscula(texto[i + k]) == padrao[k])
+            ++k;
+        if (k == padrao.size())
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Keeps the rows of `linhas` for which f holds.
+template <typename F> void manter(std::vector<int>& linhas, F f)
+{
+    size_t n = 0;
+    for (const int r : linhas)
+        if (f(r))
+            linhas[n++] = r;
+    linhas.resize(n);
+}
+} // namespace
+
 struct TFiltroDataSet::TNo
 {
     TOp Op = TOp::Constante;
-    std::unique_ptr<TNo> A, B;
+    // The operands of and/or (any number: long chains stay one level deep), of not (one).
+    std::vector<std::unique_ptr<TNo>> Filhos;
     TOperando Esq, Dir;
     QVariantList Lista;
     bool Negado = false;
     Qt::CaseSensitivity Caixa = Qt::CaseSensitive;
 
+    // The compiled test on the column of Esq.Campo.
+    TPlano Plano = TPlano::Generico;
+    std::vector<qint64> Inteiros;
+    std::vector<double> Reais;
+    std::string Texto;
+    bool SemCaixa = false;
+
     bool Avaliar(const TDataPacket& p, int linha) const
     {
         switch (Op) {
         case TOp::Ou:
-            return A->Avaliar(p, linha) || B->Avaliar(p, linha);
+            for (const auto& f : Filhos)
+                if (f->Avaliar(p, linha))
+                    return true;
+            return false;
         case TOp::E:
-            return A->Avaliar(p, linha) && B->Avaliar(p, linha);
+            for (const auto& f : Filhos)
+                if (!f->Avaliar(p, linha))
+                    return false;
+            return true;
         case TOp::Nao:
-            return !A->Avaliar(p, linha);
+            return !Filhos.front()->Avaliar(p, linha);
         case TOp::Constante:
             return Esq.Valor.toBool();
         case TOp::EhNulo:
-            return Esq.De(p, linha).isNull() != Negado;
+            if (Esq.Campo >= 0)
+                return p.Coluna(Esq.Campo).Nulo(linha) != Negado;
+            return Esq.Valor.isNull() != Negado;
         default:
             break;
         }
-        const QVariant& a = Esq.De(p, linha);
-        if (a.isNull())
-            return false;
-        if (Op == TOp::Em) {
-            for (const QVariant& v : Lista)
-                if (TDataPacket::Comparar(a, v, Caixa) == 0)
-                    return true;
-            return false;
+        if (Plano != TPlano::Generico) {
+            const TColunaPacote& c = p.Coluna(Esq.Campo);
+            return !c.Nulo(linha) && Testar(c, linha);
         }
-        const QVariant& b = Dir.De(p, linha);
-        if (b.isNull())
-            return false;
-        if (Op == TOp::Like)
-            return casa(a.toString(), b.toString(), Caixa) != Negado;
-        const int c = TDataPacket::Comparar(a, b, Caixa);
+        return Generico(p, linha);
+    }
+
+    // Keeps the rows (ascending) that pass.
+    void Filtrar(const TDataPacket& p, std::vector<int>& linhas) const
+    {
+        switch (Op) {
+        case TOp::E:
+            for (const auto& f : Filhos) {
+                if (linhas.empty())
+                    return;
+                f->Filtrar(p, linhas);
+            }
+            return;
+        case TOp::Ou: {
+            // Each operand sees only the rows the ones before it left out.
+            std::vector<int> resto = std::move(linhas), passam, aindaNao;
+            linhas.clear();
+            for (const auto& f : Filhos) {
+                if (resto.empty())
+                    break;
+                passam = resto;
+                f->Filtrar(p, passam);
+                aindaNao.clear();
+                std::set_difference(resto.begin(), resto.end(), passam.begin(), passam.end(),
+                                    std::back_inserter(aindaNao));
+                std::vector<int> uniao;
+                uniao.reserve(linhas.size() + passam.size());
+                std::merge(linhas.begin(), linhas.end(), passam.begin(), passam.end(),
+                           std::back_inserter(uniao));
+                linhas = std::move(uniao);
+                resto.swap(aindaNao);
+            }
+            return;
+        }
+        case TOp::Nao: {
+            std::vector<int> passam = linhas;
+            Filhos.front()->Filtrar(p, passam);
+            std::vector<int> saida;
+            saida.reserve(linhas.size() - passam.size());
+            std::set_difference(linhas.begin(), linhas.end(), passam.begin(), passam.end(),
+                                std::back_inserter(saida));
+            linhas = std::move(saida);
+            return;
+        }
+        default:
+            break;
+        }
+        if (Op == TOp::EhNulo && Esq.Campo >= 0) {
+            const TColunaPacote& c = p.Coluna(Esq.Campo);
+            if (!c.TemNulos()) {
+                if (!Negado)
+                    linhas.clear();
+                return;
+            }
+            manter(linhas, [&](int r) { return c.Nulo(r) != Negado; });
+            return;
+        }
+        if (Plano == TPlano::Generico || Op == TOp::Constante || Op == TOp::EhNulo) {
+            manter(linhas, [&](int r) { return Avaliar(p, r); });
+            return;
+        }
+        const TColunaPacote& c = p.Coluna(Esq.Campo);
+        if (Plano == TPlano::Falso) {
+            linhas.clear();
+            return;
+        }
+        // The usual comparisons in loops of their own, the type known outside the loop.
+        if (Plano == TPlano::Inteiro && Inteiros.size() == 1 && Op != TOp::Em) {
+            const qint64 k = Inteiros.front();
+            const std::vector<qint64>& v = c.Inteiros();
+            auto laco = [&](auto cmp) {
+                if (c.TemNulos())
+                    manter(linhas, [&](int r) { return !c.Nulo(r) && cmp(v[size_t(r)], k); });
+                else
+                    manter(linhas, [&](int r) { return cmp(v[size_t(r)], k); });
+            };
+            switch (Op) {
+            case TOp::Igual:
+                laco(std::equal_to<qint64>());
+                return;
+            case TOp::Diferente:
+                laco(std::not_equal_to<qint64>());
+                return;
+            case TOp::Menor:
+                laco(std::less<qint64>());
+                return;
+            case TOp::Maior:
+                laco(std::greater<qint64>());
+                return;
+            case TOp::MenorIgual:
+                laco(std::less_equal<qint64>());
+                return;
+            case TOp::MaiorIgual:
+                laco(std::greater_equal<qint64>());
+                return;
+            default:
+                break;
+            }
+        }
+        if (Plano == TPlano::TextoContem && !SemCaixa) {
+            const std::string_view padrao = Texto;
+            manter(linhas, [&](int r) {
+                return !c.Nulo(r) && (c.Texto(r).find(padrao) != std::string_view::npos) != Negado;
+            });
+            return;
+        }
+        manter(linhas, [&](int r) { return !c.Nulo(r) && Testar(c, r); });
+    }
+
+private:
+    static int comparar(qint64 a, qint64 b) { return a < b ? -1 : b < a ? 1 : 0; }
+    static int comparar(double a, double b) { return a < b ? -1 : b < a ? 1 : 0; }
+
+    bool Resultado(int c) const
+    {
         switch (Op) {
         case TOp::Igual:
             return c == 0;
@@ -118,6 +307,86 @@ struct TFiltroDataSet::TNo
         default:
             return false;
         }
+    }
+
+    // The compiled test on a row that is not null.
+    bool Testar(const TColunaPacote& c, int r) const
+    {
+        switch (Plano) {
+        case TPlano::Inteiro: {
+            const qint64 v = c.Inteiro(r);
+            if (Op == TOp::Em)
+                return std::find(Inteiros.begin(), Inteiros.end(), v) != Inteiros.end();
+            return Resultado(comparar(v, Inteiros.front()));
+        }
+        case TPlano::Real: {
+            const double v = c.Real(r);
+            if (Op == TOp::Em)
+                return std::find(Reais.begin(), Reais.end(), v) != Reais.end();
+            return Resultado(comparar(v, Reais.front()));
+        }
+        case TPlano::TextoIgual: {
+            const std::string_view t = c.Texto(r);
+            if (SemCaixa && !ascii(t))
+                return Resultado(QString::fromUtf8(t.data(), qsizetype(t.size()))
+                                     .compare(QString::fromStdString(Texto), Qt::CaseInsensitive));
+            const bool igual = SemCaixa ? igualSemCaixa(t, Texto) : t == Texto;
+            return (Op == TOp::Diferente) != igual;
+        }
+        case TPlano::TextoContem:
+        case TPlano::TextoComeca:
+        case TPlano::TextoTermina: {
+            const std::string_view t = c.Texto(r);
+            bool casou = false;
+            if (SemCaixa && !ascii(t)) {
+                casou = CasaQString(QString::fromUtf8(t.data(), qsizetype(t.size())));
+            } else if (Plano == TPlano::TextoContem) {
+                casou = (SemCaixa ? acharSemCaixa(t, Texto) : t.find(Texto)) != std::string_view::npos;
+            } else if (t.size() < Texto.size()) {
+                casou = false;
+            } else {
+                const std::string_view parte = Plano == TPlano::TextoComeca
+                                                   ? t.substr(0, Texto.size())
+                                                   : t.substr(t.size() - Texto.size());
+                casou = SemCaixa ? igualSemCaixa(parte, Texto) : parte == Texto;
+            }
+            return casou != Negado;
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool CasaQString(const QString& t) const
+    {
+        const QString padrao = QString::fromStdString(Texto);
+        switch (Plano) {
+        case TPlano::TextoContem:
+            return t.contains(padrao, Qt::CaseInsensitive);
+        case TPlano::TextoComeca:
+            return t.startsWith(padrao, Qt::CaseInsensitive);
+        default:
+            return t.endsWith(padrao, Qt::CaseInsensitive);
+        }
+    }
+
+    bool Generico(const TDataPacket& p, int linha) const
+    {
+        const QVariant a = Esq.De(p, linha);
+        if (a.isNull())
+            return false;
+        if (Op == TOp::Em) {
+            for (const QVariant& v : Lista)
+                if (TDataPacket::Comparar(a, v, Caixa) == 0)
+                    return true;
+            return false;
+        }
+        const QVariant b = Dir.De(p, linha);
+        if (b.isNull())
+            return false;
+        if (Op == TOp::Like)
+            return casa(a.toString(), b.toString(), Caixa) != Negado;
+        return Resultado(TDataPacket::Comparar(a, b, Caixa));
     }
 };
 
@@ -236,47 +505,61 @@ private:
         }
     }
 
-    std::unique_ptr<TNo> Binario(TOp op, std::unique_ptr<TNo> a, std::unique_ptr<TNo> b)
+    static std::unique_ptr<TNo> Negacao(std::unique_ptr<TNo> a)
     {
         auto no = std::make_unique<TNo>();
+        no->Op = TOp::Nao;
+        no->Filhos.push_back(std::move(a));
+        return no;
+    }
+
+    // A chain of and (or) is one node with all its operands.
+    std::unique_ptr<TNo> Cadeia(TOp op, const char16_t* palavra,
+                                std::unique_ptr<TNo> (TAnalisador::*operando)())
+    {
+        auto primeiro = (this->*operando)();
+        if (!Palavra(palavra))
+            return primeiro;
+        auto no = std::make_unique<TNo>();
         no->Op = op;
-        no->A = std::move(a);
-        no->B = std::move(b);
-        return no;
-    }
-
-    std::unique_ptr<TNo> Ou()
-    {
-        auto no = E();
-        while (Palavra(u"or")) {
+        no->Filhos.push_back(std::move(primeiro));
+        while (Palavra(palavra)) {
             Avancar();
-            no = Binario(TOp::Ou, std::move(no), E());
+            no->Filhos.push_back((this->*operando)());
         }
         return no;
     }
 
-    std::unique_ptr<TNo> E()
+    std::unique_ptr<TNo> Ou() { return Cadeia(TOp::Ou, u"or", &TAnalisador::E); }
+    std::unique_ptr<TNo> E() { return Cadeia(TOp::E, u"and", &TAnalisador::Nao); }
+
+    // Parentheses and not nest by recursion: past a limit the expression is refused
+    // instead of running out of stack.
+    void Aprofundar()
     {
-        auto no = Nao();
-        while (Palavra(u"and")) {
-            Avancar();
-            no = Binario(TOp::E, std::move(no), Nao());
-        }
-        return no;
+        if (++FProfundidade > LimiteDeAninhamento)
+            throw Exception(u"Expressão de filtro com aninhamento excessivo (mais de %1 níveis de parênteses "
+                            u"ou \"not\"): \""_s.arg(LimiteDeAninhamento) +
+                            FTexto.left(80) + (FTexto.size() > 80 ? u"..."_s : QString()) + u"\"."_s);
     }
 
     std::unique_ptr<TNo> Nao()
     {
         if (Palavra(u"not")) {
+            Aprofundar();
             Avancar();
-            return Binario(TOp::Nao, Nao(), nullptr);
+            auto no = Negacao(Nao());
+            --FProfundidade;
+            return no;
         }
         if (FTipo == TToken::AbreP) {
+            Aprofundar();
             Avancar();
             auto no = Ou();
             if (FTipo != TToken::FechaP)
                 Falhar();
             Avancar();
+            --FProfundidade;
             return no;
         }
         return Comparacao();
@@ -366,8 +649,9 @@ private:
                 Falhar();
             Avancar();
             no->Op = TOp::Em;
+            Compilar(*no);
             if (negado)
-                return Binario(TOp::Nao, std::move(no), nullptr);
+                return Negacao(std::move(no));
             return no;
         }
         if (Palavra(u"like")) {
@@ -375,6 +659,7 @@ private:
             no->Op = TOp::Like;
             no->Negado = negado;
             no->Dir = Operando();
+            Compilar(*no);
             return no;
         }
         if (FTipo != TToken::Simbolo)
@@ -406,7 +691,80 @@ private:
             if (no->Esq.Campo < 0)
                 std::swap(no->Esq, no->Dir);
         }
+        Compilar(*no);
         return no;
+    }
+
+    // The typed test of a comparison of a field with constants.
+    void Compilar(TNo& no) const
+    {
+        if (no.Esq.Campo < 0 || no.Op == TOp::EhNulo)
+            return;
+        const TFieldDef& def = FCampos.Field(no.Esq.Campo);
+        const TColunaPacote::TArmazenamento arm = TColunaPacote::ArmazenamentoDe(def.DataType);
+        const bool semCaixa = no.Caixa == Qt::CaseInsensitive;
+        if (no.Op == TOp::Em) {
+            if (arm == TColunaPacote::arTexto)
+                return;
+            for (const QVariant& v : std::as_const(no.Lista)) {
+                if (v.isNull())
+                    continue;
+                if (arm == TColunaPacote::arInteiro)
+                    no.Inteiros.push_back(TColunaPacote::InteiroDe(def.DataType, v));
+                else
+                    no.Reais.push_back(v.toDouble());
+            }
+            no.Plano = arm == TColunaPacote::arInteiro ? TPlano::Inteiro : TPlano::Real;
+            return;
+        }
+        if (no.Dir.Campo >= 0)
+            return;
+        if (no.Dir.Valor.isNull()) {
+            no.Plano = TPlano::Falso;
+            return;
+        }
+        if (no.Op == TOp::Like) {
+            if (arm != TColunaPacote::arTexto)
+                return;
+            QString padrao = no.Dir.Valor.toString();
+            if (padrao.contains(u'_'))
+                return;
+            const bool inicio = padrao.startsWith(u'%'), fim = padrao.endsWith(u'%') && padrao.size() > 1;
+            while (padrao.startsWith(u'%'))
+                padrao.remove(0, 1);
+            while (padrao.endsWith(u'%'))
+                padrao.chop(1);
+            if (padrao.contains(u'%') || (!inicio && !fim))
+                return;
+            const QByteArray utf8 = (semCaixa ? padrao.toLower() : padrao).toUtf8();
+            no.Texto = utf8.toStdString();
+            if (semCaixa && !ascii(no.Texto))
+                return;
+            no.SemCaixa = semCaixa;
+            no.Plano = inicio && fim ? TPlano::TextoContem
+                       : inicio      ? TPlano::TextoTermina
+                                     : TPlano::TextoComeca;
+            return;
+        }
+        switch (arm) {
+        case TColunaPacote::arInteiro:
+            no.Inteiros.push_back(TColunaPacote::InteiroDe(def.DataType, no.Dir.Valor));
+            no.Plano = TPlano::Inteiro;
+            return;
+        case TColunaPacote::arReal:
+            no.Reais.push_back(no.Dir.Valor.toDouble());
+            no.Plano = TPlano::Real;
+            return;
+        case TColunaPacote::arTexto:
+            if (no.Op != TOp::Igual && no.Op != TOp::Diferente)
+                return;
+            no.Texto = no.Dir.Valor.toString().toUtf8().toStdString();
+            if (semCaixa && !ascii(no.Texto))
+                return;
+            no.SemCaixa = semCaixa;
+            no.Plano = TPlano::TextoIgual;
+            return;
+        }
     }
 
     const QString& FTexto;
@@ -418,6 +776,8 @@ private:
     TToken FTipo = TToken::Fim;
     QString FValor;
     bool FColchete = false;
+    int FProfundidade = 0;
+    static constexpr int LimiteDeAninhamento = 200;
 };
 } // namespace
 
@@ -437,4 +797,9 @@ TFiltroDataSet::~TFiltroDataSet() = default;
 bool TFiltroDataSet::Aceita(const TDataPacket& pacote, int linha) const
 {
     return FRaiz->Avaliar(pacote, linha);
+}
+
+void TFiltroDataSet::Filtrar(const TDataPacket& pacote, std::vector<int>& linhas) const
+{
+    FRaiz->Filtrar(pacote, linhas);
 }

@@ -5,11 +5,13 @@
 // LIKE and NOT LIKE with % and _, IS [NOT] NULL, IN (list), and/or/not, parentheses.
 // A comparison with a null is false ("= null" and "<> null" test for null). Literals are
 // converted to the type of the field they meet, so 'abc' against a number field is an error.
+// Parentheses and "not" nest at most 200 levels deep.
 #pragma once
 
 #include "frame/data/uDataPacket.h"
 
 #include <memory>
+#include <vector>
 
 class TFiltroDataSet
 {
@@ -21,6 +23,9 @@ public:
     TFiltroDataSet& operator=(const TFiltroDataSet&) = delete;
 
     bool Aceita(const TDataPacket& pacote, int linha) const;
+    // Keeps the rows (ascending physical numbers) that pass: the whole set at a time,
+    // each comparison in a loop over its typed column.
+    void Filtrar(const TDataPacket& pacote, std::vector<int>& linhas) const;
     // The fields the expression reads.
     const QList<int>& Campos() const { return FCampos; }
 

@@ -1,6 +1,7 @@
 #include "frame/data/uQuery.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uGrafia.h"
 #include "frame/core/uLog.h"
 
@@ -9,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTime>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,12 +24,225 @@ QString semBrancosAoFim(const QString& texto)
     return texto.left(fim);
 }
 
-QString textoDoErro(const QSqlError& erro)
+// A piece of a statement as the column mapping of the markers reads it.
+struct TToken
 {
-    const QString banco = erro.databaseText().trimmed();
-    return banco.isEmpty() ? erro.text().trimmed() : banco;
+    enum TTipo
+    {
+        Palavra,  // a name or key word; quoted names without their quotes
+        Marcador, // ":name", with the marker's position among the markers
+        Simbolo,  // ( ) , = .
+        Outro     // literals, numbers, operators
+    };
+    TTipo Tipo;
+    QString Texto;
+    int Indice = -1;
+};
+
+// Splits a statement into tokens; literals, comments and "::" hold no markers, exactly as
+// TraduzirMarcadores reads them, so the markers are numbered alike.
+QList<TToken> tokens(const QString& sql)
+{
+    QList<TToken> saida;
+    int marcadores = 0;
+    const int n = sql.size();
+    for (int i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar fim = c == u'[' ? QChar(u']') : c;
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == fim) {
+                    if (c != u'[' && j + 1 < n && sql[j + 1] == fim) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            const QString dentro = sql.mid(i + 1, j - i - 1);
+            saida.append({c == u'\'' ? TToken::Outro : TToken::Palavra, dentro});
+            i = j + 1;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const int j = sql.indexOf(u'\n', i);
+            i = j < 0 ? n : j;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const int j = sql.indexOf(u"*/"_s, i + 2);
+            i = j < 0 ? n : j + 2;
+        } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
+            saida.append({TToken::Outro, u"::"_s});
+            i += 2;
+        } else if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+                ++j;
+            saida.append({TToken::Marcador, sql.mid(i + 1, j - i - 1), marcadores++});
+            i = j;
+        } else if (c.isLetter() || c == u'_') {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'$'))
+                ++j;
+            saida.append({TToken::Palavra, sql.mid(i, j - i)});
+            i = j;
+        } else if (c == u'(' || c == u')' || c == u',' || c == u'=' || c == u'.') {
+            saida.append({TToken::Simbolo, QString(c)});
+            ++i;
+        } else {
+            saida.append({TToken::Outro, QString(c)});
+            ++i;
+        }
+    }
+    return saida;
+}
+
+// The number of characters as the databases count them (a pair of UTF-16 surrogates is one).
+int caracteres(const QString& texto)
+{
+    int n = static_cast<int>(texto.size());
+    for (int i = 1; i < texto.size(); ++i)
+        if (texto[i].isLowSurrogate() && texto[i - 1].isHighSurrogate())
+            --n;
+    return n;
+}
+
+bool alteraEsquema(const QString& sql)
+{
+    const QString inicio = sql.trimmed().left(6).toUpper();
+    return inicio.startsWith(u"ALTER"_s) || inicio.startsWith(u"DROP"_s) || inicio.startsWith(u"CREATE"_s);
 }
 } // namespace
+
+QList<TQuery::TColunaAlvo> TQuery::ColunasDosMarcadores(const QString& sql)
+{
+    const QList<TToken> t = tokens(sql);
+    int marcadores = 0;
+    for (const TToken& k : t)
+        if (k.Tipo == TToken::Marcador)
+            ++marcadores;
+    int i = 0;
+    const auto palavra = [&](QStringView p) {
+        return i < t.size() && t[i].Tipo == TToken::Palavra &&
+               t[i].Texto.compare(p, Qt::CaseInsensitive) == 0;
+    };
+    const auto simbolo = [&](QChar c) {
+        return i < t.size() && t[i].Tipo == TToken::Simbolo && t[i].Texto[0] == c;
+    };
+    const auto eNome = [&]() { return i < t.size() && t[i].Tipo == TToken::Palavra; };
+    // A name that may be qualified ("esquema.tabela", "a.coluna"): its last part.
+    const auto nome = [&]() -> QString {
+        if (!eNome())
+            return {};
+        QString n = t[i++].Texto;
+        while (simbolo(u'.') && i + 1 < t.size() && t[i + 1].Tipo == TToken::Palavra) {
+            n = t[i + 1].Texto;
+            i += 2;
+        }
+        return n;
+    };
+    // Reads one value up to a comma of its own level (or the end of its list); returns the
+    // marker's position when the value is that marker alone, else -1.
+    const auto valor = [&](bool pararEmPalavraChave) -> int {
+        int profundidade = 0;
+        int inicio = i;
+        for (; i < t.size(); ++i) {
+            const TToken& k = t[i];
+            if (k.Tipo == TToken::Simbolo && k.Texto[0] == u'(') {
+                ++profundidade;
+            } else if (k.Tipo == TToken::Simbolo && k.Texto[0] == u')') {
+                if (profundidade == 0)
+                    break;
+                --profundidade;
+            } else if (profundidade == 0 && k.Tipo == TToken::Simbolo && k.Texto[0] == u',') {
+                break;
+            } else if (profundidade == 0 && pararEmPalavraChave && k.Tipo == TToken::Palavra &&
+                       (k.Texto.compare(u"WHERE"_s, Qt::CaseInsensitive) == 0 ||
+                        k.Texto.compare(u"FROM"_s, Qt::CaseInsensitive) == 0 ||
+                        k.Texto.compare(u"RETURNING"_s, Qt::CaseInsensitive) == 0)) {
+                break;
+            }
+        }
+        return i - inicio == 1 && t[inicio].Tipo == TToken::Marcador ? t[inicio].Indice : -1;
+    };
+
+    // Reads "item, item, ..." (the item is given its position); false when an item fails.
+    const auto lista = [&](const std::function<bool(int)>& item) {
+        for (int k = 0;; ++k) {
+            if (!item(k))
+                return false;
+            if (!simbolo(u','))
+                return true;
+            ++i;
+        }
+    };
+    // Pass the symbol or key word that must stand here; false when another thing does.
+    const auto passar = [&](QChar c) {
+        if (!simbolo(c))
+            return false;
+        ++i;
+        return true;
+    };
+    const auto passarPalavra = [&](QStringView p) {
+        if (!palavra(p))
+            return false;
+        ++i;
+        return true;
+    };
+    QList<TColunaAlvo> achados(marcadores);
+    bool entendido = false;
+    if (passarPalavra(u"INSERT") && passarPalavra(u"INTO")) {
+        const QString tabela = nome();
+        QStringList colunas;
+        const auto coluna = [&](int) {
+            colunas.append(nome());
+            return !colunas.constLast().isEmpty();
+        };
+        const auto valorDaColuna = [&](int k) {
+            const int marcador = valor(false);
+            if (marcador >= 0 && k < colunas.size())
+                achados[marcador] = {tabela, colunas[k]};
+            return true;
+        };
+        const auto linha = [&](int) { return passar(u'(') && lista(valorDaColuna) && passar(u')'); };
+        entendido = !tabela.isEmpty() && passar(u'(') && lista(coluna) && passar(u')') &&
+                    passarPalavra(u"VALUES") && lista(linha);
+    } else if (passarPalavra(u"UPDATE")) {
+        const QString tabela = nome();
+        if (palavra(u"AS"))
+            ++i;
+        if (eNome() && !palavra(u"SET"))
+            ++i;
+        const auto atribuicao = [&](int) {
+            const QString coluna = nome();
+            if (coluna.isEmpty() || !passar(u'='))
+                return false;
+            const int marcador = valor(true);
+            if (marcador >= 0)
+                achados[marcador] = {tabela, coluna};
+            return true;
+        };
+        entendido = !tabela.isEmpty() && passarPalavra(u"SET") && lista(atribuicao);
+    }
+    // A statement read only in part ties no marker to a column.
+    return entendido ? achados : QList<TColunaAlvo>(marcadores);
+}
+
+QString TQuery::RecusaDoTexto(const QString& texto, const TColunaAlvo& alvo, int tamanho)
+{
+    const QString campo = alvo.Coluna.isEmpty() ? QString() : u" para o campo "_s + alvo.Coluna;
+    if (texto.contains(QChar(u'\0')))
+        return u"O texto informado"_s + campo +
+               u" contém um caractere nulo (código 0), que não pode ser gravado. Remova-o e tente novamente."_s;
+    if (tamanho > 0) {
+        const int n = caracteres(texto);
+        if (n > tamanho)
+            return u"O texto informado"_s + campo +
+                   u" tem %1 caracteres; o máximo é %2."_s.arg(n).arg(tamanho);
+    }
+    return {};
+}
 
 TQuery::TQuery(TConexao conexao, const QString& sql) : FConexao(std::move(conexao))
 {
@@ -125,6 +341,9 @@ void TQuery::setSQL(const QString& sql)
     FNomes.clear();
     FSqlPosicional = TraduzirMarcadores(sql, &FNomes);
     FValores = QVariantList(FNomes.size());
+    FAlvos = ColunasDosMarcadores(sql);
+    if (FAlvos.size() != FNomes.size())
+        FAlvos = QList<TColunaAlvo>(FNomes.size());
 }
 
 void TQuery::SetParams(const QVariantList& valores)
@@ -153,21 +372,48 @@ void TQuery::ClearParams()
     FValores = QVariantList(FNomes.size());
 }
 
+void TQuery::VerificarTextos()
+{
+    for (int i = 0; i < FValores.size(); ++i) {
+        const QVariant& v = FValores[i];
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const TColunaAlvo& alvo = FAlvos[i];
+        const QString texto = v.toString();
+        // The catalogue is asked only for a text that could be too long for any column.
+        const int tamanho =
+            alvo.Tabela.isEmpty() || texto.isEmpty() ? 0 : FConexao.TamanhoDaColuna(alvo.Tabela, alvo.Coluna);
+        const QString recusa = RecusaDoTexto(texto, alvo, tamanho);
+        if (!recusa.isEmpty()) {
+            LogError(recusa + u" | :"_s + FNomes[i] + u" | "_s + semBrancosAoFim(FSql));
+            throw Exception(recusa);
+        }
+    }
+}
+
 void TQuery::Preparar()
 {
     Close();
+    FConexao.VerificarConexao();
+    VerificarTextos();
+    TFalhaInjetada::AntesDoComando(FConexao, FSql);
+    if (FConexao.Perdida())
+        throw FConexao.Falha(QSqlError());
     FConsulta = QSqlQuery(FConexao.Banco());
     FConsulta.setForwardOnly(true);
     if (FConexao.LogarComandos())
         LogDebug(semBrancosAoFim(FSql));
     // A statement without parameters runs as it stands: PostgreSQL prepares only queries
     // and data changes, not DDL or transaction control.
-    if (FNomes.isEmpty())
+    if (FNomes.isEmpty()) {
+        if (alteraEsquema(FSql))
+            FConexao.EsquecerTamanhos();
         return;
+    }
     if (!FConsulta.prepare(FSqlPosicional)) {
-        const QString erro = textoDoErro(FConsulta.lastError());
-        LogError(u"Falha ao preparar o comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
+        const Exception erro = FConexao.Falha(FConsulta.lastError());
+        LogError(u"Falha ao preparar o comando: "_s + erro.Message() + u" | "_s + semBrancosAoFim(FSql));
+        throw erro;
     }
     for (int i = 0; i < FValores.size(); ++i)
         FConsulta.bindValue(i, ValorParaBanco(FValores[i]));
@@ -182,9 +428,9 @@ void TQuery::Open()
 {
     Preparar();
     if (!Enviar()) {
-        const QString erro = textoDoErro(FConsulta.lastError());
-        LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
+        const Exception erro = FConexao.Falha(FConsulta.lastError());
+        LogError(u"Falha no comando: "_s + erro.Message() + u" | "_s + semBrancosAoFim(FSql));
+        throw erro;
     }
     const QSqlRecord registro = FConsulta.record();
     FCampos.clear();
@@ -199,9 +445,9 @@ int TQuery::ExecSQL()
 {
     Preparar();
     if (!Enviar()) {
-        const QString erro = textoDoErro(FConsulta.lastError());
-        LogError(u"Falha no comando: "_s + erro + u" | "_s + semBrancosAoFim(FSql));
-        throw Exception::DoBanco(erro, FConsulta.lastError().nativeErrorCode());
+        const Exception erro = FConexao.Falha(FConsulta.lastError());
+        LogError(u"Falha no comando: "_s + erro.Message() + u" | "_s + semBrancosAoFim(FSql));
+        throw erro;
     }
     const int linhas = FConsulta.numRowsAffected();
     FConsulta.finish();

@@ -2,7 +2,13 @@
 // parameter markers (one parameter per marker, in order), values always bound, the
 // command text logged at DEBUG when the connection logs, forward-only reading of the
 // result, every failure raised as an Exception with the database's message and native
-// error code.
+// error code (a lost connection as "Erro de conexão com Banco de Dados.", see TConexao).
+//
+// Texts bound as parameters are checked before they reach the driver, the same on every
+// backend: a text holding a NUL character is refused, and so is a text longer than the
+// column an INSERT or UPDATE writes it to (the marker standing alone as the value of a
+// column in "INSERT INTO t (a, b) VALUES (:a, :b)" or "UPDATE t SET a = :a"; the sizes
+// come from the database's catalogue, see TConexao::TamanhoDaColuna).
 #pragma once
 
 #include "frame/data/uConexao.h"
@@ -80,15 +86,32 @@ public:
     // language of the server's messages.
     static bool ViolacaoDeChaveEstrangeira(const Exception& erro);
 
+    // The column an INSERT or UPDATE writes each marker's value to ("table", "column"),
+    // one entry per marker; empty where a marker is not simply a column's value.
+    struct TColunaAlvo
+    {
+        QString Tabela;
+        QString Coluna;
+    };
+    static QList<TColunaAlvo> ColunasDosMarcadores(const QString& sql);
+
+    // The refusal of a text parameter (a NUL, too long for its column), or empty.
+    static QString RecusaDoTexto(const QString& texto, const TColunaAlvo& alvo, int tamanho);
+
 private:
+    // Reads the rows straight from the driver and leaves the query at its end.
+    friend class TCargaPacote;
+
     void Preparar();
     bool Enviar();
+    void VerificarTextos();
 
     TConexao FConexao;
     QString FSql;
     QString FSqlPosicional;
     QStringList FNomes;
     QVariantList FValores;
+    QList<TColunaAlvo> FAlvos;
     QSqlQuery FConsulta;
     QStringList FCampos;
     bool FAtiva = false;

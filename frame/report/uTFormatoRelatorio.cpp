@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,21 @@ const QLocale& Brasil()
     return local;
 }
 
-QString FormatarNumero(double valor, const QString& formato)
+const QLocale& BrasilComGrupos()
+{
+    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    return local;
+}
+
+// A number pattern read once: the text around it, the decimals and the thousands.
+struct TPadraoNumero
+{
+    QString Antes, Depois;
+    int Casas = 0;
+    bool Grupos = false;
+};
+
+TPadraoNumero lerPadrao(const QString& formato)
 {
     // The pattern is the run of # 0 , . characters; anything around it is kept as text.
     static const QString simbolos = u"#0,."_s;
@@ -30,11 +45,53 @@ QString FormatarNumero(double valor, const QString& formato)
         ++fim;
     const QString padrao = formato.mid(ini, fim - ini);
     const int ponto = int(padrao.indexOf(u'.'));
-    const int casas = ponto < 0 ? 0 : int(padrao.size()) - ponto - 1;
-    QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    if (!padrao.contains(u','))
-        local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return formato.left(ini) % local.toString(valor, 'f', casas) % formato.mid(fim);
+    TPadraoNumero p;
+    p.Antes = formato.left(ini);
+    p.Depois = formato.mid(fim);
+    p.Casas = ponto < 0 ? 0 : int(padrao.size()) - ponto - 1;
+    p.Grupos = padrao.contains(u',');
+    return p;
+}
+
+QString FormatarNumero(double valor, const QString& formato)
+{
+    // Reports print many cells with the same few patterns: the last ones are kept read.
+    thread_local QHash<QString, TPadraoNumero> lidos;
+    auto it = lidos.constFind(formato);
+    if (it == lidos.constEnd()) {
+        if (lidos.size() > 64)
+            lidos.clear();
+        it = lidos.insert(formato, lerPadrao(formato));
+    }
+    const QLocale& local = it->Grupos ? BrasilComGrupos() : Brasil();
+    return it->Antes % local.toString(valor, 'f', it->Casas) % it->Depois;
+}
+
+// "dd/MM/yyyy" and "dd/MM/yyyy hh:mm:ss", the default patterns, written without parsing them.
+QString dataPadrao(const QDate& d, const QTime* h = nullptr)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return h ? QDateTime(d, *h).toString(u"dd/MM/yyyy hh:mm:ss"_s) : d.toString(u"dd/MM/yyyy"_s);
+    char16_t b[19];
+    auto dois = [&b](int i, int v) {
+        b[i] = char16_t(u'0' + v / 10);
+        b[i + 1] = char16_t(u'0' + v % 10);
+    };
+    dois(0, d.day());
+    b[2] = u'/';
+    dois(3, d.month());
+    b[5] = u'/';
+    dois(6, d.year() / 100);
+    dois(8, d.year() % 100);
+    if (!h)
+        return QString(reinterpret_cast<const QChar*>(b), 10);
+    b[10] = u' ';
+    dois(11, h->hour());
+    b[13] = u':';
+    dois(14, h->minute());
+    b[16] = u':';
+    dois(17, h->second());
+    return QString(reinterpret_cast<const QChar*>(b), 19);
 }
 
 } // namespace
@@ -51,13 +108,15 @@ QString TFormatoRelatorio::Formatar(const QVariant& valor, const QString& format
         return Brasil().toString(valor.toLongLong());
     }
     if (valor.typeId() == QMetaType::QDate)
-        return valor.toDate().toString(formato.isEmpty() ? u"dd/MM/yyyy"_s : formato);
+        return formato.isEmpty() ? dataPadrao(valor.toDate()) : valor.toDate().toString(formato);
     if (valor.typeId() == QMetaType::QDateTime) {
         const QDateTime d = valor.toDateTime();
         if (!formato.isEmpty())
             return d.toString(formato);
         // A date with no time of day prints as a date only.
-        return d.time() == QTime(0, 0) ? d.toString(u"dd/MM/yyyy"_s) : d.toString(u"dd/MM/yyyy hh:mm:ss"_s);
+        const QDate dia = d.date();
+        const QTime hora = d.time();
+        return hora == QTime(0, 0) ? dataPadrao(dia) : dataPadrao(dia, &hora);
     }
     if (valor.typeId() == QMetaType::QTime)
         return valor.toTime().toString(formato.isEmpty() ? u"hh:mm:ss"_s : formato);

@@ -12,6 +12,9 @@ void TPintorRelatorio::Pintar(QPainter& painter, const TDocumentoRelatorio& docu
 {
     const TPaginaDocumento& p = documento.Pagina(pagina);
     painter.save();
+    // The font changes only when the style asks for another one; its metrics come with it.
+    const TEstilo* fonteAtual = nullptr;
+    double larguraMaxima = 0;
     for (const TItemDocumento& item : p.Itens) {
         const QRectF r = EmPontos(item.Area, dpi);
         const TEstilo& e = item.Estilo;
@@ -40,11 +43,17 @@ void TPintorRelatorio::Pintar(QPainter& painter, const TDocumentoRelatorio& docu
         case TTipoElemento::Texto: {
             if (e.CorFundo.isValid())
                 painter.fillRect(r, e.CorFundo);
-            QFont fonte(e.Familia);
-            fonte.setPointSizeF(e.TamanhoFonte);
-            fonte.setBold(e.Negrito);
-            fonte.setItalic(e.Italico);
-            painter.setFont(fonte);
+            if (!fonteAtual || fonteAtual->Familia != e.Familia ||
+                fonteAtual->TamanhoFonte != e.TamanhoFonte || fonteAtual->Negrito != e.Negrito ||
+                fonteAtual->Italico != e.Italico) {
+                QFont fonte(e.Familia);
+                fonte.setPointSizeF(e.TamanhoFonte);
+                fonte.setBold(e.Negrito);
+                fonte.setItalic(e.Italico);
+                painter.setFont(fonte);
+                larguraMaxima = painter.fontMetrics().maxWidth();
+                fonteAtual = &e;
+            }
             painter.setPen(e.CorTexto);
             int flags = Qt::AlignVCenter;
             flags |= e.Alinhamento == TAlinhamento::Direita  ? Qt::AlignRight
@@ -55,7 +64,8 @@ void TPintorRelatorio::Pintar(QPainter& painter, const TDocumentoRelatorio& docu
             const double folga = dpi / 25.4 * 0.5;
             const QRectF interno = r.adjusted(folga, 0, -folga, 0);
             QString texto = item.Texto;
-            if (!e.QuebraLinha)
+            // Only a text that may be wider than its box is measured and elided.
+            if (!e.QuebraLinha && double(texto.size()) * larguraMaxima > interno.width())
                 texto = painter.fontMetrics().elidedText(texto, Qt::ElideRight, int(interno.width()) + 1);
             painter.drawText(interno, flags, texto);
             if (e.Borda) {

@@ -12,6 +12,7 @@
 #include "frame/uTParametro.h"
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
+#include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTrabalhadores.h"
 
@@ -46,13 +47,7 @@ struct TEstacao
 
 THistorico Historico(int funcao)
 {
-    THistorico h;
-    h.setCodigoUsuario(1);
-    h.setCodigoFuncao(funcao);
-    h.setEstacao(u"ESTACAO"_s);
-    h.setModulo(u"Gestor"_s);
-    h.setVersao(u"3.0.29.11"_s);
-    return h;
+    return HistoricoDeTeste(funcao);
 }
 
 // Arguments: program folder, users per worker, worker index.

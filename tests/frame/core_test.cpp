@@ -41,13 +41,17 @@ TEST(CortarLinhaDataLink, CutsEachValueFromItsFixedPlace)
     }
 }
 
-TEST(CortarLinhaDataLink, ReorderedKeysGiveWrongValuesWithoutCrashing)
+// Keys out of the dialog's order, missing or unknown: the line is refused (the connection
+// then fails with its one message), never read as wrong values.
+TEST(CortarLinhaDataLink, KeysOutOfOrderOrMissingAreRefused)
 {
-    const TParametrosFD p = TdmPrincipal::CortarLinhaDataLink(
-        u"SQLite;Data Source=wms.db;Password=;Persist Security Info=True;User ID=;Initial Catalog="_s);
-    EXPECT_NE(p.Server, u"wms.db"_s);
-    const TParametrosFD vazio = TdmPrincipal::CortarLinhaDataLink(QString());
-    EXPECT_TRUE(vazio.Server.isEmpty());
+    for (
+        const QString& linha :
+        {u"SQLite;Data Source=wms.db;Password=;Persist Security Info=True;User ID=;Initial Catalog="_s,
+         u"SQLite;Password=;Persist Security Info=True;User ID=;Initial Catalog="_s,
+         u"SQLite;Password=;Persist Security Info=True;User ID=;Workstation ID=x;Initial Catalog=;Data Source=a"_s,
+         QString()})
+        EXPECT_THROW(TdmPrincipal::CortarLinhaDataLink(linha), Exception) << linha.toStdString();
 }
 
 TEST(DataLink, Utf16FileWithBomIsReadBySectionAndKey)

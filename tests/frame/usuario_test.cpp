@@ -12,6 +12,7 @@
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "frame/uTUsuarioStatus.h"
+#include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 
 #include <QFile>
@@ -82,27 +83,13 @@ protected:
                  {codigo, perfil, nome, Criptografar(senha), status});
     }
 
-    static THistorico Historico()
-    {
-        THistorico h;
-        h.setCodigoUsuario(1);
-        h.setCodigoFuncao(2);
-        h.setEstacao(u"ESTACAO01"_s);
-        h.setModulo(u"Gestor"_s);
-        h.setVersao(u"3.0.29.11"_s);
-        return h;
-    }
+    static THistorico Historico() { return HistoricoDeTeste(2); }
 
     // A packet of extras (Ativo plus a code field) with the given codes marked.
     static TDataPacket Extras(const QString& campo, const QList<int>& marcados,
                               const QList<int>& desmarcados = {})
     {
-        TDataPacket p({{u"Ativo"_s, ftInteger}, {campo, ftInteger}});
-        for (int c : marcados)
-            p.AppendRow({1, c});
-        for (int c : desmarcados)
-            p.AppendRow({0, c});
-        return p;
+        return Direitos(campo, marcados, desmarcados);
     }
 
     static std::multiset<int> Codigos(const TDataPacket& p, const QString& campo)

@@ -1,0 +1,86 @@
+#include "frame/data/uFalhaInjetada.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uConexao.h"
+
+#include <QMutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct TEstado
+{
+    QMutex Trava;
+    int Alvo = 0;
+    int Contados = 0;
+    bool Disparou = false;
+    TFalhaInjetada::TTipo Tipo = TFalhaInjetada::TTipo::Erro;
+};
+
+TEstado& estado()
+{
+    static TEstado e;
+    return e;
+}
+} // namespace
+
+void TFalhaInjetada::Armar(int pComando, TTipo pTipo)
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    e.Alvo = pComando;
+    e.Contados = 0;
+    e.Disparou = false;
+    e.Tipo = pTipo;
+    FArmada.store(pComando > 0);
+}
+
+void TFalhaInjetada::Desarmar()
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    FArmada.store(false);
+    e.Alvo = 0;
+    e.Contados = 0;
+    e.Disparou = false;
+}
+
+bool TFalhaInjetada::Disparou()
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    return e.Disparou;
+}
+
+int TFalhaInjetada::Contados()
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    return e.Contados;
+}
+
+void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)
+{
+    TEstado& e = estado();
+    TTipo tipo;
+    int n;
+    {
+        QMutexLocker guarda(&e.Trava);
+        if (e.Disparou || e.Alvo <= 0)
+            return;
+        n = ++e.Contados;
+        if (n != e.Alvo)
+            return;
+        e.Disparou = true;
+        tipo = e.Tipo;
+        FArmada.store(false);
+    }
+    if (tipo == TTipo::QuedaDeConexao) {
+        // The connection goes as the server's end would drop it; the statement then runs on
+        // it and fails the way a real loss makes it fail.
+        pConexao.Banco().close();
+        return;
+    }
+    throw Exception::DoBanco(u"Falha simulada no comando %1: %2"_s.arg(n).arg(pSql.simplified()),
+                             pConexao.Backend() == TBackend::PostgreSQL ? u"XX000"_s : u"1"_s);
+}

@@ -1,0 +1,65 @@
+// A failure seam of the query layer, for tests: armed with k, the k-th statement counted
+// from then on fails before it reaches the database. Statements are every TQuery::Open and
+// ExecSQL and the begin and commit of a transaction (a rollback never fails here: it is the
+// way out of a failure). Disarmed, which it always is outside tests, it costs one load of
+// a flag per statement.
+//
+// Two kinds of failure:
+//   Erro            the statement is refused as the server refuses one: an Exception from
+//                   the database (code "XX000" on PostgreSQL, "1" on SQLite) naming the
+//                   statement;
+//   QuedaDeConexao  the connection goes away just before the statement, which then fails
+//                   as on a real lost connection ("Erro de conexão com Banco de Dados.");
+//                   the next statement outside a transaction reconnects.
+//
+// A test proves a write all-or-nothing by failing each of its statements in turn, until
+// the count passes its last statement (tests/support/uTudoOuNada.h has the loop, with a
+// picture of every table to compare):
+//
+//   for (int k = 1;; ++k) {
+//       const QString antes = FotografiaDoBanco(conexao);
+//       TFalhaInjetada::Armar(k);                 // or Armar(k, TTipo::QuedaDeConexao)
+//       bool falhou = false;
+//       try { escrever(); } catch (const Exception&) { falhou = true; }
+//       const bool disparou = TFalhaInjetada::Disparou();
+//       TFalhaInjetada::Desarmar();
+//       if (!disparou) { EXPECT_FALSE(falhou); break; }   // k past the end: the write succeeds
+//       EXPECT_TRUE(falhou);
+//       EXPECT_EQ(FotografiaDoBanco(conexao), antes);      // nothing of it is left
+//   }
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+
+class TConexao;
+
+class TFalhaInjetada
+{
+public:
+    enum class TTipo
+    {
+        Erro,
+        QuedaDeConexao
+    };
+
+    // Counts statements from zero and fails the k-th one (k >= 1), once.
+    static void Armar(int pComando, TTipo pTipo = TTipo::Erro);
+    static void Desarmar();
+    // Whether the armed failure happened.
+    static bool Disparou();
+    // The statements counted since Armar, up to the one that failed.
+    static int Contados();
+
+    // Called by the query layer just before a statement runs on the connection.
+    static void AntesDoComando(TConexao& pConexao, const QString& pSql)
+    {
+        if (FArmada.load(std::memory_order_relaxed))
+            Contar(pConexao, pSql);
+    }
+
+private:
+    static void Contar(TConexao& pConexao, const QString& pSql);
+    static inline std::atomic<bool> FArmada{false};
+};
