@@ -4,6 +4,7 @@
 
 #include "frame/data/uQuery.h"
 #include "frame/uTHistorico.h"
+#include "support/uApoioCadastro.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,16 +101,10 @@ private:
     TConexao FConexao;
 };
 
-// The audit record of the sector and type windows (function 63, the system user).
+// The audit record of the sector and type windows (function 63).
 inline THistorico Historico63()
 {
-    THistorico h;
-    h.setCodigoUsuario(0);
-    h.setCodigoFuncao(63);
-    h.setEstacao(QStringLiteral("ESTACAO01"));
-    h.setModulo(QStringLiteral("Gestor"));
-    h.setVersao(QStringLiteral("3.0.29.11"));
-    return h;
+    return HistoricoDeTeste(63);
 }
 
 } // namespace wmstest

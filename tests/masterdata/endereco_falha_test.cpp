@@ -7,13 +7,9 @@
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
-#include "support/uBancoTeste.h"
-
-#if __has_include("frame/data/uFalhaInjetada.h")
 #include "frame/data/uFalhaInjetada.h"
+#include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
-#define WMS_FALHA_INJETADA 1
-#endif
 
 #include <gtest/gtest.h>
 
@@ -64,7 +60,6 @@ private:
 };
 } // namespace
 
-#ifdef WMS_FALHA_INJETADA
 TEST_F(EnderecoFalha, AFailureAfterTheOlderInsertLeavesNeitherTableChanged)
 {
     // Statements of a new address: begin, the older insert, the key read back, the address
@@ -79,11 +74,23 @@ TEST_F(EnderecoFalha, AFailureAfterTheOlderInsertLeavesNeitherTableChanged)
     EXPECT_EQ(L->Contar(u"TbEndereco"_s), enderecos);
     EXPECT_EQ(L->CodigoDe(u"040100001"_s), 0);
 
-    // Every statement in turn, refused or with the connection lost.
-    for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao})
-        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo, [&] { SalvarNovo(); }), 4);
+    // Every statement in turn.
+    EXPECT_GE(ProvarTudoOuNada(Conexao(), TFalhaInjetada::TTipo::Erro, [&] { SalvarNovo(); }), 4);
+
+    // The connection lost after the older insert: the same, and the message says so behind
+    // the class name.
+    L->Executar(u"DELETE FROM Endereco WHERE localizacao = '040100001'"_s);
+    TFalhaInjetada::Armar(3, TFalhaInjetada::TTipo::QuedaDeConexao);
+    QString erro;
+    try {
+        SalvarNovo();
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(TFalhaInjetada::Disparou());
+    TFalhaInjetada::Desarmar();
+    EXPECT_TRUE(erro.startsWith(u"[TEndereco] "_s + QString::fromUtf16(TConexao::MensagemErroConexao)))
+        << erro.toStdString();
+    EXPECT_EQ(L->Contar(u"Endereco"_s), antigos);
+    EXPECT_EQ(L->Contar(u"TbEndereco"_s), enderecos);
 }
-#else
-// Waits for the failure seam of the query layer (frame/data/uFalhaInjetada.h) in this build.
-TEST_F(EnderecoFalha, DISABLED_AFailureAfterTheOlderInsertLeavesNeitherTableChanged) {}
-#endif
