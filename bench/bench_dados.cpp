@@ -286,7 +286,12 @@ void BM_CarregarSqlite(benchmark::State& estado)
             return ms(t);
         });
 }
-BENCHMARK(BM_CarregarSqlite)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarSqlite)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CarregarPostgres(benchmark::State& estado)
 {
@@ -316,7 +321,12 @@ void BM_CarregarPostgres(benchmark::State& estado)
             return ms(t);
         });
 }
-BENCHMARK(BM_CarregarPostgres)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarPostgres)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The packet of a size, loaded once, and the same rows as structs.
 const TDataPacket& pacote(int linhas)
@@ -369,7 +379,12 @@ void BM_OrdenarDataETexto(benchmark::State& estado)
             return ms(t);
         });
 }
-BENCHMARK(BM_OrdenarDataETexto)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdenarDataETexto)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Filtrar(benchmark::State& estado)
 {
@@ -421,7 +436,11 @@ void BM_PrimeiraEdicaoCompartilhada(benchmark::State& estado)
     }
     estado.counters["pico_MB"] = pico;
 }
-BENCHMARK(BM_PrimeiraEdicaoCompartilhada)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeiraEdicaoCompartilhada)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MemoriaDoPacote(benchmark::State& estado)
 {
@@ -430,7 +449,12 @@ void BM_MemoriaDoPacote(benchmark::State& estado)
         estado.counters["pacote_MB"] = double(pacote(linhas).Bytes()) / (1024.0 * 1024.0);
     }
 }
-BENCHMARK(BM_MemoriaDoPacote)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoriaDoPacote)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -266,6 +266,7 @@ void TfrmPadrao::ExibirAguarde()
     if (FAguarde)
         return;
     FAguarde = std::make_unique<TfrmAguarde>();
+    FAtivaAntesDoAguarde = QApplication::activeWindow();
     vgWindowList.clear();
     const auto janelas = QApplication::topLevelWidgets();
     for (QWidget* janela : janelas) {
@@ -286,6 +287,11 @@ void TfrmPadrao::OcultarAguarde()
     }
     vgWindowList.clear();
     FAguarde.reset();
+    // The window that was working gets the keyboard back (its fields' focus-out handlers
+    // depend on it).
+    if (FAtivaAntesDoAguarde)
+        FAtivaAntesDoAguarde->activateWindow();
+    FAtivaAntesDoAguarde = nullptr;
 }
 
 void TfrmPadrao::ComAguarde(const std::function<void()>& trabalho)

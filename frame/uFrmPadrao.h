@@ -157,6 +157,7 @@ private:
     bool FLimpo = false;
     mutable bool FAberturaRegistrada = false;
     std::unique_ptr<TfrmAguarde> FAguarde;
+    QPointer<QWidget> FAtivaAntesDoAguarde;
     QList<QPointer<QWidget>> vgWindowList;
     QList<QPointer<QObject>> FSaidasDoCodigo;
 };

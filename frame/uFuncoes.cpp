@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
+#include "frame/core/uMascaraEdicao.h"
 
 #include <QSysInfo>
 
@@ -176,4 +177,74 @@ QString Calculatempo(const QDateTime& DataInicio, const QDateTime& DataTermino, 
     if (CalcDias && dias > 0)
         return QString::number(dias) + u"d "_s + doisDigitos(horas) + minSeg;
     return doisDigitos(horas + 24 * dias) + minSeg;
+}
+
+namespace {
+bool ehLetraMaiuscula(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+} // namespace
+
+QString AplicarMascara(const QString& pValor, const QString& pMascara)
+{
+    if (pValor.trimmed().isEmpty() || pMascara.trimmed().isEmpty())
+        return pValor;
+    const qsizetype separador = pMascara.indexOf(u';');
+    QString caracteres = separador < 0 ? QString() : pMascara.left(separador);
+    caracteres.remove(u'.');
+    QString montado;
+    qsizetype posicao = 0;
+    for (const QChar c : std::as_const(caracteres)) {
+        if (ehLetraMaiuscula(c)) {
+            const QString dois = pValor.mid(posicao, 2);
+            bool numero = false;
+            const int n = dois.toInt(&numero);
+            if (!numero)
+                throw Exception(u"'"_s + dois + u"' não é um valor inteiro válido"_s);
+            if (n == 99)
+                montado += u"99"_s;
+            else
+                montado += QChar(static_cast<char16_t>(n + 64));
+            posicao += 2;
+        } else {
+            montado += pValor.mid(posicao, 1);
+            posicao += 1;
+        }
+    }
+    return FormatMaskText(pMascara, montado);
+}
+
+QString TraduzirEndereco(const QString& pEndereco)
+{
+    QString texto = pEndereco.toUpper().trimmed();
+    if (texto.isEmpty())
+        return texto;
+    texto.remove(u'.');
+    if (!texto.isEmpty() && ehLetraMaiuscula(texto.at(0))) {
+        const QChar letra = texto.at(0);
+        texto.replace(letra, QString::number(letra.unicode() - 64).rightJustified(2, u'0'));
+    }
+    return texto;
+}
+
+QString LimparEnderecoDigitado(const QString& pEndereco)
+{
+    return TraduzirEndereco(RemoverCaracteresEspeciais(RemoverEspacos(pEndereco)));
+}
+
+QString EscolherMascara(TEscolhaMascara pRegra, const QString& pValor, const QString& pMascaraPicking,
+                        const QString& pMascaraPallet)
+{
+    switch (pRegra) {
+    case TEscolhaMascara::DoTipo:
+        return pValor;
+    case TEscolhaMascara::Picking:
+        return pMascaraPicking;
+    case TEscolhaMascara::PeloNivel:
+        return pValor.mid(4, 2) == u"00"_s ? pMascaraPicking : pMascaraPallet;
+    case TEscolhaMascara::PeloNomeDoTipo:
+        return pValor.toUpper() == u"PALLET"_s ? pMascaraPallet : pMascaraPicking;
+    }
+    return pMascaraPicking;
 }

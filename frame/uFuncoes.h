@@ -27,6 +27,40 @@ QString RemoverCaracteresEspeciais(const QString& texto);
 // The text without any blank.
 QString RemoverEspacos(const QString& texto);
 
+// An address code as people see it: pValor read through the mask characters (the part of
+// pMascara before its first ";", dots removed), where an upper-case letter A to Z reads two
+// digits of the code as a street letter (01 "A" ... 26 "Z", "99" kept as "99", "00" "@"),
+// and every other character takes one character; the text built so is then formatted with
+// the whole mask (FormatMaskText). A blank value or mask gives the value unchanged; a mask
+// without ";" gives its literals with blanks. Raises a conversion error when the two
+// characters read for a letter are not a number. A code shorter than the mask shows blanks
+// in the positions it does not reach.
+QString AplicarMascara(const QString& pValor, const QString& pMascara);
+// An address text as typed turned back into a code: upper case, no surrounding blanks, no
+// "."; when it begins with a letter A to Z, every occurrence of that letter becomes its
+// two-digit number ("A" "01" ... "Z" "26"); other letters stay.
+QString TraduzirEndereco(const QString& pEndereco);
+// A typed address bound made a code: RemoverEspacos, RemoverCaracteresEspeciais, then
+// TraduzirEndereco.
+QString LimparEnderecoDigitado(const QString& pEndereco);
+
+// The four ways a window chooses the display mask of an address.
+enum class TEscolhaMascara
+{
+    // the mask of the address's type (TbEnderecoTipo.Mascara)
+    DoTipo,
+    // endMascaraPicking, for picking lists
+    Picking,
+    // level "00" (characters 5 and 6 of the code): endMascaraPicking, other levels endMascaraPallet
+    PeloNivel,
+    // type name "PALLET" (any letter case): endMascaraPallet, any other endMascaraPicking
+    PeloNomeDoTipo
+};
+// pValor is what the rule looks at: the type's mask (DoTipo), nothing (Picking), the
+// address code (PeloNivel) or the type name (PeloNomeDoTipo).
+QString EscolherMascara(TEscolhaMascara pRegra, const QString& pValor, const QString& pMascaraPicking,
+                        const QString& pMascaraPallet);
+
 // Key filter of numeric fields: a key other than a digit or Backspace (character 8)
 // becomes the null character, i.e. the keystroke is dropped.
 void SoNumeros(QChar& pKey);

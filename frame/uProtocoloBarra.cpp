@@ -135,6 +135,8 @@ void TProtocoloBarra::Chamar(TfrmPadrao* janela, TAtalhos pAtalho)
             janela->Exportar();
             break;
         }
+    } catch (const EAbort&) {
+        // Stopped on purpose: nothing to say.
     } catch (const Exception& e) {
         TDialogo::Erro(e.Message(), TituloDaAplicacao());
     } catch (const std::exception& e) {

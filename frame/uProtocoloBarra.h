@@ -7,9 +7,9 @@
 //   Pesquisar F5 -> Pesquisar   Imprimir Ctrl+P -> Imprimir     Exportar F12 -> Exportar
 //
 // A press acts only while its action is enabled, except Esc, which always reaches the
-// active work window. An exception inside the call is shown in a message box captioned
-// with the application title, and the window keeps its state. Any other active window (a
-// modal dialog, the wait window, a preview) leaves every action disabled.
+// active work window. An exception inside the call (other than a silent EAbort) is shown in a message box
+// captioned with the application title, and the window keeps its state. Any other active window (a modal
+// dialog, the wait window, a preview) leaves every action disabled.
 #pragma once
 
 #include "frame/uAtalhos.h"

@@ -60,3 +60,16 @@ private:
     QByteArray FUtf8;
     QString FCodigoBanco;
 };
+
+// A silent stop: the action under way ends without a message (the toolbar and the windows'
+// handlers swallow it), as when the user answered No to a window's own question.
+class EAbort : public Exception
+{
+public:
+    EAbort() : Exception(QString()) {}
+};
+
+[[noreturn]] inline void Abort()
+{
+    throw EAbort();
+}

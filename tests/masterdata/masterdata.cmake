@@ -1,1 +1,6 @@
 wms_add_test(masterdata_registro SOURCES masterdata/registro_test.cpp GUI)
+wms_add_test(masterdata_mascara_endereco SOURCES masterdata/mascara_endereco_test.cpp)
+wms_add_test(masterdata_endereco SOURCES masterdata/endereco_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_endereco_setor SOURCES masterdata/endereco_setor_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_endereco SOURCES masterdata/janela_endereco_setor_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(masterdata_endereco_falha SOURCES masterdata/endereco_falha_test.cpp DATABASES sqlite postgres)

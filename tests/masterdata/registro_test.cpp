@@ -3,6 +3,7 @@
 #include "frame/uFrmPadrao.h"
 #include "frame/uFrmPrincipal.h"
 #include "frame/uRegistro.h"
+#include "masterdata/uCadastros.h"
 #include "support/uJanelaTeste.h"
 #include "support/uRespostas.h"
 
@@ -84,6 +85,25 @@ TEST(RegistroSubsistema, DataModulesComeInTheFixedOrder)
     // Registering a class again replaces it instead of creating it twice.
     TRegistro::DataModule<TdmDescartavel>(u"TdmCliente"_s);
     EXPECT_EQ(TRegistro::DataModulesEmOrdem().size(), ordem.size());
+}
+
+// The folder's own registration: the sector and address-type windows are in the menu and the
+// address data modules are created at start-up.
+TEST(RegistroSubsistema, TheAddressingWindowsAndModulesOfThisFolderAreRegistered)
+{
+    RegistrarCadastros();
+    TRespostas respostas;
+    TfrmPrincipal frm;
+    for (const QString& item : {u"Setor"_s, u"Tipo Endereço"_s}) {
+        QAction* acao = frm.ItemDoMenu({u"Cadastros"_s, u"Endereçamento"_s, item});
+        ASSERT_NE(acao, nullptr) << item.toStdString();
+        EXPECT_TRUE(acao->isEnabled()) << item.toStdString();
+    }
+    QStringList modulos;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos.append(classe);
+    for (const QString& classe : {u"TdmEndereco"_s, u"TdmEnderecoSetor"_s, u"TdmProdutoControle"_s})
+        EXPECT_TRUE(modulos.contains(classe)) << classe.toStdString();
 }
 
 #include "registro_test.moc"

@@ -1,0 +1,149 @@
+// A storage place of the warehouse: a row of TbEndereco named by its address code (nine
+// digits: street 2, building 2, level 2, position 3; level "00" is a picking address). The
+// database keeps the older table Endereco and TbEndereco in step: a new address is written
+// into Endereco, which gives the TbEndereco row its key and its type.
+#pragma once
+
+#include "frame/data/uDataPacket.h"
+#include "frame/uFuncoes.h"
+#include "frame/uTPadrao.h"
+#include "masterdata/uFiltroEndereco.h"
+
+#include <QString>
+
+#include <memory>
+
+class TEnderecoSetor;
+class TEnderecoTipo;
+class THistorico;
+
+// The picking street of an address (street 0: none).
+class TEnderecoRua
+{
+public:
+    TEnderecoRua() = default;
+    TEnderecoRua(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
+
+    int Codigo() const { return FCodigo; }
+    void setCodigo(int valor) { FCodigo = valor; }
+    const QString& Nome() const { return FNome; }
+    void setNome(const QString& valor) { FNome = valor; }
+
+private:
+    int FCodigo = 0;
+    QString FNome;
+};
+
+class TEndereco : public TPadrao
+{
+public:
+    // The longest code text a lookup by name compares (PegarEndereco) and a search pattern
+    // (Pesquisar, FormatarEndereco); edits that feed them take no more.
+    static constexpr int TamanhoNome = 20;
+    static constexpr int TamanhoPesquisa = 15;
+
+    // An address with empty street, sector and type objects of its own.
+    TEndereco(int pCodigo = 0, const QString& pEndereco = {}, int pVolume = 0, bool pStatus = false);
+    ~TEndereco() override;
+    TEndereco(const TEndereco&) = delete;
+    TEndereco& operator=(const TEndereco&) = delete;
+
+    int Codigo() const { return FCodigo; }
+    void setCodigo(int valor) { FCodigo = valor; }
+    // The address code text.
+    const QString& Endereco() const { return FEndereco; }
+    void setEndereco(const QString& valor) { FEndereco = valor; }
+    TEnderecoRua& Rua() const { return *FRua; }
+    TEnderecoSetor& Setor() const { return *FSetor; }
+    TEnderecoTipo& Tipo() const { return *FTipo; }
+    // Replace the object held (the one before goes; a null gives an empty one).
+    void setRua(std::unique_ptr<TEnderecoRua> valor);
+    void setSetor(std::unique_ptr<TEnderecoSetor> valor);
+    void setTipo(std::unique_ptr<TEnderecoTipo> valor);
+    // Capacity in cm³.
+    int Volume() const { return FVolume; }
+    void setVolume(int valor) { FVolume = valor; }
+    // True: blocked.
+    bool Status() const { return FStatus; }
+    void setStatus(bool valor) { FStatus = valor; }
+
+    // Code 0: writes the older row of a new address (OrdemP 1, Nivel and Lado "00"); else
+    // the older row's sector and street. Then the key is read back by the code text and
+    // the address row gets street, sector, capacity and status (the type is the database's),
+    // and the audit row is written; all in one transaction. Failures are logged and raised
+    // behind "[TEndereco] ".
+    void Salvar(THistorico& pHistorico);
+    // The older row of a new address in its own transaction, without the address row's
+    // update and without audit row; failures logged and raised as they are.
+    static void SalvarCreateEnd(const QString& pLocalizacao, int pRua, int pSetor);
+    // Blocks the address with its audit row. Refused for a product's picking address. Every
+    // failure is logged and raised as "Ocorreu um erro:\r" + message, changing nothing.
+    static void BlockAddress(int pCodigo, THistorico& pHistorico);
+    // Deletes the address (older row; the database removes the address row) with its audit
+    // row. Refused, changing nothing, for a product's picking address, for an address the
+    // older stock table holds and for an address that does not exist; every failure is
+    // logged and raised as "Ocorreu um erro:\r" + message.
+    static void Excluir(int pCodigo, THistorico& pHistorico);
+    // Moves the address of that code text to the sector (0: no sector), in both tables;
+    // no audit row. An address in no sector is not found by PegarEndereco.
+    static void UpdateSetor(const QString& pNmEndereco, int pCdEnderecoSetor);
+
+    // The address whose key is pCodigo or whose code text is pNome (quotes removed);
+    // raises "Endereço não encontrado!". The sector carries code and name only.
+    static std::unique_ptr<TEndereco> PegarEndereco(int pCodigo, const QString& pNome);
+    static std::unique_ptr<TEndereco> PegarEndereco(int pCodigo);
+    // The first address whose code text is LIKE pNome; raises "Endereço(" + pNome + ") não encontrado!".
+    static std::unique_ptr<TEndereco> PegarEnderecoNome(const QString& pNome);
+    // True when no address has that key or code text.
+    static bool SearchEndereco(int pCodigo, const QString& pNome);
+
+    // Every column of vEndereco, by code text: blank, every address; otherwise the
+    // addresses whose code text is LIKE the typed text without blanks, translated.
+    static TDataPacket Pesquisar(const QString& pNome);
+    // The addresses with that key, or code text LIKE pNome (blanks removed), or sector name
+    // LIKE pSetor, or (pCdSetor not 0) that sector. The command is logged at DEBUG.
+    static TDataPacket Pesquisar(int pCdEndereco, int pCdSetor, const QString& pNome, const QString& pSetor);
+    // The addresses of sector pSetor with key pCdEndereco or code text beginning with the
+    // translated text.
+    static TDataPacket PesquisarSetor(int pCdEndereco, int pSetor, const QString& pEndereco);
+    // See TFiltroEnderecos; the bounds are cleaned as typed bounds here. CdEndereco,
+    // nmEndereco, cdProduto, nmProduto, Volume, Mascara (the type's), Status, nmEnderecoTipo,
+    // nmEnderecoSetor, Estoque (1 with stock); one row per product of a picking address.
+    static TDataPacket ListarEnderecos(const TFiltroEnderecos& pFiltro);
+    static TDataPacket ListarEnderecos(const QString& pEndInicial, const QString& pEndFinal, int pTipo,
+                                       int pStatus, const QList<int>& pFilterSector, QChar pPickUse);
+    // The free addresses the filter lets through (only those without stock when
+    // FiltarSemEstoque): CdEndereco, NmEndereco, CdEnderecoSetor, NmEnderecoSetor,
+    // NmEnderecoTipo, Estoque; by code text.
+    static TDataPacket ListarEnderecoResumida(const TFiltroEnderecoResumido& Filtro, bool FiltarSemEstoque);
+    // Whether the address's sector is under the controlled-medicines regime.
+    static bool IsEnderecoControleSNGPC(const QString& nmEndereco);
+    // The code text shown with pMascara, or with its type's mask when pMascara is empty.
+    static QString FormatarEndereco(const QString& pEndereco, const QString& pMascara);
+    QString EnderecoFormatado(const QString& pMascara) const;
+    // Per address type with free addresses in use: cdEnderecoTipo, TotEnd, Usage, PercUsage, Estoque.
+    static TDataPacket MapeamentoCD();
+
+    // The system's picking and pallet masks (parameters endMascaraPicking, endMascaraPallet).
+    struct TMascaras
+    {
+        QString Picking;
+        QString Pallet;
+    };
+    static TMascaras MascarasDoSistema();
+    // Adds the text field pCampoFormatado to the list: the code of pCampoEndereco shown with
+    // the mask the rule chooses from the row (DoTipo: field "Mascara"; PeloNomeDoTipo: field
+    // "NmEnderecoTipo"; PeloNivel: the code). Each distinct mask is read once per list.
+    static void FormatarLista(TDataPacket& pLista, TEscolhaMascara pRegra, const TMascaras& pMascaras,
+                              const QString& pCampoEndereco = QStringLiteral("NmEndereco"),
+                              const QString& pCampoFormatado = QStringLiteral("EnderecoFormatado"));
+
+private:
+    int FCodigo = 0;
+    QString FEndereco;
+    std::unique_ptr<TEnderecoRua> FRua;
+    std::unique_ptr<TEnderecoSetor> FSetor;
+    std::unique_ptr<TEnderecoTipo> FTipo;
+    int FVolume = 0;
+    bool FStatus = false;
+};
