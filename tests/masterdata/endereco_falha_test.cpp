@@ -19,27 +19,19 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class EnderecoFalha : public BancoTeste
+class EnderecoFalha : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
         L->Setor(2, u"MEDICAMENTOS"_s);
     }
     void TearDown() override
     {
         L.reset();
-        FGeral.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     void SalvarNovo()
@@ -53,10 +45,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 } // namespace
 

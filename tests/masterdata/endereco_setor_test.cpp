@@ -19,28 +19,18 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class Setor : public BancoTeste
+class Setor : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FControle = std::make_unique<TdmProdutoControle>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
     }
     void TearDown() override
     {
         L.reset();
-        FGeral.reset();
-        FControle.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     static QStringList Coluna(const TDataPacket& linhas, const QString& campo)
@@ -54,11 +44,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TdmProdutoControle> FControle;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 
 QString Mensagem(const std::function<void()>& acao)

@@ -20,30 +20,18 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class Endereco : public BancoTeste
+class Endereco : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FParametro = std::make_unique<TdmParametro>();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FControle = std::make_unique<TdmProdutoControle>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
     }
     void TearDown() override
     {
         L.reset();
-        FGeral.reset();
-        FControle.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        FParametro.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     // Sectors 2 "MEDICAMENTOS" and 3 "PULMAO"; picking addresses 010100001 (picking of
@@ -75,12 +63,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmParametro> FParametro;
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TdmProdutoControle> FControle;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 } // namespace
 

@@ -28,31 +28,19 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaEndereco : public BancoTeste
+class JanelaEndereco : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FParametro = std::make_unique<TdmParametro>();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FControle = std::make_unique<TdmProdutoControle>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
     }
     void TearDown() override
     {
         FJanela.reset();
         L.reset();
-        FGeral.reset();
-        FControle.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        FParametro.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     template <class T> T* Abrir()
@@ -111,12 +99,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmParametro> FParametro;
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TdmProdutoControle> FControle;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
     std::unique_ptr<JanelaTeste> FJanela;
 };
 } // namespace

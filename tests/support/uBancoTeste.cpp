@@ -1,5 +1,7 @@
 #include "support/uBancoTeste.h"
 
+#include "frame/uRegistro.h"
+
 #include "db/uEsquema.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -212,6 +214,22 @@ void BancoTeste::TearDown()
         }
     }
     FPasta.reset();
+}
+
+void BancoComModulos::SetUp()
+{
+    BancoTeste::SetUp();
+    if (HasFatalFailure())
+        return;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        FModulos.push_back(criar());
+}
+
+void BancoComModulos::TearDown()
+{
+    while (!FModulos.empty())
+        FModulos.pop_back();
+    BancoTeste::TearDown();
 }
 
 } // namespace wmstest

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace wmstest {
 
@@ -55,6 +56,19 @@ private:
     std::unique_ptr<QTemporaryDir> FPasta;
     std::unique_ptr<TdmPrincipal> FDm;
     QString FBanco;
+};
+
+// A fresh database with every data module the subsystems register created on it, in the
+// program's order, as start-up creates them (and freed in reverse order): what a business
+// class or window under test finds in the running program.
+class BancoComModulos : public BancoTeste
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::vector<std::shared_ptr<void>> FModulos;
 };
 
 } // namespace wmstest
