@@ -67,8 +67,8 @@ TdmLote::TdmLote()
         somaPorLote(u"tbEstoqueProducao"_s, u"qtLote"_s, u"pr"_s) +
         somaPorLote(u"tbEstoqueExpedicao"_s, u"qtLote"_s, u"ex"_s) +
         somaPorLote(u"tbEstoqueReserva"_s, u"qtReservada"_s, u"rs"_s) + u"WHERE "_s +
-        d.ComoTexto(u"l.cdProduto"_s) +
-        u" LIKE :pProduto ESCAPE '\\' AND l.nmLote LIKE :pLote ESCAPE '\\' "
+        d.ComoTexto(u"l.cdProduto"_s) + u" LIKE :pProduto ESCAPE '\\' AND l.nmLote "_s + d.LikeSemCaixa() +
+        u" :pLote ESCAPE '\\' "
         u"AND (es.cdLote IS NOT NULL OR cd.cdLote IS NOT NULL OR pr.cdLote IS NOT NULL "
         u"OR ex.cdLote IS NOT NULL OR rs.cdLote IS NOT NULL) "
         u"GROUP BY l.cdProduto, p.nmProduto, l.nmLote, l.dtVencimento ORDER BY l.cdProduto, l.nmLote"_s);
