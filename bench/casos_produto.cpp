@@ -39,7 +39,7 @@ qint64 produtoCom40Lotes()
 const TCasoConsulta pesquisarPorNome(
     "Produto.PesquisarNome", [] { return TProduto::Pesquisar({}, parteDoNome(), {}); },
     [] {
-        return TValores{{u"pNome"_s, u'%' + parteDoNome() + u'%'}};
+        return TValores{{u"pNome"_s, QString(u'%' + parteDoNome() + u'%')}};
     });
 
 // The lookup hands back an object: its one row stands for it.
