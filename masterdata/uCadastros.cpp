@@ -3,9 +3,14 @@
 #include "frame/uRegistro.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
+#include "masterdata/uDmLote.h"
+#include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
+#include "masterdata/uDmProdutoEAN.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmProdutoCadastrarEAN.h"
+#include "masterdata/uFrmProdutoCadastrarLote.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +19,12 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmEndereco>(u"TdmEndereco"_s);
     TRegistro::DataModule<TdmEnderecoSetor>(u"TdmEnderecoSetor"_s);
     TRegistro::DataModule<TdmProdutoControle>(u"TdmProdutoControle"_s);
+    TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
+    TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
+    TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
+    TRegistro::Janela<TfrmProdutoCadastrarEAN>(u"TfrmProdutoCadastrarEAN"_s);
+    TRegistro::Janela<TfrmProdutoCadastrarLote>(u"TfrmProdutoCadastrarLote"_s);
 }

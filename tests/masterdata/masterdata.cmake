@@ -4,3 +4,6 @@ wms_add_test(masterdata_endereco SOURCES masterdata/endereco_test.cpp DATABASES 
 wms_add_test(masterdata_endereco_setor SOURCES masterdata/endereco_setor_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_endereco SOURCES masterdata/janela_endereco_setor_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(masterdata_endereco_falha SOURCES masterdata/endereco_falha_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_produto SOURCES masterdata/produto_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_codigo_barras_lote SOURCES masterdata/codigo_barras_lote_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_produto SOURCES masterdata/janela_produto_test.cpp GUI DATABASES sqlite postgres)
