@@ -4,8 +4,12 @@
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uDmProdutoControle.h"
+#include "masterdata/uDmRuaPicking.h"
+#include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmEstacaoRuaPicking.h"
+#include "masterdata/uFrmRuaPickingCadastrar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +18,11 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmEndereco>(u"TdmEndereco"_s);
     TRegistro::DataModule<TdmEnderecoSetor>(u"TdmEnderecoSetor"_s);
     TRegistro::DataModule<TdmProdutoControle>(u"TdmProdutoControle"_s);
+    TRegistro::DataModule<TdmRuaPicking>(u"TdmRuaPicking"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
+    TRegistro::Janela<TFrmRuaPickingCadastrar>(u"TFrmRuaPickingCadastrar"_s);
+    TRegistro::Janela<TFrmEstacaoRuaPicking>(u"TFrmEstacaoRuaPicking"_s);
+    TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
 }
