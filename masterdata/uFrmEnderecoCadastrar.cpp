@@ -226,6 +226,8 @@ void TFrmEnderecoCadastrar::MostrarLinha()
 
 void TFrmEnderecoCadastrar::MostrarTodos()
 {
+    // The cursor's move shows nothing: the rows may be gone.
+    QScopedValueRollback listando(FListando, true);
     cdsEndereco.setFiltered(false);
 }
 
@@ -501,8 +503,11 @@ void TFrmEnderecoCadastrar::BloquearOuExcluir(bool pExcluir)
 {
     if (!cdsEndereco.Active())
         throw Exception(u"Selecione os endereços desejado(s)!"_s);
-    cdsEndereco.setFilter(Marca + u" = 1"_s);
-    cdsEndereco.setFiltered(true);
+    {
+        QScopedValueRollback listando(FListando, true);
+        cdsEndereco.setFilter(Marca + u" = 1"_s);
+        cdsEndereco.setFiltered(true);
+    }
     if (cdsEndereco.IsEmpty()) {
         MostrarTodos();
         throw Exception(u"Selecione os endereços desejado(s)!"_s);

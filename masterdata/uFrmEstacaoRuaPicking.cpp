@@ -42,11 +42,6 @@ TFrmEstacaoRuaPicking::TFrmEstacaoRuaPicking(QWidget* parent)
     });
     connect(ui->EdtEstacao, &QLineEdit::editingFinished, this,
             [this] { TratarAcao([this] { EstacaoSaiu(); }); });
-    connect(ui->EdtRua, &QLineEdit::returnPressed, this, [this] {
-        // Enter reaches the launch only while the window does not turn it into Tab.
-        if (!KeyPreview())
-            ui->btnLancar->click();
-    });
     connect(ui->btnLancar, &QPushButton::clicked, this, [this] { TratarAcao([this] { Lancar(); }); });
     connect(ui->dbgMapa, &QAbstractItemView::clicked, this,
             [this] { TratarAcao([this] { ListarVinculados(); }); });
@@ -179,7 +174,14 @@ void TFrmEstacaoRuaPicking::ExcluirLinha()
 bool TFrmEstacaoRuaPicking::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == ui->EdtRua) {
-        if (evento->type() == QEvent::FocusIn) {
+        if (evento->type() == QEvent::KeyPress && !KeyPreview()) {
+            // Enter reaches the launch only while the window does not turn it into Tab.
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                ui->btnLancar->click();
+                return true;
+            }
+        } else if (evento->type() == QEvent::FocusIn) {
             // Enter in "Rua" launches the row instead of moving to the next field.
             setKeyPreview(false);
         } else if (evento->type() == QEvent::FocusOut) {

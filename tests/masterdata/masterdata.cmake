@@ -6,3 +6,4 @@ wms_add_test(masterdata_janela_endereco SOURCES masterdata/janela_endereco_setor
 wms_add_test(masterdata_endereco_falha SOURCES masterdata/endereco_falha_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_rua_picking SOURCES masterdata/rua_picking_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_endereco_criacao SOURCES masterdata/endereco_criacao_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_rua_picking SOURCES masterdata/janela_rua_picking_test.cpp GUI DATABASES sqlite postgres)
