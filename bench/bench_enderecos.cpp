@@ -17,6 +17,7 @@
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmRuaPicking.h"
 #include "masterdata/uTEndereco.h"
+#include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTRuaPicking.h"
 #include "frame/uTHistorico.h"
 
