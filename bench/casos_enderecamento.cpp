@@ -10,9 +10,10 @@ namespace {
 const TCasoConsulta enderecos(
     "Endereco.ListarEnderecos",
     [] {
+        // The masks are read once, when the window opens; the list's query is the last one.
+        static const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
         TDataPacket lista = TEndereco::ListarEnderecos(u"0"_s, u"999999999"_s, 3, 3, {}, u'T');
-        TEndereco::FormatarLista(lista, TEscolhaMascara::DoTipo, TEndereco::MascarasDoSistema(),
-                                 u"nmEndereco"_s, u"Endereco"_s);
+        TEndereco::FormatarLista(lista, TEscolhaMascara::DoTipo, mascaras, u"nmEndereco"_s, u"Endereco"_s);
         return lista;
     },
     [] {
