@@ -7,10 +7,14 @@
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
+#include "masterdata/uDmRuaPicking.h"
+#include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
+#include "masterdata/uFrmRuaPickingCadastrar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +26,13 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
     TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
     TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
+    TRegistro::DataModule<TdmRuaPicking>(u"TdmRuaPicking"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
     TRegistro::Janela<TfrmProdutoCadastrarEAN>(u"TfrmProdutoCadastrarEAN"_s);
     TRegistro::Janela<TfrmProdutoCadastrarLote>(u"TfrmProdutoCadastrarLote"_s);
+    TRegistro::Janela<TFrmRuaPickingCadastrar>(u"TFrmRuaPickingCadastrar"_s);
+    TRegistro::Janela<TFrmEstacaoRuaPicking>(u"TFrmEstacaoRuaPicking"_s);
+    TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
 }

@@ -72,6 +72,12 @@ public:
     // the older stock table holds it; returns the rows deleted.
     int ExcluirEndereco(int pCodigo);
 
+    // --- The address window's range save and creation (uDmEnderecoCriacao.cpp).
+    // CdEndereco, NmEndereco of every address whose code text lies between the two texts.
+    TDataPacket EnderecosEntre(const QString& pMenor, const QString& pMaior);
+    // The capacity of the address of that code text; returns the rows changed.
+    int AlterarVolume(const QString& pEndereco, int pVolume);
+
 private:
     TQuery QryPegarEndereco;
     TQuery QryPegarEnderecoNome;

@@ -9,7 +9,9 @@
 #include "frame/uTPadrao.h"
 #include "masterdata/uFiltroEndereco.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -123,6 +125,53 @@ public:
     QString EnderecoFormatado(const QString& pMascara) const;
     // Per address type with free addresses in use: cdEnderecoTipo, TotEnd, Usage, PercUsage, Estoque.
     static TDataPacket MapeamentoCD();
+
+    // --- The address window: range saves and the creation of a structure of addresses.
+    // The most addresses one range save creates, and the most codes one structure lists.
+    static constexpr int MaiorFaixa = 1000;
+    static constexpr int MaiorEstrutura = 20000;
+    // The codes from pInicial to pFinal (pInicial alone when pFinal is blank), each written
+    // with as many digits as pInicial (leading zeros kept). Raises for a text that is not
+    // digits, a final below the initial, or more than MaiorFaixa codes.
+    static QStringList CodigosDaFaixa(const QString& pInicial, const QString& pFinal);
+    // Code text -> key of every address, whatever its status and type, whose code is one of
+    // pCodigos (one query).
+    static QHash<QString, int> Existentes(const QStringList& pCodigos);
+    // New addresses of every code of the range, each with this object's street, sector,
+    // capacity and status and its own audit row, in one transaction; refused whole (nothing
+    // written) when one of the codes exists.
+    void SalvarFaixa(const QString& pInicial, const QString& pFinal, THistorico& pHistorico);
+    // A new address of the creation list: its code and the capacity typed for its run.
+    struct TNovoEndereco
+    {
+        QString Localizacao;
+        int Volume = 0;
+    };
+    // The older rows of new addresses (street, sector) and, when above 0, their capacity;
+    // one transaction without audit rows, refused whole when a code exists. Returns the
+    // number created.
+    static int SalvarCreateEnd(const QList<TNovoEndereco>& pEnderecos, int pRua, int pSetor);
+
+    // Ranges of streets, buildings, levels and positions (each inclusive; a final below its
+    // initial gives nothing).
+    struct TEstrutura
+    {
+        int RuaInicial = 0, RuaFinal = 0;
+        int PredioInicial = 0, PredioFinal = 0;
+        int NivelInicial = 0, NivelFinal = 0;
+        int PosicaoInicial = 0, PosicaoFinal = 0;
+    };
+    // The codes of the structure, street outermost: street (2 digits) + building (2) +
+    // level (2) + position (3), zero-padded (a wider number keeps its digits). Raises for
+    // more than MaiorEstrutura codes.
+    static QStringList CodigosDaEstrutura(const TEstrutura& pEstrutura);
+    // The fields of the creation list: Endereco (the code shown with its mask), Status (0
+    // new, 1 exists already), VolumePadrao, NmEndereco (the code).
+    static TDataPacket ListaDeCriacao();
+    // Adds to the creation list each code of the structure whose shown text it does not
+    // hold yet, with its existence read in one query; returns the rows added.
+    static int AcrescentarEstrutura(TDataPacket& pLista, const TEstrutura& pEstrutura,
+                                    const QString& pMascara, int pVolume);
 
     // The system's picking and pallet masks (parameters endMascaraPicking, endMascaraPallet).
     struct TMascaras

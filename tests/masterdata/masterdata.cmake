@@ -7,3 +7,6 @@ wms_add_test(masterdata_endereco_falha SOURCES masterdata/endereco_falha_test.cp
 wms_add_test(masterdata_produto SOURCES masterdata/produto_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_codigo_barras_lote SOURCES masterdata/codigo_barras_lote_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_produto SOURCES masterdata/janela_produto_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(masterdata_rua_picking SOURCES masterdata/rua_picking_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_endereco_criacao SOURCES masterdata/endereco_criacao_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_rua_picking SOURCES masterdata/janela_rua_picking_test.cpp GUI DATABASES sqlite postgres)
