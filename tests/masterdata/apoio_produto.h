@@ -104,53 +104,23 @@ private:
 };
 
 // A fresh database with every data module the products, bar codes and lots need.
-class BancoProdutos : public BancoTeste
+class BancoProdutos : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FParametro = std::make_unique<TdmParametro>();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FControle = std::make_unique<TdmProdutoControle>();
-        FProduto = std::make_unique<TdmProduto>();
-        FEAN = std::make_unique<TdmProdutoEAN>();
-        FLote = std::make_unique<TdmLote>();
-        FEstoque = std::make_unique<TdmEstoqueProducao>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         P = std::make_unique<Produtos>(Conexao());
     }
     void TearDown() override
     {
         P.reset();
-        FGeral.reset();
-        FEstoque.reset();
-        FLote.reset();
-        FEAN.reset();
-        FProduto.reset();
-        FControle.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        FParametro.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     std::unique_ptr<Produtos> P;
 
 private:
-    std::unique_ptr<TdmParametro> FParametro;
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TdmProdutoControle> FControle;
-    std::unique_ptr<TdmProduto> FProduto;
-    std::unique_ptr<TdmProdutoEAN> FEAN;
-    std::unique_ptr<TdmLote> FLote;
-    std::unique_ptr<TdmEstoqueProducao> FEstoque;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 
 } // namespace wmstest

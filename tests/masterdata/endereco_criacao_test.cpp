@@ -21,17 +21,12 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class EnderecoCriacao : public BancoTeste
+class EnderecoCriacao : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FParametro = std::make_unique<TdmParametro>();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
         L->Setor(2, u"MEDICAMENTOS"_s);
         L->Executar(u"INSERT INTO TbEnderecoRua (CdEnderecoRua, NmEnderecoRua) VALUES (3, 'RUA 03')"_s);
@@ -39,12 +34,7 @@ protected:
     void TearDown() override
     {
         L.reset();
-        FGeral.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        FParametro.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     // A range of new addresses of street 3, sector 2, capacity 5000.
@@ -76,11 +66,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmParametro> FParametro;
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 } // namespace
 

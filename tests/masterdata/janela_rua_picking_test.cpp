@@ -31,33 +31,19 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaRua : public BancoTeste
+class JanelaRua : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FParametro = std::make_unique<TdmParametro>();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FEndereco = std::make_unique<TdmEndereco>();
-        FSetor = std::make_unique<TdmEnderecoSetor>();
-        FControle = std::make_unique<TdmProdutoControle>();
-        FRua = std::make_unique<TdmRuaPicking>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
     }
     void TearDown() override
     {
         FJanela.reset();
         L.reset();
-        FGeral.reset();
-        FRua.reset();
-        FControle.reset();
-        FSetor.reset();
-        FEndereco.reset();
-        FHistorico.reset();
-        FParametro.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     template <class T> T* Abrir()
@@ -119,13 +105,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmParametro> FParametro;
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmEndereco> FEndereco;
-    std::unique_ptr<TdmEnderecoSetor> FSetor;
-    std::unique_ptr<TdmProdutoControle> FControle;
-    std::unique_ptr<TdmRuaPicking> FRua;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
     std::unique_ptr<JanelaTeste> FJanela;
 };
 } // namespace

@@ -17,24 +17,18 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class RuaPicking : public BancoTeste
+class RuaPicking : public BancoComModulos
 {
 protected:
     void SetUp() override
     {
-        BancoTeste::SetUp();
-        FHistorico = std::make_unique<TdmHistorico>();
-        FRua = std::make_unique<TdmRuaPicking>();
-        FGeral = std::make_unique<TDmCadastroGeral>();
+        BancoComModulos::SetUp();
         L = std::make_unique<Layout>(Conexao());
     }
     void TearDown() override
     {
         L.reset();
-        FGeral.reset();
-        FRua.reset();
-        FHistorico.reset();
-        BancoTeste::TearDown();
+        BancoComModulos::TearDown();
     }
 
     void Rua(int codigo, const QString& nome) const
@@ -86,9 +80,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<TdmHistorico> FHistorico;
-    std::unique_ptr<TdmRuaPicking> FRua;
-    std::unique_ptr<TDmCadastroGeral> FGeral;
 };
 } // namespace
 
