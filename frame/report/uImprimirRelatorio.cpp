@@ -3,7 +3,6 @@
 #include "frame/core/uException.h"
 #include "frame/report/uDialogosRelatorio.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
-#include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTImpressaoRelatorio.h"
 #include "frame/report/uTProjetoRelatorio.h"
 #include "frame/report/uTRelatorio.h"
@@ -29,7 +28,7 @@ void ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, bool GerarPD
     relatorio.DefinirVariavel(u"Usuario"_s, parametros.Usuario);
 
     if (GerarPDF) {
-        TExportaPdf::Gravar(*relatorio.Preparar(), vNomeArq);
+        relatorio.ExportarPdf(vNomeArq);
         return;
     }
     if (pVisualizar) {
