@@ -410,6 +410,38 @@ void BM_XlsxAoMontar(benchmark::State& estado)
 }
 BENCHMARK(BM_XlsxAoMontar)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// For comparison, the whole document laid out first and then written (what the preview
+// exports from): its memory grows with the rows.
+void BM_PdfDoDocumentoInteiro(benchmark::State& estado)
+{
+    const TRelatorio r = Relatorio(&Dados(int(estado.range(0))));
+    QTemporaryDir pasta;
+    double pico = 0;
+    for (auto _ : estado) {
+        medicao::TPico p;
+        TExportaPdf::Gravar(*r.Preparar(), pasta.filePath(u"documento.pdf"_s));
+        pico = std::max(pico, p.MB());
+    }
+    estado.counters["pico_MB"] = pico;
+}
+BENCHMARK(BM_PdfDoDocumentoInteiro)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The layout alone, its pages handed to a writer that does nothing: what the engine adds
+// to either writer.
+void BM_MontagemAoMontar(benchmark::State& estado)
+{
+    struct TNenhum : TEscritorPaginas
+    {
+        void Iniciar(const TDocumentoRelatorio&) override {}
+        void Pagina(const TDocumentoRelatorio&, int) override {}
+        void Concluir(const TDocumentoRelatorio&) override {}
+    } nenhum;
+    const TRelatorio r = Relatorio(&Dados(int(estado.range(0))));
+    for (auto _ : estado)
+        r.Escrever(nenhum);
+}
+BENCHMARK(BM_MontagemAoMontar)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace medicao {
 
@@ -46,22 +47,36 @@ inline double Ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// Processor time of the calling thread in milliseconds (user and system): unlike the
+// elapsed time, hardly moved by other programs sharing the machine.
+inline double MsDeProcessador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Runs the case and its limit alternately (each returns the milliseconds of what it
 // measures); the case's time is the benchmark's time (register it with UseManualTime).
-// Counters: the limit's time (limite_ms), the ratio case/limit (razao) and the peak
-// memory of each (pico_MB, pico_limite_MB).
+// Counters: the limit's time (limite_ms), the ratio case/limit (razao), the same ratio of
+// the processor time of this thread (razao_cpu: steadier on a busy machine, blind to other
+// threads) and the peak memory of each (pico_MB, pico_limite_MB).
 template <typename Caso, typename Limite> void Medir(benchmark::State& estado, Caso caso, Limite limite)
 {
-    double somaCaso = 0, somaLimite = 0, pico = 0, picoLimite = 0;
+    double somaCaso = 0, somaLimite = 0, cpuCaso = 0, cpuLimite = 0, pico = 0, picoLimite = 0;
     for (auto _ : estado) {
         {
             TPico p;
+            const double cpu = MsDeProcessador();
             somaLimite += limite();
+            cpuLimite += MsDeProcessador() - cpu;
             picoLimite = std::max(picoLimite, p.MB());
         }
         {
             TPico p;
+            const double cpu = MsDeProcessador();
             const double d = caso();
+            cpuCaso += MsDeProcessador() - cpu;
             somaCaso += d;
             pico = std::max(pico, p.MB());
             estado.SetIterationTime(d / 1000.0);
@@ -70,6 +85,7 @@ template <typename Caso, typename Limite> void Medir(benchmark::State& estado, C
     const double n = double(estado.iterations());
     estado.counters["limite_ms"] = somaLimite / n;
     estado.counters["razao"] = somaCaso / std::max(somaLimite, 1e-9);
+    estado.counters["razao_cpu"] = cpuCaso / std::max(cpuLimite, 1e-9);
     estado.counters["pico_MB"] = pico;
     estado.counters["pico_limite_MB"] = picoLimite;
 }

@@ -65,6 +65,11 @@ lxw_format* TEscritorXlsx::TDados::Formato(const TEstilo& e, int casas)
     const quint64 chave = ChaveDoFormato(e, casas);
     if (lxw_format* f = Formatos.value(chave))
         return f;
+    // A text in the sheet's own look takes no format: the library would look a format equal
+    // to its default up again for every cell.
+    if (casas < 0 && !e.Negrito && !e.Italico && e.CorTexto == QColor(Qt::black) && !e.CorFundo.isValid() &&
+        e.Alinhamento == TAlinhamento::Esquerda)
+        return nullptr;
     lxw_format* f = workbook_add_format(Livro);
     if (e.Negrito)
         format_set_bold(f);
@@ -183,7 +188,7 @@ void TEscritorXlsx::Concluir(const TDocumentoRelatorio&)
     // Copied in pieces: the file may be large.
     TArquivoRelatorio::Gravar(D->Arquivo, [&](QIODevice& destino) {
         QByteArray bloco;
-        while (!(bloco = gerado.read(1 << 20)).isEmpty())
+        while (!(bloco = gerado.read(1 << 16)).isEmpty())
             if (destino.write(bloco) != bloco.size())
                 break;
     });
