@@ -78,10 +78,10 @@ void TRelatorio::Escrever(TEscritorPaginas& escritor) const
         escritor.Pagina(documento, pagina);
         const int feitas = pagina + 1;
         const int progresso = construtor->Progresso();
-        const int previstas =
-            construtor->Concluido()
-                ? construtor->PaginasProntas()
-                : int(std::max<qint64>(feitas + 1, qint64(feitas) * 1000 / std::max(1, progresso)));
+        const int previstas = construtor->Concluido() ? construtor->PaginasProntas()
+                              : progresso > 0
+                                  ? int(std::max<qint64>(feitas + 1, qint64(feitas) * 1000 / progresso))
+                                  : feitas + 1;
         TProgressoRelatorio::Avancar(feitas, previstas);
     });
     escritor.Concluir(construtor->Documento());
