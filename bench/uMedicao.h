@@ -1,6 +1,6 @@
 // Measuring a case against its limit program in the same benchmark loop: the time of each
 // and the peak resident memory each adds above the memory before it (Linux: VmHWM after
-// resetting it through /proc/self/clear_refs).
+// returning free memory to the system and resetting the mark through /proc/self/clear_refs).
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <malloc.h>
 
 namespace medicao {
 
@@ -31,6 +32,8 @@ class TPico
 public:
     TPico()
     {
+        // Free memory goes back to the system first, so that work reusing it shows too.
+        malloc_trim(0);
         QFile f(QStringLiteral("/proc/self/clear_refs"));
         if (f.open(QIODevice::WriteOnly))
             f.write("5");

@@ -1,5 +1,7 @@
 #include "frame/report/uTGradeRelatorio.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -60,22 +62,31 @@ QList<TLinhaGrade> TGradeRelatorio::Linhas(const TDocumentoRelatorio& documento,
     QList<TLinhaGrade> linhas;
     const TPaginaDocumento& pagina = documento.Pagina(p);
     bool primeira = p > 0;
-    QMap<double, QList<const TItemDocumento*>> porAltura;
+    // The texts of a band printing by their rounded top, in the document's order where tops
+    // are equal (a band holds a handful: sorted by insertion, which keeps that order).
+    QVarLengthArray<QPair<double, const TItemDocumento*>, 32> textos;
     for (const TLinhaDocumento& l : pagina.Linhas) {
         if (!Entra(l.Tipo, p))
             continue;
-        porAltura.clear();
+        textos.clear();
         for (int i = l.PrimeiroItem; i < l.PrimeiroItem + l.Itens; ++i) {
             const TItemDocumento& item = pagina.Itens.at(i);
-            if (item.Tipo == TTipoElemento::Texto)
-                porAltura[Arredondar(item.Area.top())].append(&item);
+            if (item.Tipo != TTipoElemento::Texto)
+                continue;
+            const double topo = Arredondar(item.Area.top());
+            qsizetype j = textos.size();
+            textos.append({topo, &item});
+            for (; j > 0 && textos[j - 1].first > topo; --j)
+                std::swap(textos[j - 1], textos[j]);
         }
-        for (const auto& itens : std::as_const(porAltura)) {
+        for (qsizetype i = 0; i < textos.size();) {
             TLinhaGrade& linha = linhas.emplace_back();
             linha.Tipo = l.Tipo;
             linha.NovaPagina = primeira;
             primeira = false;
-            for (const TItemDocumento* item : itens) {
+            const double topo = textos[i].first;
+            for (; i < textos.size() && textos[i].first == topo; ++i) {
+                const TItemDocumento* item = textos[i].second;
                 // A text at an edge the columns lack goes to the next column (or the last).
                 const auto it =
                     std::lower_bound(FPosicoes.cbegin(), FPosicoes.cend(), Arredondar(item->Area.left()));
