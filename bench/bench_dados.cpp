@@ -11,6 +11,7 @@
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uConexao.h"
 #include "frame/data/uQuery.h"
+#include "uMedicao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,38 +33,10 @@
 
 using namespace Qt::StringLiterals;
 
+using medicao::TPico;
+
 namespace {
 const char* const Colunas = "id, cdProduto, nome, qt, peso, valor, dt, dh, status, obs";
-
-// ---------------------------------------------------------------- memory
-
-qint64 campoDoStatus(const char* nome)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linha : f.readAll().split('\n'))
-        if (linha.startsWith(nome))
-            return linha.mid(qsizetype(std::strlen(nome))).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-// Peak resident memory of a piece of work above the memory before it, in MB.
-class TPico
-{
-public:
-    TPico()
-    {
-        QFile f(u"/proc/self/clear_refs"_s);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("5");
-        FAntes = campoDoStatus("VmRSS:");
-    }
-    double MB() const { return double(campoDoStatus("VmHWM:") - FAntes) / 1024.0; }
-
-private:
-    qint64 FAntes = 0;
-};
 
 // ---------------------------------------------------------------- data
 
@@ -228,37 +201,6 @@ std::vector<TLinha> limitePostgres(int linhas)
     return v;
 }
 
-double ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Runs the case and its limit alternately (each returns the milliseconds of what it
-// measures); the case's time is the benchmark's time.
-template <typename Caso, typename Limite> void medir(benchmark::State& estado, Caso caso, Limite limite)
-{
-    double somaCaso = 0, somaLimite = 0, pico = 0, picoLimite = 0;
-    for (auto _ : estado) {
-        {
-            TPico p;
-            somaLimite += limite();
-            picoLimite = std::max(picoLimite, p.MB());
-        }
-        {
-            TPico p;
-            const double d = caso();
-            somaCaso += d;
-            pico = std::max(pico, p.MB());
-            estado.SetIterationTime(d / 1000.0);
-        }
-    }
-    const double n = double(estado.iterations());
-    estado.counters["limite_ms"] = somaLimite / n;
-    estado.counters["razao"] = somaCaso / std::max(somaLimite, 1e-9);
-    estado.counters["pico_MB"] = pico;
-    estado.counters["pico_limite_MB"] = picoLimite;
-}
-
 // ---------------------------------------------------------------- cases
 
 void BM_CarregarSqlite(benchmark::State& estado)
@@ -267,7 +209,7 @@ void BM_CarregarSqlite(benchmark::State& estado)
     const QString arquivo = arquivoSqlite(linhas);
     TConexao con = conexaoSqlite(linhas);
     const QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from tbBench"_s;
-    medir(
+    medicao::Medir(
         estado,
         [&] {
             QElapsedTimer t;
@@ -277,13 +219,13 @@ void BM_CarregarSqlite(benchmark::State& estado)
             TClientDataSet d;
             d.SetData(TDataPacket::DaConsulta(q));
             benchmark::DoNotOptimize(d.RecordCount());
-            return ms(t);
+            return medicao::Ms(t);
         },
         [&] {
             QElapsedTimer t;
             t.start();
             benchmark::DoNotOptimize(limiteSqlite(arquivo).size());
-            return ms(t);
+            return medicao::Ms(t);
         });
 }
 BENCHMARK(BM_CarregarSqlite)
@@ -302,7 +244,7 @@ void BM_CarregarPostgres(benchmark::State& estado)
     const int linhas = int(estado.range(0));
     TConexao con = conexaoPostgres(linhas);
     const QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from "_s + tabelaPostgres(linhas);
-    medir(
+    medicao::Medir(
         estado,
         [&] {
             QElapsedTimer t;
@@ -312,13 +254,13 @@ void BM_CarregarPostgres(benchmark::State& estado)
             TClientDataSet d;
             d.SetData(TDataPacket::DaConsulta(q));
             benchmark::DoNotOptimize(d.RecordCount());
-            return ms(t);
+            return medicao::Ms(t);
         },
         [&] {
             QElapsedTimer t;
             t.start();
             benchmark::DoNotOptimize(limitePostgres(linhas).size());
-            return ms(t);
+            return medicao::Ms(t);
         });
 }
 BENCHMARK(BM_CarregarPostgres)
@@ -357,14 +299,14 @@ void BM_OrdenarDataETexto(benchmark::State& estado)
     TClientDataSet d;
     d.SetData(pacote(linhas));
     std::vector<TLinha> v = structs(linhas);
-    medir(
+    medicao::Medir(
         estado,
         [&] {
             QElapsedTimer t;
             t.start();
             d.setIndexFieldNames(u"dt; nome"_s);
             benchmark::DoNotOptimize(d.RecNo());
-            const double tempo = ms(t);
+            const double tempo = medicao::Ms(t);
             d.setIndexFieldNames(QString());
             return tempo;
         },
@@ -376,7 +318,7 @@ void BM_OrdenarDataETexto(benchmark::State& estado)
                 return a.Dt != b.Dt ? a.Dt < b.Dt : a.Nome < b.Nome;
             });
             benchmark::DoNotOptimize(c.data());
-            return ms(t);
+            return medicao::Ms(t);
         });
 }
 BENCHMARK(BM_OrdenarDataETexto)
@@ -393,14 +335,14 @@ void BM_Filtrar(benchmark::State& estado)
     d.SetData(pacote(linhas));
     d.setFiltered(true);
     const std::vector<TLinha>& v = structs(linhas);
-    medir(
+    medicao::Medir(
         estado,
         [&] {
             QElapsedTimer t;
             t.start();
             d.setFilter(u"status <> 2 and (nome like '%12%' or qt > 500)"_s);
             benchmark::DoNotOptimize(d.RecordCount());
-            const double tempo = ms(t);
+            const double tempo = medicao::Ms(t);
             d.setFilter(QString());
             return tempo;
         },
@@ -413,7 +355,7 @@ void BM_Filtrar(benchmark::State& estado)
                 if (v[i].Status != 2 && (v[i].Nome.find("12") != std::string::npos || v[i].Qt > 500))
                     passam.push_back(int(i));
             benchmark::DoNotOptimize(passam.data());
-            return ms(t);
+            return medicao::Ms(t);
         });
 }
 BENCHMARK(BM_Filtrar)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,20 +1,37 @@
 // Report engine: a 10,000-row, 8-column report laid out and written to PDF, laid out from a
 // sorted and filtered client dataset, and the time until the preview (its model, and the
 // window with the page drawn) shows its first page, also for a two-pass report.
+// The same report written to PDF and to a spreadsheet as it is laid out, at 10,000 and
+// 100,000 rows, each beside its limit in the same loop: a bare QPdfWriter loop drawing the
+// same cells on the same pages, and libxlsxwriter alone (constant memory) writing the same
+// cells; counters: the limit's time, the ratio and the peak memory of each (uMedicao.h).
 #include "frame/uAplicacao.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
 #include "frame/report/uTExportaPdf.h"
+#include "frame/report/uTExportaXlsx.h"
 #include "frame/report/uTFonteDataSet.h"
 #include "frame/report/uTFonteVetor.h"
 #include "frame/report/uTModeloVisualizacao.h"
 #include "frame/report/uTRelatorio.h"
 
+#include "uMedicao.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -22,19 +39,59 @@ namespace {
 
 constexpr int Linhas = 10000;
 
-TFonteVetor& Dados()
+// One row as a program written for speed would hold it (the limit programs read these).
+struct TLinha
 {
-    static TFonteVetor dados = [] {
+    int Produto = 0;
+    QString Nome, Lote;
+    QDate Vencimento;
+    int Quantidade = 0, Reservada = 0;
+    QString Endereco;
+    double Peso = 0;
+};
+
+TLinha Gerar(int i)
+{
+    return {i + 1,
+            QString(u"Produto de teste número "_s % QString::number(i + 1)),
+            QString(u"L"_s % QString::number(i % 97)),
+            QDate(2024, 1, 1).addDays(i % 700),
+            i % 500,
+            i % 37,
+            QString(u"0102000"_s % QString::number(i % 100)),
+            i * 0.125};
+}
+
+const std::vector<TLinha>& Structs(int linhas)
+{
+    static std::map<int, std::vector<TLinha>> todas;
+    auto it = todas.find(linhas);
+    if (it == todas.end()) {
+        std::vector<TLinha> v;
+        v.reserve(size_t(linhas));
+        for (int i = 0; i < linhas; ++i)
+            v.push_back(Gerar(i));
+        it = todas.emplace(linhas, std::move(v)).first;
+    }
+    return it->second;
+}
+
+TFonteVetor& Dados(int linhas = Linhas)
+{
+    static std::map<int, TFonteVetor> fontes;
+    auto it = fontes.find(linhas);
+    if (it == fontes.end()) {
         TFonteVetor f({u"cdProduto"_s, u"nmProduto"_s, u"nmLote"_s, u"dtVencimento"_s, u"qtLote"_s,
                        u"qtReservada"_s, u"nmEndereco"_s, u"Peso"_s},
                       {});
-        for (int i = 0; i < Linhas; ++i)
-            f.Adicionar({i + 1, QString(u"Produto de teste número "_s % QString::number(i + 1)),
-                         QString(u"L"_s % QString::number(i % 97)), QDate(2024, 1, 1).addDays(i % 700),
-                         i % 500, i % 37, QString(u"0102000"_s % QString::number(i % 100)), i * 0.125});
-        return f;
-    }();
-    return dados;
+        for (int i = 0; i < linhas; ++i) {
+            const TLinha l = Gerar(i);
+            f.Adicionar(
+                {l.Produto, l.Nome, l.Lote, l.Vencimento, l.Quantidade, l.Reservada, l.Endereco, l.Peso});
+        }
+        it = fontes.emplace(linhas, std::move(f)).first;
+    }
+    return it->second;
 }
 
 // The same rows in a client dataset, stored in reverse, shown by product code with a
@@ -65,30 +122,34 @@ TClientDataSet& DataSet()
     return *dataset;
 }
 
+// The report's geometry (mm), which the limit programs repeat.
+constexpr double Larguras[] = {16, 60, 14, 20, 18, 18, 24, 20};
+constexpr double Margem = 10, AlturaTitulo = 12, AlturaColunas = 5, AlturaLinha = 4.5, AlturaRodape = 6;
+
 TRelatorio Relatorio(const TFonteDados* dados = &Dados())
 {
     TLayoutRelatorio l;
     l.Nome = u"Bench"_s;
     l.Titulo = u"Estoque por Lote"_s;
-    l.CabecalhoPagina.Altura = 12;
+    l.CabecalhoPagina.Altura = AlturaTitulo;
     l.CabecalhoPagina.Texto(u"memTitulo"_s, QRectF(0, 0, 190, 8), u"Estoque por Lote"_s).Estilo.TamanhoFonte =
         13;
     const QStringList campos = Dados().Campos();
-    const double larguras[] = {16, 60, 14, 20, 18, 18, 24, 20};
     double x = 0;
-    l.CabecalhoColunas.Altura = 5;
-    l.Dados.Altura = 4.5;
+    l.CabecalhoColunas.Altura = AlturaColunas;
+    l.Dados.Altura = AlturaLinha;
     for (int c = 0; c < campos.size(); ++c) {
-        l.CabecalhoColunas.Texto(u"t"_s + campos.at(c), QRectF(x, 0, larguras[c], 5), campos.at(c))
+        l.CabecalhoColunas
+            .Texto(u"t"_s + campos.at(c), QRectF(x, 0, Larguras[c], AlturaColunas), campos.at(c))
             .Estilo.Negrito = true;
-        l.Dados.Texto(u"m"_s + campos.at(c), QRectF(x, 0, larguras[c], 4.5), u'[' + campos.at(c) + u']',
-                      c == 7 ? u"#,##0.000"_s : QString());
-        x += larguras[c];
+        l.Dados.Texto(u"m"_s + campos.at(c), QRectF(x, 0, Larguras[c], AlturaLinha),
+                      u'[' + campos.at(c) + u']', c == 7 ? u"#,##0.000"_s : QString());
+        x += Larguras[c];
     }
     l.Dados.AntesDeImprimir = [](TContextoLinha& c) {
         c.CorFundo = c.Linha() % 2 == 0 ? QColor(235, 235, 235) : QColor(Qt::white);
     };
-    l.RodapePagina.Altura = 6;
+    l.RodapePagina.Altura = AlturaRodape;
     l.RodapePagina.Texto(u"memPagina"_s, QRectF(0, 1, 40, 4), u"Pág: [Page#]"_s);
     TRelatorio r(l);
     r.DefinirDados(dados);
@@ -163,6 +224,223 @@ void BM_PrimeiraPaginaDuasPassagens(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrimeiraPaginaDuasPassagens)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- written as laid out
+
+QString Ptbr(double valor, int casas)
+{
+    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    return local.toString(valor, 'f', casas);
+}
+
+QString DataTexto(const QDate& d)
+{
+    char b[11];
+    std::snprintf(b, sizeof b, "%02d/%02d/%04d", d.day(), d.month(), d.year());
+    return QString::fromLatin1(b, 10);
+}
+
+// The PDF drawn by hand: the same pages (title, bold column titles, zebra rows, page number),
+// the same texts in the same boxes, the same fonts, each set once.
+double LimitePdf(const std::vector<TLinha>& linhas, const QString& arquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile destino(arquivo);
+    destino.open(QIODevice::WriteOnly);
+    constexpr int dpi = 300;
+    const double f = dpi / 25.4;
+    QPdfWriter pdf(&destino);
+    pdf.setResolution(dpi);
+    pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    pdf.setTitle(u"Estoque por Lote"_s);
+    pdf.setCreator(u"Zafo WMS - Gestor"_s);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                  QPageLayout::Millimeter));
+    QPainter p(&pdf);
+    QFont titulo(u"DejaVu Sans"_s), negrito(u"DejaVu Sans"_s), normal(u"DejaVu Sans"_s);
+    titulo.setPointSizeF(13);
+    negrito.setPointSizeF(8);
+    negrito.setBold(true);
+    normal.setPointSizeF(8);
+    const int flags = Qt::AlignVCenter | Qt::AlignLeft;
+    auto texto = [&](double x, double y, double w, double h, const QString& s) {
+        p.drawText(QRectF((x + 0.5) * f, y * f, (w - 1) * f, h * f), flags, s);
+    };
+    // The column titles that are wider than their boxes, cut short once.
+    QStringList titulos = Dados().Campos();
+    p.setFont(negrito);
+    for (int c = 0; c < titulos.size(); ++c)
+        titulos[c] =
+            p.fontMetrics().elidedText(titulos.at(c), Qt::ElideRight, int((Larguras[c] - 1) * f) + 1);
+    const double limite = 297 - Margem - AlturaRodape;
+    const QColor cinza(235, 235, 235), branco(Qt::white);
+    p.setPen(Qt::black);
+    int pagina = 0;
+    size_t r = 0;
+    do {
+        if (pagina > 0)
+            pdf.newPage();
+        ++pagina;
+        p.setFont(titulo);
+        texto(Margem, Margem, 190, 8, u"Estoque por Lote"_s);
+        double y = Margem + AlturaTitulo;
+        p.setFont(negrito);
+        double x = Margem;
+        for (int c = 0; c < titulos.size(); ++c) {
+            texto(x, y, Larguras[c], AlturaColunas, titulos.at(c));
+            x += Larguras[c];
+        }
+        y += AlturaColunas;
+        p.setFont(normal);
+        for (bool primeira = true; r < linhas.size() && (primeira || y + AlturaLinha <= limite); ++r) {
+            primeira = false;
+            const TLinha& l = linhas[r];
+            p.fillRect(QRectF(Margem * f, y * f, 190 * f, AlturaLinha * f),
+                       (r + 1) % 2 == 0 ? cinza : branco);
+            const QString celulas[] = {QString::number(l.Produto),
+                                       l.Nome,
+                                       l.Lote,
+                                       DataTexto(l.Vencimento),
+                                       QString::number(l.Quantidade),
+                                       QString::number(l.Reservada),
+                                       l.Endereco,
+                                       Ptbr(l.Peso, 3)};
+            x = Margem;
+            for (int c = 0; c < 8; ++c) {
+                texto(x, y, Larguras[c], AlturaLinha, celulas[c]);
+                x += Larguras[c];
+            }
+            y += AlturaLinha;
+        }
+        texto(Margem, limite + 1, 40, 4, u"Pág: "_s + QString::number(pagina));
+    } while (r < linhas.size());
+    p.end();
+    destino.close();
+    return medicao::Ms(t);
+}
+
+// The same cells written by libxlsxwriter alone in constant memory: the title and the bold
+// column titles, then each row (numbers as numbers with the printed decimals, the date as
+// printed), a page break where each report page begins.
+double LimiteXlsx(const std::vector<TLinha>& linhas, const QString& arquivo, const QString& pasta)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray temp = pasta.toLocal8Bit();
+    lxw_workbook_options opcoes{};
+    opcoes.constant_memory = LXW_TRUE;
+    opcoes.tmpdir = temp.data();
+    lxw_workbook* wb = workbook_new_opt(arquivo.toLocal8Bit().constData(), &opcoes);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Estoque por Lote");
+    lxw_format* negrito = workbook_add_format(wb);
+    format_set_bold(negrito);
+    lxw_format* inteiro = workbook_add_format(wb);
+    format_set_num_format(inteiro, "0");
+    lxw_format* peso = workbook_add_format(wb);
+    format_set_num_format(peso, "#,##0.000");
+    for (int c = 0; c < 8; ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::max(2.0, Larguras[c] / 2.0), nullptr);
+    const QStringList campos = Dados().Campos();
+    worksheet_write_string(ws, 0, 0, "Estoque por Lote", nullptr);
+    for (int c = 0; c < campos.size(); ++c)
+        worksheet_write_string(ws, 1, lxw_col_t(c), campos.at(c).toUtf8().constData(), negrito);
+    const int porPagina =
+        int((297 - Margem - AlturaRodape - Margem - AlturaTitulo - AlturaColunas) / AlturaLinha);
+    std::vector<lxw_row_t> quebras;
+    lxw_row_t linha = 2;
+    for (size_t r = 0; r < linhas.size(); ++r, ++linha) {
+        const TLinha& l = linhas[r];
+        if (r > 0 && r % size_t(porPagina) == 0 && quebras.size() < LXW_BREAKS_MAX)
+            quebras.push_back(linha);
+        worksheet_write_number(ws, linha, 0, l.Produto, inteiro);
+        worksheet_write_string(ws, linha, 1, l.Nome.toUtf8().constData(), nullptr);
+        worksheet_write_string(ws, linha, 2, l.Lote.toUtf8().constData(), nullptr);
+        worksheet_write_string(ws, linha, 3, DataTexto(l.Vencimento).toLatin1().constData(), nullptr);
+        worksheet_write_number(ws, linha, 4, l.Quantidade, inteiro);
+        worksheet_write_number(ws, linha, 5, l.Reservada, inteiro);
+        worksheet_write_string(ws, linha, 6, l.Endereco.toUtf8().constData(), nullptr);
+        worksheet_write_number(ws, linha, 7, l.Peso, peso);
+    }
+    quebras.push_back(0);
+    if (quebras.size() > 1)
+        worksheet_set_h_pagebreaks(ws, quebras.data());
+    workbook_close(wb);
+    return medicao::Ms(t);
+}
+
+// The engine's export of the report and its limit program, alternately, each to a file of
+// its own in a private folder; the files' sizes as counters too.
+void MedirAoMontar(
+    benchmark::State& estado, const QString& extensao,
+    const std::function<void(const TRelatorio&, const QString&)>& motor,
+    const std::function<double(const std::vector<TLinha>&, const QString&, const QString&)>& limite)
+{
+    const int linhas = int(estado.range(0));
+    const std::vector<TLinha>& structs = Structs(linhas);
+    const TRelatorio r = Relatorio(&Dados(linhas));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(u"motor."_s + extensao);
+    const QString arquivoLimite = pasta.filePath(u"limite."_s + extensao);
+    medicao::Medir(
+        estado,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            motor(r, arquivo);
+            return medicao::Ms(t);
+        },
+        [&] { return limite(structs, arquivoLimite, pasta.path()); });
+    estado.counters["MB_arquivo"] = double(QFile(arquivo).size()) / (1 << 20);
+    estado.counters["MB_arquivo_limite"] = double(QFile(arquivoLimite).size()) / (1 << 20);
+}
+
+void BM_PdfAoMontar(benchmark::State& estado)
+{
+    MedirAoMontar(
+        estado, u"pdf"_s, [](const TRelatorio& r, const QString& a) { r.ExportarPdf(a); },
+        [](const std::vector<TLinha>& l, const QString& a, const QString&) { return LimitePdf(l, a); });
+}
+BENCHMARK(BM_PdfAoMontar)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_XlsxAoMontar(benchmark::State& estado)
+{
+    MedirAoMontar(
+        estado, u"xlsx"_s, [](const TRelatorio& r, const QString& a) { r.ExportarXlsx(a); }, &LimiteXlsx);
+}
+BENCHMARK(BM_XlsxAoMontar)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// For comparison, the whole document laid out first and then written (what the preview
+// exports from): its memory grows with the rows.
+void BM_PdfDoDocumentoInteiro(benchmark::State& estado)
+{
+    const TRelatorio r = Relatorio(&Dados(int(estado.range(0))));
+    QTemporaryDir pasta;
+    double pico = 0;
+    for (auto _ : estado) {
+        medicao::TPico p;
+        TExportaPdf::Gravar(*r.Preparar(), pasta.filePath(u"documento.pdf"_s));
+        pico = std::max(pico, p.MB());
+    }
+    estado.counters["pico_MB"] = pico;
+}
+BENCHMARK(BM_PdfDoDocumentoInteiro)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The layout alone, its pages handed to a writer that does nothing: what the engine adds
+// to either writer.
+void BM_MontagemAoMontar(benchmark::State& estado)
+{
+    struct TNenhum : TEscritorPaginas
+    {
+        void Iniciar(const TDocumentoRelatorio&) override {}
+        void Pagina(const TDocumentoRelatorio&, int) override {}
+        void Concluir(const TDocumentoRelatorio&) override {}
+    } nenhum;
+    const TRelatorio r = Relatorio(&Dados(int(estado.range(0))));
+    for (auto _ : estado)
+        r.Escrever(nenhum);
+}
+BENCHMARK(BM_MontagemAoMontar)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -288,8 +288,9 @@ bool TFrmVisualizarRelatorio::ExportarPdf()
 
 bool TFrmVisualizarRelatorio::ExportarPlanilha()
 {
+    // The preview already holds every page: the library is kept from holding every cell again.
     return Exportar(u"Exportar para Planilha"_s, u"Planilha Excel (*.xlsx)"_s, u".xlsx"_s,
-                    &TExportaXlsx::Gravar);
+                    [](const TDocumentoRelatorio& d, const QString& a) { TExportaXlsx::Gravar(d, a, true); });
 }
 
 bool TFrmVisualizarRelatorio::ExportarCsv()

@@ -2,7 +2,6 @@
 
 #include "frame/core/uException.h"
 #include "frame/report/uFrmOpcoesRelatorio.h"
-#include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTProjetoRelatorio.h"
 #include "frame/report/uTRelatorio.h"
 
@@ -25,7 +24,7 @@ void ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, bool GerarPD
     relatorio.DefinirVariavel(u"Usuario"_s, parametros.Usuario);
 
     if (GerarPDF) {
-        TExportaPdf::Gravar(*relatorio.Preparar(), vNomeArq);
+        relatorio.ExportarPdf(vNomeArq);
         return;
     }
     // The setup dialog: copies and destination, starting at what the caller asked for.

@@ -91,13 +91,26 @@ struct TConstrutorRelatorio::TDados
     QHash<const TBanda*, int> DetalheDaBanda;
     QSet<QString> NomesDeValores;
     QList<TInstancia> Instancias;
-    QList<TPasso> Passos;
     QHash<QString, QVariant> ValoresGlobais;
     QHash<const TElemento*, QVariant> AgregadosGlobais;
     QDateTime Agora;
+    // The first of two passes only runs the hooks: nothing is kept of its pages.
+    bool PrimeiraPassagem = false;
+
+    // The band printings of the row being laid out, and the walk over the rows that gives
+    // them (drill-down state, the group printings open at each level and whether each is
+    // collapsed, the line number within the innermost group).
+    QList<TPasso> Passos;
+    int Indice = 0;
+    TEstadoDrillDown EstadoPassos;
+    int Linha = 0;
+    bool Resumido = false;
+    int ProximaInstancia = 0;
+    QList<int> Abertas;
+    QList<bool> Recolhida;
+    int Numero = 0;
 
     // Layout progress.
-    int Indice = 0;
     bool PaginaAberta = false;
     bool CorpoVazio = true;
     double Y = 0;
@@ -144,9 +157,24 @@ int TConstrutorRelatorio::PaginasProntas() const
 
 int TConstrutorRelatorio::Progresso() const
 {
-    if (FConcluido || D->Passos.isEmpty())
-        return FConcluido ? 1000 : 0;
-    return int(qint64(D->Indice) * 1000 / D->Passos.size());
+    if (FConcluido)
+        return 1000;
+    const int linhas = D->Mestre ? D->Mestre->Linhas() : 0;
+    return linhas > 0 ? int(qint64(std::min(D->Linha, linhas)) * 999 / linhas) : 0;
+}
+
+void TConstrutorRelatorio::Transmitir(
+    const std::function<void(const TDocumentoRelatorio&, int pagina)>& pagina)
+{
+    for (;;) {
+        const bool fim = Continuar(1);
+        const int prontas = PaginasProntas();
+        for (int p = FDocumento->PrimeiraGuardada(); p < prontas; ++p)
+            pagina(*FDocumento, p);
+        FDocumento->Liberar(prontas);
+        if (fim)
+            return;
+    }
 }
 
 void TConstrutorRelatorio::Iniciar()
@@ -204,21 +232,19 @@ void TConstrutorRelatorio::Iniciar()
     }
 
     D->Agora = QDateTime::currentDateTime();
+    MontarGrupos();
+    CalcularAgregados();
     if (FLayout.DuasPassagens) {
         // First pass: run every band (and its hooks), those of collapsed groups included, so
         // that values stored by later bands are known when the pages are laid out for good.
         TEstadoDrillDown tudoAberto;
         tudoAberto.Todos(true);
-        MontarPassos(tudoAberto);
-        CalcularAgregados();
-        Reiniciar();
+        D->PrimeiraPassagem = true;
+        Reiniciar(tudoAberto);
         Continuar();
-        MontarPassos(FEstado);
-    } else {
-        MontarPassos(FEstado);
-        CalcularAgregados();
+        D->PrimeiraPassagem = false;
     }
-    Reiniciar();
+    Reiniciar(FEstado);
 }
 
 void TConstrutorRelatorio::Compilar(const TBanda& banda, int detalhe)
@@ -279,43 +305,19 @@ void TConstrutorRelatorio::Compilar(const TBanda& banda, int detalhe)
     D->Compilados.insert(&banda, compilados);
 }
 
-void TConstrutorRelatorio::MontarPassos(const TEstadoDrillDown& estado)
+void TConstrutorRelatorio::MontarGrupos()
 {
-    // Group printings get the same numbers whatever the drill-down state; a second call keeps
-    // them, with the sums and the values hooks stored.
-    const bool reaproveitar = !D->Instancias.isEmpty();
-    int proxima = 0;
-    D->Passos.clear();
+    // Group printings are numbered in report order, whatever the drill-down state: the
+    // numbers, sums and values hooks store stay the same when groups open or close.
     const TFonteDados& m = *D->Mestre;
-    const int linhas = m.Linhas();
     const int niveis = int(FLayout.Grupos.size());
+    if (niveis == 0)
+        return;
     QList<int> campos;
     for (const TGrupo& g : FLayout.Grupos)
         campos << m.IndiceDoCampo(g.Campo);
     QList<int> abertas(niveis, -1);
-    QList<bool> recolhida(niveis, false); // this level's printing is collapsed
-    D->Passos.reserve(linhas + 2 * niveis + 2);
-
-    auto oculto = [&](int ateNivel) { // a collapsed level at or above ateNivel
-        for (int g = 0; g <= ateNivel && g < niveis; ++g)
-            if (abertas[g] >= 0 && recolhida[g])
-                return true;
-        return false;
-    };
-    auto fechar = [&](int desde, int ultima) {
-        for (int g = niveis - 1; g >= desde; --g) {
-            if (abertas[g] < 0)
-                continue;
-            D->Instancias[abertas[g]].Ultima = ultima;
-            const TBanda& rodape = FLayout.Grupos.at(g).Rodape;
-            if (rodape.Usada() && !oculto(g))
-                D->Passos.append(TPasso{&rodape, ultima, -1, -1, abertas[g], 0, g});
-            abertas[g] = -1;
-            recolhida[g] = false;
-        }
-    };
-
-    int numero = 0;
+    const int linhas = m.Linhas();
     for (int r = 0; r < linhas; ++r) {
         int quebra = niveis;
         for (int g = 0; g < niveis; ++g)
@@ -323,32 +325,70 @@ void TConstrutorRelatorio::MontarPassos(const TEstadoDrillDown& estado)
                 quebra = g;
                 break;
             }
-        if (quebra < niveis) {
+        for (int g = quebra; g < niveis; ++g) {
+            if (abertas[g] >= 0)
+                D->Instancias[abertas[g]].Ultima = r - 1;
+            TInstancia inst;
+            inst.Grupo = g;
+            inst.Pai = g > 0 ? abertas[g - 1] : -1;
+            inst.Primeira = r;
+            abertas[g] = int(D->Instancias.size());
+            D->Instancias.append(inst);
+        }
+    }
+    for (int g = 0; g < niveis; ++g)
+        if (abertas[g] >= 0)
+            D->Instancias[abertas[g]].Ultima = linhas - 1;
+}
+
+bool TConstrutorRelatorio::ProximosPassos()
+{
+    D->Passos.clear();
+    D->Indice = 0;
+    const int linhas = D->Mestre->Linhas();
+    const int niveis = int(FLayout.Grupos.size());
+    auto oculto = [&](int ateNivel) { // a collapsed level at or above ateNivel
+        for (int g = 0; g <= ateNivel && g < niveis; ++g)
+            if (D->Abertas[g] >= 0 && D->Recolhida[g])
+                return true;
+        return false;
+    };
+    auto fechar = [&](int desde, int ultima) {
+        for (int g = niveis - 1; g >= desde; --g) {
+            if (D->Abertas[g] < 0)
+                continue;
+            const TBanda& rodape = FLayout.Grupos.at(g).Rodape;
+            if (rodape.Usada() && !oculto(g))
+                D->Passos.append(TPasso{&rodape, ultima, -1, -1, D->Abertas[g], 0, g});
+            D->Abertas[g] = -1;
+            D->Recolhida[g] = false;
+        }
+    };
+
+    // Rows of collapsed groups give no printing: go on to the next row that does.
+    while (D->Passos.isEmpty() && D->Linha < linhas) {
+        const int r = D->Linha++;
+        if (D->ProximaInstancia < D->Instancias.size() &&
+            D->Instancias.at(D->ProximaInstancia).Primeira == r) {
+            const int quebra = D->Instancias.at(D->ProximaInstancia).Grupo;
             fechar(quebra, r - 1);
             for (int g = quebra; g < niveis; ++g) {
                 const TGrupo& grupo = FLayout.Grupos.at(g);
-                const int id = proxima++;
-                if (!reaproveitar) {
-                    TInstancia inst;
-                    inst.Grupo = g;
-                    inst.Pai = g > 0 ? abertas[g - 1] : -1;
-                    inst.Primeira = r;
-                    D->Instancias.append(inst);
-                }
+                const int id = D->ProximaInstancia++;
                 const bool visivel = !oculto(g - 1);
-                abertas[g] = id;
-                recolhida[g] = grupo.DrillDown && !estado.Expandido(id);
+                D->Abertas[g] = id;
+                D->Recolhida[g] = grupo.DrillDown && !D->EstadoPassos.Expandido(id);
                 if (grupo.Cabecalho.Usada() && visivel)
                     D->Passos.append(TPasso{&grupo.Cabecalho, r, -1, -1, id, 0, g});
             }
-            numero = 0;
+            D->Numero = 0;
         }
         if (oculto(niveis - 1))
             continue;
-        const int inst = niveis > 0 ? abertas[niveis - 1] : -1;
-        ++numero;
+        const int inst = niveis > 0 ? D->Abertas[niveis - 1] : -1;
+        ++D->Numero;
         if (FLayout.Dados.Usada())
-            D->Passos.append(TPasso{&FLayout.Dados, r, -1, -1, inst, numero});
+            D->Passos.append(TPasso{&FLayout.Dados, r, -1, -1, inst, D->Numero});
         for (int d = 0; d < FLayout.Detalhes.size(); ++d) {
             const TDetalhe& det = FLayout.Detalhes.at(d);
             const QList<int>& filhas = LinhasDoDetalhe(d, r);
@@ -363,9 +403,13 @@ void TConstrutorRelatorio::MontarPassos(const TEstadoDrillDown& estado)
                 D->Passos.append(TPasso{&det.Rodape, r, d, -1, inst, 0});
         }
     }
-    fechar(0, linhas - 1);
-    if (FLayout.Resumo.Usada())
-        D->Passos.append(TPasso{&FLayout.Resumo, linhas - 1, -1, -1, -1, 0});
+    if (D->Passos.isEmpty() && !D->Resumido) {
+        D->Resumido = true;
+        fechar(0, linhas - 1);
+        if (FLayout.Resumo.Usada())
+            D->Passos.append(TPasso{&FLayout.Resumo, linhas - 1, -1, -1, -1, 0});
+    }
+    return !D->Passos.isEmpty();
 }
 
 const QList<int>& TConstrutorRelatorio::LinhasDoDetalhe(int detalhe, int mestre) const
@@ -380,17 +424,18 @@ const QList<int>& TConstrutorRelatorio::LinhasDoDetalhe(int detalhe, int mestre)
 }
 
 QVariant TConstrutorRelatorio::Agregar(const TElementoCompilado& e, const TFonteDados& fonte,
-                                       const QList<int>& linhas) const
+                                       const QList<int>* linhas, int de, int ate) const
 {
     const TAgregado tipo = e.Elemento->Agregado;
+    const qsizetype total = linhas ? linhas->size() : std::max(0, ate - de + 1);
     if (e.CampoAgregado < 0)
-        return tipo == TAgregado::Contagem ? QVariant(qlonglong(linhas.size())) : QVariant();
+        return tipo == TAgregado::Contagem ? QVariant(qlonglong(total)) : QVariant();
     double soma = 0;
     qlonglong n = 0;
     QVariant minimo, maximo;
     bool inteiros = true;
-    for (int r : linhas) {
-        const QVariant v = fonte.Valor(r, e.CampoAgregado);
+    for (qsizetype i = 0; i < total; ++i) {
+        const QVariant v = fonte.Valor(linhas ? linhas->at(i) : de + int(i), e.CampoAgregado);
         if (v.isNull() || !v.isValid())
             continue;
         ++n;
@@ -422,30 +467,22 @@ QVariant TConstrutorRelatorio::Agregar(const TElementoCompilado& e, const TFonte
 
 void TConstrutorRelatorio::CalcularAgregados()
 {
-    auto intervalo = [](int de, int ate) {
-        QList<int> l;
-        l.reserve(std::max(0, ate - de + 1));
-        for (int r = de; r <= ate; ++r)
-            l << r;
-        return l;
-    };
-    const QList<int> todas = intervalo(0, D->Mestre->Linhas() - 1);
+    const int linhas = D->Mestre->Linhas();
     for (const TBanda* b : {&FLayout.CabecalhoPagina, &FLayout.CabecalhoColunas, &FLayout.Resumo,
                             &FLayout.RodapePagina, &FLayout.Dados})
         for (const TElementoCompilado& c : D->Compilados.value(b))
             if (c.Elemento->Agregado != TAgregado::Nenhum) {
-                const QVariant v = Agregar(c, *D->Mestre, todas);
+                const QVariant v = Agregar(c, *D->Mestre, nullptr, 0, linhas - 1);
                 D->AgregadosGlobais.insert(c.Elemento, v);
                 if (!c.Elemento->Nome.isEmpty())
                     D->ValoresGlobais.insert(c.Elemento->Nome.toLower(), v);
             }
     for (TInstancia& inst : D->Instancias) {
         const TGrupo& g = FLayout.Grupos.at(inst.Grupo);
-        const QList<int> linhas = intervalo(inst.Primeira, inst.Ultima);
         for (const TBanda* b : {&g.Cabecalho, &g.Rodape})
             for (const TElementoCompilado& c : D->Compilados.value(b))
                 if (c.Elemento->Agregado != TAgregado::Nenhum) {
-                    const QVariant v = Agregar(c, *D->Mestre, linhas);
+                    const QVariant v = Agregar(c, *D->Mestre, nullptr, inst.Primeira, inst.Ultima);
                     inst.Agregados.insert(c.Elemento, v);
                     if (!c.Elemento->Nome.isEmpty())
                         inst.Valores.insert(c.Elemento->Nome.toLower(), v);
@@ -453,10 +490,19 @@ void TConstrutorRelatorio::CalcularAgregados()
     }
 }
 
-void TConstrutorRelatorio::Reiniciar()
+void TConstrutorRelatorio::Reiniciar(const TEstadoDrillDown& estado)
 {
     FDocumento = std::make_unique<TDocumentoRelatorio>(FLayout.Titulo, FLayout.TamanhoPagina());
+    const int niveis = int(FLayout.Grupos.size());
+    D->EstadoPassos = estado;
+    D->Passos.clear();
     D->Indice = 0;
+    D->Linha = 0;
+    D->Resumido = false;
+    D->ProximaInstancia = 0;
+    D->Abertas = QList<int>(niveis, -1);
+    D->Recolhida = QList<bool>(niveis, false);
+    D->Numero = 0;
     D->PaginaAberta = false;
     D->CorpoVazio = true;
     D->UltimoMestre = -1;
@@ -527,7 +573,7 @@ void TConstrutorRelatorio::AbrirPagina()
     for (const TBanda* b : {&FLayout.CabecalhoPagina, &FLayout.CabecalhoColunas})
         if (b->Usada()) {
             const TPasso p{b, D->UltimoMestre < 0 && D->Mestre->Linhas() > 0 ? 0 : D->UltimoMestre};
-            std::unique_ptr<TContextoLinha> ctx;
+            std::optional<TContextoLinha> ctx;
             if (Preparar(p, ctx))
                 D->Y += b->Altura;
         }
@@ -539,11 +585,13 @@ void TConstrutorRelatorio::FecharPagina()
     if (rodape.Usada()) {
         const TPasso p{&rodape, D->UltimoMestre};
         D->Y = D->Limite;
-        std::unique_ptr<TContextoLinha> ctx;
+        std::optional<TContextoLinha> ctx;
         Preparar(p, ctx);
     }
     D->PaginaAberta = false;
     ++D->PaginasFechadas;
+    if (D->PrimeiraPassagem)
+        FDocumento->Liberar(FDocumento->Paginas());
 }
 
 bool TConstrutorRelatorio::Continuar(int paginas, int milissegundos)
@@ -556,7 +604,7 @@ bool TConstrutorRelatorio::Continuar(int paginas, int milissegundos)
     const qint64 meta = qint64(D->PaginasFechadas) + std::max(1, paginas);
     if (!D->PaginaAberta)
         AbrirPagina();
-    while (D->Indice < D->Passos.size()) {
+    while (D->Indice < D->Passos.size() || ProximosPassos()) {
         const TPasso& p = D->Passos.at(D->Indice);
         const double altura = p.Banda->Altura;
         if (!D->CorpoVazio && D->Y + altura > D->Limite) {
@@ -567,7 +615,7 @@ bool TConstrutorRelatorio::Continuar(int paginas, int milissegundos)
         }
         if (p.Mestre >= 0)
             D->UltimoMestre = p.Mestre;
-        std::unique_ptr<TContextoLinha> ctx;
+        std::optional<TContextoLinha> ctx;
         if (Preparar(p, ctx)) {
             D->Y += altura;
             D->CorpoVazio = false;
@@ -579,33 +627,36 @@ bool TConstrutorRelatorio::Continuar(int paginas, int milissegundos)
     return true;
 }
 
-bool TConstrutorRelatorio::Preparar(const TPasso& p, std::unique_ptr<TContextoLinha>& ctx)
+bool TConstrutorRelatorio::Preparar(const TPasso& p, std::optional<TContextoLinha>& ctx)
 {
     const TBanda& banda = *p.Banda;
     if (banda.AntesDeImprimir || banda.AoImprimirCelula) {
-        ctx = std::make_unique<TContextoLinha>(
-            [this, p](const QString& nome) { return CampoDoPasso(nome, p); },
-            [this](const QString& nome) { return D->Variaveis.value(nome.toLower()); },
-            [this, p](const QString& nome, const QVariant& v) {
-                if (p.Instancia >= 0)
-                    D->Instancias[p.Instancia].Valores.insert(nome.toLower(), v);
-                else
-                    D->ValoresGlobais.insert(nome.toLower(), v);
-            },
-            [&banda](const QString& nome) {
-                for (const TElemento& e : banda.Elementos)
-                    if (e.Nome.compare(nome, Qt::CaseInsensitive) == 0)
-                        return e.Estilo;
-                return TEstilo();
-            },
-            p.Numero);
+        // The step outlives the context (both end with this band printing); captured by
+        // reference, each reader fits in the function object without allocating.
+        ctx.emplace([this, &p](const QString& nome) { return CampoDoPasso(nome, p); },
+                    [this](const QString& nome) { return D->Variaveis.value(nome.toLower()); },
+                    [this, &p](const QString& nome, const QVariant& v) {
+                        if (p.Instancia >= 0)
+                            D->Instancias[p.Instancia].Valores.insert(nome.toLower(), v);
+                        else
+                            D->ValoresGlobais.insert(nome.toLower(), v);
+                    },
+                    [&banda](const QString& nome) {
+                        for (const TElemento& e : banda.Elementos)
+                            if (e.Nome.compare(nome, Qt::CaseInsensitive) == 0)
+                                return e.Estilo;
+                        return TEstilo();
+                    },
+                    p.Numero);
         ctx->CorFundo = banda.CorFundo;
         if (banda.AntesDeImprimir)
             banda.AntesDeImprimir(*ctx);
         if (!ctx->Visivel)
             return false;
     }
-    Colocar(p, ctx.get());
+    // The first pass places only what a cell hook is to see.
+    if (!D->PrimeiraPassagem || banda.AoImprimirCelula)
+        Colocar(p, ctx ? &*ctx : nullptr);
     return true;
 }
 
@@ -632,11 +683,11 @@ void TConstrutorRelatorio::Colocar(const TPasso& p, const TContextoLinha* ctx)
         f.Estilo.CorTexto = fundo;
         pagina.Itens.append(f);
     }
-    for (const TElementoCompilado& c : D->Compilados.value(&banda)) {
+    for (const TElementoCompilado& c : *D->Compilados.constFind(&banda)) {
         const TElemento& e = *c.Elemento;
         if (!e.Visivel || (e.Condicao && !e.Condicao(p.Numero)))
             continue;
-        TItemDocumento item;
+        TItemDocumento& item = pagina.Itens.emplace_back();
         item.Tipo = e.Tipo;
         item.Area = e.Area.translated(x0, y0);
         item.Estilo = e.Estilo;
@@ -655,8 +706,8 @@ void TConstrutorRelatorio::Colocar(const TPasso& p, const TContextoLinha* ctx)
         } else if (e.Tipo == TTipoElemento::Texto) {
             if (e.Agregado != TAgregado::Nenhum) {
                 if (c.AgregadoNoDetalhe)
-                    item.Valor =
-                        Agregar(c, *D->FontesDetalhe.at(p.Detalhe), LinhasDoDetalhe(p.Detalhe, p.Mestre));
+                    item.Valor = Agregar(c, *D->FontesDetalhe.at(p.Detalhe),
+                                         &LinhasDoDetalhe(p.Detalhe, p.Mestre), 0, -1);
                 else if (p.Instancia >= 0 && D->Instancias.at(p.Instancia).Agregados.contains(&e))
                     item.Valor = D->Instancias.at(p.Instancia).Agregados.value(&e);
                 else
@@ -679,7 +730,6 @@ void TConstrutorRelatorio::Colocar(const TPasso& p, const TContextoLinha* ctx)
                 item.Estilo = celula.Estilo;
             }
         }
-        pagina.Itens.append(item);
     }
     linha.Itens = int(pagina.Itens.size()) - linha.PrimeiroItem;
     pagina.Linhas.append(linha);

@@ -1,7 +1,9 @@
 // Lays a report out: from a layout, its named row sources and variables to a paginated
-// document. The order of band printings is worked out at the start (cheap: one pass over
-// the rows, which also sums the groups); pages are then laid out on demand, so that a
-// preview can show the first page while the rest is still being built.
+// document. The groups and their sums are worked out at the start (one pass over the rows);
+// pages are then laid out on demand, the band printings of each row worked out as it is
+// reached, so that a preview can show the first page while the rest is still being built,
+// and a writer can take each page as it is finished and let it go (holding one page, however
+// long the report).
 #pragma once
 
 #include "frame/report/uTDocumentoRelatorio.h"
@@ -12,7 +14,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <limits>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TConstrutorRelatorio
 {
@@ -33,8 +37,11 @@ public:
     bool Concluido() const { return FConcluido; }
     // Pages whose every band is placed.
     int PaginasProntas() const;
-    // How far the layout has gone, in thousandths of the band printings.
+    // How far the layout has gone, in thousandths of the main source's rows.
     int Progresso() const;
+    // Lays out the rest, handing over every finished page not yet released (in order) and
+    // releasing it once handed over.
+    void Transmitir(const std::function<void(const TDocumentoRelatorio&, int pagina)>& pagina);
 
     const TDocumentoRelatorio& Documento() const { return *FDocumento; }
     std::unique_ptr<TDocumentoRelatorio> Entregar();
@@ -54,15 +61,21 @@ private:
     struct TDados;
 
     void Compilar(const TBanda& banda, int detalhe);
-    void MontarPassos(const TEstadoDrillDown& estado);
+    // The group printings, in report order, with their rows.
+    void MontarGrupos();
+    // The band printings of the next row of the main source (after the last row: the
+    // closing footers and the summary); false when none are left.
+    bool ProximosPassos();
     void CalcularAgregados();
-    QVariant Agregar(const TElementoCompilado& e, const TFonteDados& fonte, const QList<int>& linhas) const;
-    void Reiniciar();
+    // Over `linhas`, or without it over the rows `de` to `ate`.
+    QVariant Agregar(const TElementoCompilado& e, const TFonteDados& fonte, const QList<int>* linhas, int de,
+                     int ate) const;
+    void Reiniciar(const TEstadoDrillDown& estado);
     void AbrirPagina();
     void FecharPagina();
     // Runs the band's hook and places the band at the current position; false when the
     // hook hid it.
-    bool Preparar(const TPasso& passo, std::unique_ptr<TContextoLinha>& contexto);
+    bool Preparar(const TPasso& passo, std::optional<TContextoLinha>& contexto);
     void Colocar(const TPasso& passo, const TContextoLinha* contexto);
     QVariant Resolver(const TToken& token, const TPasso& passo) const;
     QVariant ValorNomeado(const QString& nome, int instancia) const;

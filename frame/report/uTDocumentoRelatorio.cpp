@@ -7,8 +7,23 @@ TDocumentoRelatorio::TDocumentoRelatorio(QString titulo, QSizeF tamanhoPagina)
 
 TPaginaDocumento& TDocumentoRelatorio::NovaPagina()
 {
-    FPaginas.append(TPaginaDocumento());
+    // A released page's lists keep their capacity: the next page fills them without
+    // allocating again.
+    FPaginas.append(std::move(FReserva));
+    FReserva = TPaginaDocumento();
     return FPaginas.last();
+}
+
+void TDocumentoRelatorio::Liberar(int pagina)
+{
+    const int n = std::clamp(pagina - FLiberadas, 0, int(FPaginas.size()));
+    if (n == 0)
+        return;
+    FReserva = std::move(FPaginas[n - 1]);
+    FReserva.Itens.clear();
+    FReserva.Linhas.clear();
+    FPaginas.remove(0, n);
+    FLiberadas += n;
 }
 
 const QImage& TDocumentoRelatorio::Imagem(const QString& chave) const
@@ -21,7 +36,7 @@ const QImage& TDocumentoRelatorio::Imagem(const QString& chave) const
 QStringList TDocumentoRelatorio::Textos(int pagina) const
 {
     QStringList textos;
-    for (const TItemDocumento& i : FPaginas.at(pagina).Itens)
+    for (const TItemDocumento& i : Pagina(pagina).Itens)
         if (i.Tipo == TTipoElemento::Texto)
             textos << i.Texto;
     return textos;

@@ -1,6 +1,7 @@
 // A built report: its pages, each a list of placed items (in millimetres from the page's
 // top-left corner) grouped into the band printings they came from. Nothing here paints;
-// painters and writers read it.
+// painters and writers read it. A report written as it is laid out releases each page once
+// written: the pages keep their numbers, and only those not released can be read.
 #pragma once
 
 #include "frame/report/uTEstiloRelatorio.h"
@@ -50,10 +51,15 @@ public:
     QSizeF TamanhoPagina() const { return FTamanho; }
     bool Paisagem() const { return FTamanho.width() > FTamanho.height(); }
 
-    int Paginas() const { return int(FPaginas.size()); }
-    const TPaginaDocumento& Pagina(int indice) const { return FPaginas.at(indice); }
+    // Pages laid out, released ones included.
+    int Paginas() const { return FLiberadas + int(FPaginas.size()); }
+    // The first page still held.
+    int PrimeiraGuardada() const { return FLiberadas; }
+    const TPaginaDocumento& Pagina(int indice) const { return FPaginas.at(indice - FLiberadas); }
     TPaginaDocumento& NovaPagina();
     TPaginaDocumento& UltimaPagina() { return FPaginas.last(); }
+    // Releases the pages before `pagina`; the storage of the last one serves the next page.
+    void Liberar(int pagina);
 
     const QImage& Imagem(const QString& chave) const;
     void GuardarImagem(const QString& chave, const QImage& imagem) { FImagens.insert(chave, imagem); }
@@ -66,5 +72,7 @@ private:
     QString FTitulo;
     QSizeF FTamanho;
     QList<TPaginaDocumento> FPaginas;
+    int FLiberadas = 0;
+    TPaginaDocumento FReserva;
     QHash<QString, QImage> FImagens;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTGradeRelatorio.h"
+#include "frame/report/uTProgressoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +36,18 @@ QByteArray TExportaCsv::Conteudo(const TDocumentoRelatorio& documento)
 {
     const TGradeRelatorio grade(documento);
     QString texto;
-    for (const TLinhaGrade& l : grade.Linhas()) {
-        QStringList celulas(grade.Colunas());
-        for (const auto& [coluna, item] : l.Celulas) {
-            QString t = item->Texto;
-            if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
-                t = u'"' % QString(t).replace(u"\""_s, u"\"\""_s) % u'"';
-            celulas[coluna] = celulas.at(coluna).isEmpty() ? t : QString(celulas.at(coluna) % u' ' % t);
+    for (int p = 0; p < documento.Paginas(); ++p) {
+        for (const TLinhaGrade& l : grade.Linhas(documento, p)) {
+            QStringList celulas(grade.Colunas());
+            for (const auto& [coluna, item] : l.Celulas) {
+                QString t = item->Texto;
+                if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
+                    t = u'"' % QString(t).replace(u"\""_s, u"\"\""_s) % u'"';
+                celulas[coluna] = celulas.at(coluna).isEmpty() ? t : QString(celulas.at(coluna) % u' ' % t);
+            }
+            texto += celulas.join(u';') % u"\r\n"_s;
         }
-        texto += celulas.join(u';') % u"\r\n"_s;
+        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
     }
     return ParaWindows1252(texto);
 }

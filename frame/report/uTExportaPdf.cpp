@@ -2,7 +2,6 @@
 
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTPintorRelatorio.h"
-#include "frame/report/uTProgressoRelatorio.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -11,25 +10,47 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int Resolucao = 300;
+}
+
+TEscritorPdf::TEscritorPdf(QIODevice& destino) : FDestino(destino) {}
+
+TEscritorPdf::~TEscritorPdf() = default;
+
+void TEscritorPdf::Iniciar(const TDocumentoRelatorio& documento)
+{
+    FPdf = std::make_unique<QPdfWriter>(&FDestino);
+    FPdf->setResolution(Resolucao);
+    FPdf->setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    FPdf->setTitle(documento.Titulo());
+    FPdf->setCreator(u"Zafo WMS - Gestor"_s);
+    FPdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                    documento.Paisagem() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    FPainter = std::make_unique<QPainter>(FPdf.get());
+    FPrimeira = true;
+}
+
+void TEscritorPdf::Pagina(const TDocumentoRelatorio& documento, int pagina)
+{
+    if (!FPrimeira)
+        FPdf->newPage();
+    FPrimeira = false;
+    TPintorRelatorio::Pintar(*FPainter, documento, pagina, Resolucao);
+}
+
+void TEscritorPdf::Concluir(const TDocumentoRelatorio&)
+{
+    FPainter->end();
+    FPainter.reset();
+    FPdf.reset();
+}
+
 void TExportaPdf::Escrever(const TDocumentoRelatorio& documento, QIODevice& destino)
 {
-    constexpr int resolucao = 300;
-    QPdfWriter pdf(&destino);
-    pdf.setResolution(resolucao);
-    pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-    pdf.setTitle(documento.Titulo());
-    pdf.setCreator(u"Zafo WMS - Gestor"_s);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                  documento.Paisagem() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter(&pdf);
-    for (int p = 0; p < documento.Paginas(); ++p) {
-        if (p > 0)
-            pdf.newPage();
-        TPintorRelatorio::Pintar(painter, documento, p, resolucao);
-        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
-    }
-    painter.end();
+    TEscritorPdf escritor(destino);
+    TEscritorPaginas::Escrever(documento, escritor);
 }
 
 void TExportaPdf::Gravar(const TDocumentoRelatorio& documento, const QString& arquivo)

@@ -4,9 +4,33 @@
 #pragma once
 
 #include "frame/report/uTDocumentoRelatorio.h"
+#include "frame/report/uTEscritorPaginas.h"
+#include "frame/report/uTGradeRelatorio.h"
+
+#include <memory>
 
 class TExportaXlsx
 {
 public:
-    static void Gravar(const TDocumentoRelatorio& documento, const QString& arquivo);
+    // `memoriaConstante`: see TEscritorXlsx (texts in their cells, no shared table).
+    static void Gravar(const TDocumentoRelatorio& documento, const QString& arquivo,
+                       bool memoriaConstante = false);
+};
+
+// The spreadsheet writer, page by page. In constant memory each row goes to disk as it is
+// written (texts then stay in their cells instead of the shared table), so a report of any
+// length is written in the same memory.
+class TEscritorXlsx : public TEscritorPaginas
+{
+public:
+    TEscritorXlsx(QString arquivo, TGradeRelatorio grade, bool memoriaConstante);
+    ~TEscritorXlsx() override;
+
+    void Iniciar(const TDocumentoRelatorio& documento) override;
+    void Pagina(const TDocumentoRelatorio& documento, int pagina) override;
+    void Concluir(const TDocumentoRelatorio& documento) override;
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> D;
 };

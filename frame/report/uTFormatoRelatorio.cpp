@@ -5,6 +5,11 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,18 +58,81 @@ TPadraoNumero lerPadrao(const QString& formato)
     return p;
 }
 
+// Whether the value lies exactly half-way between two numbers of `casas` decimals: the
+// standard conversion then rounds to the even one, QLocale away from zero. With the value
+// as m * 2^e (m an integer), value * 10^casas = m * 5^casas / 2^(-e - casas), and 5^casas
+// is odd: the fraction is exactly one half when m has exactly -e - casas - 1 trailing zeros.
+bool Empate(double valor, int casas)
+{
+    int expoente = 0;
+    const double fracao = std::frexp(std::abs(valor), &expoente);
+    const auto m = quint64(std::ldexp(fracao, 53));
+    const int e = expoente - 53;
+    return m != 0 && std::countr_zero(m) == -e - casas - 1;
+}
+
+// A number with `casas` decimals as QLocale writes it in Brazil (dots between thousands
+// when asked, a comma before the decimals), written digit by digit from the exact
+// conversion of the standard library: QLocale's own took most of the time of laying a
+// report out. Values it would write otherwise (not finite, too large, exactly half-way,
+// a negative that rounds to zero) go to it.
+QString Fixo(double valor, int casas, bool grupos)
+{
+    const QLocale& local = grupos ? BrasilComGrupos() : Brasil();
+    if (!std::isfinite(valor) || std::abs(valor) >= 1e15 || casas < 0 || casas > 15 || Empate(valor, casas))
+        return local.toString(valor, 'f', casas);
+    char b[40];
+    const auto [fimConvertido, erro] = std::to_chars(b, b + sizeof b, valor, std::chars_format::fixed, casas);
+    const char* const fim = fimConvertido;
+    if (erro != std::errc())
+        return local.toString(valor, 'f', casas);
+    const char* p = b;
+    const bool negativo = *p == '-';
+    if (negativo) {
+        ++p;
+        if (std::all_of(p, fim, [](char c) { return c == '0' || c == '.'; }))
+            return local.toString(valor, 'f', casas);
+    }
+    const char* ponto = std::find(p, fim, '.');
+    const qsizetype inteiros = ponto - p;
+    char16_t saida[64];
+    int n = 0;
+    if (negativo)
+        saida[n++] = u'-';
+    for (qsizetype i = 0; i < inteiros; ++i) {
+        if (grupos && i > 0 && (inteiros - i) % 3 == 0)
+            saida[n++] = u'.';
+        saida[n++] = char16_t(p[i]);
+    }
+    if (ponto < fim) {
+        saida[n++] = u',';
+        for (const char* c = ponto + 1; c < fim; ++c)
+            saida[n++] = char16_t(*c);
+    }
+    return QString(reinterpret_cast<const QChar*>(saida), n);
+}
+
 QString FormatarNumero(double valor, const QString& formato)
 {
-    // Reports print many cells with the same few patterns: the last ones are kept read.
+    // Reports print many cells with the same few patterns: the last ones are kept read, and
+    // the very last one at hand (a column of numbers asks for the same one row after row).
     thread_local QHash<QString, TPadraoNumero> lidos;
-    auto it = lidos.constFind(formato);
-    if (it == lidos.constEnd()) {
-        if (lidos.size() > 64)
-            lidos.clear();
-        it = lidos.insert(formato, lerPadrao(formato));
+    thread_local QString ultimo;
+    thread_local const TPadraoNumero* padrao = nullptr;
+    if (!padrao || formato != ultimo) {
+        auto it = lidos.constFind(formato);
+        if (it == lidos.constEnd()) {
+            if (lidos.size() > 64)
+                lidos.clear();
+            it = lidos.insert(formato, lerPadrao(formato));
+        }
+        ultimo = formato;
+        padrao = &*it;
     }
-    const QLocale& local = it->Grupos ? BrasilComGrupos() : Brasil();
-    return it->Antes % local.toString(valor, 'f', it->Casas) % it->Depois;
+    const QString numero = Fixo(valor, padrao->Casas, padrao->Grupos);
+    return padrao->Antes.isEmpty() && padrao->Depois.isEmpty()
+               ? numero
+               : QString(padrao->Antes % numero % padrao->Depois);
 }
 
 // "dd/MM/yyyy" and "dd/MM/yyyy hh:mm:ss", the default patterns, written without parsing them.
@@ -105,7 +173,8 @@ QString TFormatoRelatorio::Formatar(const QVariant& valor, const QString& format
             return FormatarNumero(valor.toDouble(), formato);
         if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float)
             return Brasil().toString(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return Brasil().toString(valor.toLongLong());
+        // Without thousands, QLocale writes Brazil's integers as plain digits.
+        return QString::number(valor.toLongLong());
     }
     if (valor.typeId() == QMetaType::QDate)
         return formato.isEmpty() ? dataPadrao(valor.toDate()) : valor.toDate().toString(formato);

@@ -1,8 +1,7 @@
 #include "frame/report/uTGradeRelatorio.h"
 
-#include "frame/report/uTProgressoRelatorio.h"
+#include <QVarLengthArray>
 
-#include <QMap>
 #include <algorithm>
 
 namespace {
@@ -11,62 +10,93 @@ double Arredondar(double mm)
 {
     return std::round(mm * 2) / 2;
 }
+
+void Medir(QMap<double, double>& larguras, const QRectF& area)
+{
+    const double x = Arredondar(area.left());
+    larguras[x] = std::max(larguras.value(x), area.width());
+}
 } // namespace
+
+bool TGradeRelatorio::Entra(TTipoBanda tipo, int pagina)
+{
+    return tipo != TTipoBanda::RodapePagina &&
+           (pagina == 0 || (tipo != TTipoBanda::CabecalhoPagina && tipo != TTipoBanda::CabecalhoColunas));
+}
 
 TGradeRelatorio::TGradeRelatorio(const TDocumentoRelatorio& documento)
 {
-    struct TBruta
-    {
-        TTipoBanda Tipo;
-        bool NovaPagina;
-        QMap<double, QList<const TItemDocumento*>> PorAltura;
-    };
-    QList<TBruta> brutas;
     QMap<double, double> larguras; // left edge -> widest item starting there
     for (int p = 0; p < documento.Paginas(); ++p) {
         const TPaginaDocumento& pagina = documento.Pagina(p);
-        bool primeira = true;
-        for (const TLinhaDocumento& l : pagina.Linhas) {
-            if (l.Tipo == TTipoBanda::RodapePagina)
-                continue;
-            if (p > 0 && (l.Tipo == TTipoBanda::CabecalhoPagina || l.Tipo == TTipoBanda::CabecalhoColunas))
-                continue;
-            TBruta b{l.Tipo, p > 0 && primeira, {}};
-            for (int i = l.PrimeiroItem; i < l.PrimeiroItem + l.Itens; ++i) {
-                const TItemDocumento& item = pagina.Itens.at(i);
-                if (item.Tipo != TTipoElemento::Texto)
-                    continue;
-                b.PorAltura[Arredondar(item.Area.top())].append(&item);
-                const double x = Arredondar(item.Area.left());
-                larguras[x] = std::max(larguras.value(x), item.Area.width());
-            }
-            if (b.PorAltura.isEmpty())
-                continue;
-            primeira = false;
-            brutas.append(b);
-        }
-        TProgressoRelatorio::Avancar(p + 1, documento.Paginas());
+        for (const TLinhaDocumento& l : pagina.Linhas)
+            if (Entra(l.Tipo, p))
+                for (int i = l.PrimeiroItem; i < l.PrimeiroItem + l.Itens; ++i)
+                    if (pagina.Itens.at(i).Tipo == TTipoElemento::Texto)
+                        Medir(larguras, pagina.Itens.at(i).Area);
     }
+    DefinirColunas(larguras);
+}
+
+TGradeRelatorio::TGradeRelatorio(const TLayoutRelatorio& layout)
+{
+    QMap<double, double> larguras;
+    for (const TBanda* b : layout.Bandas())
+        if (b->Usada() && Entra(b->Tipo, 0))
+            for (const TElemento& e : b->Elementos)
+                if (e.Visivel && e.Tipo == TTipoElemento::Texto)
+                    Medir(larguras, e.Area.translated(layout.Margens.left(), 0));
+    DefinirColunas(larguras);
+}
+
+void TGradeRelatorio::DefinirColunas(const QMap<double, double>& larguras)
+{
     FPosicoes = larguras.keys();
     for (int i = 0; i < FPosicoes.size(); ++i)
         FLarguras << (i + 1 < FPosicoes.size() ? FPosicoes.at(i + 1) - FPosicoes.at(i)
                                                : larguras.value(FPosicoes.at(i)));
-    for (const TBruta& b : brutas) {
-        bool primeira = true;
-        for (const auto& itens : b.PorAltura) {
-            TLinhaGrade l;
-            l.Tipo = b.Tipo;
-            l.NovaPagina = b.NovaPagina && primeira;
+}
+
+QList<TLinhaGrade> TGradeRelatorio::Linhas(const TDocumentoRelatorio& documento, int p) const
+{
+    QList<TLinhaGrade> linhas;
+    const TPaginaDocumento& pagina = documento.Pagina(p);
+    bool primeira = p > 0;
+    // The texts of a band printing by their rounded top, in the document's order where tops
+    // are equal (a band holds a handful: sorted by insertion, which keeps that order).
+    QVarLengthArray<QPair<double, const TItemDocumento*>, 32> textos;
+    for (const TLinhaDocumento& l : pagina.Linhas) {
+        if (!Entra(l.Tipo, p))
+            continue;
+        textos.clear();
+        for (int i = l.PrimeiroItem; i < l.PrimeiroItem + l.Itens; ++i) {
+            const TItemDocumento& item = pagina.Itens.at(i);
+            if (item.Tipo != TTipoElemento::Texto)
+                continue;
+            const double topo = Arredondar(item.Area.top());
+            qsizetype j = textos.size();
+            textos.append({topo, &item});
+            for (; j > 0 && textos[j - 1].first > topo; --j)
+                std::swap(textos[j - 1], textos[j]);
+        }
+        for (qsizetype i = 0; i < textos.size();) {
+            TLinhaGrade& linha = linhas.emplace_back();
+            linha.Tipo = l.Tipo;
+            linha.NovaPagina = primeira;
             primeira = false;
-            for (const TItemDocumento* item : itens) {
-                const int coluna = int(
-                    std::lower_bound(FPosicoes.cbegin(), FPosicoes.cend(), Arredondar(item->Area.left())) -
-                    FPosicoes.cbegin());
-                l.Celulas.append({coluna, item});
+            const double topo = textos[i].first;
+            for (; i < textos.size() && textos[i].first == topo; ++i) {
+                const TItemDocumento* item = textos[i].second;
+                // A text at an edge the columns lack goes to the next column (or the last).
+                const auto it =
+                    std::lower_bound(FPosicoes.cbegin(), FPosicoes.cend(), Arredondar(item->Area.left()));
+                const int coluna = std::min(int(it - FPosicoes.cbegin()), Colunas() - 1);
+                if (coluna >= 0)
+                    linha.Celulas.append({coluna, item});
             }
-            std::sort(l.Celulas.begin(), l.Celulas.end(),
+            std::sort(linha.Celulas.begin(), linha.Celulas.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
-            FLinhas.append(l);
         }
     }
+    return linhas;
 }

@@ -1,10 +1,15 @@
 // A built report seen as a table, for the writers that produce rows and columns (CSV,
 // spreadsheet): each text item goes to the column of its left edge, each band printing
 // to one row (or more when its texts stand on several lines). The page header and column
-// titles are taken from the first page only, page footers not at all.
+// titles are taken from the first page only, page footers not at all. The columns come
+// from the texts a whole document prints or, for pages written as they are laid out, from
+// the texts the layout may print; the rows are read a page at a time.
 #pragma once
 
 #include "frame/report/uTDocumentoRelatorio.h"
+#include "frame/report/uTLayoutRelatorio.h"
+
+#include <QMap>
 
 struct TLinhaGrade
 {
@@ -17,14 +22,19 @@ class TGradeRelatorio
 {
 public:
     explicit TGradeRelatorio(const TDocumentoRelatorio& documento);
+    explicit TGradeRelatorio(const TLayoutRelatorio& layout);
 
     int Colunas() const { return int(FPosicoes.size()); }
     // Width of a column in millimetres.
     double Largura(int coluna) const { return FLarguras.at(coluna); }
-    const QList<TLinhaGrade>& Linhas() const { return FLinhas; }
+    // The rows of a page (the items stay the document's).
+    QList<TLinhaGrade> Linhas(const TDocumentoRelatorio& documento, int pagina) const;
 
 private:
+    // A band printing that the table shows (not a footer, no repeated header).
+    static bool Entra(TTipoBanda tipo, int pagina);
+    void DefinirColunas(const QMap<double, double>& larguras);
+
     QList<double> FPosicoes;
     QList<double> FLarguras;
-    QList<TLinhaGrade> FLinhas;
 };

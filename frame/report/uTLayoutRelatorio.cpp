@@ -30,14 +30,28 @@ double TLayoutRelatorio::LarguraUtil() const
     return TamanhoPagina().width() - Margens.left() - Margens.right();
 }
 
-QList<TBanda*> TLayoutRelatorio::Bandas()
+namespace {
+// Every band of a layout, const or not.
+template <typename Layout> auto todasAsBandas(Layout& l)
 {
-    QList<TBanda*> bandas{&CabecalhoPagina, &CabecalhoColunas, &Dados, &Resumo, &RodapePagina};
-    for (TGrupo& g : Grupos)
+    using Banda = std::remove_reference_t<decltype((l.Dados))>;
+    QList<Banda*> bandas{&l.CabecalhoPagina, &l.CabecalhoColunas, &l.Dados, &l.Resumo, &l.RodapePagina};
+    for (auto& g : l.Grupos)
         bandas << &g.Cabecalho << &g.Rodape;
-    for (TDetalhe& d : Detalhes)
+    for (auto& d : l.Detalhes)
         bandas << &d.Cabecalho << &d.Dados << &d.Rodape;
     return bandas;
+}
+} // namespace
+
+QList<TBanda*> TLayoutRelatorio::Bandas()
+{
+    return todasAsBandas(*this);
+}
+
+QList<const TBanda*> TLayoutRelatorio::Bandas() const
+{
+    return todasAsBandas(*this);
 }
 
 TBanda* TLayoutRelatorio::Banda(const QString& nome)

@@ -155,4 +155,5 @@ struct TLayoutRelatorio
     // Every band, for hooks to be attached by name.
     TBanda* Banda(const QString& nome);
     QList<TBanda*> Bandas();
+    QList<const TBanda*> Bandas() const;
 };

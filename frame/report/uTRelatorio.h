@@ -5,6 +5,7 @@
 
 #include "frame/report/uTConstrutorRelatorio.h"
 #include "frame/report/uTDocumentoRelatorio.h"
+#include "frame/report/uTEscritorPaginas.h"
 #include "frame/report/uTEstadoDrillDown.h"
 #include "frame/report/uTFonteDados.h"
 #include "frame/report/uTLayoutRelatorio.h"
@@ -42,8 +43,15 @@ public:
     std::unique_ptr<TDocumentoRelatorio> Preparar() const;
     std::unique_ptr<TDocumentoRelatorio> Preparar(const TEstadoDrillDown& estado) const;
 
-    // Exports of the whole document (initial drill-down state).
+    // Lays the report out (initial drill-down state) handing each page to `escritor` as soon
+    // as it is finished and letting it go: memory stays that of one page however many rows
+    // the report has. Each page is told to the report's progress, with the total foreseen
+    // from the rows laid out so far.
+    void Escrever(TEscritorPaginas& escritor) const;
+    // Exports of the whole report (initial drill-down state), written as laid out; the
+    // spreadsheet in constant memory.
     void ExportarPdf(const QString& arquivo) const;
+    void ExportarXlsx(const QString& arquivo) const;
 
 private:
     TLayoutRelatorio FLayout;

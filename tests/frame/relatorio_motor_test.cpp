@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -414,4 +419,49 @@ TEST(RelatorioMotor, LeitorDeLayoutLeBandasGruposEDetalhes)
     EXPECT_EQ(r.Grupos.at(0).Rodape.Elementos.at(0).Agregado, TAgregado::Soma);
     ASSERT_EQ(r.Detalhes.size(), 1);
     EXPECT_EQ(r.Detalhes.at(0).CampoDetalhe, u"c2"_s);
+}
+
+// Numbers are written digit by digit, not through QLocale: the text must be QLocale's to
+// the last digit, rounding, thousands, signs and zeros included.
+TEST(RelatorioMotor, NumerosComoOsDoQLocale)
+{
+    QLocale comGrupos(QLocale::Portuguese, QLocale::Brazil);
+    QLocale semGrupos = comGrupos;
+    semGrupos.setNumberOptions(QLocale::OmitGroupSeparator);
+    QList<double> valores{
+        406.125, 2.5,      -2.5,      0.125,    -0.375,    0,       -0.0,      0.5,
+        -0.5,    0.0004,   -0.0004,   0.0005,   -0.0005,   1.005,   2.675,     1234.5,
+        -1234.5, 999.9995, -999.9995, 1e14 - 1, -1e14 + 1, 1e15,    123456789, 0.1 + 0.2,
+        1.0 / 3, -2.0 / 3, 1e-300,    1e300,    qInf(),    -qInf(), qQNaN(),   12.345678901234567};
+    std::mt19937_64 sorteio(14);
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, double(sorteio() % 17) - 4);
+        const double v = (double(sorteio() % 2000001) - 1000000.0) / 1000000.0 * magnitude;
+        // Fractions of powers of two: many lie exactly half-way at some number of decimals.
+        const double diadico = double(qint64(sorteio() % 2000001) - 1000000) / double(1 << (sorteio() % 9));
+        valores << v << std::round(v * 1000) / 1000 + 0.0005 << diadico;
+    }
+    struct Padrao
+    {
+        QString formato;
+        int casas;
+        bool grupos;
+    };
+    const Padrao padroes[] = {
+        {u"#,##0.00"_s, 2, true},  {u"0.000"_s, 3, false}, {u"#,##0"_s, 0, true},         {u"0"_s, 0, false},
+        {u"#,##0.000"_s, 3, true}, {u"0.0"_s, 1, false},   {u"#,##0.00000000"_s, 8, true}};
+    for (const Padrao& p : padroes)
+        for (const double v : valores)
+            ASSERT_EQ(TFormatoRelatorio::Formatar(v, p.formato),
+                      (p.grupos ? comGrupos : semGrupos).toString(v, 'f', p.casas))
+                << p.formato.toStdString() << " " << std::setprecision(17) << v;
+    const qlonglong inteiros[] = {0,
+                                  7,
+                                  -7,
+                                  1234567,
+                                  -1234567,
+                                  std::numeric_limits<qlonglong>::max(),
+                                  std::numeric_limits<qlonglong>::min()};
+    for (const qlonglong i : inteiros)
+        EXPECT_EQ(TFormatoRelatorio::Formatar(i), semGrupos.toString(i)) << i;
 }
