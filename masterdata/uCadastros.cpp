@@ -1,14 +1,20 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
+#include "masterdata/uDmFabricante.h"
+#include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
+#include "masterdata/uDmRota.h"
+#include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
 
@@ -22,9 +28,15 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
     TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
     TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
+    TRegistro::DataModule<TdmFornecedor>(u"TdmFornecedor"_s);
+    TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);
+    TRegistro::DataModule<TDmRota>(u"TDmRota"_s);
+    TRegistro::DataModule<TdmCliente>(u"TdmCliente"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
     TRegistro::Janela<TfrmProdutoCadastrarEAN>(u"TfrmProdutoCadastrarEAN"_s);
     TRegistro::Janela<TfrmProdutoCadastrarLote>(u"TfrmProdutoCadastrarLote"_s);
+    TRegistro::Janela<TfrmFornecedorCadastrar>(u"TfrmFornecedorCadastrar"_s);
+    TRegistro::Janela<TFrmCliente>(u"TFrmCliente"_s);
 }
