@@ -143,9 +143,11 @@ void TFrmCliente::ListarSaidas()
                      {u"DtSaida", u"Dt.Saída"},
                      {u"CdCarga", u"Carga"},
                      {u"nmCargaStatus", u"Status Carga"}});
+    // Moving to the first order lists its volumes (and those their lots).
+    cdsProdutos.Close();
+    cdsVolumes.Close();
     cdsSaidas.SetData(saidas);
     ui->dbgSaidas->setColumnWidth(saidas.IndiceDoCampo(u"NmSaidaTipo"_s), 130);
-    ListarVolumes();
 }
 
 void TFrmCliente::ListarVolumes()
@@ -167,8 +169,8 @@ void TFrmCliente::ListarVolumes()
                       {u"qtSolicitada", u"Qt.Solicitada"},
                       {u"qtAtendida", u"Qt.Atendida"},
                       {u"Peso", u"Peso"}});
+    cdsProdutos.Close();
     cdsVolumes.SetData(volumes);
-    ListarProdutos();
 }
 
 void TFrmCliente::ListarProdutos()

@@ -8,3 +8,4 @@ wms_add_test(masterdata_produto SOURCES masterdata/produto_test.cpp DATABASES sq
 wms_add_test(masterdata_codigo_barras_lote SOURCES masterdata/codigo_barras_lote_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_produto SOURCES masterdata/janela_produto_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(masterdata_cliente SOURCES masterdata/cliente_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_cliente SOURCES masterdata/janela_cliente_test.cpp GUI DATABASES sqlite postgres)
