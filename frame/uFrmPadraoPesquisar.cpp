@@ -6,6 +6,9 @@
 #include "frame/uAplicacao.h"
 #include "frame/uTParametro.h"
 
+#include "frame/grid/uDBGrid.h"
+
+#include <QHeaderView>
 #include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
@@ -93,4 +96,19 @@ TDBGrid* TfrmPadraoPesquisar::dbgPesquisar() const
 QLabel* TfrmPadraoPesquisar::lblTotal() const
 {
     return ui->lblTotal;
+}
+
+void TfrmPadraoPesquisar::MostrarColunas(
+    std::initializer_list<std::pair<const char16_t*, const char16_t*>> pColunas)
+{
+    for (int i = 0; i < cdsPesquisar.FieldCount(); ++i)
+        cdsPesquisar.Fields(i).setVisible(false);
+    QHeaderView* titulos = dbgPesquisar()->horizontalHeader();
+    int posicao = 0;
+    for (const auto& [nome, titulo] : pColunas) {
+        TField& campo = cdsPesquisar.FieldByName(QString::fromUtf16(nome));
+        campo.setDisplayLabel(QString::fromUtf16(titulo));
+        campo.setVisible(true);
+        titulos->moveSection(titulos->visualIndex(campo.Index()), posicao++);
+    }
 }

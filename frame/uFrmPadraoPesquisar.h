@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -50,6 +52,10 @@ protected:
     QPushButton* btnPesquisar() const;
     TDBGrid* dbgPesquisar() const;
     QLabel* lblTotal() const;
+
+    // Shows only the listed fields of cdsPesquisar, in this order, with these titles
+    // ({field, title} pairs), whatever the order of the packet's fields.
+    void MostrarColunas(std::initializer_list<std::pair<const char16_t*, const char16_t*>> pColunas);
 
     void keyPressEvent(QKeyEvent* evento) override;
 

@@ -1,17 +1,23 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
+#include "masterdata/uDmFabricante.h"
+#include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
+#include "masterdata/uDmRota.h"
 #include "masterdata/uDmRuaPicking.h"
+#include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
+#include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
 #include "masterdata/uFrmRuaPickingCadastrar.h"
@@ -27,6 +33,10 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
     TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
     TRegistro::DataModule<TdmRuaPicking>(u"TdmRuaPicking"_s);
+    TRegistro::DataModule<TdmFornecedor>(u"TdmFornecedor"_s);
+    TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);
+    TRegistro::DataModule<TDmRota>(u"TDmRota"_s);
+    TRegistro::DataModule<TdmCliente>(u"TdmCliente"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
@@ -35,4 +45,6 @@ void RegistrarCadastros()
     TRegistro::Janela<TFrmRuaPickingCadastrar>(u"TFrmRuaPickingCadastrar"_s);
     TRegistro::Janela<TFrmEstacaoRuaPicking>(u"TFrmEstacaoRuaPicking"_s);
     TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
+    TRegistro::Janela<TfrmFornecedorCadastrar>(u"TfrmFornecedorCadastrar"_s);
+    TRegistro::Janela<TFrmCliente>(u"TFrmCliente"_s);
 }
