@@ -1,5 +1,5 @@
 // The warehouse of the stock-area tests: one sector, two real addresses and the waiting-area
-// address "99999999", two products, three lots and the segregation reasons 1000 and 1001, on a
+// address "99999999" (a seeded row), two products, three lots and the segregation reasons 1000 and 1001, on a
 // database with every registered data module.
 #pragma once
 
@@ -23,7 +23,7 @@ protected:
         P->Setor(2, QStringLiteral("MEDICAMENTOS"));
         A = P->Endereco(QStringLiteral("010100001"), 2);
         D = P->Endereco(QStringLiteral("010201001"), 2);
-        W = P->Endereco(QStringLiteral("99999999"), 2);
+        W = P->CodigoDe(QStringLiteral("99999999"));
         P->Produto(100001, QStringLiteral("DIPIRONA 500MG"), A);
         P->Produto(100002, QStringLiteral("PARACETAMOL 750MG"), 0);
         const QDate hoje = QDate::currentDate();

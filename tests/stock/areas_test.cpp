@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -285,10 +286,12 @@ TEST_F(EstoqueAreas, WriteOffsOfTheOlderSegregatedTables)
     EXPECT_EQ(Quantidade(u"tbEstoqueSegregado"_s, u"cdLote = 1 AND cdSegregadoMotivo = 1001"_s).toInt(), 10);
 
     const TDataPacket baixas = TEstoqueSegregado::GetBaixa(u"NF123"_s);
-    EXPECT_EQ(Linhas(baixas, {u"CodMotivo"_s, u"nmSegregadoMotivo"_s, u"CodProduto"_s, u"nmProduto"_s,
-                              u"Lote"_s, u"Quantidade"_s, u"Usuario"_s}),
-              (QStringList{u"21001|USUARIO|100001|DIPIRONA 500MG|A124|4|JOAO"_s,
-                           u"1000|SISTEMA|100001|DIPIRONA 500MG|A124|2|JOAO"_s}));
+    // Both rows may carry the same time: compared in text order.
+    QStringList linhas = Linhas(baixas, {u"CodMotivo"_s, u"nmSegregadoMotivo"_s, u"CodProduto"_s,
+                                         u"nmProduto"_s, u"Lote"_s, u"Quantidade"_s, u"Usuario"_s});
+    std::sort(linhas.begin(), linhas.end());
+    EXPECT_EQ(linhas, (QStringList{u"1000|SISTEMA|100001|DIPIRONA 500MG|A124|2|JOAO"_s,
+                                   u"21001|USUARIO|100001|DIPIRONA 500MG|A124|4|JOAO"_s}));
     EXPECT_EQ(baixas.AsDate(0, u"DtVencimento"_s), QDate::currentDate().addDays(-10));
     EXPECT_EQ(TEstoqueSegregado::GetBaixa(u"NF999"_s).RecordCount(), 0);
 
