@@ -92,7 +92,7 @@ TValores valoresSegregado(const QVariant& produto)
 const TCasoConsulta segregadoProduto(
     "Estoque.Segregado.ListarEstoqueProduto",
     [] { return TEstoqueSegregado::ListarEstoque(produtoTexto(), {}, {}, {}); },
-    [] { return valoresSegregado(produtoTexto()); });
+    [] { return valoresSegregado(produtoComEstoque()); });
 const TCasoConsulta segregadoTodos(
     "Estoque.Segregado.ListarEstoqueTodos", [] { return TEstoqueSegregado::ListarEstoque({}, {}, {}, {}); },
     [] { return valoresSegregado(u"%"_s); });

@@ -13,14 +13,14 @@ QString textoSql(const QString& texto)
     return texto.isNull() ? u""_s : texto;
 }
 
-QString listarEstoque()
+QString listarEstoque(bool exato)
 {
     const TDialetoSql d = TdmPrincipal::Principal().Dialeto();
     return u"SELECT l.cdProduto, p.nmProduto, a.cdLote, l.nmLote, l.dtFabricacao, l.dtVencimento, a.qtLote, "
            u"a.cdSegregadoMotivo, m.nmSegregadoMotivo FROM tbEstoqueSegregado a "
            u"JOIN tbLote l ON l.CdLote = a.cdLote JOIN tbProduto p ON p.cdProduto = l.cdProduto "
            u"JOIN tbSegregadoMotivo m ON m.cdSegregadoMotivo = a.cdSegregadoMotivo WHERE "_s +
-           d.ComoTexto(u"l.cdProduto"_s) + u" LIKE :pProduto AND l.nmLote "_s + d.LikeSemCaixa() +
+           sqlestoque::CondicaoProduto(d, u"l.cdProduto"_s, exato) + u" AND l.nmLote "_s + d.LikeSemCaixa() +
            u" :pLote AND "_s + d.ComoTexto(u"p.cdFabricante"_s) + u" LIKE :pFabricante AND "_s +
            d.ComoTexto(u"a.cdSegregadoMotivo"_s) +
            u" LIKE :pMotivo ORDER BY p.nmProduto, l.nmLote, a.cdSegregadoMotivo"_s;
@@ -39,7 +39,7 @@ TdmEstoqueSegregado::TdmEstoqueSegregado()
       qryQuantidade(TdmPrincipal::Principal(),
                     u"SELECT qtLote FROM tbEstoqueSegregado WHERE cdLote = :pCdLote "
                     u"AND cdSegregadoMotivo = :pCdSegregadoMotivo"_s),
-      qryListarEstoque(TdmPrincipal::Principal(), listarEstoque()),
+      qryListarEstoque(TdmPrincipal::Principal(), listarEstoque),
       qryGetEstoqueByProdEnd(TdmPrincipal::Principal(),
                              u"SELECT l.nmLote AS NmLote, l.CdLote AS Cdlote, l.dtFabricacao, "
                              u"l.dtVencimento AS DtVencimento, a.qtLote AS QtLote, a.cdSegregadoMotivo "
@@ -103,7 +103,7 @@ QVariant TdmEstoqueSegregado::Quantidade(int pCodigoLote, int pCodigoMotivo)
 TDataPacket TdmEstoqueSegregado::ListarEstoque(const QString& pProduto, const QString& pLote,
                                                const QString& pFabricante, const QString& pMotivo)
 {
-    return qryListarEstoque.Listar({pProduto, pLote, pFabricante, pMotivo});
+    return qryListarEstoque.Listar(pProduto, {pLote, pFabricante, pMotivo});
 }
 
 TDataPacket TdmEstoqueSegregado::GetEstoqueByProdEnd(qint64 pCdProduto)

@@ -57,7 +57,7 @@ private:
     TQuery qryInserir;
     TQuery qryExcluirZerados;
     TQuery qryQuantidade;
-    TQuery qryListarEstoque;
+    sqlestoque::TListaPorProduto qryListarEstoque;
     TQuery qryGetEstoqueByProdEnd;
     TQuery qryDadosDoLote;
     TQuery qryNomeDoEndereco;
