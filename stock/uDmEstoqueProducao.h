@@ -1,8 +1,11 @@
-// Data module of the address stock (tbEstoqueProducao). Holds, for now, the query the product
-// save asks: the product's stock on one named address.
+// Data module of the address stock (tbEstoqueProducao, kinds 4 and 6): the signed-quantity
+// save, the lists and lookups of the address stock, the ERP export, the dashboard, the expiry
+// alert of the older stock table and the stock events.
 #pragma once
 
 #include "frame/data/uModuloDados.h"
+
+#include "stock/uSqlEstoque.h"
 
 #include <QString>
 
@@ -18,9 +21,48 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueProducao();
 
+    const TConexao& Conexao() const { return qryPegarEstoqueProduto.Conexao(); }
+
     // The sum of qtLote of the product's lots on the address of that code text (0 when none).
     int PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco);
 
+    // Adds pQuantidade to the row of address and lot, inserting it (with the server's time)
+    // when missing and deleting it when it reaches 0; inside the open transaction, if any.
+    void Salvar(int pCodigoEndereco, int pCodigoLote, int pQuantidade);
+    // The quantity of the row of address and lot; NULL when there is none.
+    QVariant Quantidade(int pCodigoEndereco, int pCodigoLote);
+
+    // The list of the address stock; filters already settled (see TEstoqueProducao).
+    TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote, const QString& pEnderecoInicial,
+                              const QString& pEnderecoFinal, const QString& pSetor);
+    TDataPacket ListarLotes(qint64 pCodigoProduto, int pCodigoEndereco);
+    TDataPacket GetEstoqueByProdEnd(qint64 pCdProduto, const QString& pNmEndereco, int pAddEspera);
+    // By address (pEndereco not blank) or by product code or bar code (pProduto not "0");
+    // both blank/"0": everything.
+    TDataPacket PegarEstoqueConsultaColetor(const QString& pEndereco, const QString& pProduto);
+    TDataPacket GetConsEstDisponivel(int pCdEndereco, int pCdLote);
+    TDataPacket GetEstoqueExportaERP(qint64 pCdProduto);
+    TDataPacket DhsEstoque();
+    TDataPacket AlertaProdVenc();
+    void SalvarRetorno(const QString& pDados);
+
 private:
     TQuery qryPegarEstoqueProduto;
+    TQuery qrySomar;
+    TQuery qryInserir;
+    TQuery qryExcluirZerado;
+    TQuery qryQuantidade;
+    sqlestoque::TListaPorProduto qryListarEstoque;
+    TQuery qryListarLotes;
+    TQuery qryGetEstoqueByProdEnd;
+    TQuery qryColetorEndereco;
+    TQuery qryColetorProduto;
+    TQuery qryColetorEnderecoProduto;
+    TQuery qryColetorTudo;
+    TQuery qryGetConsEstDisponivel;
+    TQuery qryExportaTudo;
+    TQuery qryExportaProduto;
+    TQuery qryDhsEstoque;
+    TQuery qryAlertaProdVenc;
+    TQuery qrySalvarRetorno;
 };

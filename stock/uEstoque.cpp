@@ -1,7 +1,12 @@
 #include "stock/uEstoque.h"
 
 #include "frame/uRegistro.h"
+#include "stock/uDmEstoqueCrossDocking.h"
+#include "stock/uDmEstoqueEspera.h"
+#include "stock/uDmEstoqueExpedicao.h"
 #include "stock/uDmEstoqueProducao.h"
+#include "stock/uDmEstoqueSegregado.h"
+#include "stock/uDmEstoqueTipo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,5 +15,10 @@ void RegistrarEstoque()
     // Each window and data module of this folder is registered here, e.g.
     // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+    TRegistro::DataModule<TdmEstoqueTipo>(u"TdmEstoqueTipo"_s);
     TRegistro::DataModule<TdmEstoqueProducao>(u"TdmEstoqueProducao"_s);
+    TRegistro::DataModule<TdmEstoqueEspera>(u"TdmEstoqueEspera"_s);
+    TRegistro::DataModule<TdmEstoqueCrossDocking>(u"TdmEstoqueCrossDocking"_s);
+    TRegistro::DataModule<TdmEstoqueSegregado>(u"TdmEstoqueSegregado"_s);
+    TRegistro::DataModule<TdmEstoqueExpedicao>(u"TdmEstoqueExpedicao"_s);
 }

@@ -1,0 +1,32 @@
+// Data module of the cross-docking stock (tbEstoqueCrossDocking, kind 2).
+#pragma once
+
+#include "frame/data/uModuloDados.h"
+
+#include "stock/uSqlEstoque.h"
+
+class TdmEstoqueCrossDocking;
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TdmEstoqueCrossDocking* dmEstoqueCrossDocking;
+
+class TdmEstoqueCrossDocking : public TDataModule<TdmEstoqueCrossDocking, &dmEstoqueCrossDocking>
+{
+public:
+    static constexpr char16_t Descricao[] = u"de estoque de cross docking";
+
+    // Needs dmPrincipal: the queries run on its main connection.
+    TdmEstoqueCrossDocking();
+
+    const TConexao& Conexao() const { return qrySomar.Conexao(); }
+
+    // Adds pQuantidade to the lot's row (inserted with the change itself when missing), then
+    // deletes the lot's rows at 0. Inside the open transaction, if any.
+    void Salvar(int pCodigoLote, int pQuantidade);
+    TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote);
+
+private:
+    TQuery qrySomar;
+    TQuery qryInserir;
+    TQuery qryExcluirZerados;
+    sqlestoque::TListaPorProduto qryListarEstoque;
+};

@@ -1,0 +1,66 @@
+#include "stock/uDmEstoqueEspera.h"
+
+#include "frame/data/uTransacao.h"
+#include "frame/uDmPrincipal.h"
+#include "stock/uTEstoqueTipo.h"
+
+using namespace Qt::StringLiterals;
+using namespace sqlestoque;
+
+TdmEstoqueEspera* dmEstoqueEspera = nullptr;
+
+TdmEstoqueEspera::TdmEstoqueEspera()
+    : qrySomar(TdmPrincipal::Principal(),
+               u"UPDATE tbEstoqueEspera SET qtLote = qtLote + :pQtLote WHERE cdLote = :pCdLote"_s),
+      qryInserir(TdmPrincipal::Principal(), u"INSERT INTO tbEstoqueEspera (cdLote, qtLote, dtEntrada) "
+                                            u"VALUES (:pCdLote, :pQtLote, "_s +
+                                                TdmPrincipal::Principal().Dialeto().Agora() + u")"_s),
+      qryExcluirZerado(TdmPrincipal::Principal(),
+                       u"DELETE FROM tbEstoqueEspera WHERE cdLote = :pCdLote AND qtLote = 0"_s),
+      qryQuantidade(TdmPrincipal::Principal(),
+                    u"SELECT qtLote FROM tbEstoqueEspera WHERE cdLote = :pCdLote"_s),
+      qryListarEstoque(TdmPrincipal::Principal(),
+                       [](bool exato) {
+                           return ListaArea(
+                               TdmPrincipal::Principal().Dialeto(), u"tbEstoqueEspera"_s, EstoqueTipo::Espera,
+                               u", a.dtEntrada, p.Embalagem, p.Altura, p.Largura AS largura, "
+                               u"p.Comprimento, p.Volume, p.Peso, pk.NmEndereco"_s,
+                               u"LEFT JOIN TbEndereco pk ON pk.CdEndereco = p.cdEndereco "_s, exato);
+                       }),
+      qryListarLotes(TdmPrincipal::Principal(),
+                     u"SELECT l.CdLote AS cdLote, l.nmLote, l.dtFabricacao, l.dtVencimento, a.qtLote, "_s +
+                         SomaVolumes(EstoqueTipo::Espera, u"a.cdLote"_s) + u" AS qtReservada, a.qtLote - "_s +
+                         SomaVolumes(EstoqueTipo::Espera, u"a.cdLote"_s) +
+                         u" AS qtDisponivel FROM tbEstoqueEspera a JOIN tbLote l ON l.CdLote = a.cdLote "
+                         u"WHERE l.cdProduto = :pCodProduto ORDER BY l.dtVencimento, l.nmLote"_s)
+{
+}
+
+bool TdmEstoqueEspera::Salvar(int pCodigoLote, int pQuantidade)
+{
+    TTransacao transacao(Conexao());
+    if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0) {
+        if (pQuantidade < 0)
+            return false;
+        if (pQuantidade > 0)
+            qryInserir.Executar({pCodigoLote, pQuantidade});
+    }
+    qryExcluirZerado.Executar({pCodigoLote});
+    transacao.Commit();
+    return true;
+}
+
+QVariant TdmEstoqueEspera::Quantidade(int pCodigoLote)
+{
+    return qryQuantidade.Valor({pCodigoLote});
+}
+
+TDataPacket TdmEstoqueEspera::ListarEstoque(const QString& pProduto, const QString& pLote)
+{
+    return qryListarEstoque.Listar(pProduto, {pLote});
+}
+
+TDataPacket TdmEstoqueEspera::ListarLotes(qint64 pCodProduto)
+{
+    return qryListarLotes.Listar({pCodProduto});
+}

@@ -1,0 +1,17 @@
+#include "stock/uTEstoqueCrossDocking.h"
+
+#include "frame/uFuncoes.h"
+#include "stock/uDmEstoqueCrossDocking.h"
+#include "stock/uSqlEstoque.h"
+
+void TEstoqueCrossDocking::Salvar(int pCodigoLote, int pQtdLote)
+{
+    TdmEstoqueCrossDocking::Modulo().Salvar(pCodigoLote, pQtdLote);
+}
+
+TDataPacket TEstoqueCrossDocking::ListarEstoque(QString pProduto, QString pLote)
+{
+    ValidarParametroTexto(pProduto);
+    ValidarParametroTexto(pLote);
+    return TdmEstoqueCrossDocking::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+}
