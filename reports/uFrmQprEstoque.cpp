@@ -16,9 +16,9 @@ TFrmQprEstoque::TFrmQprEstoque(QWidget* parent) : TFrmRelBase(parent)
                    {u"Lote"_s, u"[nmLote]"_s, 24},
                    {u"Estoq"_s, u"[qtLote]"_s, 18, u"###,##0"_s, d},
                    {u"Reserva"_s, u"[qtReservada]"_s, 18, u"###,##0"_s, d},
-                   {u"Fabric."_s, u"[dtFabricacao]"_s, 18, u"dd/mm/yy"_s},
-                   {u"Vencto"_s, u"[dtVencimento]"_s, 18, u"dd/mm/yy"_s},
-                   {u"Entrada"_s, u"[dtEntrada]"_s, 20, u"dd/mm/yy"_s}});
+                   {u"Fabric."_s, u"[dtFabricacao]"_s, 18, u"dd/MM/yy"_s},
+                   {u"Vencto"_s, u"[dtVencimento]"_s, 18, u"dd/MM/yy"_s},
+                   {u"Entrada"_s, u"[dtEntrada]"_s, 20, u"dd/MM/yy"_s}});
     l.Dados.AntesDeImprimir = [](TContextoLinha& linha) {
         Zebra(linha);
         ColorirVencimento(linha.Estilo(u"memdtVencimento"_s), linha.Campo(u"dtVencimento"_s).toDateTime());

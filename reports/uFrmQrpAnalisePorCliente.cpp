@@ -26,7 +26,7 @@ TFrmQrpAnalisePorCliente::TFrmQrpAnalisePorCliente(QWidget* parent) : TFrmRelBas
     saida.Cabecalho.Nome = u"GroupHeader2"_s;
     MontarColunas(nullptr, saida.Cabecalho,
                   {{{}, u"Cód.Saída: [CdSaida]"_s, 40},
-                   {{}, u"Data: [DtSaida]"_s, 36, u"dd/mm/yyyy"_s},
+                   {{}, u"Data: [DtSaida]"_s, 36, u"dd/MM/yyyy"_s},
                    {{}, u"Tipo: [NmSaidaTipo]"_s, 44},
                    {{}, u"Status: [NmSaidaStatus]"_s, 44},
                    {{}, u"Carga: [CdCarga]"_s, 26}},

@@ -23,7 +23,7 @@ TFrmQrpCaixaStatus::TFrmQrpCaixaStatus(QWidget* parent) : TFrmRelBase(parent)
     MontarColunas(&l.CabecalhoColunas, l.Dados,
                   {{u"Caixa"_s, u"[cdCaixa]"_s, 22},
                    {u"Cliente"_s, u"[cdCliente] - [nmCliente]"_s, 74},
-                   {u"Dt.Saída"_s, u"[dtSaida]"_s, 22, u"dd/mm/yyyy"_s},
+                   {u"Dt.Saída"_s, u"[dtSaida]"_s, 22, u"dd/MM/yyyy"_s},
                    {u"Cod.Saída"_s, u"[cdSaida]"_s, 22},
                    {u"Volume"_s, u"[nrVolume]"_s, 18},
                    {u"Rota"_s, u"[nmRota]"_s, 32}});

@@ -64,7 +64,7 @@ TFrmQrpCargasStatus::TFrmQrpCargasStatus(QWidget* parent) : TFrmRelBase(parent)
     l.Grupos.append(g);
     MontarColunas(&l.CabecalhoColunas, l.Dados,
                   {{u"Saída"_s, u"[CdSaida]"_s, 24},
-                   {u"Dt.Saída"_s, u"[DtSaida]"_s, 22, u"dd/mm/yyyy"_s},
+                   {u"Dt.Saída"_s, u"[DtSaida]"_s, 22, u"dd/MM/yyyy"_s},
                    {u"Cliente"_s, u"[CdCliente] - [nmCliente]"_s, 78},
                    {u"Qtd.Volumes"_s, u"[QtVolSaida]"_s, 20, {}, d},
                    {u"Volume(m3)"_s, u"[VolumeM3]"_s, 22, u"##,##0.000000"_s, d},

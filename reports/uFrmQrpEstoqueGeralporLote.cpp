@@ -33,7 +33,7 @@ TfrmQrpEstoqueGeralporLote::TfrmQrpEstoqueGeralporLote(QWidget* parent) : TFrmRe
     MontarColunas(&l.CabecalhoColunas, l.Dados,
                   {{u"Produto"_s, u"[cdProduto] - [nmProduto]"_s, 54},
                    {u"Lote"_s, u"[nmLote]"_s, 20},
-                   {u"Vencto"_s, u"[dtVencimento]"_s, 16, u"dd/mm/yy"_s},
+                   {u"Vencto"_s, u"[dtVencimento]"_s, 16, u"dd/MM/yy"_s},
                    {u"Espera"_s, u"[qtEspera]"_s, 14, n, d},
                    {u"CrossD"_s, u"[qtCrossDocking]"_s, 14, n, d},
                    {u"Produção"_s, u"[qtProducao]"_s, 14, n, d},

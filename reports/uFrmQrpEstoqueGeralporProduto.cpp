@@ -62,7 +62,7 @@ TfrmQrpEstoqueGeralporProduto::TfrmQrpEstoqueGeralporProduto(QWidget* parent)
                    {u"Estoque"_s, u"[Quantidade]"_s, 20, n, d},
                    {u"Reserva"_s, u"[QtReservada]"_s, 20, n, d},
                    {u"Saldo"_s, u"[Saldo]"_s, 20, n, d},
-                   {u"Vencimento"_s, u"[DtVencimento]"_s, 22, u"dd/mm/yy"_s}},
+                   {u"Vencimento"_s, u"[DtVencimento]"_s, 22, u"dd/MM/yy"_s}},
                   10);
     for (TElemento& e : det.Cabecalho.Elementos)
         e.Estilo.Italico = true;

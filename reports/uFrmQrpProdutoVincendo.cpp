@@ -26,7 +26,7 @@ TFrmQrpProdutoVincendo::TFrmQrpProdutoVincendo(QWidget* parent) : TFrmRelBase(pa
                   {{u"Produto"_s, u"[cdProduto] - [nmProduto]"_s, 84},
                    {u"Picking"_s, u"[Endereco]"_s, 30},
                    {u"Lote"_s, u"[nmLote]"_s, 30},
-                   {u"Vencimento"_s, u"[dtVencimento]"_s, 22, u"dd/mm/yyyy"_s},
+                   {u"Vencimento"_s, u"[dtVencimento]"_s, 22, u"dd/MM/yyyy"_s},
                    {u"Estoque"_s, u"[qtLote]"_s, 24, u"###,##0"_s, TAlinhamento::Direita}});
     l.Dados.AntesDeImprimir = [](TContextoLinha& linha) {
         ColorirVencimento(linha.Estilo(u"memdtVencimento"_s), linha.Campo(u"dtVencimento"_s).toDateTime());

@@ -55,7 +55,7 @@ TFrmQrpSaidaReconferencia::TFrmQrpSaidaReconferencia(QWidget* parent) : TFrmRelB
     TBanda& cab = dia.Cabecalho;
     cab.Nome = u"GroupHeader1"_s;
     cab.Altura = 5;
-    cab.Texto(u"memDia"_s, QRectF(0, 0, 27, 5), u"[dtSaida]"_s, u"dd/mm/yyyy"_s);
+    cab.Texto(u"memDia"_s, QRectF(0, 0, 27, 5), u"[dtSaida]"_s, u"dd/MM/yyyy"_s);
     cab.Texto(u"memGH1Conf"_s, QRectF(27, 0, 20, 5), u"[GH1Conf]"_s, u"###,##0"_s).Estilo.Alinhamento = d;
     cab.Texto(u"memGH1ReConf"_s, QRectF(47, 0, 20, 5), u"[GH1ReConf]"_s, u"###,##0"_s).Estilo.Alinhamento = d;
     cab.Texto(u"memPercReconf"_s, QRectF(67, 0, 20, 5), u"%Reconf"_s).Estilo.Alinhamento = d;

@@ -17,7 +17,7 @@ TFrmQrpSaidasMovimentacao::TFrmQrpSaidasMovimentacao(QWidget* parent) : TFrmRelB
     saida.Cabecalho.Nome = u"GroupHeader1"_s;
     MontarColunas(nullptr, saida.Cabecalho,
                   {{{}, u"[CdSaida]"_s, 20},
-                   {{}, u"[DtSaida]"_s, 20, u"dd/mm/yyyy"_s},
+                   {{}, u"[DtSaida]"_s, 20, u"dd/MM/yyyy"_s},
                    {{}, u"[CdCliente]"_s, 16},
                    {{}, u"[NmCliente]"_s, 60},
                    {{}, u"[nmSaidaStatus]"_s, 28},

@@ -41,7 +41,7 @@ TFrmQrpSaidasStatus::TFrmQrpSaidasStatus(QWidget* parent) : TFrmRelBase(parent),
     TBanda& tit = l.CabecalhoColunas;
     MontarColunas(&tit, l.Dados,
                   {{u"Cliente"_s, u"[cdSaida]"_s, 60},
-                   {u"Rota"_s, u"[dtSaida]"_s, 26, u"dd/mm/yyyy"_s},
+                   {u"Rota"_s, u"[dtSaida]"_s, 26, u"dd/MM/yyyy"_s},
                    {u"Saídas"_s, u"[nmSaidaTipo]"_s, 14},
                    {u"Vlm(s)"_s, u"[NmSaidaStatus]"_s, 14},
                    {u"Finaliz"_s, u"[qtVolumes]"_s, 14, {}, d},
@@ -71,7 +71,7 @@ TFrmQrpSaidasStatus::TFrmQrpSaidasStatus(QWidget* parent) : TFrmRelBase(parent),
     l.Dados.Elementos.erase(l.Dados.Elementos.begin() + 1, l.Dados.Elementos.end());
     MontarColunas(nullptr, l.Dados,
                   {{{}, u"[cdSaida]"_s, 20},
-                   {{}, u"[dtSaida]"_s, 20, u"dd/mm/yyyy"_s},
+                   {{}, u"[dtSaida]"_s, 20, u"dd/MM/yyyy"_s},
                    {{}, u"[nmSaidaTipo]"_s, 22},
                    {{}, u"[NmSaidaStatus]"_s, 24},
                    {{}, u"[qtVolumes]"_s, 14, {}, d},
@@ -115,17 +115,23 @@ TFrmQrpSaidasStatus::TFrmQrpSaidasStatus(QWidget* parent) : TFrmRelBase(parent),
     Negrito(rota.Rodape);
     p.Grupos.append(rota);
     p.CabecalhoColunas.Nome = u"Header1"_s;
-    TElemento& frac = p.CabecalhoColunas.Texto(u"titFracionados"_s, QRectF(111, 0, 62, 5), u"Fracionados"_s);
-    TElemento& fech = p.CabecalhoColunas.Texto(u"titCxaFechada"_s, QRectF(173, 0, 62, 5), u"Cxa Fechada"_s);
-    TElemento& total =
-        p.CabecalhoColunas.Texto(u"titTotalSaida"_s, QRectF(235, 0, 62, 5), u"Total por Saída"_s);
-    for (TElemento* e : {&frac, &fech, &total}) {
-        e->Estilo.Negrito = true;
-        e->Estilo.Alinhamento = TAlinhamento::Centro;
+    const struct
+    {
+        const char16_t* nome;
+        const char16_t* texto;
+        double x;
+    } faixas[] = {{u"titFracionados", u"Fracionados", 111},
+                  {u"titCxaFechada", u"Cxa Fechada", 173},
+                  {u"titTotalSaida", u"Total por Saída", 235}};
+    for (const auto& f : faixas) {
+        TElemento& e = p.CabecalhoColunas.Texto(QString::fromUtf16(f.nome), QRectF(f.x, 0, 62, 5),
+                                                QString::fromUtf16(f.texto));
+        e.Estilo.Negrito = true;
+        e.Estilo.Alinhamento = TAlinhamento::Centro;
     }
     TBanda titulos2;
     QList<TColunaQrp> colunas = {{u"Saída"_s, u"[cdSaida]"_s, 20},
-                                 {u"Data"_s, u"[dtSaida]"_s, 20, u"dd/mm/yyyy"_s},
+                                 {u"Data"_s, u"[dtSaida]"_s, 20, u"dd/MM/yyyy"_s},
                                  {u"Cliente"_s, u"[cdCliente] - [nmCliente]"_s, 71}};
     colunas += somas;
     MontarColunas(&titulos2, p.Dados, colunas);
