@@ -1,9 +1,16 @@
 // The print containers: each rendered to PDF from a small packet and read back by its text;
 // the colours that carry meaning through the band hooks of their layouts; the detail rows,
 // the second report, the two-pass sums and the drill-down groups.
+#include "db/uEsquema.h"
 #include "frame/data/uClientDataSet.h"
+#include "frame/data/uQuery.h"
+#include "frame/report/uDialogosRelatorio.h"
+#include "frame/report/uFrmVisualizarRelatorio.h"
+#include "frame/uRegistro.h"
 #include "frame/report/uTContextoLinha.h"
 #include "reports/uFrmQprEstoque.h"
+#include "reports/uFrmQrpEnderecoOcupacao.h"
+#include "reports/uTImpressaoEstoque.h"
 #include "reports/uFrmQrpAnalisePorCliente.h"
 #include "reports/uFrmQrpCadastroProduto.h"
 #include "reports/uFrmQrpCaixaStatus.h"
@@ -465,4 +472,93 @@ TEST_F(Containers, DrillDownGroupsFollowTheVariable)
         EXPECT_TRUE(t4.contains(u"DIPIRONA"_s));
         EXPECT_TRUE(t4.contains(u"15"_s)) << "sum of the quantities asked";
     }
+}
+
+namespace {
+class ContainersDoBanco : public Containers
+{
+protected:
+    void Executar(const QString& sql)
+    {
+        TQuery q(Conexao(), sql);
+        q.ExecSQL();
+    }
+};
+} // namespace
+
+// Addresses of two types and sectors, one with two products of the older stock table, one
+// without stock; the filter as typed values.
+TEST_F(ContainersDoBanco, AddressOccupationReadsItsRowsWithTypedFilters)
+{
+    // Types 2 "Pallet" and 1 "Picking" of the seed.
+    Executar(
+        u"INSERT INTO TbEnderecoSetor (CdEnderecoSetor, NmEnderecoSetor) VALUES (81, 'Setor Oitenta')"_s);
+    Executar(
+        u"INSERT INTO TbEnderecoSetor (CdEnderecoSetor, NmEnderecoSetor) VALUES (82, 'Setor Oitenta e Dois')"_s);
+    Executar(
+        u"INSERT INTO TbEndereco (NmEndereco, CdEnderecoSetor, CdEnderecoTipo) VALUES ('700101001', 81, 2)"_s);
+    Executar(
+        u"INSERT INTO TbEndereco (NmEndereco, CdEnderecoSetor, CdEnderecoTipo) VALUES ('700101002', 81, 1)"_s);
+    Executar(
+        u"INSERT INTO TbEndereco (NmEndereco, CdEnderecoSetor, CdEnderecoTipo) VALUES ('700101003', 82, 1)"_s);
+    Executar(
+        u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ('700101001', 5, 'A', 10)"_s);
+    Executar(
+        u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ('700101001', 5, 'B', 7)"_s);
+    Executar(
+        u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ('700101001', 6, 'C', 1)"_s);
+    Executar(
+        u"UPDATE tbParametro SET vlParametro = '99.99.99.999;0;_' WHERE nmParametro = 'endMascaraPicking'"_s);
+    Executar(
+        u"UPDATE tbParametro SET vlParametro = '99-99-99-999;0;_' WHERE nmParametro = 'endMascaraPallet'"_s);
+
+    TFrmQrpEnderecoOcupacao c;
+    EXPECT_EQ(c.windowTitle(), u"Relatório - Ocupação de Endereços"_s);
+    const struct
+    {
+        const char* caso;
+        QList<int> setores;
+        QString inicial, final;
+        int linhas;
+    } casos[] = {{"sector 81: two products on one address, one empty address", {81}, {}, {}, 3},
+                 {"both sectors", {81, 82}, {}, {}, 4},
+                 {"bounds", {}, u"700101002"_s, u"700101003"_s, 2},
+                 {"a bound with a quote is a value, not SQL", {}, u"7' OR '1'='1"_s, u"7' OR '1'='1"_s, 0}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        c.Filtrar(k.setores, k.inicial, k.final);
+        EXPECT_EQ(c.CdsRelBase().RecordCount(), k.linhas);
+    }
+    c.Filtrar({81});
+    const QString texto = Pdf(c);
+    EXPECT_TRUE(texto.contains(u"Demonstrativo de Estoque por Endereço"_s));
+    EXPECT_TRUE(texto.contains(u"70-01-01-001"_s)) << "pallet mask" << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"70.01.01.002"_s)) << "picking mask";
+    EXPECT_TRUE(texto.contains(u"17"_s)) << "summed quantity";
+}
+
+TEST_F(ContainersDoBanco, MenuPreviewsTheStockWithoutAddressOnTheDemoData)
+{
+    ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+    const TRegistro::TAcaoMenu acao = TRegistro::AcaoDoMenu(u"TFrmQprEstoqueProdutoSemEndereco"_s);
+    ASSERT_TRUE(acao) << "the menu item is enabled";
+    QString titulo;
+    QStringList textos;
+    TDialogosRelatorio::DefinirExibicao([&](QDialog& d) {
+        auto& v = dynamic_cast<TFrmVisualizarRelatorio&>(d);
+        v.Modelo().ConcluirTudo();
+        titulo = d.windowTitle();
+        for (int p = 0; p < v.Modelo().Documento().Paginas(); ++p)
+            textos << v.Modelo().Documento().Textos(p);
+    });
+    QWidget principal;
+    acao(&principal);
+    TDialogosRelatorio::DefinirExibicao({});
+    EXPECT_TRUE(textos.contains(u"Estoque de Produto sem Endereço de Armanezagem"_s))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(u"Vencimento"_s));
+    const TDataPacket linhas = TImpressaoEstoque::EstoqueSemEndereco();
+    ASSERT_GT(linhas.RecordCount(), 0) << "the demo data has stock without a storage address";
+    EXPECT_TRUE(textos.join(u'|').contains(linhas.AsString(0, u"nmProduto"_s)));
+    EXPECT_TRUE(principal.findChildren<TFrmRelBase*>().isEmpty()) << "the container goes after the preview";
 }
