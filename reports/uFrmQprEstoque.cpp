@@ -19,6 +19,10 @@ TFrmQprEstoque::TFrmQprEstoque(QWidget* parent) : TFrmRelBase(parent)
                    {u"Fabric."_s, u"[dtFabricacao]"_s, 18, u"dd/MM/yy"_s},
                    {u"Vencto"_s, u"[dtVencimento]"_s, 18, u"dd/MM/yy"_s},
                    {u"Entrada"_s, u"[dtEntrada]"_s, 20, u"dd/MM/yy"_s}});
+    // The stock-area windows hand over their lot grid; not every area has an entry date.
+    for (const QString& opcional : {u"memdtEntrada"_s, u"memdtFabricacao"_s})
+        if (TElemento* e = l.Dados.Elemento(opcional))
+            e->Opcional = true;
     l.Dados.AntesDeImprimir = [](TContextoLinha& linha) {
         Zebra(linha);
         ColorirVencimento(linha.Estilo(u"memdtVencimento"_s), linha.Campo(u"dtVencimento"_s).toDateTime());
