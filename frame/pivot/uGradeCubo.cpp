@@ -65,7 +65,12 @@ QVariant TModeloCubo::data(const QModelIndex& indice, int papel) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole: {
         const QColor cor = FCubo.CorFundo(indice.row(), coluna);
-        return cor.isValid() ? QVariant(cor) : QVariant();
+        if (cor.isValid())
+            return cor;
+        if (Estilo.Ligado)
+            return total || FCubo.Colunas().at(coluna).Tipo != TTipoLinhaCubo::Item ? Estilo.Total
+                                                                                    : Estilo.Background;
+        return {};
     }
     case Qt::FontRole:
         if (total || FCubo.Colunas().at(coluna).Tipo != TTipoLinhaCubo::Item) {

@@ -13,11 +13,26 @@
 class QListWidget;
 class QTableView;
 
+// The base look of the analyses (stlRelatorio): white background, silver filter areas,
+// grey headers with bold white text, totals orange (255, 169, 83) in bold, inactive grey
+// (221). Every analysis of the system detaches it and shows the grid's default look.
+struct TEstiloCubo
+{
+    bool Ligado = false;
+    QColor Background = QColor(Qt::white);
+    QColor Filtros = QColor(192, 192, 192);
+    QColor Colunas = QColor(128, 128, 128);
+    QColor Total = QColor(255, 169, 83);
+    QColor Inativo = QColor(221, 221, 221);
+};
+
 class TModeloCubo : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit TModeloCubo(TCubo& cubo, QObject* parent = nullptr) : QAbstractTableModel(parent), FCubo(cubo) {}
+
+    TEstiloCubo Estilo;
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;

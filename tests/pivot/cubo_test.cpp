@@ -282,6 +282,14 @@ TEST(JanelaCubo, PeriodExportAndHiddenChart)
     tela.Pressionar(aPesquisar);
     EXPECT_TRUE(Controle<QLabel>(janela, u"lblTempo"_s)->text().startsWith(u"Tempo: 00:00:"_s));
     EXPECT_EQ(tela.Habilitados(), (TListaAtalhos{aPesquisar, aExportar})) << "the base does not print";
+    // The base look is detached: totals keep the default background; attached, they are orange.
+    TModeloCubo& modelo = janela->Grade().Modelo();
+    const int total = int(janela->Cubo().Linhas().size()) - 1;
+    const QModelIndex celula = modelo.index(total, modelo.columnCount() - 1);
+    EXPECT_FALSE(modelo.data(celula, Qt::BackgroundRole).isValid());
+    modelo.Estilo.Ligado = true;
+    EXPECT_EQ(modelo.data(celula, Qt::BackgroundRole).value<QColor>(), QColor(255, 169, 83));
+    modelo.Estilo.Ligado = false;
     // The user collapses January; the export still writes every day.
     janela->Grade().AlternarLinha(0, 0);
     EXPECT_EQ(janela->Cubo().Linhas().size(), 4);
