@@ -1,7 +1,13 @@
 #include "reports/uRelatorios.h"
 
 #include "frame/uRegistro.h"
+#include "reports/uDmImpressaoEstoque.h"
+#include "reports/uFrmQprEstoqueProdutoSemEndereco.h"
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
+
+#include <QWidget>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -10,5 +16,12 @@ void RegistrarRelatorios()
     // Each window and data module of this folder is registered here, e.g.
     // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+    TRegistro::DataModule<TdmImpressaoEstoque>(u"TdmImpressaoEstoque"_s);
     TRegistro::Janela<TFrmRelatorioUsuarioFuncao>(u"TFrmRelatorioUsuarioFuncao"_s);
+    // The stock without a storage address previews at once from the menu; the container
+    // belongs to the main window while the preview is open and goes afterwards.
+    TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
+        const auto container = std::make_unique<TFrmQprEstoqueProdutoSemEndereco>(principal);
+        container->Button1Click();
+    });
 }

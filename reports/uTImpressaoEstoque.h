@@ -1,0 +1,20 @@
+// The rows of the print containers that read their own data: the address occupation with
+// its filter as typed values (sector codes, address bounds), and the stock without a
+// storage address.
+#pragma once
+
+#include "frame/data/uDataPacket.h"
+
+#include <QList>
+#include <QString>
+
+class TImpressaoEstoque
+{
+public:
+    // Blank bounds are open; an empty sector list is every sector. The bounds are address
+    // codes as stored.
+    static TDataPacket OcupacaoEnderecos(const QList<int>& pSetores = {},
+                                         const QString& pEnderecoInicial = {},
+                                         const QString& pEnderecoFinal = {});
+    static TDataPacket EstoqueSemEndereco();
+};
