@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaCliente : public BancoComModulos
+class JanelaCliente : public BancoComModulos, public JanelaAberta
 {
 protected:
     void SetUp() override
@@ -45,21 +45,13 @@ protected:
     }
     void TearDown() override
     {
-        FJanela.reset();
+        Fechar();
         TFrmCliente::DefinirFontesSaidas({});
         TfrmPadrao::DefinirUsuarioLogado(nullptr);
         P.reset();
         BancoComModulos::TearDown();
     }
 
-    template <class T> T* Abrir()
-    {
-        FJanela.reset();
-        FJanela = std::make_unique<JanelaTeste>();
-        return FJanela->Abrir(new T());
-    }
-    JanelaTeste& Janela() { return *FJanela; }
-    TRespostas& Respostas() { return FJanela->Respostas(); }
     // The texts of the message boxes shown since the last call.
     QStringList Mensagens()
     {
@@ -102,7 +94,6 @@ protected:
 
 private:
     TUsuario FUsuario;
-    std::unique_ptr<JanelaTeste> FJanela;
 };
 
 bool Contem(const QStringList& mensagens, const QString& texto)

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaEndereco : public BancoComModulos
+class JanelaEndereco : public BancoComModulos, public JanelaAberta
 {
 protected:
     void SetUp() override
@@ -38,26 +38,11 @@ protected:
     }
     void TearDown() override
     {
-        FJanela.reset();
+        Fechar();
         L.reset();
         BancoComModulos::TearDown();
     }
 
-    template <class T> T* Abrir()
-    {
-        FJanela.reset();
-        FJanela = std::make_unique<JanelaTeste>();
-        return FJanela->Abrir(new T());
-    }
-    JanelaTeste& Janela() { return *FJanela; }
-    TRespostas& Respostas() { return FJanela->Respostas(); }
-    QStringList Mensagens()
-    {
-        QStringList textos;
-        for (const TMensagem& m : Respostas().Mensagens())
-            textos << m.Texto;
-        return textos;
-    }
     void Parametro(const QString& nome, const QString& valor)
     {
         L->Executar(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = :n"_s, {valor, nome});
@@ -99,7 +84,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<JanelaTeste> FJanela;
 };
 } // namespace
 

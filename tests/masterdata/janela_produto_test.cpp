@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaProduto : public BancoProdutos
+class JanelaProduto : public BancoProdutos, public JanelaAberta
 {
 protected:
     void SetUp() override
@@ -42,26 +42,11 @@ protected:
     }
     void TearDown() override
     {
-        FJanela.reset();
+        Fechar();
         TfrmPadrao::DefinirUsuarioLogado(nullptr);
         BancoProdutos::TearDown();
     }
 
-    template <class T> T* Abrir()
-    {
-        FJanela.reset();
-        FJanela = std::make_unique<JanelaTeste>();
-        return FJanela->Abrir(new T());
-    }
-    JanelaTeste& Janela() { return *FJanela; }
-    TRespostas& Respostas() { return FJanela->Respostas(); }
-    QStringList Mensagens()
-    {
-        QStringList textos;
-        for (const TMensagem& m : Respostas().Mensagens())
-            textos << m.Texto;
-        return textos;
-    }
     // A double click on the grid's current row.
     static void ClicarDuasVezes(QWidget* janela, const QString& grade)
     {
@@ -102,7 +87,6 @@ protected:
 
 private:
     TUsuario FUsuario;
-    std::unique_ptr<JanelaTeste> FJanela;
 };
 } // namespace
 

@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaRua : public BancoComModulos
+class JanelaRua : public BancoComModulos, public JanelaAberta
 {
 protected:
     void SetUp() override
@@ -41,26 +41,11 @@ protected:
     }
     void TearDown() override
     {
-        FJanela.reset();
+        Fechar();
         L.reset();
         BancoComModulos::TearDown();
     }
 
-    template <class T> T* Abrir()
-    {
-        FJanela.reset();
-        FJanela = std::make_unique<JanelaTeste>();
-        return FJanela->Abrir(new T());
-    }
-    JanelaTeste& Janela() { return *FJanela; }
-    TRespostas& Respostas() { return FJanela->Respostas(); }
-    QStringList Mensagens()
-    {
-        QStringList textos;
-        for (const TMensagem& m : Respostas().Mensagens())
-            textos << m.Texto;
-        return textos;
-    }
     static QStringList Coluna(const TClientDataSet& dados, const QString& campo)
     {
         QStringList valores;
@@ -105,7 +90,6 @@ protected:
     std::unique_ptr<Layout> L;
 
 private:
-    std::unique_ptr<JanelaTeste> FJanela;
 };
 } // namespace
 

@@ -64,6 +64,35 @@ private:
     TProtocoloBarra* FBarra = nullptr;
 };
 
+// What a window test fixture holds: one work window open at a time in its own harness.
+// A fixture derives from it beside its database fixture and calls Fechar() in TearDown,
+// before the data modules go.
+class JanelaAberta
+{
+protected:
+    // Closes the window open before (if any) and opens a new one of that class.
+    template <class T> T* Abrir()
+    {
+        FJanela.reset();
+        FJanela = std::make_unique<JanelaTeste>();
+        return FJanela->Abrir(new T());
+    }
+    void Fechar() { FJanela.reset(); }
+    JanelaTeste& Janela() { return *FJanela; }
+    TRespostas& Respostas() { return FJanela->Respostas(); }
+    // The texts of the message boxes shown so far.
+    QStringList Mensagens()
+    {
+        QStringList textos;
+        for (const TMensagem& m : Respostas().Mensagens())
+            textos << m.Texto;
+        return textos;
+    }
+
+private:
+    std::unique_ptr<JanelaTeste> FJanela;
+};
+
 // Lets queued events run, closed windows' deferred deletes included.
 void Processar();
 
