@@ -19,6 +19,10 @@ if(WMS_SANITIZE)
   target_compile_options(wms_common_cfg INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(wms_common_cfg INTERFACE -fsanitize=address,undefined)
+  # The sanitizer build links some sixty test programs against the whole library: line
+  # tables are all its stack traces need, and full debug information would multiply the
+  # size of the build tree.
+  target_compile_options(wms_common_cfg INTERFACE -g1)
 endif()
 
 # wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [DATABASES sqlite postgres])
