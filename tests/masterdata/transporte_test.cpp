@@ -263,6 +263,16 @@ TEST_F(Frota, DriverCPFChecks)
     EXPECT_EQ(Erro([&] { maria->Salvar(Telefones({}), h); }), QString());
 }
 
+TEST_F(Frota, DatabaseRefusesARepeatedCPFButNotRepeatedAbsentOnes)
+{
+    T->Motorista(5, u"MARIA"_s, 1, 1, u"529.982.247-25"_s);
+    EXPECT_THROW(T->Motorista(6, u"OUTRA MARIA"_s, 1, 1, u"529.982.247-25"_s), Exception);
+    T->Motorista(7, u"SEM CPF"_s, 1);
+    EXPECT_EQ(
+        T->Valor(u"SELECT COUNT(*) FROM tbTransportadoraMotorista WHERE CPF = '000.000.000-00'"_s).toInt(),
+        2);
+}
+
 TEST_F(Frota, DriverTelephonesAreRewrittenWithTheSave)
 {
     THistorico h = HistoricoDeTeste(FuncaoMotorista);
