@@ -15,15 +15,19 @@
 #include "masterdata/uDmRota.h"
 #include "masterdata/uDmRuaPicking.h"
 #include "masterdata/uDmTransportadora.h"
+#include "masterdata/uFrmCaminhaoCadastrar.h"
 #include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
+#include "masterdata/uFrmMotoristaCadastrar.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
+#include "masterdata/uFrmRotaCadastrar.h"
 #include "masterdata/uFrmRuaPickingCadastrar.h"
+#include "masterdata/uFrmTransportadoraCadastrar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,4 +57,8 @@ void RegistrarCadastros()
     TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
     TRegistro::Janela<TfrmFornecedorCadastrar>(u"TfrmFornecedorCadastrar"_s);
     TRegistro::Janela<TFrmCliente>(u"TFrmCliente"_s);
+    TRegistro::Janela<TfrmTransportadoraCadastrar>(u"TfrmTransportadoraCadastrar"_s);
+    TRegistro::Janela<TfrmMotoristaCadastrar>(u"TfrmMotoristaCadastrar"_s);
+    TRegistro::Janela<TfrmCaminhaoCadastrar>(u"TfrmCaminhaoCadastrar"_s);
+    TRegistro::Janela<TfrmRotaCadastrar>(u"TfrmRotaCadastrar"_s);
 }
