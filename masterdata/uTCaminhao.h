@@ -4,6 +4,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uTStatusCadastro.h"
 
 #include <QString>
 
@@ -13,23 +14,13 @@ class THistorico;
 class TTransportadora;
 
 // A truck's status (1 active, 2 inactive).
-class TCaminhaoStatus : public TPadrao
+class TCaminhaoStatus : public TStatusCadastro
 {
 public:
-    TCaminhaoStatus() = default;
-    TCaminhaoStatus(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
-
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
     // cdCaminhaoStatus, nmCaminhaoStatus of every status, by code.
     static TDataPacket ListarStatus();
-
-private:
-    int FCodigo = 0;
-    QString FNome;
 };
 
 class TCaminhao : public TPadrao

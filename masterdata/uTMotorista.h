@@ -3,6 +3,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uTStatusCadastro.h"
 
 #include <QString>
 
@@ -12,23 +13,13 @@ class THistorico;
 class TTransportadora;
 
 // A driver's status (1 active, 2 inactive).
-class TMotoristaStatus : public TPadrao
+class TMotoristaStatus : public TStatusCadastro
 {
 public:
-    TMotoristaStatus() = default;
-    TMotoristaStatus(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
-
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
     // cdMotoristaStatus, nmMotoristaStatus of every status, by code.
     static TDataPacket ListarStatus();
-
-private:
-    int FCodigo = 0;
-    QString FNome;
 };
 
 class TMotorista : public TPadrao

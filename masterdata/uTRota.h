@@ -4,6 +4,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uTStatusCadastro.h"
 
 #include <QList>
 #include <QString>
@@ -16,23 +17,13 @@ class THistorico;
 class TMotorista;
 
 // A route's status (1 active, "Rota Ativa"; 2 inactive).
-class TRotaStatus : public TPadrao
+class TRotaStatus : public TStatusCadastro
 {
 public:
-    TRotaStatus() = default;
-    TRotaStatus(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
-
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
     // cdRotaStatus, nmRotaStatus of every status, by code.
     static TDataPacket ListarStatus();
-
-private:
-    int FCodigo = 0;
-    QString FNome;
 };
 
 class TRota : public TPadrao

@@ -3,6 +3,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uTStatusCadastro.h"
 
 #include <QString>
 
@@ -11,23 +12,13 @@
 class THistorico;
 
 // A carrier's status (1 active, 2 inactive).
-class TTransportadoraStatus : public TPadrao
+class TTransportadoraStatus : public TStatusCadastro
 {
 public:
-    TTransportadoraStatus() = default;
-    TTransportadoraStatus(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
-
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
     // cdTransportadoraStatus, nmTransportadoraStatus of every status, by code.
     static TDataPacket ListarStatus();
-
-private:
-    int FCodigo = 0;
-    QString FNome;
 };
 
 class TTransportadora : public TPadrao

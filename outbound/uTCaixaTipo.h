@@ -4,6 +4,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uTStatusCadastro.h"
 
 #include <QString>
 
@@ -12,23 +13,13 @@
 class THistorico;
 
 // A box type's status (2: inactive).
-class TCaixaTipoStatus : public TPadrao
+class TCaixaTipoStatus : public TStatusCadastro
 {
 public:
-    TCaixaTipoStatus() = default;
-    TCaixaTipoStatus(int codigo, const QString& nome) : FCodigo(codigo), FNome(nome) {}
-
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
     // cdCaixaTipoStatus, nmCaixaTipoStatus of every status, by code.
     static TDataPacket ListarStatus();
-
-private:
-    int FCodigo = 0;
-    QString FNome;
 };
 
 class TCaixaTipo : public TPadrao
