@@ -10,6 +10,8 @@
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uTCaixaTipo.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -114,7 +116,8 @@ const TCasoConsulta tiposAtivos(
 const TCasoConsulta clientesDaRota(
     "Rota.ListarClientes",
     [] {
-        const auto rota = TRota::PegarRota(rotaMaior());
+        // The route is read once; each run lists its clients.
+        static const std::unique_ptr<TRota> rota = TRota::PegarRota(rotaMaior());
         return rota->ListarClientes();
     },
     [] {

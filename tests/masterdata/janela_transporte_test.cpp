@@ -351,6 +351,10 @@ TEST_F(JanelaTransporte, RouteWindowEditsTheClientSequenceAndSaves)
     Clicar(janela, u"btnInserirCliente"_s);
     EXPECT_TRUE(Contem(Mensagens(), u"Informe a Ordem do Cliente na Rota!"_s));
     EXPECT_EQ(Focado(janela), u"edtOrdem"_s);
+    // A pasted order the keystroke filter never saw is no order.
+    Controle<QLineEdit>(janela, u"edtOrdem"_s)->setText(u"2x"_s);
+    Clicar(janela, u"btnInserirCliente"_s);
+    EXPECT_TRUE(Contem(Mensagens(), u"Informe a Ordem do Cliente na Rota!"_s));
     Digitar(janela, u"edtOrdem"_s, u"2"_s);
     Clicar(janela, u"btnInserirCliente"_s);
     EXPECT_EQ(Coluna(janela->Clientes(), u"cdCliente"_s), (QStringList{u"1"_s, u"4"_s, u"2"_s, u"3"_s}));
@@ -447,6 +451,21 @@ TEST_F(JanelaTransporte, RouteWindowNewRouteAndSearch)
     MostrarAtiva(&Janela().Principal());
     EXPECT_EQ(Texto(janela, u"edtNome"_s), u"ROTA NOVA"_s);
     EXPECT_EQ(Coluna(janela->Clientes(), u"cdCliente"_s), QStringList{u"4"_s});
+
+    // The delete takes the clients off the route.
+    Respostas().Responder({mbYes});
+    Janela().Pressionar(aExcluir);
+    EXPECT_TRUE(Contem(Mensagens(), u"Registro excluído com sucesso!"_s));
+    EXPECT_EQ(T->Linhas(u"SELECT cdRota, OrdemRota FROM tbCliente WHERE cdCliente = 4"_s),
+              QStringList{u"0|0"_s});
+    EXPECT_EQ(T->Contar(u"tbRota"_s), 1);
+
+    // A pasted route code that is no number opens nothing.
+    Controle<QLineEdit>(janela, u"edtCodigo"_s)->setText(u"1x"_s);
+    Focar(janela, u"edtCodigo"_s);
+    Focar(janela, u"btnPesquisar"_s);
+    EXPECT_TRUE(Contem(Mensagens(), u"Código da Rota não encontrado!"_s));
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
 }
 
 TEST_F(JanelaTransporte, MenuItemsAreRegistered)
