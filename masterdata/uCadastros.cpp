@@ -1,26 +1,33 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uDmFabricante.h"
 #include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
+#include "masterdata/uDmMotorista.h"
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
 #include "masterdata/uDmRota.h"
 #include "masterdata/uDmRuaPicking.h"
+#include "masterdata/uDmTransportadora.h"
+#include "masterdata/uFrmCaminhaoCadastrar.h"
 #include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
+#include "masterdata/uFrmMotoristaCadastrar.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
+#include "masterdata/uFrmRotaCadastrar.h"
 #include "masterdata/uFrmRuaPickingCadastrar.h"
+#include "masterdata/uFrmTransportadoraCadastrar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +44,9 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);
     TRegistro::DataModule<TDmRota>(u"TDmRota"_s);
     TRegistro::DataModule<TdmCliente>(u"TdmCliente"_s);
+    TRegistro::DataModule<TdmCaminhao>(u"TdmCaminhao"_s);
+    TRegistro::DataModule<TdmMotorista>(u"TdmMotorista"_s);
+    TRegistro::DataModule<TdmTransportadora>(u"TdmTransportadora"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
@@ -47,4 +57,8 @@ void RegistrarCadastros()
     TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
     TRegistro::Janela<TfrmFornecedorCadastrar>(u"TfrmFornecedorCadastrar"_s);
     TRegistro::Janela<TFrmCliente>(u"TFrmCliente"_s);
+    TRegistro::Janela<TfrmTransportadoraCadastrar>(u"TfrmTransportadoraCadastrar"_s);
+    TRegistro::Janela<TfrmMotoristaCadastrar>(u"TfrmMotoristaCadastrar"_s);
+    TRegistro::Janela<TfrmCaminhaoCadastrar>(u"TfrmCaminhaoCadastrar"_s);
+    TRegistro::Janela<TfrmRotaCadastrar>(u"TfrmRotaCadastrar"_s);
 }
