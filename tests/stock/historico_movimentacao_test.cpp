@@ -3,7 +3,10 @@
 // movement log.
 #include "apoio_estoque.h"
 #include "frame/core/uException.h"
+#include "db/uEsquema.h"
 #include "stock/uTMovimentacao.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -226,5 +229,48 @@ TEST_F(HistoricoMovimentacao, BadDatesRaiseBeforeTheQuery)
     };
     for (const auto& c : casos)
         EXPECT_EQ(Erro(c.Chamada), c.Mensagem) << c.Nome;
+}
+} // namespace
+
+namespace {
+// The demonstration data: movements of every type, receipts, finished orders, adjustments and
+// older movements within the last weeks, so that every history and dashboard shows rows.
+class HistoricoDemo : public BancoComModulos
+{
+protected:
+    void SetUp() override
+    {
+        BancoComModulos::SetUp();
+        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+    }
+    static QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString(u"dd/MM/yyyy"_s); }
+};
+
+TEST_F(HistoricoDemo, EveryHistoryShowsRows)
+{
+    TQuery tipos(Conexao(), u"SELECT DISTINCT cdMovimentacaoTipo FROM tbMovimentacao ORDER BY 1"_s);
+    QList<int> vistos;
+    for (tipos.Open(); !tipos.Eof(); tipos.Next())
+        vistos << tipos.Field(0).toInt();
+    EXPECT_EQ(vistos, (QList<int>{1, 2, 3}));
+
+    const TDataPacket historico = TMovimentacao::HistoricoMovimentacao(0, Dia(-90), Dia(0));
+    QSet<QString> conjuntos;
+    for (int i = 0; i < historico.RecordCount(); ++i)
+        conjuntos << historico.AsString(i, u"Tipo"_s);
+    EXPECT_EQ(conjuntos, (QSet<QString>{u"Entrada"_s, u"Saida"_s, u"Inventario"_s}));
+    EXPECT_GT(TMovimentacao::HistoricoMovimentacao(100001, Dia(-90), Dia(0)).RecordCount(), 0);
+
+    const TDataPacket interna = TMovimentacao::HistoricoMovimentacaoInterna(0, 0, Dia(-30), Dia(0));
+    QSet<QString> usuarios;
+    for (int i = 0; i < interna.RecordCount(); ++i)
+        usuarios << interna.AsString(i, u"Usuario"_s);
+    EXPECT_GE(usuarios.size(), 3);
+    const QDateTime agora = QDateTime::currentDateTime();
+    EXPECT_GT(TMovimentacao::DshMovDiaria(agora.addDays(-30), agora, 0).RecordCount(), 3);
+    EXPECT_GE(TMovimentacao::DshMovMensal(agora.addDays(-30), agora, 0).RecordCount(), 3);
+    // The month of a day with an older movement and a log movement of the demonstration.
+    const QDate dia = QDate::currentDate().addDays(-3);
+    EXPECT_GT(TMovimentacao::DshMovMensalTop10(dia.month(), dia.year(), 2).RecordCount(), 0);
 }
 } // namespace
