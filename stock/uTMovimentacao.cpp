@@ -162,6 +162,25 @@ bool TMovimentacao::PodeBaixar(int pEstoque, bool pDestinoRecebe) const
     return false;
 }
 
+void TMovimentacao::MudarArea(int pEstoque, int pQuantidade, bool pDestinoRecebe) const
+{
+    switch (pEstoque) {
+    case EstoqueTipo::Espera:
+        if (pQuantidade > 0 || PodeBaixar(EstoqueTipo::Espera, pDestinoRecebe))
+            TEstoqueEspera::Salvar(FCodigoLote, pQuantidade);
+        break;
+    case EstoqueTipo::CrossDocking:
+        TEstoqueCrossDocking::Salvar(FCodigoLote, pQuantidade);
+        break;
+    case EstoqueTipo::Expedicao:
+        if (pQuantidade > 0 || PodeBaixar(EstoqueTipo::Expedicao, pDestinoRecebe))
+            TEstoqueExpedicao::Salvar(FCodigoLote, pQuantidade);
+        break;
+    default:
+        break;
+    }
+}
+
 void TMovimentacao::SalvarEntrada() const
 {
     const int lote = FCodigoLote;
@@ -170,19 +189,11 @@ void TMovimentacao::SalvarEntrada() const
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo()});
     if (FEstoqueOrigem->Codigo() == EstoqueTipo::Segregado)
         TEstoqueSegregado::Salvar(lote, FCodigoMotivo, -qtd);
-    switch (FEstoqueDestino->Codigo()) {
-    case EstoqueTipo::Espera:
-        TEstoqueEspera::Salvar(lote, qtd);
-        break;
-    case EstoqueTipo::CrossDocking:
-        TEstoqueCrossDocking::Salvar(lote, qtd);
-        break;
-    case EstoqueTipo::Picking:
+    const int destino = FEstoqueDestino->Codigo();
+    if (destino == EstoqueTipo::Picking)
         NoEndereco(FCodigoEnderecoDestino, lote, qtd, u"destino"_s);
-        break;
-    default:
-        break;
-    }
+    else if (destino != EstoqueTipo::Expedicao)
+        MudarArea(destino, qtd, false);
 }
 
 void TMovimentacao::SalvarInterna(int pCodigoEspera) const
@@ -192,51 +203,26 @@ void TMovimentacao::SalvarInterna(int pCodigoEspera) const
     LogDebugFmt(u"SalvarInterna: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."_s,
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo(), qtd});
     const bool recebe = DestinoRecebe();
-    switch (FEstoqueOrigem->Codigo()) {
-    case EstoqueTipo::Espera:
-        if (PodeBaixar(EstoqueTipo::Espera, recebe))
-            TEstoqueEspera::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::CrossDocking:
-        TEstoqueCrossDocking::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::Expedicao:
-        if (PodeBaixar(EstoqueTipo::Expedicao, recebe))
-            TEstoqueExpedicao::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::Endereco:
+    const int origem = FEstoqueOrigem->Codigo();
+    if (origem == EstoqueTipo::Endereco) {
         NoEndereco(FCodigoEnderecoOrigem, lote, -qtd, u"origem"_s);
-        break;
-    case EstoqueTipo::ReposicaoFlowRack: {
+    } else if (origem == EstoqueTipo::ReposicaoFlowRack) {
         // In transit from the waiting area (no origin address, or the waiting area's own) or from
         // a pallet address: its reservation is consumed, then the stock leaves where it lay.
         const bool daEspera = FCodigoEnderecoOrigem == 0 || FCodigoEnderecoOrigem == pCodigoEspera;
         TEstoqueReserva::MoveByPicking(lote, qtd, daEspera ? 0 : FCodigoEnderecoOrigem);
-        if (!daEspera)
+        if (daEspera)
+            MudarArea(EstoqueTipo::Espera, -qtd, recebe);
+        else
             NoEndereco(FCodigoEnderecoOrigem, lote, -qtd, u"origem"_s);
-        else if (PodeBaixar(EstoqueTipo::Espera, recebe))
-            TEstoqueEspera::Salvar(lote, -qtd);
-        break;
+    } else {
+        MudarArea(origem, -qtd, recebe);
     }
-    default:
-        break;
-    }
-    switch (FEstoqueDestino->Codigo()) {
-    case EstoqueTipo::Espera:
-        TEstoqueEspera::Salvar(lote, qtd);
-        break;
-    case EstoqueTipo::CrossDocking:
-        TEstoqueCrossDocking::Salvar(lote, qtd);
-        break;
-    case EstoqueTipo::Endereco:
+    const int destino = FEstoqueDestino->Codigo();
+    if (destino == EstoqueTipo::Endereco)
         NoEndereco(FCodigoEnderecoDestino, lote, qtd, u"destino"_s);
-        break;
-    case EstoqueTipo::Expedicao:
-        TEstoqueExpedicao::Salvar(lote, qtd);
-        break;
-    default:
-        break;
-    }
+    else
+        MudarArea(destino, qtd, false);
 }
 
 void TMovimentacao::SalvarSaida() const
@@ -245,26 +231,11 @@ void TMovimentacao::SalvarSaida() const
     const int qtd = FQtdMovimentada;
     LogDebugFmt(u"SalvarSaida: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."_s,
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo(), qtd});
-    const bool recebe = DestinoRecebe();
-    switch (FEstoqueOrigem->Codigo()) {
-    case EstoqueTipo::Espera:
-        if (PodeBaixar(EstoqueTipo::Espera, recebe))
-            TEstoqueEspera::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::CrossDocking:
-        TEstoqueCrossDocking::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::Expedicao:
-        if (PodeBaixar(EstoqueTipo::Expedicao, recebe))
-            TEstoqueExpedicao::Salvar(lote, -qtd);
-        break;
-    case EstoqueTipo::Picking:
-        // Callers pass the picking address the stock leaves as the destination address.
+    // Callers pass the picking address the stock leaves (kind 6) as the destination address.
+    if (FEstoqueOrigem->Codigo() == EstoqueTipo::Picking)
         NoEndereco(FCodigoEnderecoDestino, lote, -qtd, u"destino"_s);
-        break;
-    default:
-        break;
-    }
+    else
+        MudarArea(FEstoqueOrigem->Codigo(), -qtd, DestinoRecebe());
     if (FEstoqueDestino->Codigo() == EstoqueTipo::Segregado)
         TEstoqueSegregado::Salvar(lote, FCodigoMotivo, qtd);
 }

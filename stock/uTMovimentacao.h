@@ -125,6 +125,9 @@ private:
     // the movement gains stock, skipped (nothing lowered) otherwise.
     bool PodeBaixar(int pEstoque, bool pDestinoRecebe) const;
     bool DestinoRecebe() const;
+    // Applies the signed quantity to the waiting area, cross docking or expedition (another kind
+    // is left unchanged); a decrease goes through PodeBaixar.
+    void MudarArea(int pEstoque, int pQuantidade, bool pDestinoRecebe) const;
 
     qint64 FCodigo = 0;
     int FCodigoMotivo = 0;

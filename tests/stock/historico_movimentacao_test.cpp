@@ -73,15 +73,6 @@ protected:
         log(3, u"Área de Espera"_s, W, 1, 1, 50, u"2026-01-08 13:00:00"_s);
         log(2, u"Cross Docking"_s, W, 1, 1, 1, u"2026-02-03 10:00:00"_s);
     }
-    static QString Erro(const std::function<void()>& chamada)
-    {
-        try {
-            chamada();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     QString TipoDoEndereco(int endereco) const
     {
         return P

@@ -69,15 +69,6 @@ protected:
                          u"qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, flgIntegracao "
                          u"FROM tbMovimentacao ORDER BY cdMovimentacao"_s);
     }
-    static QString Erro(const std::function<void()>& chamada)
-    {
-        try {
-            chamada();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     // A movement of 3 units by user 1.
     static std::unique_ptr<TMovimentacao> Movimento(int tipo, int lote, int origem, int enderecoOrigem,
                                                     int destino, int enderecoDestino, int motivo = 0)

@@ -45,16 +45,6 @@ protected:
                          u"''), r.cdLote, "
                          u"r.qtReservada"_s);
     }
-    // The message a call raises (empty when it raises none).
-    static QString Erro(const std::function<void()>& chamada)
-    {
-        try {
-            chamada();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
 };
 
 TEST_F(Reservas, ReasonsAreListed)
@@ -238,6 +228,8 @@ TEST_F(Reservas, VolumeReservationsAreAllOrNothing)
 // transaction stays open for it to roll back.
 TEST_F(Reservas, VolumeErrorForms)
 {
+    // The expedition's wait after a failure is one second; the cases here do without it.
+    EXPECT_EQ(TEstoqueReserva::EsperaAposFalha(), 1000);
     TEstoqueReserva::setEsperaAposFalha(0);
     LoteDoVolume(10, 1, 4, A, 5, 4);
     const struct
