@@ -15,3 +15,4 @@ else
 fi
 "$bin/gestor-db" --pasta "$pasta" --escrever-udl "$conexao" --gerar S --semente 1 --substituir
 "$bin/bench_consultas" --banco="$conexao" --benchmark_min_time=0.01
+"$bin/bench_movimentacao" --banco="$conexao" --benchmark_min_time=0.01

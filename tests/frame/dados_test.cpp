@@ -78,6 +78,29 @@ TEST_F(Dados, OwnTransactionRollsBackOnError)
     EXPECT_EQ(contar(c), 1);
 }
 
+// An operation that rolls back whatever is open (a failed stock movement) takes the caller's
+// transaction with it: the caller's guard then neither raises nor commits what ran after.
+TEST_F(Dados, GuardWhoseTransactionWasRolledBackElsewhereDoesNothing)
+{
+    TConexao& c = Conexao();
+    {
+        TTransacao externa(c);
+        inserir(c, 1);
+        c.RollbackTrans();
+        inserir(c, 2);
+        EXPECT_NO_THROW(externa.Commit());
+        EXPECT_FALSE(c.InTransaction());
+    }
+    {
+        TTransacao externa(c);
+        inserir(c, 3);
+        c.RollbackTrans();
+        EXPECT_NO_THROW(externa.Rollback());
+    }
+    // Only the row written outside any transaction is there.
+    EXPECT_EQ(contar(c), 1);
+}
+
 TEST_F(Dados, BothConnectionNamesShareOneTransaction)
 {
     TTransacao t(Dm().cntPrincipal);

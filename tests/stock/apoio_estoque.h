@@ -3,12 +3,14 @@
 // database with every registered data module.
 #pragma once
 
+#include "frame/core/uException.h"
 #include "masterdata/apoio_produto.h"
 #include "support/uBancoTeste.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace wmstest {
@@ -53,6 +55,16 @@ protected:
     {
         return P->Valor(QStringLiteral("SELECT qtLote FROM ") + tabela + QStringLiteral(" WHERE ") +
                         condicao);
+    }
+    // The message a call raises (empty when it raises none).
+    static QString Erro(const std::function<void()>& chamada)
+    {
+        try {
+            chamada();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
     }
     // The packet's rows as texts of the given fields joined by "|", in its order.
     static QStringList Linhas(const TDataPacket& p, const QStringList& campos)
