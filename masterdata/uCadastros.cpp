@@ -1,17 +1,20 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uDmFabricante.h"
 #include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
+#include "masterdata/uDmMotorista.h"
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
 #include "masterdata/uDmRota.h"
 #include "masterdata/uDmRuaPicking.h"
+#include "masterdata/uDmTransportadora.h"
 #include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
@@ -37,6 +40,9 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);
     TRegistro::DataModule<TDmRota>(u"TDmRota"_s);
     TRegistro::DataModule<TdmCliente>(u"TdmCliente"_s);
+    TRegistro::DataModule<TdmCaminhao>(u"TdmCaminhao"_s);
+    TRegistro::DataModule<TdmMotorista>(u"TdmMotorista"_s);
+    TRegistro::DataModule<TdmTransportadora>(u"TdmTransportadora"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);

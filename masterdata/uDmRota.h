@@ -1,4 +1,5 @@
-// Data module of the routes: the lookup of one route and the route search.
+// Data module of the routes: the lookup of one route, the route search, the status list, the
+// route's clients, and the writes of a route save and delete.
 #pragma once
 
 #include "frame/data/uModuloDados.h"
@@ -24,8 +25,40 @@ public:
     // status code as text match the LIKE patterns (escape "\"; the name without letter
     // case), by name.
     TDataPacket Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pStatus);
+    // cdRotaStatus, nmRotaStatus of every status, by code.
+    TDataPacket ListarStatus();
+    // The route's name (null when there is none).
+    QVariant Nome(int pCdRota);
+    // cdCliente, nmCliente, OrdemRota of the route's clients, by OrdemRota.
+    TDataPacket ListarClientes(int pCdRota);
+    // Whether the route has a load whose status is not 7 (delivered).
+    bool TemCargaAtiva(int pCdRota);
+
+    const TConexao& Conexao() const { return qryPegarRota.Conexao(); }
+    // The writes of a save and a delete, inside the caller's transaction.
+    // A new route with the largest number plus one; returns the number.
+    int Inserir(const QString& pNome, int pStatus, int pCdCaixaTipo, int pCdMotorista, int pCdCaminhao);
+    // The route numbered pCdRotaAnterior, given the number pCdRota (its loads and clients
+    // follow it); returns the rows changed.
+    int Alterar(int pCdRotaAnterior, int pCdRota, const QString& pNome, int pStatus, int pCdCaixaTipo,
+                int pCdMotorista, int pCdCaminhao);
+    // Takes every client of the route off it (route 0, place 0).
+    void LiberarClientes(int pCdRota);
+    // Puts the client on the route at that place; returns the rows changed.
+    int ColocarCliente(int pCdCliente, int pCdRota, int pOrdemRota);
+    // Returns the rows deleted.
+    int Excluir(int pCdRota);
 
 private:
     TQuery qryPegarRota;
     TQuery qryPesquisar;
+    TQuery qryListarStatus;
+    TQuery qryNome;
+    TQuery qryListarClientes;
+    TQuery qryCargaAtiva;
+    TQuery qryInserir;
+    TQuery qryAlterar;
+    TQuery qryLiberarClientes;
+    TQuery qryColocarCliente;
+    TQuery qryExcluir;
 };

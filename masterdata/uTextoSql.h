@@ -19,3 +19,17 @@ inline QString SemCuringas(const QString& texto)
         .replace(u'_', QStringLiteral("\\_"));
     return t;
 }
+
+// A search argument matched as typed: blank matches anything, any other text (trimmed)
+// only itself.
+inline QString FiltroIgual(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QStringLiteral("%") : SemCuringas(t);
+}
+
+// A search argument matched anywhere inside the column (blank matches anything).
+inline QString FiltroContem(const QString& texto)
+{
+    return u'%' + SemCuringas(texto.trimmed()) + u'%';
+}

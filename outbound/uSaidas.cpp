@@ -3,6 +3,8 @@
 #include "frame/uRegistro.h"
 #include "masterdata/uFrmCliente.h"
 #include "outbound/uDmCaixa.h"
+#include "outbound/uDmCaixaTipo.h"
+#include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
@@ -18,6 +20,8 @@ void RegistrarSaidas()
     // Each window and data module of this folder is registered here, e.g.
     // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+    TRegistro::DataModule<TdmCaixaTipo>(u"TdmCaixaTipo"_s);
+    TRegistro::DataModule<TdmCaixaTipoStatus>(u"TdmCaixaTipoStatus"_s);
     TRegistro::DataModule<TdmCarga>(u"TdmCarga"_s);
     TRegistro::DataModule<TdmSaida>(u"TdmSaida"_s);
     TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);

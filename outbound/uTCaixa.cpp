@@ -1,6 +1,7 @@
 #include "outbound/uTCaixa.h"
 
 #include "outbound/uDmCaixa.h"
+#include "outbound/uTCaixaTipo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +11,26 @@ TCaixa::TCaixa()
 }
 
 TCaixa::~TCaixa() = default;
+
+void TCaixa::setCodigoTipo(int valor)
+{
+    FCodigoTipo = valor;
+    if (FTipo && FTipo->Codigo() != valor)
+        FTipo.reset();
+}
+
+TCaixaTipo* TCaixa::Tipo()
+{
+    if (!FTipo && FCodigoTipo >= 0)
+        FTipo = TCaixaTipo::PegarTipoCaixa(FCodigoTipo);
+    return FTipo.get();
+}
+
+void TCaixa::setTipo(std::unique_ptr<TCaixaTipo> valor)
+{
+    FTipo = std::move(valor);
+    FCodigoTipo = FTipo ? FTipo->Codigo() : -1;
+}
 
 std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
 {

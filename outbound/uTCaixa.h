@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class TCaixaTipo;
+
 class TCaixa : public TPadrao
 {
 public:
@@ -20,7 +22,11 @@ public:
     void setCodigo(qint64 valor) { FCodigo = valor; }
     // The box type's code; -1 for none.
     int CodigoTipo() const { return FCodigoTipo; }
-    void setCodigoTipo(int valor) { FCodigoTipo = valor; }
+    void setCodigoTipo(int valor);
+    // Loaded on the first read (TCaixaTipo::PegarTipoCaixa) while the code is 0 or more.
+    TCaixaTipo* Tipo();
+    // Keeps the new type and takes its code (-1 when none).
+    void setTipo(std::unique_ptr<TCaixaTipo> valor);
     TCaixaStatus& Status() { return *FStatus; }
     const TCaixaStatus& Status() const { return *FStatus; }
     // Code 0 and an empty name when the box is not withdrawn.
@@ -34,6 +40,7 @@ public:
 private:
     qint64 FCodigo = 0;
     int FCodigoTipo = -1;
+    std::unique_ptr<TCaixaTipo> FTipo;
     std::unique_ptr<TCaixaStatus> FStatus;
     std::unique_ptr<TCaixaMotivoRetirada> FMotivoRetirada;
 };

@@ -6,6 +6,7 @@
 #include "frame/uTParametro.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 
 #include <QThread>
@@ -72,6 +73,26 @@ void TSaidaVolume::setSaida(std::unique_ptr<TSaida> valor)
 {
     FSaida = std::move(valor);
     FCodigoSaida = FSaida ? FSaida->Codigo() : 0;
+}
+
+void TSaidaVolume::setCodigoTipoCaixa(int valor)
+{
+    FCodigoTipoCaixa = valor;
+    if (FTipoCaixa && FTipoCaixa->Codigo() != valor)
+        FTipoCaixa.reset();
+}
+
+TCaixaTipo* TSaidaVolume::TipoCaixa()
+{
+    if (!FTipoCaixa && FCodigoTipoCaixa >= 0)
+        FTipoCaixa = TCaixaTipo::PegarTipoCaixa(FCodigoTipoCaixa);
+    return FTipoCaixa.get();
+}
+
+void TSaidaVolume::setTipoCaixa(std::unique_ptr<TCaixaTipo> valor)
+{
+    FTipoCaixa = std::move(valor);
+    FCodigoTipoCaixa = FTipoCaixa ? FTipoCaixa->Codigo() : -1;
 }
 
 void TSaidaVolume::setCodigoCaixa(qint64 valor)

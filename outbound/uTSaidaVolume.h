@@ -46,7 +46,11 @@ public:
 
     // -1 after the type object is cleared.
     int CodigoTipoCaixa() const { return FCodigoTipoCaixa; }
-    void setCodigoTipoCaixa(int valor) { FCodigoTipoCaixa = valor; }
+    void setCodigoTipoCaixa(int valor);
+    // Loaded on the first read (TCaixaTipo::PegarTipoCaixa) while the code is 0 or more.
+    TCaixaTipo* TipoCaixa();
+    // Keeps the new type and takes its code (-1 when none).
+    void setTipoCaixa(std::unique_ptr<TCaixaTipo> valor);
     // Whether the volume is a closed manufacturer case (box type 0).
     bool CaixaFechada() const { return FCodigoTipoCaixa == 0; }
 
@@ -97,6 +101,7 @@ private:
     int FNumero = 0;
     std::unique_ptr<TSaidaVolumeStatus> FStatus;
     std::unique_ptr<TSaida> FSaida;
+    std::unique_ptr<TCaixaTipo> FTipoCaixa;
     std::unique_ptr<TCaixa> FCaixa;
     int FCodigoStatus = 0;
     qint64 FCodigoSaida = 0;

@@ -5,6 +5,7 @@
 
 #include "frame/uTParametro.h"
 #include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
@@ -93,6 +94,10 @@ TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
     EXPECT_EQ(v->Caixa()->Status().Codigo(), 2);
     EXPECT_EQ(v->Caixa()->Status().Nome(), u"Ocupada"_s);
     EXPECT_EQ(v->Caixa()->CodigoTipo(), 1);
+    ASSERT_NE(v->Caixa()->Tipo(), nullptr);
+    EXPECT_EQ(v->Caixa()->Tipo()->Nome(), u"CAIXA PLASTICA"_s);
+    ASSERT_NE(v->TipoCaixa(), nullptr);
+    EXPECT_EQ(v->TipoCaixa()->Peso(), 300);
     ASSERT_NE(v->Status(), nullptr);
     EXPECT_EQ(v->Status()->Nome(), u"Impresso"_s);
     ASSERT_NE(v->Saida(), nullptr);
@@ -101,8 +106,15 @@ TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
     EXPECT_EQ(v->CodigoCaixa(), 0);
     EXPECT_EQ(v->Caixa(), nullptr);
 
+    v->setTipoCaixa(nullptr);
+    EXPECT_EQ(v->CodigoTipoCaixa(), -1);
+    EXPECT_EQ(v->TipoCaixa(), nullptr);
+
+    // A closed case has box type 0, a row of its own.
     auto fechado = TSaidaVolume::PegarVolume(u"5000"_s);
     EXPECT_TRUE(fechado->CaixaFechada());
+    ASSERT_NE(fechado->TipoCaixa(), nullptr);
+    EXPECT_EQ(fechado->TipoCaixa()->Codigo(), 0);
     EXPECT_EQ(fechado->CodigoCaixa(), 0);
     EXPECT_EQ(fechado->Caixa(), nullptr);
     EXPECT_EQ(Mensagem([] { TCaixa::PegarCaixa(777); }), u"Código da Caixa não encontrado!"_s);
