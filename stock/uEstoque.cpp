@@ -5,8 +5,10 @@
 #include "stock/uDmEstoqueEspera.h"
 #include "stock/uDmEstoqueExpedicao.h"
 #include "stock/uDmEstoqueProducao.h"
+#include "stock/uDmEstoqueReserva.h"
 #include "stock/uDmEstoqueSegregado.h"
 #include "stock/uDmEstoqueTipo.h"
+#include "stock/uDmMovimentacao.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,4 +23,6 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEstoqueCrossDocking>(u"TdmEstoqueCrossDocking"_s);
     TRegistro::DataModule<TdmEstoqueSegregado>(u"TdmEstoqueSegregado"_s);
     TRegistro::DataModule<TdmEstoqueExpedicao>(u"TdmEstoqueExpedicao"_s);
+    TRegistro::DataModule<TdmEstoqueReserva>(u"TdmEstoqueReserva"_s);
+    TRegistro::DataModule<TdmMovimentacao>(u"TdmMovimentacao"_s);
 }

@@ -13,7 +13,7 @@ TTransacao::TTransacao(TConexao conexao) : FConexao(std::move(conexao))
 
 TTransacao::~TTransacao()
 {
-    if (!FIniciou)
+    if (!FIniciou || !FConexao.InTransaction())
         return;
     try {
         FConexao.RollbackTrans();
@@ -26,6 +26,13 @@ void TTransacao::Commit()
 {
     if (!FIniciou)
         return;
+    if (!FConexao.InTransaction()) {
+        // An operation that rolls back whatever is open (a failed stock movement) took this
+        // guard's transaction with it: nothing is left to commit, and nothing is begun again.
+        FIniciou = false;
+        LogWarn(QStringLiteral("Commit sem transação aberta: a transação já tinha sido desfeita."));
+        return;
+    }
     FConexao.CommitTrans();
     FIniciou = false;
 }

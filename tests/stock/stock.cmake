@@ -1,2 +1,5 @@
 wms_add_test(stock_areas SOURCES stock/areas_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_listas SOURCES stock/listas_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_reserva SOURCES stock/reserva_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_movimentacao SOURCES stock/movimentacao_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_historico_movimentacao SOURCES stock/historico_movimentacao_test.cpp DATABASES sqlite postgres)
