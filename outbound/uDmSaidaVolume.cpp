@@ -66,6 +66,8 @@ TdmSaidaVolume::TdmSaidaVolume()
                         u"ORDER BY vl.cdLote"_s),
       qryZerarLotes(TdmPrincipal::Principal(),
                     u"UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = :pCdVolume"_s),
+      qryEnderecoEspera(TdmPrincipal::Principal(),
+                        u"SELECT CdEndereco FROM TbEndereco WHERE NmEndereco = '99999999'"_s),
       qryDesvincularCaixa(TdmPrincipal::Principal(),
                           u"UPDATE tbCaixa SET cdCaixaStatus = 1, cdCaixaMotivoRetirada = NULL WHERE "_s +
                               caixaDoVolume()),
@@ -160,6 +162,11 @@ TDataPacket TdmSaidaVolume::LotesAtendidos(qint64 pCdVolume)
 void TdmSaidaVolume::ZerarLotes(qint64 pCdVolume)
 {
     qryZerarLotes.Executar({pCdVolume});
+}
+
+int TdmSaidaVolume::EnderecoEspera()
+{
+    return qryEnderecoEspera.Valor().toInt();
 }
 
 void TdmSaidaVolume::DesvincularCaixa(qint64 pCdVolume)

@@ -45,6 +45,8 @@ public:
     // qtExpedicao (the lot's expedition stock, 0 when none).
     TDataPacket LotesAtendidos(qint64 pCdVolume);
     void ZerarLotes(qint64 pCdVolume);
+    // The key of the waiting-area address "99999999" (0 when it is missing).
+    int EnderecoEspera();
     // The volume's returnable box to status 1 without withdrawal reason.
     void DesvincularCaixa(qint64 pCdVolume);
     // The volume's order off its load when no volume of it is left that is not cancelled.
@@ -68,6 +70,7 @@ private:
     TQuery qryAlcancouExpedicao;
     TQuery qryLotesAtendidos;
     TQuery qryZerarLotes;
+    TQuery qryEnderecoEspera;
     TQuery qryDesvincularCaixa;
     TQuery qryDesvincularCarga;
     TQuery qryExcluirConferencia;

@@ -9,6 +9,8 @@
 #include "masterdata/uTCliente.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uTCarga.h"
+#include "outbound/uTSaidaVolume.h"
+#include "stock/uTEstoqueReserva.h"
 
 #include <algorithm>
 
@@ -164,6 +166,81 @@ bool TSaida::Integrada()
 void TSaida::AtualizarDataProcessamento()
 {
     modulo().AtualizarDataProcessamento(FCodigo);
+}
+
+void TSaida::Cancelar(THistorico& pHistorico)
+{
+    LogFmt(u"Iniciando cancelamento da Saída %d."_s, {FCodigo});
+    AtualizarStatus();
+    const int status = FStatus->Codigo();
+    if (status == 5 || status == 6) {
+        LogWarnFmt(u"Cancelamento bloqueado para Saída %d: status atual = %d."_s, {FCodigo, status});
+        LogExceptionSemPrefixo(u"Operação não permitida!\r\n"_s + (status == 5
+                                                                       ? u"Esta Saída já foi Finalizada!"_s
+                                                                       : u"Esta Saída já foi Cancelada!"_s));
+    }
+    const TDataPacket volumes = ListarVolumes();
+    if (volumes.IsEmpty())
+        LogExceptionSemPrefixo(
+            u"Operação inválida!\r\nEsta Saída não possui volumes para ser cancelada. Tente "
+            u"Excluir a Saída"_s);
+    int menor = volumes.AsInteger(0, u"cdVolumeStatus"_s);
+    for (int i = 1; i < volumes.RecordCount(); ++i)
+        menor = std::min(menor, volumes.AsInteger(i, u"cdVolumeStatus"_s));
+    if (menor == 8)
+        LogExceptionSemPrefixo(u"Operação não permitida!\r\nEsta Saída já foi Carregada!"_s);
+
+    bool cancelada = false;
+    try {
+        {
+            // Every volume's work in one transaction: a failure on any of them undoes them all.
+            TTransacao transacao(modulo().Conexao());
+            for (int i = 0; i < volumes.RecordCount(); ++i) {
+                const int st = volumes.AsInteger(i, u"cdVolumeStatus"_s);
+                if (st >= 8 && st <= 11)
+                    continue;
+                TSaidaVolume volume;
+                volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
+                auto saida = std::make_unique<TSaida>();
+                saida->setCodigo(FCodigo);
+                volume.setSaida(std::move(saida));
+                volume.RegistrarCancelamento(pHistorico, false);
+            }
+            transacao.Commit();
+        }
+        cancelada = true;
+        IntegrarComERP(FCodigo);
+        LogFmt(u"Cancelamento da Saída %d concluído com sucesso."_s, {FCodigo});
+    } catch (const Exception& e) {
+        try {
+            AtualizarStatus();
+        } catch (const Exception& r) {
+            LogError(r.Message());
+        }
+        // A hand-back that failed after the commit: the order is cancelled, and the hand-back
+        // alone can be run again (IntegrarComERP).
+        if (cancelada)
+            LogExceptionFmt(
+                u"Saída %d cancelada com sucesso.\r\nErro: Integração com ERP. \r\n%s\r\nA Integração "
+                u"da Saída pode ser refeita."_s,
+                {FCodigo, e.Message()});
+        LogExceptionFmt(u"Erro ao cancelar Saída %d: %s"_s, {FCodigo, e.Message()});
+    }
+    AtualizarStatus();
+}
+
+void TSaida::ExcluirVolumes()
+{
+    LogFmt(u"Iniciado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
+    TTransacao transacao(modulo().Conexao());
+    try {
+        TEstoqueReserva::ExcluirSaida(FCodigo);
+        modulo().ExcluirVolumes(FCodigo);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        LogExceptionSemPrefixo(e.Message());
+    }
+    LogFmt(u"Finalizado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
 }
 
 TDataPacket TSaida::ListarVolumes() const

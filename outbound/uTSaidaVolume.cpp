@@ -8,8 +8,12 @@
 #include "outbound/uTCaixa.h"
 #include "outbound/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
+#include "stock/uTEstoqueReserva.h"
+#include "stock/uTMovimentacao.h"
 
 #include <QThread>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +201,74 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
         }
         espera()(1000);
         LogExceptionSemPrefixo(e.Message());
+    }
+}
+
+void TSaidaVolume::ExcluirReservas()
+{
+    TEstoqueReserva::ExcluirVolume(FCodigo);
+}
+
+void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIntegracao)
+{
+    TdmSaidaVolume& dm = modulo();
+    if (pValidarIntegracao && Saida() && Saida()->Integrada())
+        LogExceptionSemPrefixo(
+            u"Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já "
+            u"foi integrada com o ERP."_s);
+    TTransacao transacao(dm.Conexao());
+    try {
+        const auto atual = GetVolumeStatus(FCodigo);
+        if (atual->Codigo() >= 8 && atual->Codigo() <= 11)
+            throw Exception(
+                u"Operação não permitida!\r\nEste Volume não pode ser cancelado.\r\n\r\nStatus Atual: "_s +
+                    atual->Nome(),
+                atual->Codigo());
+        ExcluirReservas();
+        // What the volume took to expedition goes back to the waiting area: each lot's attended
+        // units, as far as the expedition area still holds them, leave kind 5 for kind 1.
+        if (dm.AlcancouExpedicao(FCodigo)) {
+            const TDataPacket lotes = dm.LotesAtendidos(FCodigo);
+            const int espera = dm.EnderecoEspera();
+            for (int i = 0; i < lotes.RecordCount(); ++i) {
+                const int quantidade =
+                    std::min(lotes.AsInteger(i, u"qtAtendida"_s), lotes.AsInteger(i, u"qtExpedicao"_s));
+                if (quantidade <= 0)
+                    continue;
+                TMovimentacao movimento;
+                movimento.setCodigoUsuario(pHistorico.CodigoUsuario());
+                movimento.setCodigoLote(lotes.AsInteger(i, u"cdLote"_s));
+                movimento.Tipo().setCodigo(2);
+                movimento.EstoqueOrigem().setCodigo(5);
+                movimento.EstoqueDestino().setCodigo(1);
+                movimento.setOrigem(u"Expedição"_s);
+                movimento.setDestino(u"Cancelamento Vlm="_s + QString::number(FCodigo));
+                movimento.setCodigoEnderecoOrigem(lotes.AsInteger(i, u"cdEndereco"_s));
+                movimento.setCodigoEnderecoDestino(espera);
+                movimento.setQtdMovimentada(quantidade);
+                movimento.Salvar();
+            }
+        }
+        dm.ZerarLotes(FCodigo);
+        AlterarStatus(11, pHistorico);
+        dm.DesvincularCaixa(FCodigo);
+        dm.DesvincularCarga(FCodigo);
+        dm.ExcluirConferencia(FCodigo);
+        dm.AtualizarQuantidadesAtendidas(FCodigo);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        // The guard rolls back what this call began; the status code travels as help context.
+        LogError(e.Message());
+        throw Exception(e.Message(), e.HelpContext());
+    }
+    if (!pValidarIntegracao)
+        return;
+    try {
+        TSaida::IntegrarComERP(FCodigoSaida);
+    } catch (const Exception& e) {
+        // The cancellation is committed: say so, and that the hand-back alone can be redone.
+        LogExceptionSemPrefixo(u"Volume cancelado com sucesso.\r\nErro: Integração com ERP. \r\n"_s +
+                               e.Message() + u"\r\nA Integração da Saída pode ser refeita."_s);
     }
 }
 

@@ -76,6 +76,18 @@ public:
     // this call began, waits 1 s and is raised again.
     void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
 
+    // Cancels the volume, inside the caller's transaction when one is open: refused while it
+    // is loaded, in transit, delivered or cancelled (the current status as help context), and,
+    // when asked, when its order is already handed to the ERP. Its outbound reservations go;
+    // a volume that reached expedition moves each lot's attended units that the expedition
+    // area holds back to the waiting area (one movement per lot); its lots are zeroed; status
+    // 11; its box released; its order off the load when no volume of it is left; its check
+    // deleted; its products' attended units recomputed. When asked, the order is then handed
+    // back to the ERP: a failure there is raised after the cancellation is committed.
+    void RegistrarCancelamento(THistorico& pHistorico, bool pValidarIntegracao);
+    // Deletes the volume's outbound reservations.
+    void ExcluirReservas();
+
     // The transitions that are only the status change.
     void RegistrarProcessado(THistorico& pHistorico) { AlterarStatus(1, pHistorico); }
     void RegistrarImpresso(THistorico& pHistorico) { AlterarStatus(2, pHistorico); }
