@@ -211,17 +211,20 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
     valores << f.Caixa << f.Caixa;
 
     const QString nome = f.ClienteOculto ? u"'DADOS DO CLIENTE OCULTOS'"_s : u"sai.nmCliente"_s;
+    // sai: the orders; vol: their volumes in the box; lin: the volumes' line sums, grouped on
+    // the volume side so that the lines are read per volume found, not the whole table; med:
+    // each volume's measures; ped and cli: one grouped pass per order and per client.
     const QString sql =
         u"WITH sai AS MATERIALIZED ("_s + pedidos +
-        u"), vol AS (SELECT v.cdSaida, v.cdVolume, v.cdVolumeStatus AS st, v.cdCaixaTipo AS ct, "
+        u"), vol AS MATERIALIZED (SELECT v.cdSaida, v.cdVolume, v.cdVolumeStatus AS st, v.cdCaixaTipo AS ct, "
         u"COALESCE(cx.Volume, 0) AS volCaixa, COALESCE(cx.Peso, 0) AS pesoCaixa FROM sai "
         u"JOIN tbSaidaVolume v ON v.cdSaida = sai.cdSaida LEFT JOIN tbCaixaTipo cx ON cx.cdCaixaTipo = "
         u"v.cdCaixaTipo "
         u"WHERE (:pCdCaixa = 0 OR v.cdCaixa = :pCdCaixaVolume)), "
-        u"lin AS (SELECT vp.cdVolume, SUM(CAST(p.Embalagem AS BIGINT) * p.Volume) AS volEmb, "
+        u"lin AS (SELECT vol.cdVolume, SUM(CAST(p.Embalagem AS BIGINT) * p.Volume) AS volEmb, "
         u"SUM(CAST(vp.qtAtendida AS BIGINT) * p.Peso) AS peso FROM vol "
         u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = vol.cdVolume "
-        u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto GROUP BY vp.cdVolume), "
+        u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto GROUP BY vol.cdVolume), "
         u"med AS (SELECT vol.cdSaida, vol.st, vol.ct, "
         u"CASE WHEN vol.st <> 11 AND lin.cdVolume IS NOT NULL THEN 1 ELSE 0 END AS comLinhas, "
         u"CASE WHEN vol.st = 11 THEN 0 WHEN vol.ct = 0 THEN COALESCE(lin.volEmb, 0) ELSE vol.volCaixa END AS "
