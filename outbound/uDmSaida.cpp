@@ -2,6 +2,8 @@
 
 #include "frame/uDmPrincipal.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 TdmSaida* dmSaida = nullptr;
@@ -41,17 +43,21 @@ void filtrar(QString& pSql, QVariantList& pValores, const TDialetoSql& pDialeto,
     }
 }
 
-// The search's measures in m³ and kg of the sums of cm³ and g "vol" and "peso".
-QString medidas(const TDialetoSql& d, const QString& origem, const QString& sufixo)
+// The search's measures in m³ and kg of the sums of cm³ and g "volFrac", "pesoFrac",
+// "volFech" and "pesoFech", each read through pColuna.
+QString medidas(const TDialetoSql& d, const std::function<QString(const QString&)>& pColuna,
+                const QString& sufixo)
 {
     auto m3 = [&](const QString& expr) { return d.Arredondar(expr + u" / 1000000.0"_s, 6); };
     auto kg = [&](const QString& expr) { return d.Arredondar(expr + u" / 1000.0"_s, 3); };
-    const QString o = origem + u'.';
-    return m3(o + u"volFrac"_s) + u" AS VolFrac"_s + sufixo + u", "_s + kg(o + u"pesoFrac"_s) +
-           u" AS PesoFrac"_s + sufixo + u", "_s + m3(o + u"volFech"_s) + u" AS VolFech"_s + sufixo + u", "_s +
-           kg(o + u"pesoFech"_s) + u" AS PesoFech"_s + sufixo + u", "_s +
-           m3(u'(' + o + u"volFrac + "_s + o + u"volFech)"_s) + u" AS Volume"_s + sufixo + u", "_s +
-           kg(u'(' + o + u"pesoFrac + "_s + o + u"pesoFech)"_s) + u" AS Peso"_s + sufixo;
+    const QString volFrac = pColuna(u"volFrac"_s);
+    const QString pesoFrac = pColuna(u"pesoFrac"_s);
+    const QString volFech = pColuna(u"volFech"_s);
+    const QString pesoFech = pColuna(u"pesoFech"_s);
+    return m3(volFrac) + u" AS VolFrac"_s + sufixo + u", "_s + kg(pesoFrac) + u" AS PesoFrac"_s + sufixo +
+           u", "_s + m3(volFech) + u" AS VolFech"_s + sufixo + u", "_s + kg(pesoFech) + u" AS PesoFech"_s +
+           sufixo + u", "_s + m3(u'(' + volFrac + u" + "_s + volFech + u')') + u" AS Volume"_s + sufixo +
+           u", "_s + kg(u'(' + pesoFrac + u" + "_s + pesoFech + u')') + u" AS Peso"_s + sufixo;
 }
 } // namespace
 
@@ -213,7 +219,8 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
     const QString nome = f.ClienteOculto ? u"'DADOS DO CLIENTE OCULTOS'"_s : u"sai.nmCliente"_s;
     // sai: the orders; vol: their volumes in the box; lin: the volumes' line sums, grouped on
     // the volume side so that the lines are read per volume found, not the whole table; med:
-    // each volume's measures; ped and cli: one grouped pass per order and per client.
+    // each volume's measures; ped: one grouped pass per order, and the client's totals over the
+    // orders listed as sums over the client's window of them.
     const QString sql =
         u"WITH sai AS MATERIALIZED ("_s + pedidos +
         u"), vol AS MATERIALIZED (SELECT v.cdSaida, v.cdVolume, v.cdVolumeStatus AS st, v.cdCaixaTipo AS ct, "
@@ -242,27 +249,26 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
         u"AS pesoFrac, "
         u"SUM(CASE WHEN ct = 0 THEN vol ELSE 0 END) AS volFech, SUM(CASE WHEN ct = 0 THEN peso ELSE 0 END) "
         u"AS pesoFech "
-        u"FROM med GROUP BY cdSaida HAVING MAX(comLinhas) = 1), "
-        u"cli AS (SELECT sai.cdCliente, COUNT(*) AS TotSaidaCli, SUM(ped.qtVolumes) AS TotVolCli, "
-        u"SUM(ped.qtExpedicao) AS VolExpCli, SUM(ped.qtFinalizado) AS VolFinCli, SUM(ped.qtCancelado) AS "
-        u"VolCanCli, "
-        u"SUM(ped.CxaFec) AS CxaFecCli, SUM(ped.CxaPla) AS CxaPlaCli, SUM(ped.volFrac) AS volFrac, "
-        u"SUM(ped.pesoFrac) AS pesoFrac, SUM(ped.volFech) AS volFech, SUM(ped.pesoFech) AS pesoFech "
-        u"FROM ped JOIN sai ON sai.cdSaida = ped.cdSaida GROUP BY sai.cdCliente) "
+        u"FROM med GROUP BY cdSaida HAVING MAX(comLinhas) = 1) "
         u"SELECT sai.cdSaida AS CdSaida, sai.dtSaida AS DtSaida, sai.cdSaidaTipo AS CdSaidaTipo, "
         u"t.nmSaidaTipo AS NmSaidaTipo, sai.cdCliente AS CdCliente, "_s +
         nome +
         u" AS NmCliente, sai.cdRota AS CdRota, r.nmRota AS NmRota, COALESCE(sai.cdCarga, 0) AS CdCarga, "
         u"sai.cdSaidaStatus AS CdSaidaStatus, st.nmSaidaStatus AS NmSaidaStatus, ped.qtVolumes, "
         u"ped.qtExpedicao, "
-        u"ped.qtFinalizado, ped.qtCancelado, ped.CxaFec, ped.CxaPla, cli.TotVolCli, cli.VolExpCli, "
-        u"cli.VolFinCli, "
-        u"cli.VolCanCli, cli.CxaFecCli, cli.CxaPlaCli, cli.TotSaidaCli, "_s +
-        medidas(d, u"ped"_s, QString()) + u", "_s + medidas(d, u"cli"_s, u"Cli"_s) +
-        u" FROM ped JOIN sai ON sai.cdSaida = ped.cdSaida JOIN cli ON cli.cdCliente = sai.cdCliente "
+        u"ped.qtFinalizado, ped.qtCancelado, ped.CxaFec, ped.CxaPla, SUM(ped.qtVolumes) OVER w AS TotVolCli, "
+        u"SUM(ped.qtExpedicao) OVER w AS VolExpCli, SUM(ped.qtFinalizado) OVER w AS VolFinCli, "
+        u"SUM(ped.qtCancelado) OVER w AS VolCanCli, SUM(ped.CxaFec) OVER w AS CxaFecCli, "
+        u"SUM(ped.CxaPla) OVER w AS CxaPlaCli, COUNT(*) OVER w AS TotSaidaCli, "_s +
+        medidas(
+            d, [](const QString& c) -> QString { return u"ped."_s + c; }, QString()) +
+        u", "_s +
+        medidas(
+            d, [](const QString& c) -> QString { return u"SUM(ped."_s + c + u") OVER w"_s; }, u"Cli"_s) +
+        u" FROM ped JOIN sai ON sai.cdSaida = ped.cdSaida "
         u"JOIN tbSaidaTipo t ON t.cdSaidaTipo = sai.cdSaidaTipo "
         u"JOIN tbSaidaStatus st ON st.cdSaidaStatus = sai.cdSaidaStatus "
-        u"LEFT JOIN tbRota r ON r.cdRota = sai.cdRota ORDER BY sai.cdSaida"_s;
+        u"LEFT JOIN tbRota r ON r.cdRota = sai.cdRota WINDOW w AS (PARTITION BY sai.cdCliente) ORDER BY sai.cdSaida"_s;
     if (qryPesquisar.SQL() != sql)
         qryPesquisar.setSQL(sql);
     return qryPesquisar.Listar(valores);

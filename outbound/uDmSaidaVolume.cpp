@@ -32,9 +32,6 @@ TdmSaidaVolume::TdmSaidaVolume()
     : qryPegar(TdmPrincipal::Principal(), colunasVolume() + u"WHERE cdVolume = :pCdVolume"_s),
       qryPegarNumero(TdmPrincipal::Principal(),
                      colunasVolume() + u"WHERE cdSaida = :pCdSaida AND nrVolume = :pNrVolume"_s),
-      qryPegarStatus(TdmPrincipal::Principal(),
-                     u"SELECT cdVolumeStatus, nmVolumeStatus FROM tbSaidaVolumeStatus "
-                     u"WHERE cdVolumeStatus = :pCdVolumeStatus"_s),
       qryGetVolumeStatus(TdmPrincipal::Principal(),
                          u"SELECT v.cdVolumeStatus, s.nmVolumeStatus FROM tbSaidaVolume v "
                          u"JOIN tbSaidaVolumeStatus s ON s.cdVolumeStatus = v.cdVolumeStatus "
@@ -120,11 +117,6 @@ TDataPacket TdmSaidaVolume::PegarVolume(qint64 pCdVolume)
 TDataPacket TdmSaidaVolume::PegarVolumeNumero(qint64 pCdSaida, int pNrVolume)
 {
     return qryPegarNumero.Listar({pCdSaida, pNrVolume});
-}
-
-TDataPacket TdmSaidaVolume::PegarStatus(int pCdVolumeStatus)
-{
-    return qryPegarStatus.Listar({pCdVolumeStatus});
 }
 
 TDataPacket TdmSaidaVolume::GetVolumeStatus(qint64 pCdVolume)

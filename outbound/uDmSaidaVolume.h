@@ -25,8 +25,7 @@ public:
     // volume of that code, or of that order and number (no row when none).
     TDataPacket PegarVolume(qint64 pCdVolume);
     TDataPacket PegarVolumeNumero(qint64 pCdSaida, int pNrVolume);
-    // cdVolumeStatus, nmVolumeStatus of a status code / of a volume's current status.
-    TDataPacket PegarStatus(int pCdVolumeStatus);
+    // cdVolumeStatus, nmVolumeStatus of a volume's current status.
     TDataPacket GetVolumeStatus(qint64 pCdVolume);
 
     // ---- the status change, inside the caller's transaction
@@ -61,7 +60,6 @@ public:
 private:
     TQuery qryPegar;
     TQuery qryPegarNumero;
-    TQuery qryPegarStatus;
     TQuery qryGetVolumeStatus;
     TQuery qryGravarStatus;
     TQuery qryAtualizarHistorico;

@@ -181,10 +181,9 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
                 dm.AlterarStatusCaixa(FCodigo, 5);
             else if (pCodigoStatus == 10)
                 dm.AlterarStatusCaixa(FCodigo, 3);
-            const TDataPacket status = dm.PegarStatus(pCodigoStatus);
-            nota = status.IsEmpty() ? QString() : status.AsString(0, u"nmVolumeStatus"_s);
-            FStatus.reset();
+            FStatus = TSaidaVolumeStatus::PegarStatus(pCodigoStatus);
             FCodigoStatus = pCodigoStatus;
+            nota = FStatus->Nome();
             if (TSaida* saida = Saida())
                 saida->AtualizarStatus();
         }
