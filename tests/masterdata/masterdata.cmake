@@ -12,3 +12,4 @@ wms_add_test(masterdata_endereco_criacao SOURCES masterdata/endereco_criacao_tes
 wms_add_test(masterdata_janela_rua_picking SOURCES masterdata/janela_rua_picking_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(masterdata_cliente SOURCES masterdata/cliente_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_cliente SOURCES masterdata/janela_cliente_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(masterdata_produto_estoque SOURCES masterdata/produto_estoque_test.cpp DATABASES sqlite postgres)
