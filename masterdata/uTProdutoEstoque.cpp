@@ -60,11 +60,9 @@ QString TProduto::GetMascara(const QString& pEndereco, const QString& pTipo, con
 
 TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
 {
+    const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
     TDataPacket lista = modulo().ListarEnderecos(pCodigo);
     lista.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
-    if (lista.IsEmpty())
-        return lista;
-    const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
     const int localizacao = lista.IndiceDoCampo(u"Localizacao"_s);
     const int tipo = lista.IndiceDoCampo(u"Tipo"_s);
     const int endereco = lista.IndiceDoCampo(u"Endereco"_s);
