@@ -85,6 +85,9 @@ void TEntradaTipo::Salvar(THistorico& pHistorico)
     try {
         FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, codigoInvalido());
     } catch (const Exception& e) {
+        // A lost connection reaches the user as the connection's own message.
+        if (TConexao::ErroDeConexao(e))
+            LogExceptionSemPrefixo(e.Message());
         LogException(e.Message());
     }
 }
@@ -99,6 +102,8 @@ void TEntradaTipo::Excluir(int pCodigo, THistorico& pHistorico)
     } catch (const Exception& e) {
         const TEntradaTipo tipo;
         // Only a row still referring to the type is a link; other failures keep their message.
+        if (TConexao::ErroDeConexao(e))
+            tipo.LogExceptionSemPrefixo(e.Message());
         if (!TQuery::ViolacaoDeChaveEstrangeira(e))
             tipo.LogException(e.Message());
         tipo.LogError(QString(MensagemVinculos()).replace(u'\r', u' '));

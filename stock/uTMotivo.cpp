@@ -53,6 +53,8 @@ void TMotivo::Salvar(THistorico& pHistorico)
         FCodigo =
             TGravacaoCadastro::Salvar(sql.Conexao(), FCodigo, passos, pHistorico, textos.CodigoInvalido);
     } catch (const Exception& e) {
+        if (TConexao::ErroDeConexao(e) && Textos().Registrar)
+            LogExceptionSemPrefixo(e.Message());
         Falhar(e.Message());
     }
 }
@@ -66,7 +68,9 @@ void TMotivo::ExcluirMotivo(int pCodigo, THistorico& pHistorico) const
             Textos().NotaExclusao, Textos().CodigoInvalido);
     } catch (const Exception& e) {
         // Only a row still referring to the reason is reported as a link; any other failure
-        // (a lost connection, a time-out) keeps its own message.
+        // keeps its own message, a lost connection without the class's prefix.
+        if (TConexao::ErroDeConexao(e) && Textos().Registrar)
+            LogExceptionSemPrefixo(e.Message());
         if (!TQuery::ViolacaoDeChaveEstrangeira(e))
             Falhar(e.Message());
         if (Textos().Registrar)

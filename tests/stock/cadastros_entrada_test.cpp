@@ -11,6 +11,7 @@
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,35 @@ TEST_F(CadastrosEntrada, DeletesRefusedWhileReferred)
     TEntradaTipo::Excluir(3, h);
     EXPECT_EQ(P->NotasDe(16, 4).last(), u"Exclusão do Motivo de Segregado"_s);
     EXPECT_EQ(P->NotasDe(16, 3).last(), u"Exclusão do Tipo de Entrada"_s);
+}
+
+// Each save and delete writes its row and its audit row together or not at all.
+TEST_F(CadastrosEntrada, SavesAndDeletesAreAllOrNothing)
+{
+    for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
+        THistorico h = HistoricoDeTeste(10);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo,
+                                   [&] {
+                                       TSegregadoMotivo m(0, u"NOVO"_s);
+                                       m.Salvar(h);
+                                   }),
+                  2);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo,
+                                   [&] {
+                                       TDevolucaoMotivo m(0, u"NOVO"_s);
+                                       m.Salvar(h);
+                                   }),
+                  2);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo,
+                                   [&] {
+                                       auto t = Tipo(0, u"Novo"_s);
+                                       t->Salvar(h);
+                                   }),
+                  2);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo, [&] { TEntradaTipo::Excluir(1001, h); }), 2);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo, [&] { TSegregadoMotivo::Excluir(1001, h); }), 2);
+        EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo, [&] { TDevolucaoMotivo::Excluir(1001, h); }), 2);
+    }
 }
 
 TEST_F(CadastrosEntrada, LookupsAndSearches)
