@@ -81,14 +81,10 @@ const TCasoConsulta cadastro(
                          TFieldDef(u"vlCampo2"_s, ftString)}));
     },
     [] {
-        TValores v = {{u"pCdProduto"_s, u"%"_s},
-                      {u"pNmProduto"_s, u"%"_s},
-                      {u"pCdFabricante"_s, u"%"_s},
-                      {u"pCdProdutoControle"_s, u"%"_s},
-                      {u"pLiquido"_s, u"%"_s},
-                      {u"pCdEnderecoSetor"_s, u"%"_s},
-                      {u"pEnderecoInicial"_s, QString()},
-                      {u"pEnderecoFinal"_s, u"999999999999999999999"_s}};
+        TValores v = {{u"pCdProduto"_s, u"%"_s},      {u"pNmProduto"_s, u"%"_s},
+                      {u"pCdFabricante"_s, u"%"_s},   {u"pCdProdutoControle"_s, u"%"_s},
+                      {u"pLiquido"_s, u"%"_s},        {u"pCdEnderecoSetor"_s, u"%"_s},
+                      {u"pEnderecoInicial"_s, u""_s}, {u"pEnderecoFinal"_s, u"999999999999999999999"_s}};
         for (const QString& campo :
              {u"Embalagem"_s, u"Altura"_s, u"Largura"_s, u"Comprimento"_s, u"Volume"_s, u"Peso"_s,
               u"EstoqueMinimo"_s, u"EstoqueMaximo"_s, u"ValidadeMinimaEntrada"_s, u"ValidadeMinimaSaida"_s}) {

@@ -150,11 +150,12 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"LEFT JOIN TbEndereco pe ON pe.CdEndereco = p.cdEndereco "
         u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = pe.CdEnderecoSetor WHERE "_s +
         setorDoProduto +
-        u" LIKE :pSetor AND NOT EXISTS (SELECT 1 FROM tbEntradaProduto mp "
-        u"JOIN tbEntrada m ON m.cdEntrada = mp.cdEntrada WHERE mp.cdProduto = p.cdProduto "
-        u"AND m.dtEntrada >= :pDataInicial AND m.dtEntrada < :pDataFinal) "
-        u"AND NOT EXISTS (SELECT 1 FROM tbSaidaProduto sp JOIN tbSaida sa ON sa.cdSaida = sp.cdSaida "
-        u"WHERE sp.cdProduto = p.cdProduto AND sa.dtSaida >= :pDataInicial AND sa.dtSaida < :pDataFinal) "
+        u" LIKE :pSetor AND p.cdProduto NOT IN (SELECT mp.cdProduto FROM tbEntrada m "
+        u"JOIN tbEntradaProduto mp ON mp.cdEntrada = m.cdEntrada "
+        u"WHERE m.dtEntrada >= :pDataInicial AND m.dtEntrada < :pDataFinal) "
+        u"AND p.cdProduto NOT IN (SELECT sp.cdProduto FROM tbSaida sa JOIN tbSaidaProduto sp ON sp.cdSaida = "
+        u"sa.cdSaida "
+        u"WHERE sa.dtSaida >= :pDataInicial AND sa.dtSaida < :pDataFinal) "
         u"ORDER BY 2, 1, 4"_s);
 
     // Numeric ranges compared as numbers, the same on both backends.

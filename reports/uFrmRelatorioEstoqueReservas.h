@@ -34,8 +34,8 @@ private:
     double FTotal = 0;
 };
 
-// "Relatório Histórico de Reservas": kept for the menu, which never shows it; it holds no
-// control and offers nothing.
+// "Relatório Histórico de Reservas": it holds no control and offers nothing. Not registered:
+// its menu item stays hidden and disabled.
 class TfrmRelatorioHistoricoReservas : public TfrmPadrao
 {
     Q_OBJECT

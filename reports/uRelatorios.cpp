@@ -35,7 +35,6 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioEstoqueGeralProduto>(u"TfrmRelatorioEstoqueGeralProduto"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
-    TRegistro::Janela<TfrmRelatorioHistoricoReservas>(u"TfrmRelatorioHistoricoReservas"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {

@@ -140,6 +140,11 @@ TEST_F(JanelaRelatoriosEstoque, MenuItemsAreEnabled)
     QAction* historico = frm.ItemDoMenu({u"Relatórios"_s, u"Reservas"_s, u"Histórico"_s});
     ASSERT_NE(historico, nullptr);
     EXPECT_FALSE(historico->isVisible());
+    EXPECT_FALSE(historico->isEnabled());
+    // The window itself holds nothing and offers nothing.
+    auto* janela = Abrir<TfrmRelatorioHistoricoReservas>();
+    EXPECT_EQ(janela->windowTitle(), u"Relatório Histórico de Reservas"_s);
+    EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{});
 }
 
 // Every window finds the demo stock.
