@@ -1,10 +1,15 @@
 #include "outbound/uSaidas.h"
 
 #include "frame/uRegistro.h"
+#include "outbound/uDmErroExcecao.h"
+#include "outbound/uDmSaidaVolumeErro.h"
+#include "outbound/uFrmErroExcecaoCadastrar.h"
+
+using namespace Qt::StringLiterals;
 
 void RegistrarSaidas()
 {
-    // Each window and data module of this folder is registered here, e.g.
-    // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
-    // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
+    TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
+    TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
+    TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
 }
