@@ -7,6 +7,7 @@
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
+#include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -30,6 +31,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
     TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
     TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
+    TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
