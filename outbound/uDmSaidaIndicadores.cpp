@@ -201,17 +201,24 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"ORDER BY s.cdSaida, f.cdVolume"_s);
 
     // The user's volumes by their status-5 row; the time runs to his status-6 row (0 when none).
+    // Every period from pDe to pAte is listed, idle ones with 0.
     const auto individual = [&](TParteData parte) -> QString {
-        return u"WITH p AS (SELECT "_s + d.ParteData(parte, u"h5.DataHora"_s) + u" AS Periodo, "_s +
+        return u"WITH RECURSIVE n (Periodo) AS (SELECT CAST(:pDe AS INTEGER) UNION ALL "
+               u"SELECT Periodo + 1 FROM n WHERE Periodo < CAST(:pAte AS INTEGER)), "
+               u"p AS (SELECT "_s +
+               d.ParteData(parte, u"h5.DataHora"_s) + u" AS Periodo, "_s +
                unidadesDoVolume(u"h5.cdVolume"_s) + u" AS Unidades, COALESCE((SELECT "_s +
                d.DiferencaSegundos(u"h5.DataHora"_s, u"h6.DataHora"_s) +
                u" FROM tbSaidaVolumeHistorico h6 WHERE h6.cdVolume = h5.cdVolume AND h6.cdUsuario = "
                u"h5.cdUsuario "
                u"AND h6.cdVolumeStatus = 6), 0) AS Tempo FROM tbSaidaVolumeHistorico h5 "
                u"WHERE h5.cdUsuario = :pCdUsuario AND h5.cdVolumeStatus = 5 "
-               u"AND h5.DataHora BETWEEN :pInicio AND :pFim) "
-               u"SELECT Periodo, SUM(Unidades) AS Unidades, SUM(Tempo) AS Tempo FROM p GROUP BY Periodo "
-               u"ORDER BY Periodo"_s;
+               u"AND h5.DataHora BETWEEN :pInicio AND :pFim), "
+               u"g AS (SELECT Periodo, SUM(Unidades) AS Unidades, SUM(Tempo) AS Tempo FROM p GROUP BY "
+               u"Periodo) "
+               u"SELECT n.Periodo, COALESCE(g.Unidades, 0) AS Unidades, COALESCE(g.Tempo, 0) AS Tempo, "
+               u"CASE WHEN g.Tempo > 0 THEN g.Unidades * 3600 / g.Tempo ELSE 0 END AS Produtividade "
+               u"FROM n LEFT JOIN g ON g.Periodo = n.Periodo ORDER BY n.Periodo"_s;
     };
     qryProdutividadeHora.setSQL(individual(TParteData::Hora));
     qryProdutividadeDia.setSQL(individual(TParteData::Dia));
@@ -376,10 +383,17 @@ TDataPacket TdmSaidaIndicadores::Reconferencia(const QString& pInicio, const QSt
 }
 
 TDataPacket TdmSaidaIndicadores::ProdutividadeIndividual(int pCdUsuario, const QString& pInicio,
-                                                         const QString& pFim, bool pPorHora, bool pPorDia)
+                                                         const QString& pFim, TParteData pParte, int pDe,
+                                                         int pAte)
 {
-    TQuery& q = pPorHora ? qryProdutividadeHora : (pPorDia ? qryProdutividadeDia : qryProdutividadeMes);
-    return listar(q, {{u"pCdUsuario", pCdUsuario}, {u"pInicio", pInicio}, {u"pFim", pFim}});
+    TQuery& q = pParte == TParteData::Hora
+                    ? qryProdutividadeHora
+                    : (pParte == TParteData::Dia ? qryProdutividadeDia : qryProdutividadeMes);
+    return listar(q, {{u"pDe", pDe},
+                      {u"pAte", pAte},
+                      {u"pCdUsuario", pCdUsuario},
+                      {u"pInicio", pInicio},
+                      {u"pFim", pFim}});
 }
 
 TDataPacket TdmSaidaIndicadores::ProducaoDiaria(const QString& pInicio, const QString& pFim)

@@ -3,6 +3,7 @@
 // statistics. Every period arrives as "yyyy-mm-dd hh:mm:ss" bounds already checked.
 #pragma once
 
+#include "frame/data/uDialetoSql.h"
 #include "frame/data/uModuloDados.h"
 #include "outbound/uIndicadoresSaida.h"
 
@@ -30,10 +31,11 @@ public:
     // pCdUsuario: LIKE pattern of the user code; pSetor 0 = any.
     TDataPacket Reconferencia(const QString& pInicio, const QString& pFim, const QString& pCdUsuario,
                               int pSetor);
-    // Periodo (hour 0-23, day or month as pParte says), Unidades, Tempo of the user's
-    // volumes whose status-5 row lies in the period; only periods with volumes.
+    // Periodo (the hour, day or month pParte of the status-5 row, every one from pDe to
+    // pAte), Unidades, Tempo and Produtividade of the user's volumes whose status-5 row lies
+    // in the period (0 when idle).
     TDataPacket ProdutividadeIndividual(int pCdUsuario, const QString& pInicio, const QString& pFim,
-                                        bool pPorHora, bool pPorDia);
+                                        TParteData pParte, int pDe, int pAte);
     // Per day of the month (periods of one month): Dia and the columns of each query.
     TDataPacket ProducaoDiaria(const QString& pInicio, const QString& pFim);
     TDataPacket ProdDiaItem(const QString& pInicio, const QString& pFim);

@@ -11,7 +11,6 @@
 #include "outbound/uTSaidaVolume.h"
 
 #include <QDate>
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -74,35 +73,6 @@ void horasTrabalhadas(TDataPacket& pPacote)
         pPacote.SetValue(i, u"HrTrab"_s, HorasTrabalhadas(pPacote.AsLargeInt(i, u"SecTrab"_s)));
 }
 
-// Every period of pPeriodos in order, with the units and time the query found for it (0
-// when idle), the productivity and the two targets.
-TDataPacket todosOsPeriodos(const TDataPacket& pAchados, const QList<int>& pPeriodos)
-{
-    QHash<int, int> linhaDoPeriodo;
-    for (int i = 0; i < pAchados.RecordCount(); ++i)
-        linhaDoPeriodo.insert(pAchados.AsInteger(i, u"Periodo"_s), i);
-    const int meta = parametroInteiro(u"saiIndicadoresProdutividadeMeta");
-    const int aceitavel = parametroInteiro(u"saiIndicadoresProdutividadeAceitavel");
-    TDataPacket resultado({TFieldDef(u"Periodo"_s, ftInteger), TFieldDef(u"Unidades"_s, ftLargeint),
-                           TFieldDef(u"Tempo"_s, ftLargeint), TFieldDef(u"Produtividade"_s, ftLargeint),
-                           TFieldDef(u"Meta"_s, ftInteger), TFieldDef(u"Aceitavel"_s, ftInteger)});
-    for (const int periodo : pPeriodos) {
-        const int linha = linhaDoPeriodo.value(periodo, -1);
-        const qint64 unidades = linha < 0 ? 0 : pAchados.AsLargeInt(linha, u"Unidades"_s);
-        const qint64 tempo = linha < 0 ? 0 : pAchados.AsLargeInt(linha, u"Tempo"_s);
-        resultado.AppendRow(
-            {periodo, unidades, tempo, tempo > 0 ? unidades * 3600 / tempo : 0, meta, aceitavel});
-    }
-    return resultado;
-}
-
-QList<int> intervalo(int pDe, int pAte)
-{
-    QList<int> numeros;
-    for (int i = pDe; i <= pAte; ++i)
-        numeros << i;
-    return numeros;
-}
 } // namespace
 
 QString HorasTrabalhadas(qint64 pSegundos)
@@ -155,25 +125,36 @@ TDataPacket TSaida::RelatorioReconferencia(const QString& pDataInicial, const QS
 TDataPacket TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTipo)
 {
     const QDate hoje = QDate::currentDate();
+    QDate inicio = hoje;
+    QDate fim = hoje;
+    TParteData parte = TParteData::Hora;
+    int ultimo = 23;
     switch (pTipo) {
     case 0:
-        return todosOsPeriodos(
-            modulo().ProdutividadeIndividual(pCodigoUsuario, InicioDoDia(hoje), FimDoDia(hoje), true, false),
-            intervalo(0, 23));
-    case 1: {
-        const TPeriodo m = mes(hoje.month(), hoje.year(), &FalharIndicador);
-        return todosOsPeriodos(
-            modulo().ProdutividadeIndividual(pCodigoUsuario, m.Inicio(), m.Fim(), false, true),
-            intervalo(1, hoje.daysInMonth()));
-    }
+        break;
+    case 1:
+        inicio = QDate(hoje.year(), hoje.month(), 1);
+        fim = QDate(hoje.year(), hoje.month(), hoje.daysInMonth());
+        parte = TParteData::Dia;
+        ultimo = hoje.daysInMonth();
+        break;
     case 2:
-        return todosOsPeriodos(
-            modulo().ProdutividadeIndividual(pCodigoUsuario, InicioDoDia(QDate(hoje.year(), 1, 1)),
-                                             FimDoDia(QDate(hoje.year(), 12, 31)), false, false),
-            intervalo(1, 12));
+        inicio = QDate(hoje.year(), 1, 1);
+        fim = QDate(hoje.year(), 12, 31);
+        parte = TParteData::Mes;
+        ultimo = 12;
+        break;
     default:
         FalharIndicador(u"Tipo de período inválido!"_s);
     }
+    // The targets are read first: the volumes' query is the last statement of the call.
+    const int meta = parametroInteiro(u"saiIndicadoresProdutividadeMeta");
+    const int aceitavel = parametroInteiro(u"saiIndicadoresProdutividadeAceitavel");
+    TDataPacket periodos = modulo().ProdutividadeIndividual(pCodigoUsuario, InicioDoDia(inicio),
+                                                            FimDoDia(fim), parte, pTipo == 0 ? 0 : 1, ultimo);
+    colunaFixa(periodos, u"Meta"_s, meta);
+    colunaFixa(periodos, u"Aceitavel"_s, aceitavel);
+    return periodos;
 }
 
 TDataPacket TSaida::ProducaoDiaria(int pMes, int PAno)
