@@ -16,16 +16,6 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-QString Mensagem(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 class Erros : public BancoComModulos
 {
 protected:
@@ -151,11 +141,12 @@ TEST_F(Erros, ExceptionRefusalsWriteNothing)
     };
     for (const auto& c : casos) {
         THistorico h = HistoricoDeTeste(44);
-        EXPECT_EQ(Mensagem([&] { Excecao(c.Codigo, c.Inicio, c.Fim, c.Motivo)->Salvar(10, h); }), c.Esperado)
+        EXPECT_EQ(MensagemDe([&] { Excecao(c.Codigo, c.Inicio, c.Fim, c.Motivo)->Salvar(10, h); }),
+                  c.Esperado)
             << c.Motivo.toStdString();
     }
     THistorico h = HistoricoDeTeste(44);
-    EXPECT_EQ(Mensagem([&] { TErroExcecao::Excluir(9, h); }),
+    EXPECT_EQ(MensagemDe([&] { TErroExcecao::Excluir(9, h); }),
               u"Exceção de Erro da Separação não encontrada!"_s);
     EXPECT_EQ(Excecoes(), antes);
     EXPECT_EQ(S->Contar(u"tbHistorico"_s), historicos);
@@ -233,9 +224,9 @@ TEST_F(Erros, RegisteringForAnUnknownVolumeOrProductIsRefusedWithoutARow)
         QString Esperado;
     } casos[] = {{9999, 10, u"Volume não encontrado!"_s}, {5001, 99, u"Produto não encontrado!"_s}};
     for (const auto& c : casos) {
-        EXPECT_EQ(Mensagem([&] { TSaidaVolumeErro::RegistrarErroConferencia(c.Volume, c.Produto, 1); }),
+        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RegistrarErroConferencia(c.Volume, c.Produto, 1); }),
                   c.Esperado);
-        EXPECT_EQ(Mensagem([&] { TSaidaVolumeErro::RegistrarErroSeparacao(c.Volume, c.Produto, 1); }),
+        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RegistrarErroSeparacao(c.Volume, c.Produto, 1); }),
                   c.Esperado);
     }
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeErroConferencia"_s), 0);
@@ -274,9 +265,9 @@ TEST_F(Erros, ReportsRefuseDatesThatAreNotDatesAndInvertedPeriods)
          u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Mensagem([&] { TSaidaVolumeErro::RelatorioErrosConferencia(c.Inicial, c.Final); }),
+        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RelatorioErrosConferencia(c.Inicial, c.Final); }),
                   c.Esperado);
-        EXPECT_EQ(Mensagem([&] { TSaidaVolumeErro::RelatorioErrosSeparacao(c.Inicial, c.Final); }),
+        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RelatorioErrosSeparacao(c.Inicial, c.Final); }),
                   c.Esperado);
     }
 }

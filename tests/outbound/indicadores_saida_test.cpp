@@ -16,16 +16,6 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-QString Mensagem(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 const QDate Dia(2026, 3, 5);
 
 QDateTime As(const QDate& dia, int hora, int minuto = 0, int segundo = 0)
@@ -89,10 +79,10 @@ TEST_F(Indicadores, TheFiveAnalysisQueriesRefuseBadDatesAndInvertedPeriods)
     };
     for (const auto& consulta : consultas)
         for (const auto& c : casos)
-            EXPECT_EQ(Mensagem([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
-    EXPECT_EQ(Mensagem([] { TSaida::ProducaoDiaria(13, 2026); }), u"Mês/Ano inválido!"_s);
-    EXPECT_EQ(Mensagem([] { TSaida::DhsSaidaAnual(2026, 0); }), u"Mês/Ano inválido!"_s);
-    EXPECT_EQ(Mensagem([] { TSaidaVolume::IndicadorSeparacao(u"xx"_s, u"05/03/2026"_s, 0); }),
+            EXPECT_EQ(MensagemDe([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
+    EXPECT_EQ(MensagemDe([] { TSaida::ProducaoDiaria(13, 2026); }), u"Mês/Ano inválido!"_s);
+    EXPECT_EQ(MensagemDe([] { TSaida::DhsSaidaAnual(2026, 0); }), u"Mês/Ano inválido!"_s);
+    EXPECT_EQ(MensagemDe([] { TSaidaVolume::IndicadorSeparacao(u"xx"_s, u"05/03/2026"_s, 0); }),
               u"Data Inicial inválida!"_s);
 }
 
