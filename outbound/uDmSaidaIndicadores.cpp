@@ -171,25 +171,20 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                u" LIKE :pCdUsuario) THEN 1 ELSE 0 END"_s;
     };
     qryReconferencia.setSQL(
-        u"WITH vol AS (SELECT v.cdVolume, v.cdSaida FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = "
-        u"v.cdSaida "
+        // The volumes with product lines that attended something, with those lines and units.
+        u"WITH vol AS (SELECT v.cdVolume, v.cdSaida, COUNT(*) AS Itens, SUM(a.qtAtendida) AS Unidades "
+        u"FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida "
+        u"JOIN tbSaidaVolumeProduto a ON a.cdVolume = v.cdVolume AND a.qtAtendida > 0 "
         u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim "
-        u"AND EXISTS (SELECT 1 FROM tbSaidaVolumeProduto a WHERE a.cdVolume = v.cdVolume AND a.qtAtendida > "
-        u"0) "
         u"AND (:pSetor = 0 OR EXISTS (SELECT 1 FROM tbSaidaVolumeProduto b JOIN tbProduto bp "
         u"ON bp.cdProduto = b.cdProduto JOIN TbEndereco be ON be.CdEndereco = bp.cdEndereco "
-        u"WHERE b.cdVolume = v.cdVolume AND be.CdEnderecoSetor = :pSetor))), "
-        u"f AS (SELECT vol.cdVolume, vol.cdSaida, "_s +
+        u"WHERE b.cdVolume = v.cdVolume AND be.CdEnderecoSetor = :pSetor)) GROUP BY v.cdVolume, v.cdSaida), "
+        u"f AS (SELECT vol.cdVolume, vol.cdSaida, vol.Itens, vol.Unidades, "_s +
         marca(6) + u" AS Conf, "_s + marca(102) +
         u" AS ReConf, "
         u"(SELECT COUNT(*) FROM tbSaidaVolumeErroConferencia er WHERE er.cdVolume = vol.cdVolume AND "_s +
         d.ComoTexto(u"er.cdUsuario"_s) +
-        u" LIKE :pCdUsuario) AS Erros, "
-        u"(SELECT COUNT(*) FROM tbSaidaVolumeProduto i WHERE i.cdVolume = vol.cdVolume AND i.qtAtendida > 0) "
-        u"AS Itens, "
-        u"(SELECT COALESCE(SUM(i.qtAtendida), 0) FROM tbSaidaVolumeProduto i WHERE i.cdVolume = "
-        u"vol.cdVolume) "
-        u"AS Unidades FROM vol) "
+        u" LIKE :pCdUsuario) AS Erros FROM vol) "
         u"SELECT s.cdSaida, s.dtSaida, s.nrDocumento, t.nmSaidaTipo, s.cdCliente, c.nmCliente, c.cdRota, "
         u"r.nmRota, f.cdVolume, 1 AS qtVolumes, 0 AS GH1Conf, 0 AS GH1ReConf, 0 AS GH1VolErros, "
         u"COUNT(*) OVER () AS Demanda, f.Conf AS qtVolumesConferidos, f.Conf * f.Itens AS qtItensConferidos, "
