@@ -6,11 +6,15 @@
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
+#include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
+#include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
+#include "outbound/uDmSaidaVolumeErro.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
+#include "outbound/uFrmErroExcecaoCadastrar.h"
 #include "outbound/uTSaida.h"
 
 using namespace Qt::StringLiterals;
@@ -29,6 +33,10 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmCaixa>(u"TdmCaixa"_s);
     TRegistro::DataModule<TdmSaidaVolumeStatus>(u"TdmSaidaVolumeStatus"_s);
     TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
+    TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
+    TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
+    TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
+    TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
     TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,

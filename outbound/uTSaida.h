@@ -130,7 +130,24 @@ public:
     // Whether the parameter saiExibirDadosCliente hides client data.
     static bool DadosClienteOcultos();
 
+    // ---- indicators (uTSaidaIndicadores.cpp); periods as "dd/mm/yyyy" texts
+    static TDataPacket RelatorioProdutividadeGeral(const QString& pDataInicial, const QString& pDataFinal);
+    static TDataPacket RelatorioProdutividadeSeparacao(const QString& pDataInicial,
+                                                       const QString& pDataFinal);
+    static TDataPacket RelatorioFaltas(const QString& pDataInicial, const QString& pDataFinal);
+    static TDataPacket RelatorioEficienciaSeparacao(const QString& pDataInicial, const QString& pDataFinal);
+    static TDataPacket RelatorioReconferencia(const QString& pDataInicial, const QString& pDataFinal,
+                                              const QString& pCdUsuario, int pEndSetor);
+    static TDataPacket RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTipo);
+    static TDataPacket ProducaoDiaria(int pMes, int PAno);
+    static TDataPacket ProdDiaItem(int pMes, int PAno);
+    static TDataPacket ProducaoDiariaExcl(int pMes, int PAno);
+    static TDataPacket DhsSaidaAnual(int pAnoBase, int pMesBase);
+
 private:
+    // Logs the message behind the class name and raises it as it is.
+    [[noreturn]] static void FalharIndicador(const QString& pMensagem);
+
     qint64 FCodigo = 0;
     QDateTime FData;
     QString FDocumento;

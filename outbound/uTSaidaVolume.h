@@ -6,6 +6,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "outbound/uIndicadoresSaida.h"
 #include "outbound/uTSaidaVolumeStatus.h"
 
 #include <QString>
@@ -108,7 +109,25 @@ public:
     // How a failed status change waits before raising the error again (1 s); tests replace it.
     static void DefinirEspera(std::function<void(int pMilissegundos)> pEspera);
 
+    // ---- separator statistics (uTSaidaIndicadores.cpp); dates "dd/mm/yyyy", user 0 = all
+    static TDataPacket IndicadorSeparacao(const QString& pDataInicial, const QString& pDataFinal,
+                                          int pCdUsuario, const TFiltroSeparacao& pFiltro = {});
+    static TDataPacket IndSeparacaoSintetico(const QString& pDataInicial, const QString& pDataFinal,
+                                             int pCdUsuario, const TFiltroSeparacao& pFiltro = {});
+    static TDataPacket IndSeparacaoCxFechada(const QString& pDataInicial, const QString& pDataFinal,
+                                             int pCdUsuario, const TFiltroSeparacao& pFiltro = {});
+    static TDataPacket IndSepCxFechSintetico(const QString& pDataInicial, const QString& pDataFinal,
+                                             int pCdUsuario, const TFiltroSeparacao& pFiltro = {});
+    static TDataPacket IndAnaliticoSep(const QString& pDataInicial, const QString& pDataFinal, int pCdUsuario,
+                                       const TFiltroSeparacao& pFiltro = {});
+    static TDataPacket IndicadorRota(const QString& pDataInicial);
+    static TDataPacket RelatorioAnaliseUsuario(int pCdUsuario, const QString& pDataInicial,
+                                               const QString& pDataFinal);
+
 private:
+    // Logs the message behind the class name and raises it as it is.
+    [[noreturn]] static void FalharIndicador(const QString& pMensagem);
+
     qint64 FCodigo = 0;
     int FNumero = 0;
     std::unique_ptr<TSaidaVolumeStatus> FStatus;

@@ -102,6 +102,15 @@ QString TDialetoSql::DiferencaDias(const QString& inicio, const QString& fim) co
     return u"(CAST("_s + fim + u" AS DATE) - CAST("_s + inicio + u" AS DATE))"_s;
 }
 
+QString TDialetoSql::DiferencaSegundos(const QString& inicio, const QString& fim) const
+{
+    if (FBackend == TBackend::SQLite)
+        return u"(CAST(strftime('%s', "_s + fim + u") AS INTEGER) - CAST(strftime('%s', "_s + inicio +
+               u") AS INTEGER))"_s;
+    return u"CAST(EXTRACT(EPOCH FROM (date_trunc('second', CAST("_s + fim +
+           u" AS TIMESTAMP)) - date_trunc('second', CAST("_s + inicio + u" AS TIMESTAMP)))) AS INTEGER)"_s;
+}
+
 QString TDialetoSql::LikeSemCaixa() const
 {
     return FBackend == TBackend::SQLite ? u"LIKE"_s : u"ILIKE"_s;

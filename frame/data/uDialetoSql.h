@@ -44,6 +44,8 @@ public:
     QString SomarMeses(const QString& expr, const QString& meses) const;
     // Whole days from inicio to fim (dates compared without their times).
     QString DiferencaDias(const QString& inicio, const QString& fim) const;
+    // Whole seconds from inicio to fim (date-time expressions), an integer.
+    QString DiferencaSegundos(const QString& inicio, const QString& fim) const;
     // Case-insensitive LIKE operator ("LIKE" or "ILIKE").
     QString LikeSemCaixa() const;
     // Any value as text, for LIKE on numbers.

@@ -130,6 +130,8 @@ TEST_F(Dados, DialectFragmentsRunOnTheBackend)
         {d.DataComoTexto(d.SomarDias(dia, u"-28"_s)), u"2024-01-31"_s},
         {d.DataHoraComoTexto(d.SomarMeses(dia, u"1"_s)), u"2024-03-28 10:30:15"_s},
         {d.DiferencaDias(u"'2024-01-01'"_s, dia), 58},
+        {d.DiferencaSegundos(u"'2024-02-27 23:59:50'"_s, dia), 37825},
+        {d.DiferencaSegundos(dia, u"'2024-02-28 10:30:14.900'"_s), -1},
         {d.DataComoTexto(d.Data(dia)), u"2024-02-28"_s},
         {u"case when 'ABC' "_s + d.LikeSemCaixa() + u" '%b%' then 1 else 0 end"_s, 1},
         {d.ComoTexto(u"123"_s) + u" || 'x'"_s, u"123x"_s},

@@ -1,0 +1,31 @@
+#include "outbound/uPeriodo.h"
+
+#include "frame/core/uException.h"
+#include "frame/uFuncoes.h"
+
+using namespace Qt::StringLiterals;
+
+QString InicioDoDia(const QDate& pData)
+{
+    return pData.toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s;
+}
+
+QString FimDoDia(const QDate& pData)
+{
+    return pData.toString(u"yyyy-MM-dd"_s) + u" 23:59:59"_s;
+}
+
+QString MensagemDatasInvertidas()
+{
+    return u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s;
+}
+
+TPeriodo LerPeriodo(const QString& pDataInicial, const QString& pDataFinal)
+{
+    TPeriodo periodo;
+    periodo.DataInicial = ValidarData(pDataInicial, u"Data Inicial"_s);
+    periodo.DataFinal = ValidarData(pDataFinal, u"Data Final"_s);
+    if (periodo.DataFinal < periodo.DataInicial)
+        throw Exception(MensagemDatasInvertidas());
+    return periodo;
+}

@@ -1,0 +1,71 @@
+#include "outbound/uTSaidaVolumeErro.h"
+
+#include "frame/core/uException.h"
+#include "outbound/uDmSaidaVolumeErro.h"
+#include "outbound/uPeriodo.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmSaidaVolumeErro& modulo()
+{
+    return TdmSaidaVolumeErro::Modulo();
+}
+
+// Today without time.
+QDateTime hoje()
+{
+    return QDate::currentDate().startOfDay();
+}
+
+} // namespace
+
+void TSaidaVolumeErro::Falhar(const QString& pMensagem)
+{
+    TSaidaVolumeErro().LogExceptionSemPrefixo(pMensagem);
+}
+
+void TSaidaVolumeErro::ConferirVolumeEProduto(qint64 pCodigoVolume, qint64 pCodigoProduto)
+{
+    if (!modulo().ExisteVolume(pCodigoVolume))
+        Falhar(u"Volume não encontrado!"_s);
+    if (!modulo().ExisteProduto(pCodigoProduto))
+        Falhar(u"Produto não encontrado!"_s);
+}
+
+void TSaidaVolumeErro::RegistrarErroConferencia(qint64 pCodigoVolume, qint64 pCodigoProduto, int pCodigoTipo)
+{
+    ConferirVolumeEProduto(pCodigoVolume, pCodigoProduto);
+    modulo().RegistrarErroConferencia(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
+}
+
+void TSaidaVolumeErro::RegistrarErroSeparacao(qint64 pCodigoVolume, qint64 pCodigoProduto, int pCodigoTipo)
+{
+    ConferirVolumeEProduto(pCodigoVolume, pCodigoProduto);
+    modulo().RegistrarErroSeparacao(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
+}
+
+TDataPacket TSaidaVolumeErro::RelatorioErrosConferencia(const QString& pDataInicial,
+                                                        const QString& pDataFinal)
+{
+    TPeriodo p;
+    try {
+        p = LerPeriodo(pDataInicial, pDataFinal);
+    } catch (const Exception& e) {
+        Falhar(e.Message());
+    }
+    return modulo().RelatorioErrosConferencia(p.Inicio(), p.Fim());
+}
+
+TDataPacket TSaidaVolumeErro::RelatorioErrosSeparacao(const QString& pDataInicial, const QString& pDataFinal)
+{
+    TPeriodo p;
+    try {
+        p = LerPeriodo(pDataInicial, pDataFinal);
+    } catch (const Exception& e) {
+        Falhar(e.Message());
+    }
+    return modulo().RelatorioErrosSeparacao(p.Inicio(), p.Fim());
+}

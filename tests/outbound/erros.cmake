@@ -1,0 +1,3 @@
+wms_add_test(outbound_erros SOURCES outbound/erros_saida_test.cpp DATABASES sqlite postgres)
+wms_add_test(outbound_janela_erro_excecao SOURCES outbound/janela_erro_excecao_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(outbound_indicadores SOURCES outbound/indicadores_saida_test.cpp DATABASES sqlite postgres)
