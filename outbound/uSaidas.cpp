@@ -3,6 +3,7 @@
 #include "frame/uRegistro.h"
 #include "masterdata/uFrmCliente.h"
 #include "outbound/uDmCaixa.h"
+#include "outbound/uDmCaixaMotivoRetirada.h"
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
@@ -11,6 +12,8 @@
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
+#include "outbound/uFrmCaixaMotivoRetiradaCadastrar.h"
+#include "outbound/uFrmCaixaTipoCadastrar.h"
 #include "outbound/uTSaida.h"
 
 using namespace Qt::StringLiterals;
@@ -27,8 +30,11 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);
     TRegistro::DataModule<TdmSaidaVolume>(u"TdmSaidaVolume"_s);
     TRegistro::DataModule<TdmCaixa>(u"TdmCaixa"_s);
+    TRegistro::DataModule<TdmCaixaMotivoRetirada>(u"TdmCaixaMotivoRetirada"_s);
     TRegistro::DataModule<TdmSaidaVolumeStatus>(u"TdmSaidaVolumeStatus"_s);
     TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
+    TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
+    TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
     TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,
