@@ -143,6 +143,20 @@ TdmSaida::TdmSaida()
           u"WHERE vl.cdVolume = :pCdVolume ORDER BY p.nmProduto, l.nmLote, e.NmEndereco"_s),
       qryContarVolumes(TdmPrincipal::Principal(),
                        u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"_s),
+      qryCrossDockingPendentes(
+          TdmPrincipal::Principal(),
+          u"SELECT COUNT(DISTINCT s.cdSaida) FROM tbSaida s JOIN tbSaidaVolume v "
+          u"ON v.cdSaida = s.cdSaida WHERE s.cdSaidaTipo = 2 AND v.cdVolumeStatus = 3"_s),
+      qryProdutoSemPicking(TdmPrincipal::Principal(),
+                           u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbSaidaVolume v "
+                           u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
+                           u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto "
+                           u"WHERE v.cdSaida = :pCdSaida AND COALESCE(p.cdEndereco, 0) = 0 "
+                           u"AND EXISTS (SELECT 1 FROM Estoque e WHERE e.COD_PROD = p.cdProduto)) "
+                           u"THEN 1 ELSE 0 END"_s),
+      qryVolumesProcessados(TdmPrincipal::Principal(),
+                            u"SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
+                            u"AND cdVolumeStatus = 1 ORDER BY nrVolume, cdVolume"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida"_s),
       qryExcluirRessuprimento(TdmPrincipal::Principal(),
                               u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida AND cdSaidaStatus = 1"_s),
@@ -297,6 +311,21 @@ TDataPacket TdmSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
 int TdmSaida::ContarVolumes(qint64 pCdSaida)
 {
     return qryContarVolumes.Valor({pCdSaida}).toInt();
+}
+
+int TdmSaida::ContarCrossDockingPendentes()
+{
+    return qryCrossDockingPendentes.Valor().toInt();
+}
+
+bool TdmSaida::TemProdutoSemPicking(qint64 pCdSaida)
+{
+    return qryProdutoSemPicking.Valor({pCdSaida}).toInt() == 1;
+}
+
+TDataPacket TdmSaida::VolumesProcessados(qint64 pCdSaida)
+{
+    return qryVolumesProcessados.Listar({pCdSaida});
 }
 
 int TdmSaida::Excluir(qint64 pCdSaida)

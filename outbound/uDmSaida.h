@@ -67,6 +67,13 @@ public:
     TDataPacket ListarSaidasProdutoCliente(qint64 pCdVolume);
 
     int ContarVolumes(qint64 pCdSaida);
+    // The cross-docking orders (type 2) with a volume in separation (status 3).
+    int ContarCrossDockingPendentes();
+    // Whether a volume of the order holds a product without picking address that the
+    // legacy stock table lists.
+    bool TemProdutoSemPicking(qint64 pCdSaida);
+    // cdVolume of the order's volumes at status 1, by number.
+    TDataPacket VolumesProcessados(qint64 pCdSaida);
     // Deletes the order row; returns the rows deleted.
     int Excluir(qint64 pCdSaida);
     // Deletes the order row while its status is 1; returns the rows deleted.
@@ -87,6 +94,9 @@ private:
     TQuery qryListarSaidasCliente;
     TQuery qryListarSaidasProdutoCliente;
     TQuery qryContarVolumes;
+    TQuery qryCrossDockingPendentes;
+    TQuery qryProdutoSemPicking;
+    TQuery qryVolumesProcessados;
     TQuery qryExcluir;
     TQuery qryExcluirRessuprimento;
     TQuery qryExcluirVolumes;

@@ -3,6 +3,7 @@
 #include "frame/uRegistro.h"
 #include "masterdata/uFrmCliente.h"
 #include "outbound/uDmCaixa.h"
+#include "outbound/uDmCaixaMotivoRetirada.h"
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
@@ -15,6 +16,8 @@
 #include "outbound/uDmSaidaVolumeErro.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
 #include "outbound/uFrmErroExcecaoCadastrar.h"
+#include "outbound/uFrmCaixaMotivoRetiradaCadastrar.h"
+#include "outbound/uFrmCaixaTipoCadastrar.h"
 #include "outbound/uTSaida.h"
 
 using namespace Qt::StringLiterals;
@@ -31,12 +34,15 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);
     TRegistro::DataModule<TdmSaidaVolume>(u"TdmSaidaVolume"_s);
     TRegistro::DataModule<TdmCaixa>(u"TdmCaixa"_s);
+    TRegistro::DataModule<TdmCaixaMotivoRetirada>(u"TdmCaixaMotivoRetirada"_s);
     TRegistro::DataModule<TdmSaidaVolumeStatus>(u"TdmSaidaVolumeStatus"_s);
     TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
     TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
     TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
     TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
+    TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
+    TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
     TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,

@@ -1,5 +1,7 @@
 #include "outbound/uTCaixa.h"
 
+#include "frame/core/uException.h"
+#include "frame/data/uQuery.h"
 #include "outbound/uDmCaixa.h"
 #include "outbound/uTCaixaTipo.h"
 
@@ -32,12 +34,13 @@ void TCaixa::setTipo(std::unique_ptr<TCaixaTipo> valor)
     FCodigoTipo = FTipo ? FTipo->Codigo() : -1;
 }
 
-std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
+std::unique_ptr<TCaixa> TCaixa::DaLinha(const TDataPacket& l)
 {
-    const TDataPacket l = TdmCaixa::Modulo().PegarCaixa(pCodigo);
-    if (l.IsEmpty())
-        TCaixa().LogExceptionSemPrefixo(u"Código da Caixa não encontrado!"_s);
     auto caixa = std::make_unique<TCaixa>();
+    if (l.IsEmpty()) {
+        caixa->FCodigoTipo = 0;
+        return caixa;
+    }
     caixa->FCodigo = l.AsLargeInt(0, u"cdCaixa"_s);
     caixa->FCodigoTipo = l.AsInteger(0, u"cdCaixaTipo"_s);
     caixa->FStatus->setCodigo(l.AsInteger(0, u"cdCaixaStatus"_s));
@@ -45,4 +48,75 @@ std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
     caixa->FMotivoRetirada->setCodigo(l.AsInteger(0, u"cdCaixaMotivoRetirada"_s));
     caixa->FMotivoRetirada->setNome(l.AsString(0, u"nmCaixaMotivoRetirada"_s));
     return caixa;
+}
+
+std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
+{
+    const TDataPacket l = TdmCaixa::Modulo().PegarCaixa(pCodigo);
+    if (l.IsEmpty())
+        TCaixa().LogExceptionSemPrefixo(u"Código da Caixa não encontrado!"_s);
+    return DaLinha(l);
+}
+
+std::unique_ptr<TCaixa> TCaixa::GetCaixa(qint64 pCodigo)
+{
+    return DaLinha(TdmCaixa::Modulo().PegarCaixa(pCodigo));
+}
+
+void TCaixa::RegistrarEmLoja(qint64 pCodigoCaixa)
+{
+    try {
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 3, 0);
+    } catch (const Exception& e) {
+        TCaixa().LogException(e.Message());
+    }
+}
+
+void TCaixa::RegistrarRetorno(qint64 pCodigoCaixa)
+{
+    try {
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 1, 0);
+    } catch (const Exception& e) {
+        TCaixa().LogException(u"Erro: "_s + e.Message());
+    }
+}
+
+void TCaixa::InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa)
+{
+    try {
+        TdmCaixa::Modulo().Inserir(pCodigoCaixa, pCodigoTipo);
+    } catch (const Exception& e) {
+        TCaixa().LogException(e.Message());
+    }
+}
+
+void TCaixa::ExcluirCaixa(qint64 pCodigoCaixa)
+{
+    try {
+        TdmCaixa::Modulo().Excluir(pCodigoCaixa);
+    } catch (const Exception& e) {
+        const TCaixa caixa;
+        // Only rows that refer to the box make its history message; any other failure
+        // reaches the user as it is.
+        if (!TQuery::ViolacaoDeChaveEstrangeira(e))
+            caixa.LogException(e.Message());
+        caixa.LogError(
+            u"Operação não permitida! Esta Caixa possui histórico de uso e não pode ser exluída."_s);
+        throw Exception(
+            u"Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. "_s);
+    }
+}
+
+void TCaixa::RetirarCaixa(int pCodigoMotivo, qint64 pCodigoCaixa)
+{
+    try {
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 4, pCodigoMotivo);
+    } catch (const Exception& e) {
+        TCaixa().LogException(e.Message());
+    }
+}
+
+TDataPacket TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
+{
+    return TdmCaixa::Modulo().Pesquisar(pCodigoInicial, pCodigoFinal);
 }

@@ -2,6 +2,7 @@
 // its volumes are separated, shipped and delivered.
 #pragma once
 
+#include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
 #include "outbound/uTCaixaStatus.h"
@@ -36,8 +37,29 @@ public:
     // The box of that code with its status, reason and type code; raises "Código da Caixa
     // não encontrado!".
     static std::unique_ptr<TCaixa> PegarCaixa(qint64 pCodigo);
+    // The same without the test: an unknown code gives a box of code 0, type 0, status 0.
+    static std::unique_ptr<TCaixa> GetCaixa(qint64 pCodigo);
+
+    // The box left at the store: status 3, reason cleared.
+    static void RegistrarEmLoja(qint64 pCodigoCaixa);
+    // The box back in use: status 1, reason cleared; a failure raises "Erro: " + message.
+    static void RegistrarRetorno(qint64 pCodigoCaixa);
+    // The box of that code gets the type, status 1 and no reason; an unknown code is
+    // registered so. A failure is raised behind "[TCaixa] ".
+    static void InserirCaixa(int pCodigoTipo, qint64 pCodigoCaixa);
+    // Deletes the box; a box that volumes or their history refer to is refused with
+    // "Operação não permitida!\rEsta Caixa possui histórico de uso e não pode ser excluída. ".
+    static void ExcluirCaixa(qint64 pCodigoCaixa);
+    // The box withdrawn: status 4 with the reason.
+    static void RetirarCaixa(int pCodigoMotivo, qint64 pCodigoCaixa);
+    // cdCaixa, cdCaixaTipo, nmCaixaTipo, cdCaixaStatus, nmCaixaStatus, cdCaixaMotivoRetirada
+    // (0 when none), nmCaixaMotivoRetirada ('' when none) of the boxes with codes from
+    // pCodigoInicial to pCodigoFinal, by code.
+    static TDataPacket Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal);
 
 private:
+    static std::unique_ptr<TCaixa> DaLinha(const TDataPacket& pLinhas);
+
     qint64 FCodigo = 0;
     int FCodigoTipo = -1;
     std::unique_ptr<TCaixaTipo> FTipo;

@@ -2,6 +2,7 @@
 // 4 withdrawn, 5 in transit with its volume.
 #pragma once
 
+#include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ public:
     void setCodigo(int valor) { FCodigo = valor; }
     const QString& Nome() const { return FNome; }
     void setNome(const QString& valor) { FNome = valor; }
+
+    // cdCaixaStatus, nmCaixaStatus of every status, by code.
+    static TDataPacket ListarStatus();
 
 private:
     int FCodigo = 0;

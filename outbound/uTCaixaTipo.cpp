@@ -9,6 +9,8 @@
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,6 +90,10 @@ void TCaixaTipo::Salvar(THistorico& pHistorico)
     if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(u"Operação não permitida!\rEste Tipo de Caixa possui vínculos com Rotas, Saídas ou "
                      u"Caixas que estão ativas."_s);
+    // The volume column is an integer: a negative side or a product beyond it is no box.
+    const qint64 volume = qint64{FAltura} * FLargura * FComprimento;
+    if (FAltura < 0 || FLargura < 0 || FComprimento < 0 || volume > std::numeric_limits<int>::max())
+        LogException(u"Dimensões do Tipo de Caixa inválidas!"_s);
     FVolume = CalcularVolume(FAltura, FLargura, FComprimento);
     pHistorico.setObservacao(FCodigo == 0 ? u"Cadastro de novo Tipo de Caixa: "_s + FNome
                                           : u"Alteração do Cadastro do Tipo de Caixa: "_s + FNome);

@@ -74,7 +74,8 @@ public:
                                  const QString& pStatus);
     static int CalcularVolume(int pAltura, int pLargura, int pComprimento);
 
-    // Refused (behind "[TCaixaTipo] ") with a usable percentage of 0 or less, or when set
+    // Refused (behind "[TCaixaTipo] ") with a usable percentage of 0 or less, a negative side
+    // or sides whose product exceeds the volume column, or when set
     // inactive while an active route has it as default, one of its boxes is not withdrawn
     // or one of its volumes is not in transit, delivered or cancelled. Then, in one
     // transaction, inserts (code 0: the largest code plus one) or updates every column,

@@ -2,6 +2,7 @@
 
 #include "db/uProcedimentos.h"
 #include "frame/core/uException.h"
+#include "frame/core/uFormat.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
@@ -362,4 +363,34 @@ TDataPacket TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
 TDataPacket TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
 {
     return modulo().ListarSaidasProdutoCliente(pCdVolume);
+}
+
+void TSaida::RegistrarProcessamento(THistorico& pHistorico)
+{
+    LogFmt(u"Registrando processamento para Saída %d."_s, {FCodigo});
+    const TDataPacket volumes = modulo().VolumesProcessados(FCodigo);
+    for (int i = 0; i < volumes.RecordCount(); ++i) {
+        std::unique_ptr<TSaidaVolume> volume =
+            TSaidaVolume::PegarVolume(QString::number(volumes.AsLargeInt(i, u"cdVolume"_s)));
+        auto saida = std::make_unique<TSaida>();
+        saida->setCodigo(FCodigo);
+        volume->setSaida(std::move(saida));
+        volume->RegistrarProcessado(pHistorico);
+    }
+    LogFmt(u"Processamento da Saída %d registrado com sucesso."_s, {FCodigo});
+}
+
+void TSaida::VerificarPendenciasCrossDocking()
+{
+    const int pendentes = modulo().ContarCrossDockingPendentes();
+    if (pendentes > 0)
+        TSaida().LogExceptionSemPrefixo(
+            u"Operação inválida!\r\nExistem "_s + Format(u"%.0n"_s, {static_cast<double>(pendentes)}) +
+            u" Saídas com a separação pendente. Finalize essas separações antes de "
+            u"processar novas Saídas."_s);
+}
+
+bool TSaida::ProdutoSemPicking(qint64 Saida)
+{
+    return !modulo().TemProdutoSemPicking(Saida);
 }

@@ -96,7 +96,19 @@ public:
     // endMascaraPicking, Volume (cm³), Peso (kg), qtSolicitada, qtAtendida, qtEmbalagem.
     TDataPacket ListarItens() const;
 
+    // Logs "Registrando processamento para Saída <code>.", registers status 1 again on each
+    // volume of the order at status 1 (its audit and history rows), then logs "Processamento
+    // da Saída <code> registrado com sucesso.".
+    void RegistrarProcessamento(THistorico& pHistorico);
+
     // ---- class operations
+
+    // Raises "Operação inválida!\r\nExistem <n> Saídas com a separação pendente. ..." while
+    // cross-docking orders (type 2) have a volume in separation (status 3).
+    static void VerificarPendenciasCrossDocking();
+    // True unless a volume of the order holds a product without picking address (none or 0)
+    // that the legacy stock table lists.
+    static bool ProdutoSemPicking(qint64 Saida);
 
     // The orders that match the filters (texts as typed; blank: any). A code or a document
     // makes the dates ignored; one date alone stands for both ("dd/mm/yyyy"; refused as

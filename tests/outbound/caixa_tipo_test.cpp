@@ -148,6 +148,34 @@ TEST_F(CaixaTipo, UsablePercentageOfZeroOrLessIsRefusedBeforeWriting)
     EXPECT_EQ(L->Contar(u"tbHistorico"_s), 0);
 }
 
+TEST_F(CaixaTipo, NegativeOrOversizedSidesAreRefusedBeforeWriting)
+{
+    struct Caso
+    {
+        const char* Nome;
+        int Altura, Largura, Comprimento;
+    };
+    const QList<Caso> casos = {
+        {"a negative side", 10, -20, 30},
+        {"two negative sides (positive product)", -10, -20, 30},
+        {"a product beyond the volume column", 2000, 2000, 2000},
+    };
+    THistorico h = HistoricoDeTeste(FuncaoTipoCaixa);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TCaixaTipo tipo;
+        tipo.setNome(u"CAIXA"_s);
+        tipo.setAltura(caso.Altura);
+        tipo.setLargura(caso.Largura);
+        tipo.setComprimento(caso.Comprimento);
+        tipo.setStatus(std::make_unique<TCaixaTipoStatus>(1, u"Ativo"_s));
+        EXPECT_EQ(Erro([&] { tipo.Salvar(h); }), u"[TCaixaTipo] Dimensões do Tipo de Caixa inválidas!"_s);
+        EXPECT_EQ(tipo.Codigo(), 0);
+    }
+    EXPECT_EQ(L->Contar(u"tbCaixaTipo"_s), 1);
+    EXPECT_EQ(L->Contar(u"tbHistorico"_s), 0);
+}
+
 TEST_F(CaixaTipo, InactivationIsRefusedWhileInUse)
 {
     struct Caso

@@ -1,0 +1,1 @@
+wms_add_test(outbound_processamento SOURCES outbound/processamento_test.cpp DATABASES sqlite postgres)
