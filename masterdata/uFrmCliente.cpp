@@ -160,7 +160,7 @@ void TFrmCliente::ListarVolumes()
         return;
     }
     TDataPacket volumes =
-        vgFontes.ListarSaidasVolumesCliente(cdsSaidas.FieldByName(u"CdSaida"_s).AsInteger());
+        vgFontes.ListarSaidasVolumesCliente(cdsSaidas.FieldByName(u"CdSaida"_s).AsLargeInt());
     Colunas(volumes, {{u"nrVolume", u"Volume"},
                       {u"nmCaixaTipo", u"Caixa Tipo"},
                       {u"cdCaixa", u"Caixa"},
@@ -182,7 +182,7 @@ void TFrmCliente::ListarProdutos()
         return;
     }
     TDataPacket lotes =
-        vgFontes.ListarSaidasProdutoCliente(cdsVolumes.FieldByName(u"cdVolume"_s).AsInteger());
+        vgFontes.ListarSaidasProdutoCliente(cdsVolumes.FieldByName(u"cdVolume"_s).AsLargeInt());
     // The pallet mask for addresses of the type "PALLET", the picking mask for the others.
     TEndereco::FormatarLista(lotes, TEscolhaMascara::PeloNomeDoTipo, vgMascaras, u"NmEndereco"_s,
                              u"EnderecoFormatado"_s);

@@ -37,8 +37,8 @@ public:
     struct TFontesSaidas
     {
         std::function<TDataPacket(int pCodCliente)> ListarSaidasCliente;
-        std::function<TDataPacket(int pSaida)> ListarSaidasVolumesCliente;
-        std::function<TDataPacket(int pCdVolume)> ListarSaidasProdutoCliente;
+        std::function<TDataPacket(qint64 pSaida)> ListarSaidasVolumesCliente;
+        std::function<TDataPacket(qint64 pCdVolume)> ListarSaidasProdutoCliente;
     };
     // Sets the lists the windows opened afterwards use (empty members: no list).
     static void DefinirFontesSaidas(TFontesSaidas pFontes);

@@ -1,8 +1,17 @@
 #include "outbound/uSaidas.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uFrmCliente.h"
+#include "outbound/uDmCaixa.h"
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
+#include "outbound/uDmCarga.h"
+#include "outbound/uDmSaida.h"
+#include "outbound/uDmSaidaStatus.h"
+#include "outbound/uDmSaidaTipo.h"
+#include "outbound/uDmSaidaVolume.h"
+#include "outbound/uDmSaidaVolumeStatus.h"
+#include "outbound/uTSaida.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,4 +22,15 @@ void RegistrarSaidas()
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
     TRegistro::DataModule<TdmCaixaTipo>(u"TdmCaixaTipo"_s);
     TRegistro::DataModule<TdmCaixaTipoStatus>(u"TdmCaixaTipoStatus"_s);
+    TRegistro::DataModule<TdmCarga>(u"TdmCarga"_s);
+    TRegistro::DataModule<TdmSaida>(u"TdmSaida"_s);
+    TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);
+    TRegistro::DataModule<TdmSaidaVolume>(u"TdmSaidaVolume"_s);
+    TRegistro::DataModule<TdmCaixa>(u"TdmCaixa"_s);
+    TRegistro::DataModule<TdmSaidaVolumeStatus>(u"TdmSaidaVolumeStatus"_s);
+    TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
+
+    // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
+    TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,
+                                      &TSaida::ListarSaidasProdutoCliente});
 }

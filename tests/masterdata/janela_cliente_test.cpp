@@ -314,9 +314,11 @@ TEST_F(JanelaCliente, OrdersTabListsVolumesAndLotsExceptOfCancelledOnes)
     EXPECT_EQ(Coluna(janela->Volumes(), u"nrVolume"_s), (QStringList{u"1"_s, u"2"_s}));
 }
 
-// Until the outbound lists are handed over, the tab stays empty.
+// Without the outbound lists (the outbound subsystem hands them over when it registers),
+// the tab stays empty.
 TEST_F(JanelaCliente, OrdersTabIsEmptyWithoutTheOutboundLists)
 {
+    TFrmCliente::DefinirFontesSaidas({});
     Cadastro();
     auto* janela = Abrir<TFrmCliente>();
     Digitar(janela, u"edtCodigo"_s, u"15"_s);

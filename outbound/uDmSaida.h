@@ -1,0 +1,94 @@
+// Data module of the outbound orders: loading one order, its status recomputation, the
+// search, the lists of an order's volumes and items and of a client's orders, and the
+// deletes.
+#pragma once
+
+#include "frame/data/uModuloDados.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class TdmSaida;
+// The one instance for the whole run (null before it is created and after it is freed).
+extern TdmSaida* dmSaida;
+
+// The filters of the order search, already normalised by TSaida::Pesquisar. A text filter
+// "%" filters nothing; a whole number is compared exactly; any other text with LIKE.
+struct TFiltroSaidas
+{
+    QString Codigo;
+    QDate DataInicial;
+    QDate DataFinal;
+    // "%" or the part of the document looked for.
+    QString Documento;
+    // 0: every volume.
+    qint64 Caixa = 0;
+    // "%" or the seal looked for (LIKE).
+    QString Lacre;
+    qint64 RotaInicial = 0;
+    qint64 RotaFinal = 0;
+    QString Tipo;
+    QString Setor;
+    QString Status;
+    QString Cliente;
+    bool ClienteOculto = false;
+};
+
+class TdmSaida : public TDataModule<TdmSaida, &dmSaida>
+{
+public:
+    static constexpr char16_t Descricao[] = u"de saídas";
+
+    // Needs dmPrincipal: the queries run on its main connection.
+    TdmSaida();
+
+    const TConexao& Conexao() const { return qryPegar.Conexao(); }
+
+    // cdSaida, dtSaida, nrDocumento, cdSaidaTipo, nmSaidaTipo, cdSaidaStatus, nmSaidaStatus,
+    // cdCliente, cdCarga (0 when none), MenorStatus (lowest volume status, 0 when none).
+    TDataPacket PegarSaida(qint64 pCdSaida);
+    // cdSaidaTipo, cdSaidaStatus, Menor, Maior (lowest and highest volume status, 0 when
+    // none), Reconferencia (volumes at 101 or 102) of the order; no row when none.
+    TDataPacket StatusDosVolumes(qint64 pCdSaida);
+    // Stores the status when it differs; returns the rows changed.
+    int GravarStatus(qint64 pCdSaida, int pCdSaidaStatus);
+    // cdSaidaStatus, nmSaidaStatus of the order.
+    TDataPacket LerStatus(qint64 pCdSaida);
+    // The second recomputation of the status, which no operation calls: one statement by the
+    // lowest volume status without the reconference rows and their condition, then the
+    // status read back (cdSaidaStatus, nmSaidaStatus). Any error is swallowed (empty packet).
+    TDataPacket AtualizarStatus(qint64 pCdSaida);
+
+    TDataPacket Pesquisar(const TFiltroSaidas& pFiltro);
+    TDataPacket ListarVolumes(qint64 pCdSaida);
+    TDataPacket ListarItens(qint64 pCdSaida, const QString& pMascaraPicking);
+    TDataPacket ListarSaidasCliente(int pCdCliente);
+    TDataPacket ListarSaidasProdutoCliente(qint64 pCdVolume);
+
+    int ContarVolumes(qint64 pCdSaida);
+    // Deletes the order row; returns the rows deleted.
+    int Excluir(qint64 pCdSaida);
+    // Deletes the order row while its status is 1; returns the rows deleted.
+    int ExcluirRessuprimento(qint64 pCdSaida);
+    // Deletes the order's volume rows (their own rows go with them).
+    int ExcluirVolumes(qint64 pCdSaida);
+    void AtualizarDataProcessamento(qint64 pCdSaida);
+
+private:
+    TQuery qryPegar;
+    TQuery qryStatusDosVolumes;
+    TQuery qryGravarStatus;
+    TQuery qryLerStatus;
+    TQuery QryPesquisa;
+    TQuery qryPesquisar;
+    TQuery qryListarVolumes;
+    TQuery qryListarItens;
+    TQuery qryListarSaidasCliente;
+    TQuery qryListarSaidasProdutoCliente;
+    TQuery qryContarVolumes;
+    TQuery qryExcluir;
+    TQuery qryExcluirRessuprimento;
+    TQuery qryExcluirVolumes;
+    TQuery qryAtualizarDataProcessamento;
+};

@@ -1,0 +1,365 @@
+#include "outbound/uTSaida.h"
+
+#include "db/uProcedimentos.h"
+#include "frame/core/uException.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uFuncoes.h"
+#include "frame/uTHistorico.h"
+#include "frame/uTParametro.h"
+#include "masterdata/uTCliente.h"
+#include "outbound/uDmSaida.h"
+#include "outbound/uTCarga.h"
+#include "outbound/uTSaidaVolume.h"
+#include "stock/uTEstoqueReserva.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmSaida& modulo()
+{
+    return TdmSaida::Modulo();
+}
+
+// A typed date: blank or an empty mask ("  /  /    ") counts as none.
+QString semMascaraVazia(const QString& pTexto)
+{
+    const QString t = pTexto.trimmed();
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u'/' || c == u'_' || c.isSpace(); })
+               ? QString()
+               : t;
+}
+
+qint64 numero(const QString& pTexto, const QString& pMensagem)
+{
+    bool ok = false;
+    const qint64 valor = pTexto.toLongLong(&ok);
+    if (!ok)
+        throw Exception(pMensagem);
+    return valor;
+}
+} // namespace
+
+TSaida::TSaida() : FTipo(std::make_unique<TSaidaTipo>()), FStatus(std::make_unique<TSaidaStatus>()) {}
+
+TSaida::~TSaida() = default;
+
+void TSaida::setCodigoCliente(int valor)
+{
+    FCodigoCliente = valor;
+    if (FCliente && FCliente->Codigo() != valor)
+        FCliente.reset();
+}
+
+TCliente* TSaida::Cliente()
+{
+    if (!FCliente && FCodigoCliente > 0)
+        FCliente = TCliente::PegarCliente(FCodigoCliente);
+    return FCliente.get();
+}
+
+void TSaida::setCliente(std::unique_ptr<TCliente> valor)
+{
+    FCliente = std::move(valor);
+    FCodigoCliente = FCliente ? FCliente->Codigo() : 0;
+}
+
+void TSaida::setCodigoCarga(int valor)
+{
+    FCodigoCarga = valor;
+    if (FCarga && FCarga->Codigo() != valor)
+        FCarga.reset();
+}
+
+TCarga* TSaida::Carga()
+{
+    if (!FCarga && FCodigoCarga > 0)
+        FCarga = TCarga::PegarCarga(FCodigoCarga);
+    return FCarga.get();
+}
+
+void TSaida::setCarga(std::unique_ptr<TCarga> valor)
+{
+    FCarga = std::move(valor);
+    FCodigoCarga = FCarga ? FCarga->Codigo() : 0;
+}
+
+int TSaida::StatusPelosVolumes(int pMenor, int pMaior, int pTipo, bool pReconferencia)
+{
+    switch (pMenor) {
+    case 0:
+        return 1;
+    case 1:
+        return pTipo == 1 ? 1 : pTipo == 2 ? 2 : 0;
+    case 2:
+        return pMaior == 2 ? 2 : 3;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return 3;
+    case 7:
+        return pReconferencia ? 0 : 4;
+    case 8:
+    case 9:
+    case 10:
+        return 5;
+    case 11:
+        return 6;
+    case 101:
+    case 102:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool TSaida::DadosClienteOcultos()
+{
+    return TParametro::PegarParametro(u"saiExibirDadosCliente"_s).trimmed() == u"0"_s;
+}
+
+std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
+{
+    const TDataPacket l = modulo().PegarSaida(pCodigo);
+    if (l.IsEmpty())
+        TSaida().LogExceptionSemPrefixo(u"Código da Saída("_s + QString::number(pCodigo) +
+                                        u") não encontrado!"_s);
+    auto saida = std::make_unique<TSaida>();
+    saida->FCodigo = l.AsLargeInt(0, u"cdSaida"_s);
+    saida->FData = l.AsDateTime(0, u"dtSaida"_s);
+    saida->FDocumento = l.AsString(0, u"nrDocumento"_s);
+    saida->FTipo->setCodigo(l.AsInteger(0, u"cdSaidaTipo"_s));
+    saida->FTipo->setNome(l.AsString(0, u"nmSaidaTipo"_s));
+    saida->FStatus->setCodigo(l.AsInteger(0, u"cdSaidaStatus"_s));
+    saida->FStatus->setNome(l.AsString(0, u"nmSaidaStatus"_s));
+    const int cliente = l.AsInteger(0, u"cdCliente"_s);
+    saida->FCodigoCliente = DadosClienteOcultos() ? -cliente : cliente;
+    saida->FCodigoCarga = l.AsInteger(0, u"cdCarga"_s);
+    return saida;
+}
+
+void TSaida::AtualizarStatus()
+{
+    TdmSaida& dm = modulo();
+    const TDataPacket v = dm.StatusDosVolumes(FCodigo);
+    if (!v.IsEmpty()) {
+        const int novo =
+            StatusPelosVolumes(v.AsInteger(0, u"Menor"_s), v.AsInteger(0, u"Maior"_s),
+                               v.AsInteger(0, u"cdSaidaTipo"_s), v.AsInteger(0, u"Reconferencia"_s) > 0);
+        if (novo > 0 && novo != v.AsInteger(0, u"cdSaidaStatus"_s))
+            dm.GravarStatus(FCodigo, novo);
+    }
+    const TDataPacket s = dm.LerStatus(FCodigo);
+    FStatus->setCodigo(s.IsEmpty() ? 0 : s.AsInteger(0, u"cdSaidaStatus"_s));
+    FStatus->setNome(s.IsEmpty() ? QString() : s.AsString(0, u"nmSaidaStatus"_s));
+}
+
+bool TSaida::Integrada()
+{
+    AtualizarStatus();
+    const int status = FStatus->Codigo();
+    return status == 4 || status == 5 || status == 6;
+}
+
+void TSaida::AtualizarDataProcessamento()
+{
+    modulo().AtualizarDataProcessamento(FCodigo);
+}
+
+void TSaida::Cancelar(THistorico& pHistorico)
+{
+    LogFmt(u"Iniciando cancelamento da Saída %d."_s, {FCodigo});
+    AtualizarStatus();
+    const int status = FStatus->Codigo();
+    if (status == 5 || status == 6) {
+        LogWarnFmt(u"Cancelamento bloqueado para Saída %d: status atual = %d."_s, {FCodigo, status});
+        LogExceptionSemPrefixo(u"Operação não permitida!\r\n"_s + (status == 5
+                                                                       ? u"Esta Saída já foi Finalizada!"_s
+                                                                       : u"Esta Saída já foi Cancelada!"_s));
+    }
+    const TDataPacket volumes = ListarVolumes();
+    if (volumes.IsEmpty())
+        LogExceptionSemPrefixo(
+            u"Operação inválida!\r\nEsta Saída não possui volumes para ser cancelada. Tente "
+            u"Excluir a Saída"_s);
+    int menor = volumes.AsInteger(0, u"cdVolumeStatus"_s);
+    for (int i = 1; i < volumes.RecordCount(); ++i)
+        menor = std::min(menor, volumes.AsInteger(i, u"cdVolumeStatus"_s));
+    if (menor == 8)
+        LogExceptionSemPrefixo(u"Operação não permitida!\r\nEsta Saída já foi Carregada!"_s);
+
+    bool cancelada = false;
+    try {
+        {
+            // Every volume's work in one transaction: a failure on any of them undoes them all.
+            TTransacao transacao(modulo().Conexao());
+            for (int i = 0; i < volumes.RecordCount(); ++i) {
+                const int st = volumes.AsInteger(i, u"cdVolumeStatus"_s);
+                if (st >= 8 && st <= 11)
+                    continue;
+                TSaidaVolume volume;
+                volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
+                auto saida = std::make_unique<TSaida>();
+                saida->setCodigo(FCodigo);
+                volume.setSaida(std::move(saida));
+                volume.RegistrarCancelamento(pHistorico, false);
+            }
+            transacao.Commit();
+        }
+        cancelada = true;
+        IntegrarComERP(FCodigo);
+        LogFmt(u"Cancelamento da Saída %d concluído com sucesso."_s, {FCodigo});
+    } catch (const Exception& e) {
+        try {
+            AtualizarStatus();
+        } catch (const Exception& r) {
+            LogError(r.Message());
+        }
+        // A hand-back that failed after the commit: the order is cancelled, and the hand-back
+        // alone can be run again (IntegrarComERP).
+        if (cancelada)
+            LogExceptionFmt(
+                u"Saída %d cancelada com sucesso.\r\nErro: Integração com ERP. \r\n%s\r\nA Integração "
+                u"da Saída pode ser refeita."_s,
+                {FCodigo, e.Message()});
+        LogExceptionFmt(u"Erro ao cancelar Saída %d: %s"_s, {FCodigo, e.Message()});
+    }
+    AtualizarStatus();
+}
+
+void TSaida::ExcluirVolumes()
+{
+    LogFmt(u"Iniciado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
+    TTransacao transacao(modulo().Conexao());
+    try {
+        TEstoqueReserva::ExcluirSaida(FCodigo);
+        modulo().ExcluirVolumes(FCodigo);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        LogExceptionSemPrefixo(e.Message());
+    }
+    LogFmt(u"Finalizado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
+}
+
+TDataPacket TSaida::ListarVolumes() const
+{
+    return modulo().ListarVolumes(FCodigo);
+}
+
+TDataPacket TSaida::ListarItens() const
+{
+    return modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s));
+}
+
+TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal, QString pDocumento,
+                              QString pCaixa, QString pLacre, QString pRotaInicial, QString pRotaFinal,
+                              QString pTipo, QString pSetor, QString pStatus, QString pCliente)
+{
+    // 1. A code or a document leaves the dates out.
+    ValidarParametroTexto(pCodigo);
+    ValidarParametroTexto(pDocumento);
+    pDataInicial = semMascaraVazia(pDataInicial);
+    pDataFinal = semMascaraVazia(pDataFinal);
+    if (pCodigo != u"%"_s || pDocumento != u"%"_s) {
+        pDataInicial.clear();
+        pDataFinal.clear();
+    }
+    // 2. One date alone stands for both.
+    if (pDataInicial.isEmpty() != pDataFinal.isEmpty()) {
+        if (pDataInicial.isEmpty())
+            pDataInicial = pDataFinal;
+        else
+            pDataFinal = pDataInicial;
+    }
+    TFiltroSaidas f;
+    f.Codigo = pCodigo;
+    f.Documento = pDocumento;
+    f.DataInicial = pDataInicial.isEmpty() ? QDate(1900, 1, 1) : ValidarData(pDataInicial, u"Data Inicial"_s);
+    f.DataFinal = pDataFinal.isEmpty() ? QDate(3000, 1, 1) : ValidarData(pDataFinal, u"Data Final"_s);
+    // 3. Box (blank: every volume) and seal.
+    pCaixa = pCaixa.trimmed();
+    f.Caixa = pCaixa.isEmpty() || pCaixa == u"%"_s ? 0 : numero(pCaixa, u"Código da Caixa inválido!"_s);
+    ValidarParametroTexto(pLacre);
+    f.Lacre = pLacre;
+    // 4. Route bounds: one alone stands for both.
+    pRotaInicial = pRotaInicial.trimmed();
+    pRotaFinal = pRotaFinal.trimmed();
+    if (pRotaInicial.isEmpty() != pRotaFinal.isEmpty()) {
+        if (pRotaInicial.isEmpty())
+            pRotaInicial = pRotaFinal;
+        else
+            pRotaFinal = pRotaInicial;
+    }
+    f.RotaInicial = pRotaInicial.isEmpty() ? 0 : numero(pRotaInicial, u"Rota Inicial inválida!"_s);
+    f.RotaFinal = pRotaFinal.isEmpty() ? 99999999 : numero(pRotaFinal, u"Rota Final inválida!"_s);
+    // 5. The other filters.
+    ValidarParametroTexto(pTipo);
+    ValidarParametroTexto(pSetor);
+    ValidarParametroTexto(pStatus);
+    ValidarParametroTexto(pCliente);
+    f.Tipo = pTipo;
+    f.Setor = pSetor;
+    f.Status = pStatus;
+    f.Cliente = pCliente;
+    f.ClienteOculto = DadosClienteOcultos();
+    return modulo().Pesquisar(f);
+}
+
+void TSaida::Excluir(qint64 pCodigo, THistorico& pHistorico)
+{
+    TdmSaida& dm = modulo();
+    TSaida saida;
+    if (dm.ContarVolumes(pCodigo) > 0)
+        saida.LogExceptionSemPrefixo(u"Operação não permitida!\rEsta Saída já foi processada e não pode ser "
+                                     u"excluída. Tente Cancelar a Saída."_s);
+    TTransacao transacao(dm.Conexao());
+    try {
+        // Nothing deleted: no audit row for an order that is not there.
+        if (dm.Excluir(pCodigo) == 0)
+            throw Exception(u"Código da Saída("_s + QString::number(pCodigo) + u") não encontrado!"_s);
+        pHistorico.setCodigoFuncao(30);
+        pHistorico.setCodigoRegistro(pCodigo);
+        pHistorico.setObservacao(u"Excluída"_s);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        saida.LogExceptionSemPrefixo(e.Message());
+    }
+}
+
+void TSaida::ExcluirRessuprimento(qint64 vCdSaida)
+{
+    TdmSaida& dm = modulo();
+    TTransacao transacao(dm.Conexao());
+    try {
+        dm.ExcluirRessuprimento(vCdSaida);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        TSaida().LogExceptionSemPrefixo(e.Message());
+    }
+}
+
+void TSaida::IntegrarComERP(qint64 pCodigo)
+{
+    const TSaida saida;
+    saida.LogFmt(u"Integrando Saída %d com o ERP."_s, {pCodigo});
+    TProcedimentos::spIntegrarSaidaComERP(pCodigo);
+    saida.LogFmt(u"Integração ERP concluída para Saída %d."_s, {pCodigo});
+}
+
+TDataPacket TSaida::ListarSaidasCliente(int pCodCliente)
+{
+    return modulo().ListarSaidasCliente(pCodCliente);
+}
+
+TDataPacket TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
+{
+    return modulo().ListarVolumes(pSaida);
+}
+
+TDataPacket TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
+{
+    return modulo().ListarSaidasProdutoCliente(pCdVolume);
+}

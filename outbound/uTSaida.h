@@ -1,0 +1,143 @@
+// An outbound order ("saída"): written by the ERP, read here. Its status follows the
+// statuses of its volumes (AtualizarStatus); it can be cancelled with its volumes, deleted
+// while it has none, and handed back to the ERP.
+//
+// Order statuses: 1 no volume yet (or all at 1 on a normal order), 2 all printed (or all at
+// 1 on a cross-docking order), 3 in separation or conference, 4 in expedition, 5
+// "Finalizada" (loaded, in transit or delivered), 6 "Cancelada".
+//
+// Hidden client data: with the parameter saiExibirDadosCliente at 0, PegarSaida gives the
+// client code negated (Cliente then stays empty) and the lists show the client's name as
+// "DADOS DO CLIENTE OCULTOS".
+#pragma once
+
+#include "frame/data/uDataPacket.h"
+#include "frame/uTPadrao.h"
+#include "outbound/uTSaidaStatus.h"
+#include "outbound/uTSaidaTipo.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class TCarga;
+class TCliente;
+class THistorico;
+
+class TSaida : public TPadrao
+{
+public:
+    TSaida();
+    ~TSaida() override;
+    TSaida(const TSaida&) = delete;
+    TSaida& operator=(const TSaida&) = delete;
+
+    qint64 Codigo() const { return FCodigo; }
+    void setCodigo(qint64 valor) { FCodigo = valor; }
+    const QDateTime& Data() const { return FData; }
+    void setData(const QDateTime& valor) { FData = valor; }
+    const QString& Documento() const { return FDocumento; }
+    void setDocumento(const QString& valor) { FDocumento = valor; }
+    TSaidaTipo& Tipo() { return *FTipo; }
+    const TSaidaTipo& Tipo() const { return *FTipo; }
+    TSaidaStatus& Status() { return *FStatus; }
+    const TSaidaStatus& Status() const { return *FStatus; }
+
+    // Negative when client data are hidden.
+    int CodigoCliente() const { return FCodigoCliente; }
+    void setCodigoCliente(int valor);
+    // Loaded on the first read (TCliente::PegarCliente) only while CodigoCliente is above 0;
+    // otherwise null.
+    TCliente* Cliente();
+    // Keeps the new client (the one held before goes) and takes its code (0 when none).
+    void setCliente(std::unique_ptr<TCliente> valor);
+
+    // 0 when the order is on no load.
+    int CodigoCarga() const { return FCodigoCarga; }
+    void setCodigoCarga(int valor);
+    // Loaded on the first read (TCarga::PegarCarga) only while CodigoCarga is above 0.
+    TCarga* Carga();
+    void setCarga(std::unique_ptr<TCarga> valor);
+
+    // The order status for the lowest and highest status of the order's volumes (0 when it
+    // has none) and its type; 0 when the stored status must stay as it is: a reconference
+    // (101, 102) open on an order whose other volumes are all in expedition, or a type other
+    // than 1 and 2 whose volumes are all processed.
+    static int StatusPelosVolumes(int pMenor, int pMaior, int pTipo, bool pReconferencia);
+
+    // ---- one order
+
+    // Raises "Código da Saída(<code>) não encontrado!" when there is none.
+    static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
+    // Recomputes the stored status from the volumes (inside the caller's transaction when
+    // one is open) and copies code and name into Status.
+    void AtualizarStatus();
+    // Whether the order, its status recomputed, is in expedition, finished or cancelled.
+    bool Integrada();
+    // DataHoraProcessamento := the server's time.
+    void AtualizarDataProcessamento();
+
+    // Cancels every volume of the order not yet loaded, in one transaction of its own, then
+    // hands the order back to the ERP. Refused for orders finished or cancelled, without
+    // volumes or with every volume loaded; a failure of any volume undoes them all and is
+    // raised as "[TSaida] Erro ao cancelar Saída <code>: <reason>". A hand-back that fails
+    // after the commit is raised as such: the cancellation stays, and IntegrarComERP can
+    // be run again alone.
+    void Cancelar(THistorico& pHistorico);
+    // Deletes the order's volumes (their rows go with them) and their outbound reservations,
+    // inside the caller's transaction when one is open.
+    void ExcluirVolumes();
+
+    // Per volume: cdVolume, nrVolume, cdCaixaTipo, nmCaixaTipo, cdCaixa, cdVolumeStatus,
+    // nmVolumeStatus, qtItens, qtSolicitada, qtAtendida, Peso (kg).
+    TDataPacket ListarVolumes() const;
+    // Per ordered product: cdProduto, nmProduto, cdEndereco, nmEndereco (picking address),
+    // endMascaraPicking, Volume (cm³), Peso (kg), qtSolicitada, qtAtendida, qtEmbalagem.
+    TDataPacket ListarItens() const;
+
+    // ---- class operations
+
+    // The orders that match the filters (texts as typed; blank: any). A code or a document
+    // makes the dates ignored; one date alone stands for both ("dd/mm/yyyy"; refused as
+    // "Data Inicial inválida!" / "Data Final inválida!"). Box: the volumes counted are those
+    // in that box (blank: all); seal: orders with a volume sealed with it; route bounds: one
+    // alone stands for both. Per order and per client: volume counters, volume (m³) and
+    // weight (kg) of the volumes not cancelled. Only orders with a volume in the box and a
+    // volume not cancelled that has product lines.
+    static TDataPacket Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal,
+                                 QString pDocumento, QString pCaixa, QString pLacre, QString pRotaInicial,
+                                 QString pRotaFinal, QString pTipo, QString pSetor, QString pStatus,
+                                 QString pCliente);
+    // Deletes an order that has no volume, with the audit row "Excluída" (function 30), in a
+    // transaction of its own; its ordered lines stay.
+    static void Excluir(qint64 pCodigo, THistorico& pHistorico);
+    // Deletes the order while its status is 1, inside the caller's transaction when one is
+    // open.
+    static void ExcluirRessuprimento(qint64 vCdSaida);
+    // The hand-back of the order to the ERP; errors reach the caller unchanged.
+    static void IntegrarComERP(qint64 pCodigo);
+
+    // The client's orders, newest first: NmSaidaTipo, CdSaida, CdCarga (0: on no load),
+    // DtSaida, CdSaidaStatus, NmSaidaStatus, nmCargaStatus.
+    static TDataPacket ListarSaidasCliente(int pCodCliente);
+    // The volumes of one order, as ListarVolumes.
+    static TDataPacket ListarSaidasVolumesCliente(qint64 pSaida);
+    // The lots of one volume that come from an address: cdProduto, NmProduto, NmLote,
+    // dtVencimento, qtSolicitada, qtAtendida, nmEstoqueTipo, NmEndereco, NmEnderecoTipo.
+    static TDataPacket ListarSaidasProdutoCliente(qint64 pCdVolume);
+
+    // Whether the parameter saiExibirDadosCliente hides client data.
+    static bool DadosClienteOcultos();
+
+private:
+    qint64 FCodigo = 0;
+    QDateTime FData;
+    QString FDocumento;
+    std::unique_ptr<TSaidaTipo> FTipo;
+    std::unique_ptr<TSaidaStatus> FStatus;
+    int FCodigoCliente = 0;
+    std::unique_ptr<TCliente> FCliente;
+    int FCodigoCarga = 0;
+    std::unique_ptr<TCarga> FCarga;
+};

@@ -1,0 +1,288 @@
+#include "outbound/uTSaidaVolume.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uTHistorico.h"
+#include "frame/uTParametro.h"
+#include "outbound/uDmSaidaVolume.h"
+#include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTSaida.h"
+#include "stock/uTEstoqueReserva.h"
+#include "stock/uTMovimentacao.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmSaidaVolume& modulo()
+{
+    return TdmSaidaVolume::Modulo();
+}
+
+std::function<void(int)>& espera()
+{
+    static std::function<void(int)> valor = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    return valor;
+}
+} // namespace
+
+TSaidaVolume::TSaidaVolume() = default;
+
+TSaidaVolume::~TSaidaVolume() = default;
+
+void TSaidaVolume::DefinirEspera(std::function<void(int)> pEspera)
+{
+    espera() = pEspera ? std::move(pEspera) : [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+}
+
+void TSaidaVolume::setCodigoStatus(int valor)
+{
+    FCodigoStatus = valor;
+    if (FStatus && FStatus->Codigo() != valor)
+        FStatus.reset();
+}
+
+TSaidaVolumeStatus* TSaidaVolume::Status()
+{
+    if (!FStatus && FCodigoStatus > 0)
+        FStatus = TSaidaVolumeStatus::PegarStatus(FCodigoStatus);
+    return FStatus.get();
+}
+
+void TSaidaVolume::setStatus(std::unique_ptr<TSaidaVolumeStatus> valor)
+{
+    FStatus = std::move(valor);
+    FCodigoStatus = FStatus ? FStatus->Codigo() : 0;
+}
+
+void TSaidaVolume::setCodigoSaida(qint64 valor)
+{
+    FCodigoSaida = valor;
+    if (FSaida && FSaida->Codigo() != valor)
+        FSaida.reset();
+}
+
+TSaida* TSaidaVolume::Saida()
+{
+    if (!FSaida && FCodigoSaida > 0)
+        FSaida = TSaida::PegarSaida(FCodigoSaida);
+    return FSaida.get();
+}
+
+void TSaidaVolume::setSaida(std::unique_ptr<TSaida> valor)
+{
+    FSaida = std::move(valor);
+    FCodigoSaida = FSaida ? FSaida->Codigo() : 0;
+}
+
+void TSaidaVolume::setCodigoTipoCaixa(int valor)
+{
+    FCodigoTipoCaixa = valor;
+    if (FTipoCaixa && FTipoCaixa->Codigo() != valor)
+        FTipoCaixa.reset();
+}
+
+TCaixaTipo* TSaidaVolume::TipoCaixa()
+{
+    if (!FTipoCaixa && FCodigoTipoCaixa >= 0)
+        FTipoCaixa = TCaixaTipo::PegarTipoCaixa(FCodigoTipoCaixa);
+    return FTipoCaixa.get();
+}
+
+void TSaidaVolume::setTipoCaixa(std::unique_ptr<TCaixaTipo> valor)
+{
+    FTipoCaixa = std::move(valor);
+    FCodigoTipoCaixa = FTipoCaixa ? FTipoCaixa->Codigo() : -1;
+}
+
+void TSaidaVolume::setCodigoCaixa(qint64 valor)
+{
+    FCodigoCaixa = valor;
+    if (FCaixa && FCaixa->Codigo() != valor)
+        FCaixa.reset();
+}
+
+TCaixa* TSaidaVolume::Caixa()
+{
+    if (!FCaixa && FCodigoCaixa > 0)
+        FCaixa = TCaixa::PegarCaixa(FCodigoCaixa);
+    return FCaixa.get();
+}
+
+void TSaidaVolume::setCaixa(std::unique_ptr<TCaixa> valor)
+{
+    FCaixa = std::move(valor);
+    FCodigoCaixa = FCaixa ? FCaixa->Codigo() : 0;
+}
+
+std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
+{
+    const TSaidaVolume log;
+    const QString invalido = u"Código Inválido!"_s;
+    const QString codigo = pCodigo.trimmed();
+    if (codigo.isEmpty())
+        log.LogExceptionSemPrefixo(invalido);
+    TDataPacket l;
+    bool ok = false;
+    const qsizetype ponto = codigo.indexOf(u'.');
+    if (ponto >= 0) {
+        // "order.number"
+        bool okNumero = false;
+        const qint64 saida = codigo.left(ponto).toLongLong(&ok);
+        const int numero = codigo.mid(ponto + 1).toInt(&okNumero);
+        if (!ok || !okNumero)
+            log.LogExceptionSemPrefixo(invalido);
+        l = modulo().PegarVolumeNumero(saida, numero);
+    } else {
+        const qint64 volume = codigo.toLongLong(&ok);
+        if (!ok)
+            log.LogExceptionSemPrefixo(invalido);
+        l = modulo().PegarVolume(volume);
+    }
+    if (l.IsEmpty())
+        log.LogExceptionSemPrefixo(u"Código do Volume não encontrado!"_s);
+    auto volume = std::make_unique<TSaidaVolume>();
+    volume->FCodigo = l.AsLargeInt(0, u"cdVolume"_s);
+    volume->FNumero = l.AsInteger(0, u"nrVolume"_s);
+    volume->FCodigoStatus = l.AsInteger(0, u"cdVolumeStatus"_s);
+    volume->FCodigoSaida = l.AsLargeInt(0, u"cdSaida"_s);
+    volume->FCodigoTipoCaixa = l.AsInteger(0, u"cdCaixaTipo"_s);
+    volume->FCodigoCaixa = l.AsLargeInt(0, u"cdCaixa"_s);
+    return volume;
+}
+
+std::unique_ptr<TSaidaVolumeStatus> TSaidaVolume::GetVolumeStatus(qint64 pCdVolume)
+{
+    const TDataPacket l = modulo().GetVolumeStatus(pCdVolume);
+    auto status = std::make_unique<TSaidaVolumeStatus>();
+    if (!l.IsEmpty()) {
+        status->setCodigo(l.AsInteger(0, u"cdVolumeStatus"_s));
+        status->setNome(l.AsString(0, u"nmVolumeStatus"_s));
+    }
+    return status;
+}
+
+void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
+{
+    TdmSaidaVolume& dm = modulo();
+    TTransacao transacao(dm.Conexao());
+    try {
+        QString nota = pHistorico.Observacao();
+        if (pCodigoStatus <= 100) {
+            dm.GravarStatus(FCodigo, pCodigoStatus);
+            dm.RegistrarHistorico(FCodigo, pCodigoStatus, pHistorico.CodigoUsuario(),
+                                  pHistorico.DataHora().isValid() ? QVariant(pHistorico.DataHora())
+                                                                  : QVariant());
+            if (pCodigoStatus == 9)
+                dm.AlterarStatusCaixa(FCodigo, 5);
+            else if (pCodigoStatus == 10)
+                dm.AlterarStatusCaixa(FCodigo, 3);
+            FStatus = TSaidaVolumeStatus::PegarStatus(pCodigoStatus);
+            FCodigoStatus = pCodigoStatus;
+            nota = FStatus->Nome();
+            if (TSaida* saida = Saida())
+                saida->AtualizarStatus();
+        }
+        pHistorico.setCodigoFuncao(30);
+        pHistorico.setCodigoRegistro(FCodigo);
+        pHistorico.setObservacao(nota);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        try {
+            transacao.Rollback();
+        } catch (const Exception& r) {
+            LogError(r.Message());
+        }
+        espera()(1000);
+        LogExceptionSemPrefixo(e.Message());
+    }
+}
+
+void TSaidaVolume::ExcluirReservas()
+{
+    TEstoqueReserva::ExcluirVolume(FCodigo);
+}
+
+void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIntegracao)
+{
+    TdmSaidaVolume& dm = modulo();
+    if (pValidarIntegracao && Saida() && Saida()->Integrada())
+        LogExceptionSemPrefixo(
+            u"Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já "
+            u"foi integrada com o ERP."_s);
+    TTransacao transacao(dm.Conexao());
+    try {
+        const auto atual = GetVolumeStatus(FCodigo);
+        if (atual->Codigo() >= 8 && atual->Codigo() <= 11)
+            throw Exception(
+                u"Operação não permitida!\r\nEste Volume não pode ser cancelado.\r\n\r\nStatus Atual: "_s +
+                    atual->Nome(),
+                atual->Codigo());
+        ExcluirReservas();
+        // What the volume took to expedition goes back to the waiting area: each lot's attended
+        // units, as far as the expedition area still holds them, leave kind 5 for kind 1.
+        if (dm.AlcancouExpedicao(FCodigo)) {
+            const TDataPacket lotes = dm.LotesAtendidos(FCodigo);
+            const int espera = dm.EnderecoEspera();
+            for (int i = 0; i < lotes.RecordCount(); ++i) {
+                const int quantidade =
+                    std::min(lotes.AsInteger(i, u"qtAtendida"_s), lotes.AsInteger(i, u"qtExpedicao"_s));
+                if (quantidade <= 0)
+                    continue;
+                TMovimentacao movimento;
+                movimento.setCodigoUsuario(pHistorico.CodigoUsuario());
+                movimento.setCodigoLote(lotes.AsInteger(i, u"cdLote"_s));
+                movimento.Tipo().setCodigo(2);
+                movimento.EstoqueOrigem().setCodigo(5);
+                movimento.EstoqueDestino().setCodigo(1);
+                movimento.setOrigem(u"Expedição"_s);
+                movimento.setDestino(u"Cancelamento Vlm="_s + QString::number(FCodigo));
+                movimento.setCodigoEnderecoOrigem(lotes.AsInteger(i, u"cdEndereco"_s));
+                movimento.setCodigoEnderecoDestino(espera);
+                movimento.setQtdMovimentada(quantidade);
+                movimento.Salvar();
+            }
+        }
+        dm.ZerarLotes(FCodigo);
+        AlterarStatus(11, pHistorico);
+        dm.DesvincularCaixa(FCodigo);
+        dm.DesvincularCarga(FCodigo);
+        dm.ExcluirConferencia(FCodigo);
+        dm.AtualizarQuantidadesAtendidas(FCodigo);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        // The guard rolls back what this call began; the status code travels as help context.
+        LogError(e.Message());
+        throw Exception(e.Message(), e.HelpContext());
+    }
+    if (!pValidarIntegracao)
+        return;
+    try {
+        TSaida::IntegrarComERP(FCodigoSaida);
+    } catch (const Exception& e) {
+        // The cancellation is committed: say so, and that the hand-back alone can be redone.
+        LogExceptionSemPrefixo(u"Volume cancelado com sucesso.\r\nErro: Integração com ERP. \r\n"_s +
+                               e.Message() + u"\r\nA Integração da Saída pode ser refeita."_s);
+    }
+}
+
+TDataPacket TSaidaVolume::ListarItens() const
+{
+    return modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s),
+                                TParametro::PegarParametro(u"endMascaraPallet"_s));
+}
+
+TDataPacket TSaidaVolume::ListarHistorico() const
+{
+    return THistorico::Pesquisar(30, FCodigo);
+}
+
+TDataPacket TSaidaVolume::ListarLacres() const
+{
+    return modulo().ListarLacres(FCodigo);
+}

@@ -1,0 +1,122 @@
+// An outbound volume: a box or closed case of an order that is separated, checked, sent to
+// expedition, loaded, carried and delivered. Every status change (AlterarStatus) writes the
+// status-history row of the user, recomputes the order's status and writes an audit row
+// (function 30); cancelling (RegistrarCancelamento) also gives back what the volume took.
+#pragma once
+
+#include "frame/data/uDataPacket.h"
+#include "frame/uTPadrao.h"
+#include "outbound/uTSaidaVolumeStatus.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TCaixa;
+class TCaixaTipo;
+class THistorico;
+class TSaida;
+
+class TSaidaVolume : public TPadrao
+{
+public:
+    TSaidaVolume();
+    ~TSaidaVolume() override;
+    TSaidaVolume(const TSaidaVolume&) = delete;
+    TSaidaVolume& operator=(const TSaidaVolume&) = delete;
+
+    qint64 Codigo() const { return FCodigo; }
+    void setCodigo(qint64 valor) { FCodigo = valor; }
+    int Numero() const { return FNumero; }
+    void setNumero(int valor) { FNumero = valor; }
+
+    int CodigoStatus() const { return FCodigoStatus; }
+    void setCodigoStatus(int valor);
+    // Loaded on the first read (TSaidaVolumeStatus::PegarStatus) while the code is above 0.
+    TSaidaVolumeStatus* Status();
+    // Keeps the new status (the one held before goes) and takes its code (0 when none).
+    void setStatus(std::unique_ptr<TSaidaVolumeStatus> valor);
+
+    qint64 CodigoSaida() const { return FCodigoSaida; }
+    void setCodigoSaida(qint64 valor);
+    // Loaded on the first read (TSaida::PegarSaida) while the code is above 0.
+    TSaida* Saida();
+    void setSaida(std::unique_ptr<TSaida> valor);
+
+    // -1 after the type object is cleared.
+    int CodigoTipoCaixa() const { return FCodigoTipoCaixa; }
+    void setCodigoTipoCaixa(int valor);
+    // Loaded on the first read (TCaixaTipo::PegarTipoCaixa) while the code is 0 or more.
+    TCaixaTipo* TipoCaixa();
+    // Keeps the new type and takes its code (-1 when none).
+    void setTipoCaixa(std::unique_ptr<TCaixaTipo> valor);
+    // Whether the volume is a closed manufacturer case (box type 0).
+    bool CaixaFechada() const { return FCodigoTipoCaixa == 0; }
+
+    // 0 when the volume has no returnable box.
+    qint64 CodigoCaixa() const { return FCodigoCaixa; }
+    void setCodigoCaixa(qint64 valor);
+    // Loaded on the first read (TCaixa::PegarCaixa) while the code is above 0.
+    TCaixa* Caixa();
+    void setCaixa(std::unique_ptr<TCaixa> valor);
+
+    // The volume of a code: the volume code itself, or "order.number" (both parts whole
+    // numbers). Raises "Código Inválido!" for a blank or malformed code and "Código do Volume
+    // não encontrado!" when there is none.
+    static std::unique_ptr<TSaidaVolume> PegarVolume(const QString& pCodigo);
+    // The volume's current status read from the database; code 0 and an empty name when
+    // there is no such volume.
+    static std::unique_ptr<TSaidaVolumeStatus> GetVolumeStatus(qint64 pCdVolume);
+
+    // The central status change, inside the caller's transaction when one is open: the
+    // volume's status, the user's history row (time of the history record, or the server's),
+    // the box at 9 (in transit) and 10 (at the store), the order's status and the audit row.
+    // Codes above 100 write only the audit row, with the caller's note. A failure undoes what
+    // this call began, waits 1 s and is raised again.
+    void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
+
+    // Cancels the volume, inside the caller's transaction when one is open: refused while it
+    // is loaded, in transit, delivered or cancelled (the current status as help context), and,
+    // when asked, when its order is already handed to the ERP. Its outbound reservations go;
+    // a volume that reached expedition moves each lot's attended units that the expedition
+    // area holds back to the waiting area (one movement per lot); its lots are zeroed; status
+    // 11; its box released; its order off the load when no volume of it is left; its check
+    // deleted; its products' attended units recomputed. When asked, the order is then handed
+    // back to the ERP: a failure there is raised after the cancellation is committed.
+    void RegistrarCancelamento(THistorico& pHistorico, bool pValidarIntegracao);
+    // Deletes the volume's outbound reservations.
+    void ExcluirReservas();
+
+    // The transitions that are only the status change.
+    void RegistrarProcessado(THistorico& pHistorico) { AlterarStatus(1, pHistorico); }
+    void RegistrarImpresso(THistorico& pHistorico) { AlterarStatus(2, pHistorico); }
+    void RegistrarEmSeparacao(THistorico& pHistorico) { AlterarStatus(3, pHistorico); }
+    void RegistrarEmConferencia(THistorico& pHistorico) { AlterarStatus(5, pHistorico); }
+    void RegistrarConferidoCrossDocking(THistorico& pHistorico) { AlterarStatus(6, pHistorico); }
+
+    // Per product, one row per lot (or one without lot data when it has none): cdProduto,
+    // nmProduto, nmEnderecoProduto, endMascaraPicking, cdLote, nmLote, dtVencimento,
+    // cdEstoqueTipo, nmEstoqueTipo, cdEndereco, nmEndereco, endMascara, qtSolicitada,
+    // qtAtendida, Peso (g), NmUsuario.
+    TDataPacket ListarItens() const;
+    // The volume's audit history (function 30).
+    TDataPacket ListarHistorico() const;
+    // nrLacre of the volume's seals.
+    TDataPacket ListarLacres() const;
+
+    // How a failed status change waits before raising the error again (1 s); tests replace it.
+    static void DefinirEspera(std::function<void(int pMilissegundos)> pEspera);
+
+private:
+    qint64 FCodigo = 0;
+    int FNumero = 0;
+    std::unique_ptr<TSaidaVolumeStatus> FStatus;
+    std::unique_ptr<TSaida> FSaida;
+    std::unique_ptr<TCaixaTipo> FTipoCaixa;
+    std::unique_ptr<TCaixa> FCaixa;
+    int FCodigoStatus = 0;
+    qint64 FCodigoSaida = 0;
+    int FCodigoTipoCaixa = -1;
+    qint64 FCodigoCaixa = 0;
+};

@@ -1,0 +1,312 @@
+// Outbound volumes on both backends: loading a volume by its code or "order.number", the
+// lookups, the central status change (history, box, order status, audit row, failure), the
+// plain transitions and the volume's lists.
+#include "apoio_saida.h"
+
+#include "frame/uTParametro.h"
+#include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolume.h"
+#include "support/uTudoOuNada.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+class VolumeTest : public BancoSaidas
+{
+protected:
+    void SetUp() override
+    {
+        BancoSaidas::SetUp();
+        S->Saida(1000, 15, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        S->Volume(5000, 1000, 1, 2);
+        S->VolumeProduto(5000, 1, 12, 0, 12);
+        S->Volume(5001, 1000, 2, 2);
+    }
+    static QString Mensagem(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+    QStringList HistoricoDoVolume(qint64 volume) const
+    {
+        return S->Linhas(u"SELECT cdVolumeStatus, cdUsuario FROM tbSaidaVolumeHistorico WHERE cdVolume = :v "
+                         u"ORDER BY cdVolumeStatus, cdUsuario"_s,
+                         {volume});
+    }
+};
+
+TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
+{
+    struct Caso
+    {
+        QString codigo;
+        qint64 volume; // 0: refused with the message
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {u"5001"_s, 5001, {}},
+        {u" 5000 "_s, 5000, {}},
+        {u"1000.2"_s, 5001, {}},
+        {u"1000.1"_s, 5000, {}},
+        {u""_s, 0, u"Código Inválido!"_s},
+        {u"   "_s, 0, u"Código Inválido!"_s},
+        {u"1000."_s, 0, u"Código Inválido!"_s},
+        {u".1"_s, 0, u"Código Inválido!"_s},
+        {u"abc"_s, 0, u"Código Inválido!"_s},
+        {u"1000.2.1"_s, 0, u"Código Inválido!"_s},
+        {u"1000.x"_s, 0, u"Código Inválido!"_s},
+        {u"9999"_s, 0, u"Código do Volume não encontrado!"_s},
+        {u"1000.3"_s, 0, u"Código do Volume não encontrado!"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        if (c.volume == 0) {
+            EXPECT_EQ(Mensagem([&] { TSaidaVolume::PegarVolume(c.codigo); }), c.mensagem);
+            continue;
+        }
+        auto v = TSaidaVolume::PegarVolume(c.codigo);
+        EXPECT_EQ(v->Codigo(), c.volume);
+        EXPECT_EQ(v->CodigoSaida(), 1000);
+        EXPECT_EQ(v->Numero(), c.volume == 5000 ? 1 : 2);
+        EXPECT_EQ(v->CodigoStatus(), 2);
+    }
+}
+
+TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
+{
+    S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
+    S->Caixa(500, 1, 2);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdCaixaTipo = 1, cdCaixa = 500 WHERE cdVolume = 5001"_s);
+    auto v = TSaidaVolume::PegarVolume(u"5001"_s);
+    EXPECT_FALSE(v->CaixaFechada());
+    EXPECT_EQ(v->CodigoCaixa(), 500);
+    ASSERT_NE(v->Caixa(), nullptr);
+    EXPECT_EQ(v->Caixa()->Status().Codigo(), 2);
+    EXPECT_EQ(v->Caixa()->Status().Nome(), u"Ocupada"_s);
+    EXPECT_EQ(v->Caixa()->CodigoTipo(), 1);
+    ASSERT_NE(v->Caixa()->Tipo(), nullptr);
+    EXPECT_EQ(v->Caixa()->Tipo()->Nome(), u"CAIXA PLASTICA"_s);
+    ASSERT_NE(v->TipoCaixa(), nullptr);
+    EXPECT_EQ(v->TipoCaixa()->Peso(), 300);
+    ASSERT_NE(v->Status(), nullptr);
+    EXPECT_EQ(v->Status()->Nome(), u"Impresso"_s);
+    ASSERT_NE(v->Saida(), nullptr);
+    EXPECT_EQ(v->Saida()->Codigo(), 1000);
+    v->setCaixa(nullptr);
+    EXPECT_EQ(v->CodigoCaixa(), 0);
+    EXPECT_EQ(v->Caixa(), nullptr);
+
+    v->setTipoCaixa(nullptr);
+    EXPECT_EQ(v->CodigoTipoCaixa(), -1);
+    EXPECT_EQ(v->TipoCaixa(), nullptr);
+
+    // A closed case has box type 0, a row of its own.
+    auto fechado = TSaidaVolume::PegarVolume(u"5000"_s);
+    EXPECT_TRUE(fechado->CaixaFechada());
+    ASSERT_NE(fechado->TipoCaixa(), nullptr);
+    EXPECT_EQ(fechado->TipoCaixa()->Codigo(), 0);
+    EXPECT_EQ(fechado->CodigoCaixa(), 0);
+    EXPECT_EQ(fechado->Caixa(), nullptr);
+    EXPECT_EQ(Mensagem([] { TCaixa::PegarCaixa(777); }), u"Código da Caixa não encontrado!"_s);
+}
+
+TEST_F(VolumeTest, StatusLookups)
+{
+    EXPECT_EQ(TSaidaVolumeStatus::PegarStatus(101)->Nome(), u"Em Reconferência"_s);
+    EXPECT_EQ(Mensagem([] { TSaidaVolumeStatus::PegarStatus(12); }),
+              u"Código do Status do Volume inválido!"_s);
+    const auto atual = TSaidaVolume::GetVolumeStatus(5000);
+    EXPECT_EQ(atual->Codigo(), 2);
+    EXPECT_EQ(atual->Nome(), u"Impresso"_s);
+    const auto nenhum = TSaidaVolume::GetVolumeStatus(9999);
+    EXPECT_EQ(nenhum->Codigo(), 0);
+    EXPECT_TRUE(nenhum->Nome().isEmpty());
+}
+
+// Each plain transition sets its status from any status, with the user's history row, the
+// audit row named after the status and the order's status recomputed.
+TEST_F(VolumeTest, PlainTransitionsSetTheirStatusFromAnyStatus)
+{
+    struct Caso
+    {
+        const char* nome;
+        void (TSaidaVolume::*registrar)(THistorico&);
+        int status;
+        QString nota;
+        int statusSaida; // with the other volume at 2
+    };
+    const QList<Caso> casos{
+        {"RegistrarProcessado", &TSaidaVolume::RegistrarProcessado, 1, u"Processado"_s, 1},
+        {"RegistrarImpresso", &TSaidaVolume::RegistrarImpresso, 2, u"Impresso"_s, 2},
+        {"RegistrarEmSeparacao", &TSaidaVolume::RegistrarEmSeparacao, 3, u"Em Separação"_s, 3},
+        {"RegistrarEmConferencia", &TSaidaVolume::RegistrarEmConferencia, 5, u"Em Conferência"_s, 3},
+        {"RegistrarConferidoCrossDocking", &TSaidaVolume::RegistrarConferidoCrossDocking, 6, u"Conferido"_s,
+         3},
+    };
+    for (const int de : {1, 7, 11}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + " from " + std::to_string(de));
+            S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 5000"_s, {de});
+            S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
+            S->Executar(u"DELETE FROM tbHistorico"_s);
+            auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+            THistorico h = Historico();
+            (v.get()->*c.registrar)(h);
+            EXPECT_EQ(S->StatusDoVolume(5000), c.status);
+            EXPECT_EQ(v->CodigoStatus(), c.status);
+            EXPECT_EQ(v->Status()->Nome(), c.nota);
+            EXPECT_EQ(HistoricoDoVolume(5000), QStringList{QString::number(c.status) + u"|1"_s});
+            EXPECT_EQ(S->NotasDe(30, 5000), QStringList{c.nota});
+            // Status 1 on one volume and 2 on the other: lowest 1 of a normal order.
+            EXPECT_EQ(S->StatusDaSaida(1000), c.statusSaida);
+        }
+    }
+}
+
+TEST_F(VolumeTest, SameStatusRefreshesTheUsersHistoryRowAndStillAudits)
+{
+    const QDateTime antes(QDate(2024, 3, 1), QTime(8, 0));
+    S->Historico(5000, 2, 1, antes);
+    S->Historico(5000, 2, 2, antes);
+    auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+    THistorico h = Historico();
+    const QDateTime quando(QDate(2024, 3, 2), QTime(14, 15, 16));
+    h.setDataHora(quando);
+    v->AlterarStatus(2, h);
+    EXPECT_EQ(S->StatusDoVolume(5000), 2);
+    auto hora = [&](int usuario) {
+        return S->Valor(u"SELECT DataHora FROM tbSaidaVolumeHistorico WHERE cdUsuario = :u"_s, {usuario})
+            .toDateTime();
+    };
+    EXPECT_EQ(hora(1), quando);
+    EXPECT_EQ(hora(2), antes);
+    EXPECT_EQ(S->Contar(u"tbSaidaVolumeHistorico"_s), 2);
+    EXPECT_EQ(S->NotasDe(30, 5000), QStringList{u"Impresso"_s});
+    // Without a time the server's time is taken.
+    THistorico semHora = Historico();
+    v->AlterarStatus(2, semHora);
+    EXPECT_GT(hora(1), quando);
+    EXPECT_EQ(S->NotasDe(30, 5000).size(), 2);
+}
+
+TEST_F(VolumeTest, ReconferenceCodesWriteOnlyTheAuditRow)
+{
+    for (const int codigo : {101, 102}) {
+        auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+        THistorico h = Historico();
+        h.setObservacao(u"Reconferência do volume"_s);
+        v->AlterarStatus(codigo, h);
+        EXPECT_EQ(S->StatusDoVolume(5000), 2);
+        EXPECT_TRUE(HistoricoDoVolume(5000).isEmpty());
+    }
+    EXPECT_EQ(S->NotasDe(30, 5000),
+              (QStringList{u"Reconferência do volume"_s, u"Reconferência do volume"_s}));
+}
+
+TEST_F(VolumeTest, TransitAndDeliveryMoveTheBox)
+{
+    S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
+    S->Caixa(500, 1, 2);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdCaixaTipo = 1, cdCaixa = 500 WHERE cdVolume = 5001"_s);
+    auto caixa = [&] { return S->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 500"_s).toInt(); };
+    auto v = TSaidaVolume::PegarVolume(u"5001"_s);
+    THistorico h = Historico();
+    v->AlterarStatus(8, h);
+    EXPECT_EQ(caixa(), 2);
+    v->AlterarStatus(9, h);
+    EXPECT_EQ(caixa(), 5);
+    v->AlterarStatus(10, h);
+    EXPECT_EQ(caixa(), 3);
+    // A closed case has no box to move.
+    auto fechado = TSaidaVolume::PegarVolume(u"5000"_s);
+    fechado->AlterarStatus(9, h);
+    EXPECT_EQ(caixa(), 3);
+    EXPECT_EQ(S->StatusDaSaida(1000), 5);
+}
+
+TEST_F(VolumeTest, FailedStatusChangeUndoesItsWorkWaitsAndRaises)
+{
+    for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
+        Esperas.clear();
+        const int comandos = ProvarTudoOuNada(Conexao(), tipo, [&] {
+            auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+            THistorico h = Historico();
+            v->AlterarStatus(7, h);
+        });
+        EXPECT_GE(comandos, 6);
+        // Every failed run waited once, 1 s.
+        EXPECT_EQ(Esperas, QList<int>(Esperas.size(), 1000));
+        EXPECT_GE(Esperas.size(), comandos - 2);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2"_s);
+        S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
+        S->Executar(u"DELETE FROM tbHistorico"_s);
+        S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 1"_s);
+    }
+}
+
+TEST_F(VolumeTest, StatusChangeJoinsTheCallersTransaction)
+{
+    auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+    THistorico h = Historico();
+    Conexao().BeginTrans();
+    v->AlterarStatus(3, h);
+    EXPECT_TRUE(Conexao().InTransaction());
+    Conexao().RollbackTrans();
+    EXPECT_EQ(S->StatusDoVolume(5000), 2);
+    EXPECT_TRUE(S->NotasDe(30, 5000).isEmpty());
+}
+
+TEST_F(VolumeTest, ListarItensGivesOneRowPerLotOrOneWithoutLot)
+{
+    S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 9, CdUsuario = 1 WHERE cdVolume = 5000"_s);
+    S->VolumeProduto(5000, 2, 6, 0, 6);
+    S->VolumeLote(5000, 11, 4, A, 6, 6);
+    S->VolumeLote(5000, 12, 4, B, 6, 3);
+    auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+    const TDataPacket l = v->ListarItens();
+    ASSERT_EQ(l.RecordCount(), 3);
+    const QString picking = TParametro::PegarParametro(u"endMascaraPicking"_s);
+    const QString pallet = TParametro::PegarParametro(u"endMascaraPallet"_s);
+    EXPECT_EQ(l.AsString(0, u"nmLote"_s), u"L11"_s);
+    EXPECT_EQ(l.AsString(0, u"nmEnderecoProduto"_s), u"010100001"_s);
+    EXPECT_EQ(l.AsString(0, u"endMascaraPicking"_s), picking);
+    EXPECT_EQ(l.AsString(0, u"endMascara"_s), picking);
+    EXPECT_EQ(l.AsString(1, u"endMascara"_s), pallet);
+    EXPECT_EQ(l.AsInteger(1, u"cdEndereco"_s), B);
+    EXPECT_EQ(l.AsInteger(1, u"qtAtendida"_s), 3);
+    EXPECT_EQ(l.AsLargeInt(1, u"Peso"_s), 750);
+    EXPECT_EQ(l.AsString(0, u"NmUsuario"_s), u"Administrador"_s);
+    // Product 2 without lots: one row with the line's quantities and no address.
+    EXPECT_EQ(l.AsInteger(2, u"cdProduto"_s), 2);
+    EXPECT_TRUE(l.IsNull(2, u"cdLote"_s));
+    EXPECT_EQ(l.AsInteger(2, u"cdEndereco"_s), 0);
+    EXPECT_EQ(l.AsString(2, u"nmEndereco"_s), QString());
+    EXPECT_EQ(l.AsString(2, u"endMascara"_s), QString());
+    EXPECT_EQ(l.AsInteger(2, u"qtSolicitada"_s), 6);
+}
+
+TEST_F(VolumeTest, HistoryAndSeals)
+{
+    S->Executar(u"INSERT INTO tbSaidaVolumeLacre (cdVolume, nrLacre) VALUES (5000, 'B-2'), (5000, 'A-1')"_s);
+    auto v = TSaidaVolume::PegarVolume(u"5000"_s);
+    const TDataPacket lacres = v->ListarLacres();
+    ASSERT_EQ(lacres.RecordCount(), 2);
+    EXPECT_EQ(lacres.AsString(0, u"nrLacre"_s), u"A-1"_s);
+    THistorico h = Historico();
+    v->RegistrarEmSeparacao(h);
+    const TDataPacket historico = v->ListarHistorico();
+    ASSERT_EQ(historico.RecordCount(), 1);
+    EXPECT_EQ(historico.AsString(0, u"Observacao"_s), u"Em Separação"_s);
+}
+
+} // namespace
