@@ -3,6 +3,7 @@
 // the status change, the snapshot, the lists, the search and the reports.
 #include "apoio_saida.h"
 
+#include "db/uEsquema.h"
 #include "frame/data/uTransacao.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
@@ -735,6 +736,37 @@ TEST_F(CargaTest, ProductivityCountsDispatchedOrdersPerDayRouteAndClient)
               u"Data Final inválida!"_s);
     EXPECT_EQ(Mensagem([] { TCarga::RelatorioProdutividade(u"11/03/2024"_s, u"10/03/2024"_s); }),
               u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s);
+}
+
+// ---------------------------------------------------------------- demo data
+
+class CargaDemo : public BancoComModulos
+{
+};
+
+TEST_F(CargaDemo, TheDemoLoadsShowTheirOrdersClientsAndCandidates)
+{
+    TConexao conexao = Conexao();
+    ASSERT_GT(TEsquema::CarregarDemo(conexao), 0);
+    auto carga = TCarga::PegarCarga(21);
+    EXPECT_EQ(carga->Status().Nome(), u"Aguardando"_s);
+    EXPECT_EQ(carga->Rota()->Codigo(), 21);
+    EXPECT_EQ(carga->ListarSaidas().RecordCount(), 2);
+    EXPECT_EQ(carga->ListarClientes(u"1"_s).RecordCount(), 2);
+    const TDataPacket clientes = carga->ListarClientes({});
+    const TDataPacket candidatos =
+        carga->FiltrarSaidas(21, carga->ListarTiposSaida(), Direitos(u"cdEnderecoSetor"_s, {}), clientes,
+                             QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)),
+                             QDateTime(QDate::currentDate(), QTime(0, 0)));
+    // The load's two orders, ticked, and the route's order on no load.
+    ASSERT_EQ(candidatos.RecordCount(), 3);
+    int ticados = 0;
+    for (int i = 0; i < candidatos.RecordCount(); ++i)
+        ticados += candidatos.AsInteger(i, u"Ativo"_s);
+    EXPECT_EQ(ticados, 2);
+    const auto carregada = TCarga::PegarCarga(22);
+    EXPECT_EQ(carregada->PesoCarga(), 1250);
+    EXPECT_EQ(TCarga::Pesquisar({}, {}, u"21"_s, {}, {}, {}, {}, 0).RecordCount(), 2);
 }
 
 } // namespace
