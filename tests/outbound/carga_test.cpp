@@ -535,6 +535,17 @@ TEST_F(CargaTest, StatusChangesWriteTheirNotesAndOnlyTransitStampsTheDispatch)
     EXPECT_EQ(TCargaStatus::ListarStatus().RecordCount(), 7);
 }
 
+TEST_F(CargaTest, StatusChangeIsAllOrNothing)
+{
+    Carga(1, 5);
+    const int comandos = ProvarTudoOuNada(Conexao(), TFalhaInjetada::TTipo::Erro, [&] {
+        auto carga = TCarga::PegarCarga(1);
+        THistorico h = Historico29();
+        carga->AlterarStatus(6, h);
+    });
+    EXPECT_GE(comandos, 4);
+}
+
 TEST_F(CargaTest, AStatusChangeJoinsTheCallersTransaction)
 {
     Carga(1, 1);
