@@ -1,8 +1,73 @@
 #include "outbound/uTCarga.h"
 
+#include "frame/core/uException.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uFuncoes.h"
+#include "frame/uTHistorico.h"
+#include "masterdata/uTCaminhao.h"
+#include "masterdata/uTMotorista.h"
+#include "masterdata/uTRota.h"
 #include "outbound/uDmCarga.h"
+#include "outbound/uTSaida.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+TdmCarga& modulo()
+{
+    return TdmCarga::Modulo();
+}
+
+// The codes of pCampo of the rows ticked (Ativo = 1).
+QList<int> marcados(const TDataPacket& pLista, const QString& pCampo)
+{
+    QList<int> codigos;
+    for (int i = 0; i < pLista.RecordCount(); ++i)
+        if (pLista.AsInteger(i, u"Ativo"_s) == 1)
+            codigos << pLista.AsInteger(i, pCampo);
+    return codigos;
+}
+
+// The filters of the search and the status report: blank texts filter nothing, the plate is
+// looked for anywhere; a number makes the date ignored, otherwise a typed date must read.
+TFiltroCargas filtro(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
+                     QString pCaminhao, QString pPlaca, QString pTransportadora,
+                     const std::function<void(const QString&)>& pRecusar)
+{
+    ValidarParametroTexto(pCodigo);
+    ValidarParametroTexto(pCodigoRota);
+    ValidarParametroTexto(pMotorista);
+    ValidarParametroTexto(pCaminhao);
+    ValidarParametroTexto(pPlaca);
+    ValidarParametroTexto(pTransportadora);
+    TFiltroCargas f;
+    f.Codigo = pCodigo;
+    f.Rota = pCodigoRota;
+    f.Motorista = pMotorista;
+    f.Caminhao = pCaminhao;
+    f.Placa = pPlaca == u"%"_s ? pPlaca : u'%' + pPlaca + u'%';
+    f.Transportadora = pTransportadora;
+    pData = pData.trimmed();
+    const bool vazia = std::all_of(pData.cbegin(), pData.cend(),
+                                   [](QChar c) { return c == u'/' || c == u'_' || c.isSpace(); });
+    if (pCodigo == u"%"_s && !vazia) {
+        try {
+            f.Data = ValidarData(pData, u"Data"_s);
+        } catch (const Exception&) {
+            pRecusar(u"Data inválida!"_s);
+        }
+    }
+    return f;
+}
+} // namespace
+
+TDataPacket TCargaStatus::ListarStatus()
+{
+    return modulo().ListarStatus();
+}
 
 TCarga::TCarga() : FStatus(std::make_unique<TCargaStatus>()) {}
 
@@ -13,9 +78,69 @@ void TCarga::setStatus(std::unique_ptr<TCargaStatus> valor)
     FStatus = valor ? std::move(valor) : std::make_unique<TCargaStatus>();
 }
 
+void TCarga::setCodigoRota(int valor)
+{
+    FCodigoRota = valor;
+    if (FRota && FRota->Codigo() != valor)
+        FRota.reset();
+}
+
+void TCarga::setCodigoMotorista(int valor)
+{
+    FCodigoMotorista = valor;
+    if (FMotorista && FMotorista->Codigo() != valor)
+        FMotorista.reset();
+}
+
+void TCarga::setCodigoCaminhao(int valor)
+{
+    FCodigoCaminhao = valor;
+    if (FCaminhao && FCaminhao->Codigo() != valor)
+        FCaminhao.reset();
+}
+
+TRota* TCarga::Rota()
+{
+    if (!FRota && FCodigoRota > 0)
+        FRota = TRota::PegarRota(FCodigoRota);
+    return FRota.get();
+}
+
+TMotorista* TCarga::Motorista()
+{
+    if (!FMotorista && FCodigoMotorista > 0)
+        FMotorista = TMotorista::PegarMotorista(FCodigoMotorista);
+    return FMotorista.get();
+}
+
+TCaminhao* TCarga::Caminhao()
+{
+    if (!FCaminhao && FCodigoCaminhao > 0)
+        FCaminhao = TCaminhao::PegarCaminhao(FCodigoCaminhao);
+    return FCaminhao.get();
+}
+
+void TCarga::setRota(std::unique_ptr<TRota> valor)
+{
+    FRota = std::move(valor);
+    FCodigoRota = FRota ? FRota->Codigo() : 0;
+}
+
+void TCarga::setMotorista(std::unique_ptr<TMotorista> valor)
+{
+    FMotorista = std::move(valor);
+    FCodigoMotorista = FMotorista ? FMotorista->Codigo() : 0;
+}
+
+void TCarga::setCaminhao(std::unique_ptr<TCaminhao> valor)
+{
+    FCaminhao = std::move(valor);
+    FCodigoCaminhao = FCaminhao ? FCaminhao->Codigo() : 0;
+}
+
 std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 {
-    const TDataPacket l = TdmCarga::Modulo().PegarCarga(pCodigo);
+    const TDataPacket l = modulo().PegarCarga(pCodigo);
     if (l.IsEmpty())
         TCarga().LogExceptionSemPrefixo(u"Código da Carga não encontrado!"_s);
     auto carga = std::make_unique<TCarga>();
@@ -33,4 +158,303 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
     carga->FVolumeCarga = l.AsLargeInt(0, u"VolumeCarga"_s);
     carga->FPesoCarga = l.AsLargeInt(0, u"PesoCarga"_s);
     return carga;
+}
+
+void TCarga::AtualizarStatus()
+{
+    const TDataPacket s = modulo().LerStatus(FCodigo);
+    if (!FStatus)
+        FStatus = std::make_unique<TCargaStatus>();
+    FStatus->setCodigo(s.IsEmpty() ? 0 : s.AsInteger(0, u"cdCargaStatus"_s));
+    FStatus->setNome(s.IsEmpty() ? QString() : s.AsString(0, u"nmCargaStatus"_s));
+}
+
+TDataPacket TCarga::FiltrarSaidas(int pCodigoRota, const TDataPacket& pTipos, const TDataPacket& pSetores,
+                                  const TDataPacket& pClientes, const QDateTime& pDataInicial,
+                                  const QDateTime& pDataFinal) const
+{
+    // The route does not filter: the clients chosen (the route's) restrict the orders.
+    (void)pCodigoRota;
+    const QList<int> clientes = marcados(pClientes, u"cdCliente"_s);
+    if (clientes.isEmpty())
+        LogExceptionSemPrefixo(
+            u"Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."_s);
+    return modulo().FiltrarSaidas(FCodigo, clientes, marcados(pTipos, u"cdSaidaTipo"_s),
+                                  marcados(pSetores, u"cdEnderecoSetor"_s), pDataInicial.date(),
+                                  pDataFinal.date());
+}
+
+TDataPacket TCarga::ListarSaidas() const
+{
+    return modulo().ListarSaidas(FCodigo);
+}
+
+TDataPacket TCarga::ListarClientes(QString pAtivo) const
+{
+    ValidarParametroTexto(pAtivo);
+    return modulo().ListarClientes(FCodigo, FCodigoRota, pAtivo);
+}
+
+TDataPacket TCarga::ListarSetores() const
+{
+    return modulo().ListarSetores(FCodigo);
+}
+
+TDataPacket TCarga::ListarTiposSaida() const
+{
+    return modulo().ListarTiposSaida(FCodigo);
+}
+
+void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const TDataPacket& pTipos,
+                    const TDataPacket& pSetores, const TDataPacket& pClientes, const TDataPacket& pSaidas,
+                    THistorico& pHistorico)
+{
+    LogFmt(u"Salvando Carga %d (Rota=%d, Motorista=%d, Caminhão=%d)."_s,
+           {FCodigo, pCodigoRota, pCodigoMotorista, pCodigoCaminhao});
+
+    // Route, driver and truck are checked before anything is written; each refusal carries
+    // the code of its field for the window to refocus.
+    const auto recusar = [this](const QString& pLogada, const QString& pMensagem, int pCampo) {
+        LogError(pLogada);
+        throw Exception(pMensagem, pCampo);
+    };
+    const auto pegar = [&](const std::function<void()>& pPegar, const QString& pLogada,
+                           const QString& pMensagem, int pCampo) {
+        try {
+            pPegar();
+        } catch (const Exception& e) {
+            // A failure of the database itself is said as it is.
+            if (!e.CodigoBanco().isEmpty())
+                throw;
+            recusar(pLogada, pMensagem, pCampo);
+        }
+    };
+    std::unique_ptr<TRota> rota;
+    pegar([&] { rota = TRota::PegarRota(pCodigoRota); },
+          u"Rota não encontrada! A Rota selecionada não existe ou foi excluída."_s,
+          u"Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. Selecione outra Rota para "
+          u"continuar o cadastro."_s,
+          1);
+    if (rota->Status().Codigo() == 2)
+        recusar(u"Rota inválida! A Rota selecionada foi inativada."_s,
+                u"Rota inválida!\rA Rota selecionada foi inativada. Selecione outra Rota para continuar o "
+                u"cadastro."_s,
+                1);
+    std::unique_ptr<TMotorista> motorista;
+    pegar([&] { motorista = TMotorista::PegarMotorista(pCodigoMotorista); },
+          u"Motorista não encontrado! O Motorista selecionado não existe ou foi excluído."_s,
+          u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione outro "
+          u"Motorista para continuar o cadastro."_s,
+          2);
+    if (motorista->Status().Codigo() == 2)
+        recusar(u"Motorista inválido! O Motorista selecionado foi inativado."_s,
+                u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro Motorista para "
+                u"continuar o cadastro."_s,
+                2);
+    std::unique_ptr<TCaminhao> caminhao;
+    pegar([&] { caminhao = TCaminhao::PegarCaminhao(pCodigoCaminhao); },
+          u"Caminhão não encontrado! O Caminhão selecionado não existe ou foi excluído."_s,
+          u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. Selecione outro "
+          u"Caminhão para continuar o cadastro."_s,
+          3);
+    if (caminhao->Status().Codigo() == 2)
+        recusar(u"Caminhão inválido! O Caminhão selecionado foi inativado."_s,
+                u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro Caminhão para "
+                u"continuar o cadastro."_s,
+                3);
+    setRota(std::move(rota));
+    setMotorista(std::move(motorista));
+    setCaminhao(std::move(caminhao));
+
+    pHistorico.setObservacao(FCodigo > 0 ? u"Alteração do Cadastro da Carga"_s : u"Cadastro de nova Carga"_s);
+    TdmCarga& dm = modulo();
+    const int anterior = FCodigo;
+    try {
+        TTransacao transacao(dm.Conexao());
+        const QDate inicio = FDataInicial.date();
+        const QDate fim = FDataFinal.date();
+        if (FCodigo == 0)
+            FCodigo = dm.Inserir(pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim);
+        else if (dm.Alterar(FCodigo, pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim) == 0)
+            throw Exception(u"Código da Carga não encontrado!"_s);
+        AtualizarStatus();
+        dm.ExcluirTipos(FCodigo);
+        for (const int tipo : marcados(pTipos, u"cdSaidaTipo"_s))
+            dm.InserirTipo(FCodigo, tipo);
+        dm.ExcluirSetores(FCodigo);
+        for (const int setor : marcados(pSetores, u"cdEnderecoSetor"_s))
+            dm.InserirSetor(FCodigo, setor);
+        dm.ExcluirClientes(FCodigo);
+        for (const int cliente : marcados(pClientes, u"cdCliente"_s))
+            dm.InserirCliente(FCodigo, cliente);
+        dm.DesvincularSaidas(FCodigo);
+        QList<qint64> saidas;
+        for (int i = 0; i < pSaidas.RecordCount(); ++i)
+            if (pSaidas.AsInteger(i, u"Ativo"_s) == 1)
+                saidas << pSaidas.AsLargeInt(i, u"cdSaida"_s);
+        if (saidas.isEmpty())
+            LogExceptionSemPrefixo(
+                u"Operação inválida!\rSelecione pelo menos 01 (um) pedido para fazer parte da Carga."_s);
+        for (const qint64 saida : std::as_const(saidas))
+            if (dm.VincularSaida(saida, FCodigo) == 0)
+                throw Exception(u"Código da Saída("_s + QString::number(saida) + u") não encontrado!"_s);
+        pHistorico.setCodigoRegistro(FCodigo);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        // The object keeps the number it had (0 for a new load).
+        FCodigo = anterior;
+        LogExceptionFmt(u"Erro ao salvar Carga: %s"_s, {e.Message()});
+    }
+    LogFmt(u"Carga %d salva com sucesso."_s, {FCodigo});
+}
+
+void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
+{
+    const TCarga carga;
+    carga.LogWarnFmt(u"Excluindo Carga %d."_s, {pCodigo});
+    TdmCarga& dm = modulo();
+    try {
+        TTransacao transacao(dm.Conexao());
+        const TDataPacket status = dm.LerStatus(pCodigo);
+        if (status.IsEmpty())
+            throw Exception(u"Código da Carga não encontrado!"_s);
+        const int codigoStatus = status.AsInteger(0, u"cdCargaStatus"_s);
+        if (codigoStatus == 6 || codigoStatus == 7) {
+            carga.LogError(
+                u"Operação inválida! A Carga selecionada já foi Finalizada e por isto não pode ser "
+                u"excluída."_s);
+            throw Exception(
+                u"Operação inválida!\rA Carga selecionada já foi Finalizada e por isto não pode ser "
+                u"excluída."_s);
+        }
+        // A loaded load gives its orders' volumes back to expedition.
+        if (codigoStatus == 5) {
+            const TDataPacket saidas = dm.SaidasDaCarga(pCodigo);
+            for (int i = 0; i < saidas.RecordCount(); ++i)
+                TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s))->RegistrarEmExpedicao(pHistorico);
+        }
+        // The orders leave the load and its link and scan rows go with it, so that the orders
+        // can be loaded again and a later load of the same number starts clean.
+        dm.DesvincularSaidas(pCodigo);
+        dm.ExcluirTipos(pCodigo);
+        dm.ExcluirSetores(pCodigo);
+        dm.ExcluirClientes(pCodigo);
+        dm.ExcluirConferencia(pCodigo);
+        if (dm.Excluir(pCodigo) == 0)
+            throw Exception(u"Código da Carga não encontrado!"_s);
+        pHistorico.setCodigoFuncao(29);
+        pHistorico.setCodigoRegistro(pCodigo);
+        pHistorico.setObservacao(u"Exclusão do Cadastro da Carga"_s);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        carga.LogExceptionSemPrefixo(e.Message());
+    }
+    carga.LogFmt(u"Carga %d excluída com sucesso."_s, {pCodigo});
+}
+
+void TCarga::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
+{
+    LogFmt(u"Alterando status da Carga %d para %d."_s, {FCodigo, pCodigoStatus});
+    TdmCarga& dm = modulo();
+    try {
+        TTransacao transacao(dm.Conexao());
+        if (dm.AlterarStatus(FCodigo, pCodigoStatus) == 0)
+            throw Exception(u"Código da Carga não encontrado!"_s);
+        switch (pCodigoStatus) {
+        case 2:
+            pHistorico.setObservacao(u"Conferência da Carga inicializada"_s);
+            break;
+        case 3:
+            pHistorico.setObservacao(u"Conferência da Carga finalizada"_s);
+            break;
+        case 4:
+            pHistorico.setObservacao(u"Carregamento da Carga inicializado"_s);
+            break;
+        case 5:
+            pHistorico.setObservacao(u"Carregamento da Carga finalizado"_s);
+            break;
+        case 6:
+            pHistorico.setObservacao(u"Carga em trânsito"_s);
+            break;
+        case 7:
+            pHistorico.setObservacao(u"Carga entregue"_s);
+            break;
+        default:
+            // Back to waiting: the caller's note stays.
+            break;
+        }
+        pHistorico.setCodigoFuncao(29);
+        pHistorico.setCodigoRegistro(FCodigo);
+        pHistorico.Salvar();
+        transacao.Commit();
+    } catch (const Exception& e) {
+        LogExceptionFmt(u"Erro ao alterar status da Carga %d: %s"_s, {FCodigo, e.Message()});
+    }
+    LogFmt(u"Status da Carga %d alterado para %d com sucesso."_s, {FCodigo, pCodigoStatus});
+}
+
+void TCarga::AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico)
+{
+    if (pCodigoStatus < 7 || pCodigoStatus > 9)
+        return;
+    // Loading and transit of an order move stock and boxes along: until the order offers
+    // them, the load refuses instead of claiming its orders moved.
+    if (pCodigoStatus != 7)
+        LogExceptionSemPrefixo(u"Operação não disponível: registrar "_s +
+                               (pCodigoStatus == 8 ? u"carregamento"_s : u"trânsito"_s) +
+                               u" das Saídas da Carga."_s);
+    const TDataPacket saidas = modulo().SaidasDaCarga(FCodigo);
+    for (int i = 0; i < saidas.RecordCount(); ++i)
+        TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s))->RegistrarEmExpedicao(pHistorico);
+}
+
+void TCarga::RegistrarVolumePeso()
+{
+    modulo().RegistrarVolumePeso(FCodigo);
+}
+
+TDataPacket TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
+                              QString pCaminhao, QString pPlaca, QString pTransportadora, int pCdStatus)
+{
+    const TCarga carga;
+    TFiltroCargas f = filtro(pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora,
+                             [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
+    f.Status = pCdStatus;
+    return modulo().Pesquisar(f);
+}
+
+TDataPacket TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,
+                                         QString pMotorista, QString pCaminhao, QString pPlaca,
+                                         QString pTransportadora)
+{
+    const TCarga carga;
+    const TFiltroCargas f =
+        filtro(pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora,
+               [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
+    return modulo().RelatorioCargaStatus(f);
+}
+
+TDataPacket TCarga::RelatorioProdutividade(const QString& pDataInicial, const QString& pDataFinal)
+{
+    const TCarga carga;
+    QDate inicio;
+    QDate fim;
+    try {
+        inicio = ValidarData(pDataInicial, u"Data Inicial"_s);
+    } catch (const Exception&) {
+        carga.LogExceptionSemPrefixo(u"Data Inicial inválida!"_s);
+    }
+    try {
+        fim = ValidarData(pDataFinal, u"Data Final"_s);
+    } catch (const Exception&) {
+        carga.LogExceptionSemPrefixo(u"Data Final inválida!"_s);
+    }
+    if (inicio > fim) {
+        carga.LogError(u"Datas inválidas! A Data Inicial não pode ser maior que a Data Final"_s);
+        throw Exception(u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s);
+    }
+    return modulo().RelatorioProdutividade(QDateTime(inicio, QTime(0, 0, 0)),
+                                           QDateTime(fim, QTime(23, 59, 59)));
 }

@@ -1,12 +1,28 @@
-// A load: one truck trip carrying outbound orders of one route (tbCarga).
+// A load: one truck trip carrying outbound orders of one route (tbCarga), built from the
+// candidate orders of the route's clients within a period, then checked, loaded, sent and
+// delivered (statuses 1 to 7, TCargaStatus).
+//
+// Volume and weight of an outbound volume, the same everywhere a load measures its orders
+// (candidates, the load's orders, the snapshot, the status report): only volumes not
+// cancelled, and only through their product rows. A closed manufacturer case (box type 0)
+// takes the largest case volume among its products and the sum of their full case weights;
+// a returnable box takes its type's volume, and its type's weight plus the attended units
+// times each product's unit weight. Order totals are given in m³ (6 decimals) and kg (3).
 #pragma once
 
+#include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 #include "outbound/uTCargaStatus.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <memory>
+
+class TCaminhao;
+class THistorico;
+class TMotorista;
+class TRota;
 
 class TCarga : public TPadrao
 {
@@ -26,12 +42,23 @@ public:
     // Null until the load goes in transit.
     const QDateTime& DataExpedicao() const { return FDataExpedicao; }
     void setDataExpedicao(const QDateTime& valor) { FDataExpedicao = valor; }
+
     int CodigoRota() const { return FCodigoRota; }
-    void setCodigoRota(int valor) { FCodigoRota = valor; }
+    void setCodigoRota(int valor);
     int CodigoMotorista() const { return FCodigoMotorista; }
-    void setCodigoMotorista(int valor) { FCodigoMotorista = valor; }
+    void setCodigoMotorista(int valor);
     int CodigoCaminhao() const { return FCodigoCaminhao; }
-    void setCodigoCaminhao(int valor) { FCodigoCaminhao = valor; }
+    void setCodigoCaminhao(int valor);
+    // Loaded on the first read by the stored code (their not-found errors pass through);
+    // null while the code is 0.
+    TRota* Rota();
+    TMotorista* Motorista();
+    TCaminhao* Caminhao();
+    // Keep the new object (the one held before goes) and take its code (0 when none).
+    void setRota(std::unique_ptr<TRota> valor);
+    void setMotorista(std::unique_ptr<TMotorista> valor);
+    void setCaminhao(std::unique_ptr<TCaminhao> valor);
+
     TCargaStatus& Status() { return *FStatus; }
     const TCargaStatus& Status() const { return *FStatus; }
     // Frees the status held before.
@@ -43,8 +70,75 @@ public:
     qint64 VolumeCarga() const { return FVolumeCarga; }
     qint64 PesoCarga() const { return FPesoCarga; }
 
+    // ---- class operations
+
     // The load of that number with its status; raises "Código da Carga não encontrado!".
     static std::unique_ptr<TCarga> PegarCarga(int pCodigo);
+    // Deletes the load in one transaction: a loaded load (5) first returns its orders'
+    // volumes to expedition; one in transit or delivered is refused. Its orders leave it and
+    // its link and scan rows go with it; audit row "Exclusão do Cadastro da Carga" (29).
+    static void Excluir(int pCodigo, THistorico& pHistorico);
+    // The loads that match (texts as typed; blank: any): number (when given, the date is
+    // ignored), a date within the load's period ("Data inválida!"), route, driver, truck and
+    // carrier (code or part of the name), part of the plate, status (0: all). Columns:
+    // cdCarga, dtInicial, dtFinal, cdCargaStatus, nmCargaStatus, cdRota, nmRota,
+    // cdMotorista, nmMotorista, cdCaminhao, nmCaminhao, Placa, cdTransportadora,
+    // nmTransportadora, qtSaidas, qtVolumes, VolumeCarga, PesoCarga (m³, kg), VolumeCaminhao,
+    // CapacidadeCaminhao (m³, kg); a snapshot not yet taken stays null.
+    static TDataPacket Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
+                                 QString pCaminhao, QString pPlaca, QString pTransportadora, int pCdStatus);
+    // One row per order of each load matching the same filters (no status): the load's
+    // columns of the search plus CdSaida, DtSaida, CdCliente, nmCliente, QtVolSaida, Volume
+    // (cm³) and Peso (g) of the order.
+    static TDataPacket RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,
+                                            QString pMotorista, QString pCaminhao, QString pPlaca,
+                                            QString pTransportadora);
+    // Per dispatch day, route and client of the loads sent in the period (whole days):
+    // dtExpedicao, cdRota, nmRota, cdCliente, nmCliente, qtSaidas, qtVolumes, qtUnidades; orders
+    // cancelled and cancelled volumes left out.
+    static TDataPacket RelatorioProdutividade(const QString& pDataInicial, const QString& pDataFinal);
+
+    // ---- one load
+
+    // Saves the load (number 0: a new one with status 1; otherwise route, driver, truck and
+    // dates, its status untouched), rewrites its types, sectors and clients (rows with
+    // Ativo = 1) and links the ticked orders, all in one transaction. Route, driver and truck
+    // are checked first, each refusal carrying its field code (1, 2, 3) as help context. A
+    // failure keeps the number the load had and raises "Erro ao salvar Carga: <reason>".
+    void Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const TDataPacket& pTipos,
+                const TDataPacket& pSetores, const TDataPacket& pClientes, const TDataPacket& pSaidas,
+                THistorico& pHistorico);
+    // The candidate orders of the ticked clients (Ativo = 1; at least one), restricted to the
+    // ticked types and sectors when any is ticked: orders in expedition or finished, dated in
+    // the period (whole days), on no load or on this one (Ativo 1 for this load's), with a
+    // counted volume. Columns Ativo, cdSaida, dtSaida, nrDocumento, cdCliente, nmCliente,
+    // cdRota, qtVolumes, Volume (m³), Peso (kg). The route does not filter: the clients do.
+    TDataPacket FiltrarSaidas(int pCodigoRota, const TDataPacket& pTipos, const TDataPacket& pSetores,
+                              const TDataPacket& pClientes, const QDateTime& pDataInicial,
+                              const QDateTime& pDataFinal) const;
+    // The load's orders with a counted volume, the candidate columns with Ativo 1.
+    TDataPacket ListarSaidas() const;
+    // The route's clients (Ativo 0) and the clients with orders on the load (Ativo 1, their
+    // volumes not cancelled), rows whose Ativo is like pAtivo (blank: all) grouped by client:
+    // Ativo, cdCliente, nmCliente, cdRota, OrdemRota, qtVolumes.
+    TDataPacket ListarClientes(QString pAtivo) const;
+    // Sectors with a picking address: Ativo (ticked for this load), cdEnderecoSetor,
+    // nmEnderecoSetor.
+    TDataPacket ListarSetores() const;
+    // Every order type: Ativo (ticked for this load), cdSaidaTipo, nmSaidaTipo.
+    TDataPacket ListarTiposSaida() const;
+    // Rereads the stored status into Status.
+    void AtualizarStatus();
+    // Stores the status with its audit row (function 29) inside the caller's transaction
+    // when one is open; 6 also stamps the dispatch time with the server's clock. Status is
+    // not refreshed (AtualizarStatus).
+    void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
+    // Moves every order of the load along: 7 to expedition, 8 loaded, 9 in transit; other
+    // values do nothing.
+    void AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico);
+    // Writes the snapshot: the truck's usable volume and capacity, the load's volume and
+    // weight.
+    void RegistrarVolumePeso();
 
 private:
     int FCodigo = 0;
@@ -54,6 +148,9 @@ private:
     int FCodigoRota = 0;
     int FCodigoMotorista = 0;
     int FCodigoCaminhao = 0;
+    std::unique_ptr<TRota> FRota;
+    std::unique_ptr<TMotorista> FMotorista;
+    std::unique_ptr<TCaminhao> FCaminhao;
     std::unique_ptr<TCargaStatus> FStatus;
     qint64 FVolumeCaminhao = 0;
     qint64 FCapacidadeCaminhao = 0;

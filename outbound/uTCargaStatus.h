@@ -1,20 +1,16 @@
-// The status of a load (tbCargaStatus): 1 waiting, 2 in conference, 3 checked, 4 loading,
-// 5 loaded, 6 in transit, 7 delivered.
+// The status of a load (tbCargaStatus, rows the program never writes): 1 waiting, 2 in
+// conference, 3 checked, 4 loading, 5 loaded, 6 in transit, 7 delivered. 5 to 7 close the
+// load for editing; 6 and 7 forbid deleting it.
 #pragma once
 
-#include "frame/uTPadrao.h"
+#include "frame/data/uDataPacket.h"
+#include "masterdata/uTStatusCadastro.h"
 
-#include <QString>
-
-class TCargaStatus : public TPadrao
+class TCargaStatus : public TStatusCadastro
 {
 public:
-    int Codigo() const { return FCodigo; }
-    void setCodigo(int valor) { FCodigo = valor; }
-    const QString& Nome() const { return FNome; }
-    void setNome(const QString& valor) { FNome = valor; }
+    using TStatusCadastro::TStatusCadastro;
 
-private:
-    int FCodigo = 0;
-    QString FNome;
+    // cdCargaStatus, nmCargaStatus of every status, by code.
+    static TDataPacket ListarStatus();
 };

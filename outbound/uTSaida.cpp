@@ -244,6 +244,23 @@ void TSaida::ExcluirVolumes()
     LogFmt(u"Finalizado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
 }
 
+void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
+{
+    LogFmt(u"Registrando expedição para Saída %d."_s, {FCodigo});
+    const TDataPacket volumes = ListarVolumes();
+    for (int i = 0; i < volumes.RecordCount(); ++i) {
+        if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
+            continue;
+        TSaidaVolume volume;
+        volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
+        auto saida = std::make_unique<TSaida>();
+        saida->setCodigo(FCodigo);
+        volume.setSaida(std::move(saida));
+        volume.AlterarStatus(7, pHistorico);
+    }
+    LogFmt(u"Expedição da Saída %d registrada com sucesso."_s, {FCodigo});
+}
+
 TDataPacket TSaida::ListarVolumes() const
 {
     return modulo().ListarVolumes(FCodigo);

@@ -88,6 +88,10 @@ public:
     // Deletes the order's volumes (their rows go with them) and their outbound reservations,
     // inside the caller's transaction when one is open.
     void ExcluirVolumes();
+    // Puts every volume of the order that is not cancelled in expedition (7) by the plain
+    // status change, inside the caller's transaction when one is open: no stock movement and
+    // no hand-back to the ERP (the load returning its orders to expedition).
+    void RegistrarEmExpedicao(THistorico& pHistorico);
 
     // Per volume: cdVolume, nrVolume, cdCaixaTipo, nmCaixaTipo, cdCaixa, cdVolumeStatus,
     // nmVolumeStatus, qtItens, qtSolicitada, qtAtendida, Peso (kg).
