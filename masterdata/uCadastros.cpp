@@ -12,6 +12,7 @@
 #include "masterdata/uDmProduto.h"
 #include "masterdata/uDmProdutoControle.h"
 #include "masterdata/uDmProdutoEAN.h"
+#include "masterdata/uDmProdutoEstoque.h"
 #include "masterdata/uDmRota.h"
 #include "masterdata/uDmRuaPicking.h"
 #include "masterdata/uDmTransportadora.h"
@@ -39,6 +40,7 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
     TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
     TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
+    TRegistro::DataModule<TdmProdutoEstoque>(u"TdmProdutoEstoque"_s);
     TRegistro::DataModule<TdmRuaPicking>(u"TdmRuaPicking"_s);
     TRegistro::DataModule<TdmFornecedor>(u"TdmFornecedor"_s);
     TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);

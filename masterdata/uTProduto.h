@@ -12,9 +12,11 @@
 #include "frame/uTPadrao.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class TEndereco;
 class TFabricante;
@@ -111,6 +113,62 @@ public:
     // qtEstoque, qtSegregada, qtCrossDocking, qtTotal.
     static TDataPacket ListarLotes(qint64 pCodigo);
 
+    // --- Stock and report lists (reads only).
+    // The lots holding stock: CdProduto, CdLote, NmLote, dtFabricacao, DtVencimento, QtLote,
+    // Ordem (the first area holding stock: 1 waiting area, 2 addresses, 3 segregation, 4 cross
+    // docking), by Ordem.
+    static TDataPacket ListarLotesEstoque(qint64 pCodigo);
+    // The product's stock per lot and address (waiting area and kind-4 reservations without
+    // address on "99999999"): CdProduto, Lote, Localizacao, Tipo, Quantidade, QtReservada,
+    // Saldo, DtFabricacao, DtVencimento, Entrada and Endereco (Localizacao shown by GetMascara
+    // with the system's masks).
+    static TDataPacket ListarEnderecos(qint64 pCodigo);
+    // An address as shown in the stock lists. "Área Espera" and an empty address stay as they
+    // are; type "Picking" (kind flowrack) takes the picking mask; any other type (kind pallet)
+    // takes the pallet mask on streets below 77, shows streets 77, 88 and 99 as "77.777.777",
+    // "88.888.888" and "Área de Espera", and leaves other streets as they are. Without a type
+    // the kind comes from the older address tables (replenishment flag 'N': pallet).
+    static QString GetMascara(const QString& pEndereco, const QString& pTipo, const QString& pMascaraPicking,
+                              const QString& pMascaraPallet);
+    // Stock totals per product whose code is like the text (blank: all): cdProduto, nmProduto,
+    // nmEndereco, qtEspera, qtCrossDocking, qtProducao, qtExpedicao, qtReservada; by code.
+    static TDataPacket RelatorioEstoqueGeral(const QString& pCodigo);
+    // Lots expiring between the two dates (dd/mm/yyyy, both included; "Data Inicial
+    // inválida!", "Data Final inválida!") of the sector (blank: all): cdEstoqueTipo,
+    // nmEndereco, cdProduto, nmProduto, nmLote, dtVencimento, qtLote.
+    static TDataPacket ListarVincendos(QString pCodigoSetor, const QString& pDataInicial,
+                                       const QString& pDataFinal);
+    // Products of the sector (blank: all) in no receipt and no order of the period (both days
+    // included), one row per older stock row on a registered address: CdProduto, NmProduto,
+    // NmFabricante, NmEndereco, NmEnderecoSetor, CdEnderecoTipo, NmEnderecoTipo, Quantidade,
+    // DtVencto.
+    static TDataPacket ListarProdutoSemMovimentacao(QString pCodigoSetor, const QString& pDataInicial,
+                                                    const QString& pDataFinal);
+    // The registry report. pFiltros: rows of nmCampo, vlCampo1, vlCampo2 replacing the defaults
+    // of the fields in CamposDoCadastro (texts: "%", the name contained anywhere; address
+    // "" to "999999999"; numeric ranges "0" to "999999999", compared as numbers).
+    static TDataPacket PesquisarCadastro(const TDataPacket& pFiltros);
+    // The seventeen filter fields of the registry report and their defaults (first and second
+    // value; the second only for ranges).
+    struct TCampoCadastro
+    {
+        QString Nome;
+        QString Inicial;
+        QString Final;
+        bool Faixa = false;
+    };
+    static QList<TCampoCadastro> CamposDoCadastro(const TDataPacket& pFiltros = {});
+    // Products with bar codes and their ten newest codes (EAN01 ... EAN10); product and control
+    // type 0 mean all; pSetores (empty: all) the picking sectors; pOrdem not 0: by name, else by
+    // code.
+    static TDataPacket ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pSetores,
+                                 int pOrdem);
+    // The product's stock on addresses.
+    int EstoqueDisponivel() const;
+    // The cross-docking lines of this product for the clients of the station: cdCliente,
+    // nmCliente, Cor, cdSaida, cdVolume, qtSolicitada, qtAtendida, qtEmbalagem.
+    TDataPacket ListarSaidas(int pCodigoEstacao) const;
+
     // Clears the product's picking address. No transaction of its own (it joins the caller's)
     // and no audit row. Returns true.
     static bool DesvincularPicking(qint64 pCdProduto);
@@ -126,6 +184,9 @@ public:
     static QString MensagemNaoEncontrado();
 
 private:
+    // Both dates of a period read as dd/mm/yyyy; a text that is no date is logged and raised
+    // ("Data Inicial inválida!", "Data Final inválida!").
+    static std::pair<QDate, QDate> Periodo(const QString& pDataInicial, const QString& pDataFinal);
     void ValidarDados();
     [[noreturn]] void Recusar(const QString& pMensagem) const;
     TEndereco* getEnderecoAntigo();

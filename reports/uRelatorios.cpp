@@ -2,6 +2,13 @@
 
 #include "frame/uRegistro.h"
 #include "reports/uDmImpressaoEstoque.h"
+#include "reports/uDmRelatorioEstoqueReservas.h"
+#include "reports/uFrmRelEstoqueExportarERP.h"
+#include "reports/uFrmRelatorioEstoqueAreas.h"
+#include "reports/uFrmRelatorioEstoqueGeral.h"
+#include "reports/uFrmRelatorioEstoqueProducao.h"
+#include "reports/uFrmRelatorioEstoqueReservas.h"
+#include "reports/uFrmRelatorioEstoqueSegregado.h"
 #include "reports/uFrmQprEstoqueProdutoSemEndereco.h"
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
 
@@ -18,6 +25,17 @@ void RegistrarRelatorios()
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
     TRegistro::DataModule<TdmImpressaoEstoque>(u"TdmImpressaoEstoque"_s);
     TRegistro::Janela<TFrmRelatorioUsuarioFuncao>(u"TFrmRelatorioUsuarioFuncao"_s);
+    TRegistro::DataModule<TdmRelatorioEstoqueReservas>(u"TdmRelatorioEstoqueReservas"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueSegregado>(u"TfrmRelatorioEstoqueSegregado"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueProducao>(u"TfrmRelatorioEstoqueProducao"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueEspera>(u"TfrmRelatorioEstoqueEspera"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueExpedicao>(u"TfrmRelatorioEstoqueExpedicao"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueCrossDocking>(u"TfrmRelatorioEstoqueCrossDocking"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueGeralLote>(u"TfrmRelatorioEstoqueGeralLote"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueGeralProduto>(u"TfrmRelatorioEstoqueGeralProduto"_s);
+    TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
+    TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
+    TRegistro::Janela<TfrmRelatorioHistoricoReservas>(u"TfrmRelatorioHistoricoReservas"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {

@@ -1,6 +1,10 @@
 #include "stock/uEstoque.h"
 
 #include "frame/uRegistro.h"
+#include "stock/uDmDevolucaoMotivo.h"
+#include "stock/uDmEntradaStatus.h"
+#include "stock/uDmEntradaTipo.h"
+#include "stock/uDmEntradaTipoConferencia.h"
 #include "stock/uDmEstoqueCrossDocking.h"
 #include "stock/uDmEstoqueEspera.h"
 #include "stock/uDmEstoqueExpedicao.h"
@@ -9,6 +13,10 @@
 #include "stock/uDmEstoqueSegregado.h"
 #include "stock/uDmEstoqueTipo.h"
 #include "stock/uDmMovimentacao.h"
+#include "stock/uDmSegregadoMotivo.h"
+#include "stock/uFrmDevolucaoMotivoCadastrar.h"
+#include "stock/uFrmEntradaTipoCadastrar.h"
+#include "stock/uFrmSegregadoMotivoCadastrar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,4 +33,13 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEstoqueExpedicao>(u"TdmEstoqueExpedicao"_s);
     TRegistro::DataModule<TdmEstoqueReserva>(u"TdmEstoqueReserva"_s);
     TRegistro::DataModule<TdmMovimentacao>(u"TdmMovimentacao"_s);
+    TRegistro::DataModule<TdmDevolucaoMotivo>(u"TdmDevolucaoMotivo"_s);
+    TRegistro::DataModule<TdmSegregadoMotivo>(u"TdmSegregadoMotivo"_s);
+    TRegistro::DataModule<TdmEntradaStatus>(u"TdmEntradaStatus"_s);
+    TRegistro::DataModule<TdmEntradaTipo>(u"TdmEntradaTipo"_s);
+    TRegistro::DataModule<TdmEntradaTipoConferencia>(u"TdmEntradaTipoConferencia"_s);
+
+    TRegistro::Janela<TfrmEntradaTipoCadastrar>(u"TfrmEntradaTipoCadastrar"_s);
+    TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>(u"TfrmDevolucaoMotivoCadastrar"_s);
+    TRegistro::Janela<TfrmSegregadoMotivoCadastrar>(u"TfrmSegregadoMotivoCadastrar"_s);
 }

@@ -15,3 +15,4 @@ wms_add_test(masterdata_janela_cliente SOURCES masterdata/janela_cliente_test.cp
 wms_add_test(masterdata_transporte SOURCES masterdata/transporte_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_rota SOURCES masterdata/rota_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_transporte SOURCES masterdata/janela_transporte_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(masterdata_produto_estoque SOURCES masterdata/produto_estoque_test.cpp DATABASES sqlite postgres)

@@ -2,3 +2,4 @@ wms_add_test(reports_usuario_funcao SOURCES reports/relatorio_usuario_funcao_tes
 wms_add_test(reports_containers SOURCES reports/containers_test.cpp frame/relatorio_demo.cpp frame/relatorio_demo.h
              GUI DATABASES sqlite postgres)
 wms_add_test(reports_janela_estoque SOURCES reports/janela_estoque_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(reports_janela_relatorios_estoque SOURCES reports/janela_relatorios_estoque_test.cpp GUI DATABASES sqlite postgres)

@@ -3,3 +3,5 @@ wms_add_test(stock_listas SOURCES stock/listas_test.cpp DATABASES sqlite postgre
 wms_add_test(stock_reserva SOURCES stock/reserva_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_movimentacao SOURCES stock/movimentacao_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_historico_movimentacao SOURCES stock/historico_movimentacao_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_cadastros_entrada SOURCES stock/cadastros_entrada_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_janela_cadastros_entrada SOURCES stock/janela_cadastros_entrada_test.cpp GUI DATABASES sqlite postgres)

@@ -1,0 +1,188 @@
+// The stock and report lists of TProduto: each settles its filters and reads one query of
+// TdmProdutoEstoque.
+#include "masterdata/uTProduto.h"
+
+#include "frame/core/uException.h"
+#include "frame/uFuncoes.h"
+#include "masterdata/uDmProdutoEstoque.h"
+#include "masterdata/uTEndereco.h"
+#include "masterdata/uTextoSql.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TdmProdutoEstoque& modulo()
+{
+    return TdmProdutoEstoque::Modulo();
+}
+
+// A text filter: blank matches everything, anything else matches itself (wildcards plain).
+QString filtroExato(const QString& pTexto)
+{
+    const QString texto = pTexto.trimmed();
+    return texto.isEmpty() ? u"%"_s : SemCuringas(texto);
+}
+
+} // namespace
+
+TDataPacket TProduto::ListarLotesEstoque(qint64 pCodigo)
+{
+    return modulo().ListarLotesEstoque(pCodigo);
+}
+
+QString TProduto::GetMascara(const QString& pEndereco, const QString& pTipo, const QString& pMascaraPicking,
+                             const QString& pMascaraPallet)
+{
+    if (pEndereco.isEmpty() || pEndereco == u"Área Espera"_s)
+        return pEndereco;
+    bool flowrack = false;
+    if (pTipo.isEmpty())
+        flowrack =
+            modulo().TipoReposicao(pEndereco).toString().trimmed().compare(u"N"_s, Qt::CaseInsensitive) != 0;
+    else
+        flowrack = pTipo.compare(u"Picking"_s, Qt::CaseInsensitive) == 0;
+    if (flowrack)
+        return AplicarMascara(pEndereco, pMascaraPicking);
+    bool numero = false;
+    const int rua = pEndereco.left(2).toInt(&numero);
+    if (!numero)
+        return pEndereco;
+    if (rua < 77)
+        return AplicarMascara(pEndereco, pMascaraPallet);
+    if (rua == 77)
+        return u"77.777.777"_s;
+    if (rua == 88)
+        return u"88.888.888"_s;
+    if (rua == 99)
+        return u"Área de Espera"_s;
+    return pEndereco;
+}
+
+TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
+{
+    const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
+    TDataPacket lista = modulo().ListarEnderecos(pCodigo);
+    lista.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
+    const int localizacao = lista.IndiceDoCampo(u"Localizacao"_s);
+    const int tipo = lista.IndiceDoCampo(u"Tipo"_s);
+    const int endereco = lista.IndiceDoCampo(u"Endereco"_s);
+    for (int i = 0; i < lista.RecordCount(); ++i)
+        lista.SetValue(i, endereco,
+                       GetMascara(lista.Value(i, localizacao).toString(), lista.Value(i, tipo).toString(),
+                                  mascaras.Picking, mascaras.Pallet));
+    return lista;
+}
+
+TDataPacket TProduto::RelatorioEstoqueGeral(const QString& pCodigo)
+{
+    return modulo().RelatorioEstoqueGeral(filtroExato(pCodigo));
+}
+
+std::pair<QDate, QDate> TProduto::Periodo(const QString& pDataInicial, const QString& pDataFinal)
+{
+    try {
+        return {ValidarData(pDataInicial, u"Data Inicial"_s), ValidarData(pDataFinal, u"Data Final"_s)};
+    } catch (const Exception& e) {
+        TProduto().LogExceptionSemPrefixo(e.Message());
+    }
+}
+
+TDataPacket TProduto::ListarVincendos(QString pCodigoSetor, const QString& pDataInicial,
+                                      const QString& pDataFinal)
+{
+    ValidarParametroTexto(pCodigoSetor);
+    const auto [inicial, final] = Periodo(pDataInicial, pDataFinal);
+    return modulo().ListarVincendos(pCodigoSetor, inicial, final);
+}
+
+TDataPacket TProduto::ListarProdutoSemMovimentacao(QString pCodigoSetor, const QString& pDataInicial,
+                                                   const QString& pDataFinal)
+{
+    ValidarParametroTexto(pCodigoSetor);
+    const auto [inicial, final] = Periodo(pDataInicial, pDataFinal);
+    return modulo().ListarProdutoSemMovimentacao(pCodigoSetor, inicial, final);
+}
+
+QList<TProduto::TCampoCadastro> TProduto::CamposDoCadastro(const TDataPacket& pFiltros)
+{
+    QList<TCampoCadastro> campos = {
+        {u"cdProduto"_s, u"%"_s, {}, false},
+        {u"nmProduto"_s, u"%"_s, {}, false},
+        {u"cdFabricante"_s, u"%"_s, {}, false},
+        {u"cdProdutoControle"_s, u"%"_s, {}, false},
+        {u"Liquido"_s, u"%"_s, {}, false},
+        {u"cdEnderecoSetor"_s, u"%"_s, {}, false},
+        {u"nmEndereco"_s, QString(), u"999999999"_s, true},
+    };
+    for (const QString& numerico : TdmProdutoEstoque::CamposNumericos())
+        campos.append({numerico, u"0"_s, u"999999999"_s, true});
+    if (pFiltros.FieldCount() == 0)
+        return campos;
+    const int nome = pFiltros.IndiceDoCampo(u"nmCampo"_s);
+    const int valor1 = pFiltros.IndiceDoCampo(u"vlCampo1"_s);
+    const int valor2 = pFiltros.FieldIndex(u"vlCampo2"_s);
+    for (int i = 0; i < pFiltros.RecordCount(); ++i)
+        for (TCampoCadastro& campo : campos)
+            if (pFiltros.Value(i, nome).toString() == campo.Nome) {
+                // An empty value keeps the default (a range given by one bound).
+                const QString inicial = pFiltros.Value(i, valor1).toString();
+                if (!inicial.isEmpty())
+                    campo.Inicial = inicial;
+                const QString final = valor2 >= 0 ? pFiltros.Value(i, valor2).toString() : QString();
+                if (campo.Faixa && !final.isEmpty())
+                    campo.Final = final;
+            }
+    return campos;
+}
+
+TDataPacket TProduto::PesquisarCadastro(const TDataPacket& pFiltros)
+{
+    const QList<TCampoCadastro> campos = CamposDoCadastro(pFiltros);
+    const auto valor = [&campos](const QString& nome) -> const TCampoCadastro& {
+        for (const TCampoCadastro& c : campos)
+            if (c.Nome == nome)
+                return c;
+        throw Exception(u"Campo de filtro desconhecido: "_s + nome);
+    };
+    // A typed text matches itself; the default "%" matches everything.
+    const auto padrao = [](const QString& texto) { return texto == u"%"_s ? texto : SemCuringas(texto); };
+    TdmProdutoEstoque::TFiltroCadastro filtro;
+    filtro.Produto = padrao(valor(u"cdProduto"_s).Inicial);
+    const QString nome = valor(u"nmProduto"_s).Inicial;
+    filtro.Nome = nome == u"%"_s ? nome : u'%' + SemCuringas(nome) + u'%';
+    filtro.Fabricante = padrao(valor(u"cdFabricante"_s).Inicial);
+    filtro.Controle = padrao(valor(u"cdProdutoControle"_s).Inicial);
+    filtro.Liquido = padrao(valor(u"Liquido"_s).Inicial);
+    filtro.Setor = padrao(valor(u"cdEnderecoSetor"_s).Inicial);
+    filtro.EnderecoInicial = valor(u"nmEndereco"_s).Inicial;
+    filtro.EnderecoFinal = valor(u"nmEndereco"_s).Final;
+    if (!filtro.EnderecoFinal.isEmpty())
+        filtro.EnderecoFinal += u"999999999999"_s;
+    for (const QString& numerico : TdmProdutoEstoque::CamposNumericos()) {
+        const TCampoCadastro& c = valor(numerico);
+        bool ok1 = false;
+        bool ok2 = false;
+        const double inicial = c.Inicial.trimmed().toDouble(&ok1);
+        const double final = c.Final.trimmed().toDouble(&ok2);
+        if (!ok1 || !ok2)
+            TProduto().LogExceptionSemPrefixo(u"Faixa inválida no filtro "_s + numerico + u'!');
+        filtro.Faixas.append({inicial, final});
+    }
+    return modulo().PesquisarCadastro(filtro);
+}
+
+TDataPacket TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pSetores,
+                                int pOrdem)
+{
+    return modulo().ListarEan(pCdProduto, pCdProdutoControle, pSetores, pOrdem != 0);
+}
+
+int TProduto::EstoqueDisponivel() const
+{
+    return modulo().EstoqueDisponivel(FCodigo);
+}
+
+TDataPacket TProduto::ListarSaidas(int pCodigoEstacao) const
+{
+    return modulo().ListarSaidas(FCodigo, pCodigoEstacao);
+}

@@ -1,0 +1,17 @@
+#include "stock/uFrmDevolucaoMotivoCadastrar.h"
+
+#include "stock/uTDevolucaoMotivo.h"
+
+using namespace Qt::StringLiterals;
+
+TfrmDevolucaoMotivoCadastrar::TfrmDevolucaoMotivoCadastrar(QWidget* parent)
+    : TfrmPadraoMotivo(
+          u"Cadastrar Motivo de Devolução"_s, 16,
+          {u"cdDevolucaoMotivo"_s, u"nmDevolucaoMotivo"_s, [] { return TDevolucaoMotivo::Pesquisar({}, {}); },
+           [](int pCodigo, const QString& pNome) -> std::unique_ptr<TMotivo> {
+               return std::make_unique<TDevolucaoMotivo>(pCodigo, pNome);
+           },
+           [](int pCodigo, THistorico& pHistorico) { TDevolucaoMotivo::Excluir(pCodigo, pHistorico); }},
+          parent)
+{
+}

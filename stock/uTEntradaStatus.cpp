@@ -1,0 +1,8 @@
+#include "stock/uTEntradaStatus.h"
+
+#include "stock/uDmEntradaStatus.h"
+
+TDataPacket TEntradaStatus::ListarStatus()
+{
+    return TdmEntradaStatus::Modulo().ListarStatus();
+}
