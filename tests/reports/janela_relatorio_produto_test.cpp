@@ -1,0 +1,116 @@
+// The product report windows driven as a user would.
+#include "frame/data/uClientDataSet.h"
+#include "frame/uFrmPrincipal.h"
+#include "masterdata/apoio_produto.h"
+#include "frame/grid/uDBGrid.h"
+#include "frame/uTUsuario.h"
+#include "reports/uFrmRelatorioVincendos.h"
+#include "reports/uRelatorios.h"
+#include "support/uJanelaTeste.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+class JanelaRelatorioProduto : public BancoProdutos, public JanelaAberta
+{
+protected:
+    // Sector 2 with picking address 010100001 of 100001: lot L1 expiring in two months
+    // (30 units), lot L2 in two years (4 units).
+    void SetUp() override
+    {
+        BancoProdutos::SetUp();
+        P->Setor(2, u"GERAL"_s);
+        const int a = P->Endereco(u"010100001"_s, 2);
+        P->Produto(100001, u"DIPIRONA 500MG"_s, a);
+        const QDate hoje = QDate::currentDate();
+        P->Lote(10, 100001, u"L1"_s, hoje.addYears(-1), hoje.addMonths(2));
+        P->Lote(11, 100001, u"L2"_s, hoje.addYears(-1), hoje.addYears(2));
+        P->NoEndereco(a, 10, 30, QDateTime(hoje.addDays(-5), QTime(8, 0)));
+        P->NoEndereco(a, 11, 4, QDateTime(hoje.addDays(-5), QTime(8, 0)));
+        // 100002 on 010100002 without stock anywhere.
+        P->Produto(100002, u"AAS 100MG"_s, P->Endereco(u"010100002"_s, 2));
+        FUsuario.setCodigo(2);
+        FUsuario.setNome(u"Operador"_s);
+        TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
+    }
+    void TearDown() override
+    {
+        Fechar();
+        TfrmPadrao::DefinirUsuarioLogado(nullptr);
+        BancoProdutos::TearDown();
+    }
+    static QStringList Coluna(const TClientDataSet& dados, const QString& campo)
+    {
+        QStringList valores;
+        for (int i = 0; i < dados.RecordCount(); ++i)
+            valores << dados.Valor(i, dados.FieldByName(campo).Index()).toString();
+        return valores;
+    }
+    void Direitos(const QList<int>& funcoes)
+    {
+        TDataPacket f({TFieldDef(u"cdFuncao"_s, ftInteger)});
+        for (int funcao : funcoes)
+            f.AppendRow({funcao});
+        FUsuario.setFuncoes(f);
+    }
+
+private:
+    TUsuario FUsuario;
+};
+} // namespace
+
+TEST_F(JanelaRelatorioProduto, NearExpiryListsThePeriodAndSwapsInvertedDates)
+{
+    auto* janela = Abrir<TfrmRelatorioVincendos>();
+    EXPECT_EQ(janela->windowTitle(), u"Relatório de Produtos a Vencer"_s);
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(Texto(janela, u"edtDataInicial"_s), hoje.toString(u"dd/MM/yy"_s));
+    EXPECT_EQ(Texto(janela, u"edtDataFinal"_s), hoje.addMonths(6).toString(u"dd/MM/yy"_s));
+    EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
+
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(Coluna(janela->Vincendos(), u"nmLote"_s), QStringList{u"L1"_s});
+    EXPECT_EQ(Coluna(janela->Vincendos(), u"Endereco"_s), QStringList{u"01.01.00.001"_s});
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aImprimir, aExportar}));
+
+    // The final date before the initial one: both are rewritten in order, same lots.
+    Controle<QLineEdit>(janela, u"edtDataInicial"_s)->setText(hoje.addYears(3).toString(u"dd/MM/yy"_s));
+    Controle<QLineEdit>(janela, u"edtDataFinal"_s)->setText(hoje.toString(u"dd/MM/yy"_s));
+    Janela().Pressionar(aPesquisar);
+    EXPECT_EQ(Texto(janela, u"edtDataInicial"_s), hoje.toString(u"dd/MM/yy"_s));
+    EXPECT_EQ(Texto(janela, u"edtDataFinal"_s), hoje.addYears(3).toString(u"dd/MM/yy"_s));
+    QStringList lotes = Coluna(janela->Vincendos(), u"nmLote"_s);
+    lotes.sort();
+    EXPECT_EQ(lotes, (QStringList{u"L1"_s, u"L2"_s}));
+
+    // A date that is none.
+    Controle<QLineEdit>(janela, u"edtDataFinal"_s)->setText(u"31/02/25"_s);
+    Janela().Pressionar(aPesquisar);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Data Final inválida!"_s)) << Mensagens().at(0).toStdString();
+    EXPECT_EQ(Focado(janela), u"edtDataFinal"_s);
+}
+
+TEST_F(JanelaRelatorioProduto, MenuItemsAreEnabled)
+{
+    RegistrarRelatorios();
+    TRespostas respostas;
+    TfrmPrincipal frm;
+    for (const QStringList& item :
+         {QStringList{u"Relatórios"_s, u"Produto"_s, u"A Vencer"_s},
+          QStringList{u"Relatórios"_s, u"Endereços"_s, u"Analise de Uso de Picking"_s}}) {
+        QAction* acao = frm.ItemDoMenu(item);
+        ASSERT_NE(acao, nullptr) << item.join(u'|').toStdString();
+        EXPECT_TRUE(acao->isEnabled()) << item.join(u'|').toStdString();
+    }
+}
