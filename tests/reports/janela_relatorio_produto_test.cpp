@@ -4,6 +4,7 @@
 #include "masterdata/apoio_produto.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uTUsuario.h"
+#include "reports/uFrmRelatorioAnaliseUsoPicking.h"
 #include "reports/uFrmRelatorioVincendos.h"
 #include "reports/uRelatorios.h"
 #include "support/uJanelaTeste.h"
@@ -113,4 +114,69 @@ TEST_F(JanelaRelatorioProduto, MenuItemsAreEnabled)
         ASSERT_NE(acao, nullptr) << item.join(u'|').toStdString();
         EXPECT_TRUE(acao->isEnabled()) << item.join(u'|').toStdString();
     }
+}
+
+TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRight)
+{
+    auto* janela = Abrir<TfrmRelatorioAnaliseUsoPicking>();
+    EXPECT_EQ(janela->windowTitle(), u"Análise de Uso de Picking"_s);
+    auto* periodo = Controle<QComboBox>(janela, u"cbbPeriodo"_s);
+    ASSERT_EQ(periodo->count(), 12);
+    EXPECT_EQ(periodo->itemText(0), u"  30 Dias (1 mês)"_s);
+    EXPECT_EQ(periodo->itemText(11), u"1 Ano ou mais"_s);
+    EXPECT_EQ(Texto(janela, u"cbbSetor"_s), u"GERAL"_s);
+    auto* botao = Controle<QPushButton>(janela, u"btnDesvincular"_s);
+    EXPECT_FALSE(botao->isVisibleTo(janela));
+
+    periodo->setCurrentIndex(11);
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100002"_s, u"100001"_s}));
+    EXPECT_EQ(Coluna(janela->Pickings(), u"Endereco"_s), (QStringList{u"01.01.00.002"_s, u"01.01.00.001"_s}));
+    EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços: 2"_s);
+    EXPECT_TRUE(botao->isVisibleTo(janela));
+
+    // The row with stock cannot be ticked; the other can.
+    auto* grade = Controle<TDBGrid>(janela, u"dbgPicking"_s);
+    const int marca = janela->Pickings().FieldByName(u"Ativo"_s).Index();
+    grade->AlternarCheck(1, marca);
+    grade->AlternarCheck(0, marca);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"Ativo"_s), (QStringList{u"1"_s, u"0"_s}));
+
+    // Without function 86 and no other user authorising: refused, nothing unlinked.
+    Respostas().Responder({mbNo});
+    Clicar(janela, u"btnDesvincular"_s);
+    ASSERT_EQ(Mensagens().size(), 2);
+    EXPECT_TRUE(Mensagens().at(1).endsWith(
+        u"Solicite o Gestor para liberar a função: Endereçamento - Desvincular Picking!"_s))
+        << Mensagens().at(1).toStdString();
+
+    // With it: the question answered No changes nothing; Yes unlinks in one go with its audit row.
+    Direitos({86});
+    Respostas().Limpar();
+    Respostas().Responder({mbNo});
+    Clicar(janela, u"btnDesvincular"_s);
+    EXPECT_EQ(Mensagens(), QStringList{u"Deseja realmente desvincular produto do(s) Picking selecionado"_s});
+    EXPECT_EQ(P->Linhas(u"SELECT COUNT(*) FROM tbProduto WHERE cdEndereco IS NULL"_s), QStringList{u"0"_s});
+    Respostas().Limpar();
+    Respostas().Responder({mbYes});
+    Clicar(janela, u"btnDesvincular"_s);
+    EXPECT_EQ(P->Linhas(u"SELECT cdProduto FROM tbProduto WHERE cdEndereco IS NULL"_s),
+              QStringList{u"100002"_s});
+    EXPECT_EQ(P->Linhas(u"SELECT cdFuncao, cdUsuario, cdRegistro FROM tbHistorico WHERE cdFuncao = 86"_s),
+              QStringList{u"86|2|100002"_s});
+    EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços:"_s);
+    EXPECT_EQ(periodo->currentIndex(), 0);
+    EXPECT_FALSE(janela->Pickings().Active());
+    EXPECT_FALSE(botao->isVisibleTo(janela));
+
+    // Nothing ticked.
+    Janela().Pressionar(aPesquisar);
+    Respostas().Limpar();
+    Clicar(janela, u"btnDesvincular"_s);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Selecione o(s) Picking para desvinvular!"_s));
+    // A new choice empties the list.
+    periodo->setCurrentIndex(3);
+    EXPECT_FALSE(janela->Pickings().Active());
 }
