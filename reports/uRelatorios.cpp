@@ -12,6 +12,7 @@
 #include "reports/uFrmQprEstoqueProdutoSemEndereco.h"
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
+#include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
 #include "reports/uFrmRelatorioVincendos.h"
 
 #include <QWidget>
@@ -36,6 +37,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioEstoqueGeralLote>(u"TfrmRelatorioEstoqueGeralLote"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueGeralProduto>(u"TfrmRelatorioEstoqueGeralProduto"_s);
     TRegistro::Janela<TfrmRelatorioVincendos>(u"TfrmRelatorioVincendos"_s);
+    TRegistro::Janela<TfrmRelatorioProdutoSemMovimentacao>(u"TfrmRelatorioProdutoSemMovimentacao"_s);
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);

@@ -5,6 +5,7 @@
 #include "frame/grid/uDBGrid.h"
 #include "frame/uTUsuario.h"
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
+#include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
 #include "reports/uFrmRelatorioVincendos.h"
 #include "reports/uRelatorios.h"
 #include "support/uJanelaTeste.h"
@@ -179,4 +180,45 @@ TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRigh
     // A new choice empties the list.
     periodo->setCurrentIndex(3);
     EXPECT_FALSE(janela->Pickings().Active());
+}
+
+TEST_F(JanelaRelatorioProduto, NoMovementRefusesFutureAndBlankDatesAndCountsTheWholeFinalDay)
+{
+    auto* janela = Abrir<TfrmRelatorioProdutoSemMovimentacao>();
+    EXPECT_EQ(janela->windowTitle(), u"Relatório de Produtos Sem Movimentação"_s);
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aImprimir, aExportar}));
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(Texto(janela, u"edtDataInicial"_s), hoje.toString(u"dd/MM/yy"_s));
+
+    // A future date is refused on leaving the field.
+    Digitar(janela, u"edtDataInicial"_s, hoje.addDays(10).toString(u"ddMMyy"_s));
+    Focar(janela, u"edtDataFinal"_s);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens().at(0),
+              u"Data inválida\rNão é permitido Data posterior para geração do relatório..."_s);
+    EXPECT_EQ(Respostas().Mensagens().at(0).Titulo, u"Período do Relatório"_s);
+    EXPECT_EQ(Focado(janela), u"edtDataInicial"_s);
+
+    // A blank initial date stops the search.
+    Respostas().Limpar();
+    Controle<QLineEdit>(janela, u"edtDataInicial"_s)->clear();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_EQ(Mensagens(), QStringList{u"Data inválida\rInforme Data Inicial para gerar o relatório..."_s});
+    EXPECT_FALSE(janela->Produtos().Active());
+
+    // Today only: the product without movement is listed; a receipt in the afternoon of the
+    // final day is a movement.
+    Respostas().Limpar();
+    Controle<QLineEdit>(janela, u"edtDataInicial"_s)->setText(hoje.toString(u"dd/MM/yy"_s));
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_TRUE(Coluna(janela->Produtos(), u"CdProduto"_s).contains(u"100001"_s));
+    EXPECT_TRUE(Coluna(janela->Produtos(), u"Endereco"_s).contains(u"01.01.00.001"_s));
+    P->Executar(u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor) VALUES (1, 'FORNECEDOR')"_s);
+    P->Executar(
+        u"INSERT INTO tbEntrada (cdEntrada, dtEntrada, cdEntradaTipo, cdFornecedor) VALUES (1, :d, 1, 1)"_s,
+        {QDateTime(hoje, QTime(23, 30))});
+    P->Executar(u"INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal) VALUES (1, 100001, 1)"_s);
+    Janela().Pressionar(aPesquisar);
+    EXPECT_FALSE(Coluna(janela->Produtos(), u"CdProduto"_s).contains(u"100001"_s));
 }
