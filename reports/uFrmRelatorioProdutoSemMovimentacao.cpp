@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
@@ -169,4 +170,13 @@ void TfrmRelatorioProdutoSemMovimentacao::Exportar()
 {
     if (cdsProdutos.Active() && !cdsProdutos.IsEmpty())
         ExportarExcel(cdsProdutos);
+}
+
+void TfrmRelatorioProdutoSemMovimentacao::Imprimir()
+{
+    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+        return;
+    const TFonteDataSet fonte(&cdsProdutos);
+    ImprimirRelatorio(u"ProdSemMovimentacao"_s, true, false, QString(),
+                      {{u"DscProdutoSemMovimentacao"_s, &fonte}});
 }

@@ -20,6 +20,8 @@ public:
 
     void Pesquisar() override;
     void Exportar() override;
+    // The external report "ProdSemMovimentacao" in preview, over the rows as shown.
+    void Imprimir() override;
 
     const TClientDataSet& Produtos() const { return cdsProdutos; }
 
