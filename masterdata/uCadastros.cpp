@@ -24,6 +24,7 @@
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmMotoristaCadastrar.h"
+#include "masterdata/uFrmProdutoCadastrar.h"
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
 #include "masterdata/uFrmRotaCadastrar.h"
@@ -52,6 +53,7 @@ void RegistrarCadastros()
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
+    TRegistro::Janela<TfrmProdutoCadastrar>(u"TfrmProdutoCadastrar"_s);
     TRegistro::Janela<TfrmProdutoCadastrarEAN>(u"TfrmProdutoCadastrarEAN"_s);
     TRegistro::Janela<TfrmProdutoCadastrarLote>(u"TfrmProdutoCadastrarLote"_s);
     TRegistro::Janela<TFrmRuaPickingCadastrar>(u"TFrmRuaPickingCadastrar"_s);

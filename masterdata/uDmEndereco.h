@@ -7,6 +7,8 @@
 #include "frame/data/uModuloDados.h"
 #include "masterdata/uFiltroEndereco.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 
 class TdmEndereco;
@@ -71,6 +73,22 @@ public:
     // Deletes the older row of the address (the database removes the address row) unless
     // the older stock table holds it; returns the rows deleted.
     int ExcluirEndereco(int pCodigo);
+
+    // --- The address reports (uDmEnderecoRelatorio.cpp).
+    // NmEndereco, nmEnderecoSetor, NmEnderecoTipo, CdProduto, NmProduto, Status, Estoque of
+    // every address of the sectors (empty: all) within the range (empty bound: open), the
+    // product and stock read from the older stock table; situation 'O' only occupied, 'D'
+    // only free; by code text.
+    TDataPacket EnderecoOcupacao(const QList<int>& pSetores, QChar pSituacao, const QString& pInicial,
+                                 const QString& pFinal);
+    // nmEndereco, nmEnderecoSetor, cdProduto, nmProduto, Status, estoque, "Volume m3" of the
+    // picking addresses whose sector code is LIKE pSetor; status 1 only those that are no
+    // product's picking address, 2 only those that are; by code text.
+    TDataPacket ListarEnderecamento(const QString& pSetor, int pStatus);
+    // CdEndereco, NmEndereco, NmEnderecoSetor, CdProduto, NmProduto, Status, Estoque of the
+    // picking addresses (sector LIKE pSetor) whose product neither came in by a finished
+    // receipt nor left in a volume of a shipped order on or after pDesde; by product name.
+    TDataPacket AnaliseUsoPicking(const QString& pSetor, const QDate& pDesde);
 
     // --- The address window's range save and creation (uDmEnderecoCriacao.cpp).
     // CdEndereco, NmEndereco of every address whose code text lies between the two texts.

@@ -118,6 +118,24 @@ public:
     // FiltarSemEstoque): CdEndereco, NmEndereco, CdEnderecoSetor, NmEnderecoSetor,
     // NmEnderecoTipo, Estoque; by code text.
     static TDataPacket ListarEnderecoResumida(const TFiltroEnderecoResumido& Filtro, bool FiltarSemEstoque);
+    // --- The address reports (uTEnderecoRelatorio.cpp).
+    // Stock per address from the older stock table: pCodigoSetor the sector codes joined by
+    // commas (empty: all; a code that is no number raises "Setor inválido!"), pSituacao "T"
+    // all, "O" occupied, "D" free; the bounds compared as text, as typed (empty: open).
+    // NmEndereco, nmEnderecoSetor, NmEnderecoTIpo, CdProduto, NmProduto, Status, Estoque.
+    static TDataPacket GetEnderecoOcupacao(const QString& pCodigoSetor, const QString& pSituacao,
+                                           const QString& pEnderecoInicial, const QString& PEnderecoFinal);
+    // The picking addresses of the sector (blank: all) with product, stock and occupied
+    // volume; pStatus 0 all, 1 empty, 2 occupied.
+    static TDataPacket ListarEnderecamento(const QString& pCodigoSetor, int pStatus);
+    // The picking addresses of the sector (blank: all) whose product has not moved for
+    // pPeriodoInativo × 30 days, with its stock over every location of the older table.
+    static TDataPacket AnaliseUsoPicking(const QString& pCodigoSetor, int pPeriodoInativo);
+    // Clears the picking address of each product in one transaction, each with its audit row
+    // under function 86 in the name of pCodigoAutorizador; all or none.
+    static void DesvincularPickings(const QList<qint64>& pProdutos, int pCodigoAutorizador,
+                                    THistorico& pHistorico);
+
     // Whether the address's sector is under the controlled-medicines regime.
     static bool IsEnderecoControleSNGPC(const QString& nmEndereco);
     // The code text shown with pMascara, or with its type's mask when pMascara is empty.

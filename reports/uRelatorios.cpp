@@ -11,6 +11,9 @@
 #include "reports/uFrmRelatorioEstoqueSegregado.h"
 #include "reports/uFrmQprEstoqueProdutoSemEndereco.h"
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
+#include "reports/uFrmRelatorioAnaliseUsoPicking.h"
+#include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
+#include "reports/uFrmRelatorioVincendos.h"
 
 #include <QWidget>
 
@@ -33,6 +36,9 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioEstoqueCrossDocking>(u"TfrmRelatorioEstoqueCrossDocking"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueGeralLote>(u"TfrmRelatorioEstoqueGeralLote"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueGeralProduto>(u"TfrmRelatorioEstoqueGeralProduto"_s);
+    TRegistro::Janela<TfrmRelatorioVincendos>(u"TfrmRelatorioVincendos"_s);
+    TRegistro::Janela<TfrmRelatorioProdutoSemMovimentacao>(u"TfrmRelatorioProdutoSemMovimentacao"_s);
+    TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     // The stock without a storage address previews at once from the menu; the container

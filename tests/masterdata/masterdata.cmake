@@ -16,3 +16,5 @@ wms_add_test(masterdata_transporte SOURCES masterdata/transporte_test.cpp DATABA
 wms_add_test(masterdata_rota SOURCES masterdata/rota_test.cpp DATABASES sqlite postgres)
 wms_add_test(masterdata_janela_transporte SOURCES masterdata/janela_transporte_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(masterdata_produto_estoque SOURCES masterdata/produto_estoque_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_produto_cadastrar SOURCES masterdata/janela_produto_cadastrar_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(masterdata_endereco_relatorio SOURCES masterdata/endereco_relatorio_test.cpp DATABASES sqlite postgres)
