@@ -4,6 +4,7 @@
 #include "reports/uDmImpressaoEstoque.h"
 #include "reports/uDmRelatorioEstoqueReservas.h"
 #include "reports/uFrmRelEstoqueExportarERP.h"
+#include "reports/uFrmRelListarEan.h"
 #include "reports/uFrmRelatorioEstoqueAreas.h"
 #include "reports/uFrmRelatorioEstoqueGeral.h"
 #include "reports/uFrmRelatorioEstoqueProducao.h"
@@ -41,6 +42,8 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
+    TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);
+    TRegistro::Janela<TFrmRelProdDadosLogisticos>(u"TFrmRelProdDadosLogisticos"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
