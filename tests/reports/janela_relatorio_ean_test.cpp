@@ -1,4 +1,5 @@
 // The bar-code list and the logistic-data list of the product reports, driven as a user would.
+#include "db/uEsquema.h"
 #include "frame/core/uException.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/grid/uDBGrid.h"
@@ -70,7 +71,31 @@ protected:
         });
     }
 };
+
+class DemoRelatorioEan : public BancoComModulos, public JanelaAberta
+{
+protected:
+    void TearDown() override
+    {
+        Fechar();
+        BancoComModulos::TearDown();
+    }
+};
 } // namespace
+
+TEST_F(DemoRelatorioEan, BothListsOpenOnTheDemoData)
+{
+    ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+    auto* lista = Abrir<TFrmRelListarEan>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(lista->Produtos().RecordCount(), 0);
+    EXPECT_GT(lista->Setores().RecordCount(), 1);
+    auto* logistica = Abrir<TFrmRelProdDadosLogisticos>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(logistica->Produtos().RecordCount(), 0);
+}
 
 TEST_F(JanelaRelatorioEan, BarCodeListFiltersBySectorControlTypeProductAndOrder)
 {
