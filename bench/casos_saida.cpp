@@ -1,6 +1,7 @@
 // Outbound order searches and lists as the windows make them: the order search of one day
-// and of one month (the day of the middle order), the volumes and items of the order whose
-// line count is nearest 100, and the orders of the client whose order count is nearest 2,500.
+// and of one month (the day of the middle order), the processing list of the same day and
+// month, the volumes and items of the order whose line count is nearest 100, and the orders
+// of the client whose order count is nearest 2,500.
 #include "bench/uConsultas.h"
 
 #include "frame/uTParametro.h"
@@ -55,6 +56,22 @@ TValores valoresPesquisa(const QDate& inicio, const QDate& fim)
                     {u"pCdCaixaVolume"_s, 0}};
 }
 
+TDataPacket listarProcessar(const QDate& inicio, const QDate& fim)
+{
+    return TSaida::ListarSaidasProcessar(1, {}, {}, inicio.toString(u"dd/MM/yyyy"_s),
+                                         fim.toString(u"dd/MM/yyyy"_s), {}, {}, {}, {}, {}, false, false, 0,
+                                         false);
+}
+
+TValores valoresProcessar(const QDate& inicio, const QDate& fim)
+{
+    return TValores{{u"pCdSaidaTipo"_s, 1},
+                    {u"pDtSaidaInicial"_s, inicio.toString(u"yyyy-MM-dd"_s)},
+                    {u"pDtSaidaFinalSeguinte"_s, fim.addDays(1).toString(u"yyyy-MM-dd"_s)},
+                    {u"pCdRotaInicial"_s, 0},
+                    {u"pCdRotaFinal"_s, 99999999}};
+}
+
 QDate inicioDoMes()
 {
     return QDate(diaDoMeio().year(), diaDoMeio().month(), 1);
@@ -72,6 +89,14 @@ const TCasoConsulta pesquisarDia(
 const TCasoConsulta pesquisarMes(
     "Saida.PesquisarMes", [] { return pesquisar(inicioDoMes(), fimDoMes()); },
     [] { return valoresPesquisa(inicioDoMes(), fimDoMes()); });
+
+const TCasoConsulta processarDia(
+    "Saida.ListarSaidasProcessarDia", [] { return listarProcessar(diaDoMeio(), diaDoMeio()); },
+    [] { return valoresProcessar(diaDoMeio(), diaDoMeio()); });
+
+const TCasoConsulta processarMes(
+    "Saida.ListarSaidasProcessarMes", [] { return listarProcessar(inicioDoMes(), fimDoMes()); },
+    [] { return valoresProcessar(inicioDoMes(), fimDoMes()); });
 
 const TCasoConsulta listarVolumes(
     "Saida.ListarVolumes", [] { return TSaida::ListarSaidasVolumesCliente(saidaCom100Linhas()); },

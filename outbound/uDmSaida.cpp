@@ -43,6 +43,17 @@ void filtrar(QString& pSql, QVariantList& pValores, const TDialetoSql& pDialeto,
     }
 }
 
+// The order code and a part of its document, on the order row "s".
+void filtrarCodigoEDocumento(QString& pSql, QVariantList& pValores, const TDialetoSql& pDialeto,
+                             const QString& pCodigo, const QString& pDocumento)
+{
+    filtrar(pSql, pValores, pDialeto, u"s.cdSaida"_s, pCodigo, u"pCdSaida"_s);
+    if (pDocumento != u"%"_s) {
+        pSql += u" AND s.nrDocumento LIKE :pNrDocumento"_s;
+        pValores << QString(u'%' + pDocumento + u'%');
+    }
+}
+
 // The search's measures in m³ and kg of the sums of cm³ and g "volFrac", "pesoFrac",
 // "volFech" and "pesoFech", each read through pColuna.
 QString medidas(const TDialetoSql& d, const std::function<QString(const QString&)>& pColuna,
@@ -91,7 +102,7 @@ TdmSaida::TdmSaida()
                       u" = 2 THEN 2 ELSE 3 END WHEN 3 THEN 3 WHEN 4 THEN 3 WHEN 5 THEN 3 WHEN 6 THEN 3 "
                       u"WHEN 7 THEN 4 WHEN 8 THEN 5 WHEN 9 THEN 5 WHEN 10 THEN 5 WHEN 11 THEN 6 "
                       u"ELSE cdSaidaStatus END WHERE cdSaida = :pCdSaida"_s),
-      qryPesquisar(TdmPrincipal::Principal()),
+      qryPesquisar(TdmPrincipal::Principal()), qryListarSaidasProcessar(TdmPrincipal::Principal()),
       qryListarVolumes(
           TdmPrincipal::Principal(),
           u"SELECT v.cdVolume, v.nrVolume, v.cdCaixaTipo, ct.nmCaixaTipo, v.cdCaixa, v.cdVolumeStatus, "
@@ -207,11 +218,7 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
                       u"JOIN tbCliente c ON c.cdCliente = s.cdCliente "
                       u"WHERE s.dtSaida >= :pDtSaidaInicial AND s.dtSaida < :pDtSaidaFinalSeguinte "
                       u"AND COALESCE(c.cdRota, 0) BETWEEN :pCdRotaInicial AND :pCdRotaFinal"_s;
-    filtrar(pedidos, valores, d, u"s.cdSaida"_s, f.Codigo, u"pCdSaida"_s);
-    if (f.Documento != u"%"_s) {
-        pedidos += u" AND s.nrDocumento LIKE :pNrDocumento"_s;
-        valores << QString(u'%' + f.Documento + u'%');
-    }
+    filtrarCodigoEDocumento(pedidos, valores, d, f.Codigo, f.Documento);
     filtrar(pedidos, valores, d, u"s.cdSaidaTipo"_s, f.Tipo, u"pCdSaidaTipo"_s);
     filtrar(pedidos, valores, d, u"s.cdSaidaStatus"_s, f.Status, u"pCdSaidaStatus"_s);
     filtrar(pedidos, valores, d, u"s.cdCliente"_s, f.Cliente, u"pCdCliente"_s);
@@ -286,6 +293,46 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
     if (qryPesquisar.SQL() != sql)
         qryPesquisar.setSQL(sql);
     return qryPesquisar.Listar(valores);
+}
+
+TDataPacket TdmSaida::ListarSaidasProcessar(const TFiltroProcessar& f)
+{
+    const TDialetoSql& d = qryListarSaidasProcessar.Conexao().Dialeto();
+    QVariantList valores{f.Tipo, f.DataInicial, f.DataFinal.addDays(1), f.RotaInicial, f.RotaFinal};
+    // The ordered lines are joined so that the sector filter and the blocking test read the
+    // same lines: every line without a sector filter, the lines of that sector with one.
+    QString sql =
+        u"SELECT s.cdSaida, s.dtSaida, s.nrDocumento, s.cdSaidaStatus, COALESCE(c.cdRota, 0) AS cdRota, "
+        u"c.nmCliente, COALESCE(r.cdCaixaTipo, 0) AS cdCaixaTipo, COALESCE(ct.Volume, 0) AS Volume, "
+        u"COALESCE(ct.Capacidade, 0) AS Capacidade, COALESCE(ct.Aproveitamento, 0) AS Aproveitamento, "
+        u"COALESCE((SELECT MIN(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida), 0) "
+        u"AS cdStatusMinimo, "
+        u"COALESCE((SELECT MAX(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida), 0) "
+        u"AS cdStatusMaximo, "
+        u"MAX(CASE WHEN COALESCE(p.cdEndereco, 0) = 0 AND EXISTS (SELECT 1 FROM Estoque es "
+        u"WHERE es.COD_PROD = p.cdProduto) THEN 1 ELSE 0 END) AS Bloqueada "
+        u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente "
+        u"JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida JOIN tbProduto p ON p.cdProduto = sp.cdProduto "
+        u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco "
+        u"LEFT JOIN tbRota r ON r.cdRota = c.cdRota LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = "
+        u"r.cdCaixaTipo "
+        u"WHERE s.cdSaidaTipo = :pCdSaidaTipo AND s.dtSaida >= :pDtSaidaInicial "
+        u"AND s.dtSaida < :pDtSaidaFinalSeguinte "
+        u"AND COALESCE(c.cdRota, 0) BETWEEN :pCdRotaInicial AND :pCdRotaFinal"_s;
+    filtrarCodigoEDocumento(sql, valores, d, f.Codigo, f.Documento);
+    filtrar(sql, valores, d, u"e.CdEnderecoSetor"_s, f.Setor, u"pCdEnderecoSetor"_s);
+    filtrar(sql, valores, d, u"s.cdSaidaStatus"_s, f.Status, u"pCdSaidaStatus"_s);
+    filtrar(sql, valores, d, u"s.cdCliente"_s, f.Cliente, u"pCdCliente"_s);
+    if (f.ComVolumes)
+        sql += u" AND EXISTS (SELECT 1 FROM tbSaidaVolume vc WHERE vc.cdSaida = s.cdSaida)"_s;
+    else if (f.NaoProcessados)
+        sql += u" AND s.DataHoraProcessamento IS NULL "
+               u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolume vc WHERE vc.cdSaida = s.cdSaida)"_s;
+    sql += u" GROUP BY s.cdSaida, s.dtSaida, s.nrDocumento, s.cdSaidaStatus, c.cdRota, c.nmCliente, "
+           u"r.cdCaixaTipo, ct.Volume, ct.Capacidade, ct.Aproveitamento ORDER BY s.cdSaida"_s;
+    if (qryListarSaidasProcessar.SQL() != sql)
+        qryListarSaidasProcessar.setSQL(sql);
+    return qryListarSaidasProcessar.Listar(valores);
 }
 
 TDataPacket TdmSaida::ListarVolumes(qint64 pCdSaida)

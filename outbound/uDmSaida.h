@@ -35,6 +35,27 @@ struct TFiltroSaidas
     bool ClienteOculto = false;
 };
 
+// The filters of the processing list, already normalised by TSaida::ListarSaidasProcessar.
+// Text filters as in TFiltroSaidas ("%": any).
+struct TFiltroProcessar
+{
+    int Tipo = 0;
+    QString Codigo;
+    // "%" or the part of the document looked for.
+    QString Documento;
+    QDate DataInicial;
+    QDate DataFinal;
+    qint64 RotaInicial = 0;
+    qint64 RotaFinal = 0;
+    QString Setor;
+    QString Status;
+    QString Cliente;
+    // Only orders that already have volumes.
+    bool ComVolumes = false;
+    // Only orders never processed (no processing time and no volume); ignored with ComVolumes.
+    bool NaoProcessados = false;
+};
+
 class TdmSaida : public TDataModule<TdmSaida, &dmSaida>
 {
 public:
@@ -61,6 +82,10 @@ public:
     TDataPacket AtualizarStatus(qint64 pCdSaida);
 
     TDataPacket Pesquisar(const TFiltroSaidas& pFiltro);
+    // The orders to process: cdSaida, dtSaida, nrDocumento, cdSaidaStatus, cdRota, nmCliente,
+    // cdCaixaTipo, Volume, Capacidade, Aproveitamento (the box type of the client's route),
+    // cdStatusMinimo, cdStatusMaximo, Bloqueada; by code.
+    TDataPacket ListarSaidasProcessar(const TFiltroProcessar& pFiltro);
     TDataPacket ListarVolumes(qint64 pCdSaida);
     TDataPacket ListarItens(qint64 pCdSaida, const QString& pMascaraPicking);
     TDataPacket ListarSaidasCliente(int pCdCliente);
@@ -89,6 +114,7 @@ private:
     TQuery qryLerStatus;
     TQuery QryPesquisa;
     TQuery qryPesquisar;
+    TQuery qryListarSaidasProcessar;
     TQuery qryListarVolumes;
     TQuery qryListarItens;
     TQuery qryListarSaidasCliente;

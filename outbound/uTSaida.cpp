@@ -40,6 +40,27 @@ qint64 numero(const QString& pTexto, const QString& pMensagem)
         throw Exception(pMensagem);
     return valor;
 }
+
+// One bound of a range given alone stands for both.
+void umValeOsDois(QString& pInicial, QString& pFinal)
+{
+    if (pInicial.isEmpty() != pFinal.isEmpty()) {
+        if (pInicial.isEmpty())
+            pInicial = pFinal;
+        else
+            pFinal = pInicial;
+    }
+}
+
+// The route range of the order lists: one bound alone stands for both, blank is any route.
+void faixaDeRotas(QString pInicial, QString pFinal, qint64& pRotaInicial, qint64& pRotaFinal)
+{
+    pInicial = pInicial.trimmed();
+    pFinal = pFinal.trimmed();
+    umValeOsDois(pInicial, pFinal);
+    pRotaInicial = pInicial.isEmpty() ? 0 : numero(pInicial, u"Rota Inicial inválida!"_s);
+    pRotaFinal = pFinal.isEmpty() ? 99999999 : numero(pFinal, u"Rota Final inválida!"_s);
+}
 } // namespace
 
 TSaida::TSaida() : FTipo(std::make_unique<TSaidaTipo>()), FStatus(std::make_unique<TSaidaStatus>()) {}
@@ -285,12 +306,7 @@ TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDa
         pDataFinal.clear();
     }
     // 2. One date alone stands for both.
-    if (pDataInicial.isEmpty() != pDataFinal.isEmpty()) {
-        if (pDataInicial.isEmpty())
-            pDataInicial = pDataFinal;
-        else
-            pDataFinal = pDataInicial;
-    }
+    umValeOsDois(pDataInicial, pDataFinal);
     TFiltroSaidas f;
     f.Codigo = pCodigo;
     f.Documento = pDocumento;
@@ -302,16 +318,7 @@ TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDa
     ValidarParametroTexto(pLacre);
     f.Lacre = pLacre;
     // 4. Route bounds: one alone stands for both.
-    pRotaInicial = pRotaInicial.trimmed();
-    pRotaFinal = pRotaFinal.trimmed();
-    if (pRotaInicial.isEmpty() != pRotaFinal.isEmpty()) {
-        if (pRotaInicial.isEmpty())
-            pRotaInicial = pRotaFinal;
-        else
-            pRotaFinal = pRotaInicial;
-    }
-    f.RotaInicial = pRotaInicial.isEmpty() ? 0 : numero(pRotaInicial, u"Rota Inicial inválida!"_s);
-    f.RotaFinal = pRotaFinal.isEmpty() ? 99999999 : numero(pRotaFinal, u"Rota Final inválida!"_s);
+    faixaDeRotas(pRotaInicial, pRotaFinal, f.RotaInicial, f.RotaFinal);
     // 5. The other filters.
     ValidarParametroTexto(pTipo);
     ValidarParametroTexto(pSetor);
@@ -323,6 +330,56 @@ TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDa
     f.Cliente = pCliente;
     f.ClienteOculto = DadosClienteOcultos();
     return modulo().Pesquisar(f);
+}
+
+TDataPacket TSaida::ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento,
+                                          QString pDataInicial, QString pDataFinal, QString pRotaInicial,
+                                          QString pRotaFinal, QString pSetor, QString pStatus,
+                                          QString pCliente, bool Reprocessar, bool Imprimir,
+                                          int /*pTipoCaixa*/, bool ApenasPedidosNaoProcessados)
+{
+    // 1. A code or a document leaves out the dates and the route bounds.
+    pDataInicial = semMascaraVazia(pDataInicial);
+    pDataFinal = semMascaraVazia(pDataFinal);
+    ValidarParametroTexto(pCodigo);
+    ValidarParametroTexto(pDocumento);
+    const bool porPedido = pCodigo != u"%"_s || pDocumento != u"%"_s;
+    if (porPedido) {
+        pDataInicial.clear();
+        pDataFinal.clear();
+        pRotaInicial.clear();
+        pRotaFinal.clear();
+    }
+    // 2. One date alone stands for both; without a code or a document a date is required.
+    umValeOsDois(pDataInicial, pDataFinal);
+    TFiltroProcessar f;
+    if (!pDataInicial.isEmpty())
+        f.DataInicial = ValidarData(pDataInicial, u"Data Inicial"_s);
+    else if (porPedido)
+        f.DataInicial = QDate(2000, 1, 1);
+    else
+        throw Exception(u"Data Inicial inválida!"_s);
+    if (!pDataFinal.isEmpty())
+        f.DataFinal = ValidarData(pDataFinal, u"Data Final"_s);
+    else if (porPedido)
+        f.DataFinal = QDate(3000, 1, 1);
+    else
+        throw Exception(u"Data Final inválida!"_s);
+    // 3. One route bound alone stands for both.
+    faixaDeRotas(pRotaInicial, pRotaFinal, f.RotaInicial, f.RotaFinal);
+    ValidarParametroTexto(pSetor);
+    ValidarParametroTexto(pStatus);
+    ValidarParametroTexto(pCliente);
+    f.Tipo = pCodigoTipo;
+    f.Codigo = pCodigo;
+    f.Documento = pDocumento;
+    f.Setor = pSetor;
+    f.Status = pStatus;
+    f.Cliente = pCliente;
+    // 4. The extra condition.
+    f.ComVolumes = Imprimir || Reprocessar;
+    f.NaoProcessados = !f.ComVolumes && ApenasPedidosNaoProcessados;
+    return modulo().ListarSaidasProcessar(f);
 }
 
 void TSaida::Excluir(qint64 pCodigo, THistorico& pHistorico)

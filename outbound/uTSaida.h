@@ -125,6 +125,18 @@ public:
                                  QString pDocumento, QString pCaixa, QString pLacre, QString pRotaInicial,
                                  QString pRotaFinal, QString pTipo, QString pSetor, QString pStatus,
                                  QString pCliente);
+    // The orders of type pCodigoTipo to process (texts as typed; blank: any), as
+    // TdmSaida::ListarSaidasProcessar gives them. A code or a document makes the dates and the
+    // route bounds ignored; one date or one route bound alone stands for both. Dates
+    // "dd/mm/yyyy", each day counted whole; without a code or a document a date is required
+    // ("Data Inicial inválida!" / "Data Final inválida!"). With Imprimir or Reprocessar only
+    // orders that have volumes; otherwise, with ApenasPedidosNaoProcessados, only orders never
+    // processed and without volumes. pTipoCaixa is accepted and not used.
+    static TDataPacket ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento,
+                                             QString pDataInicial, QString pDataFinal, QString pRotaInicial,
+                                             QString pRotaFinal, QString pSetor, QString pStatus,
+                                             QString pCliente, bool Reprocessar, bool Imprimir,
+                                             int pTipoCaixa, bool ApenasPedidosNaoProcessados);
     // Deletes an order that has no volume, with the audit row "Excluída" (function 30), in a
     // transaction of its own; its ordered lines stay.
     static void Excluir(qint64 pCodigo, THistorico& pHistorico);
