@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
+#include "frame/data/uConexao.h"
 #include "frame/uLoggerSingleton.h"
 
 #include <cxxabi.h>
@@ -44,6 +45,15 @@ void TPadrao::LogExceptionSemPrefixo(const QString& msg) const
 {
     vLogger().RegistrarLog(Prefixo() + msg, llError);
     throw Exception(msg);
+}
+
+void TPadrao::LogExceptionExcetoQueda(const Exception& e) const
+{
+    if (TConexao::ErroDeConexao(e)) {
+        LogError(e.Message());
+        throw;
+    }
+    LogException(e.Message());
 }
 
 void TPadrao::LogExceptionFmt(const QString& msg, const QVariantList& argumentos) const

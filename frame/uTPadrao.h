@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+class Exception;
 class TLoggerSingleton;
 
 class TPadrao
@@ -27,6 +28,9 @@ protected:
     // Logs the message behind the class name like LogException, but raises it as it is:
     // for messages that must reach the user exactly as written.
     [[noreturn]] void LogExceptionSemPrefixo(const QString& msg) const;
+    // For a handler: a lost connection is logged and raised again as it is (callers tell it
+    // by its code); any other failure is logged and raised behind the class name.
+    [[noreturn]] void LogExceptionExcetoQueda(const Exception& e) const;
     void LogFmt(const QString& msg, const QVariantList& argumentos = {}) const;
     void LogWarnFmt(const QString& msg, const QVariantList& argumentos = {}) const;
     void LogError(const QString& msg) const;

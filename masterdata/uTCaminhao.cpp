@@ -151,12 +151,7 @@ void TCaminhao::Salvar(THistorico& pHistorico)
         FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico,
                                             u"Código do Caminhão não encontrado!"_s);
     } catch (const Exception& e) {
-        // A lost connection is said as it is; any other failure behind the class name.
-        if (TConexao::ErroDeConexao(e)) {
-            LogError(e.Message());
-            throw;
-        }
-        LogException(e.Message());
+        LogExceptionExcetoQueda(e);
     }
     FPlaca = placa;
 }

@@ -126,12 +126,7 @@ void TMotorista::Salvar(const TDataPacket& pTelefones, THistorico& pHistorico)
         FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico,
                                             u"Código do Motorista não encontrado!"_s);
     } catch (const Exception& e) {
-        // A lost connection is said as it is; any other failure behind the class name.
-        if (TConexao::ErroDeConexao(e)) {
-            LogError(e.Message());
-            throw;
-        }
-        LogException(e.Message());
+        LogExceptionExcetoQueda(e);
     }
     FCPF = cpf;
 }

@@ -53,11 +53,7 @@ void TCaixaMotivoRetirada::Salvar(THistorico& pHistorico)
     try {
         FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, naoEncontrado());
     } catch (const Exception& e) {
-        if (TConexao::ErroDeConexao(e)) {
-            LogError(e.Message());
-            throw;
-        }
-        LogException(e.Message());
+        LogExceptionExcetoQueda(e);
     }
 }
 

@@ -106,12 +106,7 @@ void TCaixaTipo::Salvar(THistorico& pHistorico)
     try {
         FCodigo = TGravacaoCadastro::Salvar(dm.Conexao(), FCodigo, passos, pHistorico, naoEncontrado());
     } catch (const Exception& e) {
-        // A lost connection is said as it is; any other failure behind the class name.
-        if (TConexao::ErroDeConexao(e)) {
-            LogError(e.Message());
-            throw;
-        }
-        LogException(e.Message());
+        LogExceptionExcetoQueda(e);
     }
 }
 
