@@ -9,7 +9,8 @@ source "$WMS_ROOT/scripts/setup.sh"
 wms_install_packages
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-wms_build test -DCMAKE_BUILD_TYPE=Debug -DWMS_SANITIZE=ON -DWMS_WERROR=$werror -DWMS_TESTS=ON -DWMS_BENCH=ON
+wms_build test -DCMAKE_BUILD_TYPE=Debug -DWMS_SANITIZE=ON -DWMS_WERROR=$werror -DWMS_TESTS=ON -DWMS_BENCH=ON \
+  -DWMS_BIBLIOTECA_COMPARTILHADA=ON
 
 # A PostgreSQL server of our own, on a free local port, removed at the end whatever happens.
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)

@@ -1,0 +1,7 @@
+#include "stock/uTEntrada.h"
+
+using namespace Qt::StringLiterals;
+
+TEntrada::TEntrada() = default;
+
+TEntrada::~TEntrada() = default;
