@@ -295,10 +295,23 @@ TDataPacket TdmSaida::Pesquisar(const TFiltroSaidas& f)
     return qryPesquisar.Listar(valores);
 }
 
+void CondicoesProcessar(QString& pSql, QVariantList& pValores, const TDialetoSql& pDialeto,
+                        const TFiltroProcessar& f)
+{
+    pSql += u"s.cdSaidaTipo = :pCdSaidaTipo AND s.dtSaida >= :pDtSaidaInicial "
+            u"AND s.dtSaida < :pDtSaidaFinalSeguinte "
+            u"AND COALESCE(c.cdRota, 0) BETWEEN :pCdRotaInicial AND :pCdRotaFinal"_s;
+    pValores << f.Tipo << f.DataInicial << f.DataFinal.addDays(1) << f.RotaInicial << f.RotaFinal;
+    filtrarCodigoEDocumento(pSql, pValores, pDialeto, f.Codigo, f.Documento);
+    filtrar(pSql, pValores, pDialeto, u"e.CdEnderecoSetor"_s, f.Setor, u"pCdEnderecoSetor"_s);
+    filtrar(pSql, pValores, pDialeto, u"s.cdSaidaStatus"_s, f.Status, u"pCdSaidaStatus"_s);
+    filtrar(pSql, pValores, pDialeto, u"s.cdCliente"_s, f.Cliente, u"pCdCliente"_s);
+}
+
 TDataPacket TdmSaida::ListarSaidasProcessar(const TFiltroProcessar& f)
 {
     const TDialetoSql& d = qryListarSaidasProcessar.Conexao().Dialeto();
-    QVariantList valores{f.Tipo, f.DataInicial, f.DataFinal.addDays(1), f.RotaInicial, f.RotaFinal};
+    QVariantList valores;
     // The ordered lines are joined so that the sector filter and the blocking test read the
     // same lines: every line without a sector filter, the lines of that sector with one.
     QString sql =
@@ -316,13 +329,8 @@ TDataPacket TdmSaida::ListarSaidasProcessar(const TFiltroProcessar& f)
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco "
         u"LEFT JOIN tbRota r ON r.cdRota = c.cdRota LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = "
         u"r.cdCaixaTipo "
-        u"WHERE s.cdSaidaTipo = :pCdSaidaTipo AND s.dtSaida >= :pDtSaidaInicial "
-        u"AND s.dtSaida < :pDtSaidaFinalSeguinte "
-        u"AND COALESCE(c.cdRota, 0) BETWEEN :pCdRotaInicial AND :pCdRotaFinal"_s;
-    filtrarCodigoEDocumento(sql, valores, d, f.Codigo, f.Documento);
-    filtrar(sql, valores, d, u"e.CdEnderecoSetor"_s, f.Setor, u"pCdEnderecoSetor"_s);
-    filtrar(sql, valores, d, u"s.cdSaidaStatus"_s, f.Status, u"pCdSaidaStatus"_s);
-    filtrar(sql, valores, d, u"s.cdCliente"_s, f.Cliente, u"pCdCliente"_s);
+        u"WHERE "_s;
+    CondicoesProcessar(sql, valores, d, f);
     if (f.ComVolumes)
         sql += u" AND EXISTS (SELECT 1 FROM tbSaidaVolume vc WHERE vc.cdSaida = s.cdSaida)"_s;
     else if (f.NaoProcessados)

@@ -56,6 +56,15 @@ struct TFiltroProcessar
     bool NaoProcessados = false;
 };
 
+class TDialetoSql;
+
+// The conditions of the processing list appended to pSql (after its "WHERE") with their values:
+// the order "s" of the type, dates, client route, code, document, status and client, and the
+// sector of the picking address "e" of its ordered product. Shared by the list and the
+// closed-case label data, so that both pick the same orders.
+void CondicoesProcessar(QString& pSql, QVariantList& pValores, const TDialetoSql& pDialeto,
+                        const TFiltroProcessar& pFiltro);
+
 class TdmSaida : public TDataModule<TdmSaida, &dmSaida>
 {
 public:

@@ -9,11 +9,13 @@
 #include "frame/uTParametro.h"
 #include "masterdata/uTCliente.h"
 #include "outbound/uDmSaida.h"
+#include "outbound/uFiltroProcessar.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTEstoqueReserva.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -332,11 +334,9 @@ TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDa
     return modulo().Pesquisar(f);
 }
 
-TDataPacket TSaida::ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento,
-                                          QString pDataInicial, QString pDataFinal, QString pRotaInicial,
-                                          QString pRotaFinal, QString pSetor, QString pStatus,
-                                          QString pCliente, bool Reprocessar, bool Imprimir,
-                                          int /*pTipoCaixa*/, bool ApenasPedidosNaoProcessados)
+TFiltroProcessar FiltroProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento, QString pDataInicial,
+                                 QString pDataFinal, QString pRotaInicial, QString pRotaFinal, QString pSetor,
+                                 QString pStatus, QString pCliente)
 {
     // 1. A code or a document leaves out the dates and the route bounds.
     pDataInicial = semMascaraVazia(pDataInicial);
@@ -376,6 +376,19 @@ TDataPacket TSaida::ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QStr
     f.Setor = pSetor;
     f.Status = pStatus;
     f.Cliente = pCliente;
+    return f;
+}
+
+TDataPacket TSaida::ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento,
+                                          QString pDataInicial, QString pDataFinal, QString pRotaInicial,
+                                          QString pRotaFinal, QString pSetor, QString pStatus,
+                                          QString pCliente, bool Reprocessar, bool Imprimir,
+                                          int /*pTipoCaixa*/, bool ApenasPedidosNaoProcessados)
+{
+    TFiltroProcessar f =
+        FiltroProcessar(pCodigoTipo, std::move(pCodigo), std::move(pDocumento), std::move(pDataInicial),
+                        std::move(pDataFinal), std::move(pRotaInicial), std::move(pRotaFinal),
+                        std::move(pSetor), std::move(pStatus), std::move(pCliente));
     // 4. The extra condition.
     f.ComVolumes = Imprimir || Reprocessar;
     f.NaoProcessados = !f.ComVolumes && ApenasPedidosNaoProcessados;

@@ -172,6 +172,38 @@ public:
     static TDataPacket ProducaoDiariaExcl(int pMes, int PAno);
     static TDataPacket DhsSaidaAnual(int pAnoBase, int pMesBase);
 
+    // ---- processing plans and separation labels (uTSaidaProcessamento.cpp)
+
+    // The closed-case plan of the order: per line reaching one package, the pallet stock rows
+    // of its lots with the product's minimum shelf life (Ordem 1) and, when saiBuscarAreaEspera
+    // is 1, the waiting-area rows (Ordem 2), less their reservations (kinds 4 and 7 on pallets)
+    // and, when saiDesconsiderarReposicao is 1, the collections of open replenishments not yet
+    // started; rows still reaching one package, by product, Ordem, expiry, entry day and address:
+    // Ordem, cdProduto, Embalagem, qtCaixas, cdEstoqueTipo, cdEndereco, nmEndereco, cdLote,
+    // dtVencimento, dtEntrada, qtDisponivel.
+    TDataPacket ListarCaixaFechada() const;
+    // The fractional plan of the order: per line whose units not yet in a volume reach one
+    // package and whose free stock (address stock of lots with the shelf life, waiting area
+    // when saiBuscarAreaEspera is 1, less blocking reservations and the returnable boxes of
+    // other orders of the type not yet in separation) reaches one package: cdProduto,
+    // qtEmbalagem, qtSolicitada (the units left), VolumeProduto, PesoProduto, cdEnderecoRua,
+    // nmEndereco (picking address), qtDisponivel.
+    TDataPacket ListarCaixaFracionada() const;
+    // The closed-case volumes (box type 0) at status 1 of the orders the processing list gives
+    // for the same filters, one row per lot row: cdSaida, dtSaida, cdRota, cdCliente (last three
+    // digits), cdVolume, nrVolume, cdProduto, nmProduto, nmEnderecoProduto, nmLote,
+    // dtVencimento, qtSolicitada, cdEstoqueTipo, nmEnderecoEstoque ("Área de Espera" for kind
+    // 1); by kind, stock address descending, product, route, client, order and volume number.
+    // Imprimir is accepted and not used.
+    static TDataPacket EtiquetaSeparacao(int pCodigoTipo, QString pCodigo, QString pDocumento,
+                                         QString pDataInicial, QString pDataFinal, QString pRotaInicial,
+                                         QString pRotaFinal, QString pSetor, QString pStatus,
+                                         QString pCliente, bool Imprimir);
+    // cdSaida, cdVolume, nrVolume of the order's returnable-box volumes at status 1, by code.
+    static TDataPacket EtqSeparacaoFracionada(qint64 vCdSaida);
+    // Whether the volume holds a product whose picking address is in the sector.
+    static bool EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor);
+
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);

@@ -124,6 +124,38 @@ public:
     static TDataPacket RelatorioAnaliseUsuario(int pCdUsuario, const QString& pDataInicial,
                                                const QString& pDataFinal);
 
+    // ---- processing and lot reservation (uTSaidaVolumeProcessamento.cpp)
+
+    // A new volume of the order with that box type (0: closed case) at status 1, code the
+    // largest + 1 over all volumes, number the largest of the order + 1, read back with
+    // PegarVolume; inside the caller's transaction when one is open.
+    static std::unique_ptr<TSaidaVolume> CriarVolume(qint64 pCodigoSaida, int pTipoCaixa);
+    // Adds the units to both the requested and the attended units of the volume's row of the
+    // product, or inserts that row with the package; inside the caller's transaction.
+    void InserirProduto(qint64 pCodigoProduto, int pQuantidade, int pEmbalagem);
+    // Adds the units to both quantities of the volume's row of that lot, kind and address
+    // (0: none; the row without address matches), or inserts it; inside the caller's
+    // transaction.
+    void InserirLote(int pCodigoLote, int pTipoEstoque, int pEndereco, int pQuantidade);
+    // Assigns the volume's units to lots, kinds and addresses and reserves them, in one
+    // transaction (the caller's when one is open): the volume's lot rows are replaced, each
+    // product walked over its stock rows (picking, then other addresses, then the waiting area
+    // when saiBuscarAreaEspera is 1; earliest expiry, then earliest entry) in whole packages;
+    // with saiTipoSeparacao "Pallet" a row records its own kind and address, otherwise kind 4
+    // at the product's picking address. Units no row covers stay unassigned. Raises "Operação
+    // inválida!\r\nNão existe estoque disponível ..." when no product has stock and "...
+    // possui Produtos sem cadastro de Endereço. ..." for a product without picking address
+    // outside "Pallet"; a failure leaves no lot row and no reservation of the run.
+    void ReservarLotes();
+    // Replaces the volume's outbound reservations by one per lot row (requested units).
+    void InserirReservas();
+    // Starts the separation (status 3) of a volume printed (2), or processed (1) when the
+    // collector separates; with pReservarLote the lots are reserved first, in one transaction.
+    // Other statuses are refused with the reason ("... já foi Inicializado.", "... já foi
+    // Registrado na Expedição.", "... já foi Finalizado.", "... foi Cancelado.", "... precisa ser
+    // Processado/Impresso antes da Inicialização.").
+    void RegistrarInicializado(THistorico& pHistorico, bool pReservarLote, bool SeparacaoColetor);
+
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);

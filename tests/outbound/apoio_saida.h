@@ -115,6 +115,21 @@ public:
         return Valor(QStringLiteral("SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"), {volume})
             .toInt();
     }
+    // Waiting-area stock of a lot with its entry time.
+    void Espera(int lote, int quantidade, const QDateTime& entrada) const
+    {
+        Executar(
+            QStringLiteral("INSERT INTO tbEstoqueEspera (cdLote, qtLote, dtEntrada) VALUES (:l, :q, :d)"),
+            {lote, quantidade, entrada});
+    }
+    // A reservation of a lot at a kind and address (0: none) for a reason and record.
+    void Reserva(int tipo, int endereco, int lote, int quantidade, int motivo, qint64 registro) const
+    {
+        Executar(
+            QStringLiteral("INSERT INTO tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
+                           "cdReservaMotivo, cdRegistro) VALUES (:t, :e, :l, :q, :m, :r)"),
+            {tipo, endereco > 0 ? QVariant(endereco) : QVariant(), lote, quantidade, motivo, registro});
+    }
 };
 
 // Sector 2 with picking address A ("010100001"), pallet address B ("010102001") and the

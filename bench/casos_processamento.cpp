@@ -1,0 +1,138 @@
+// The processing road of an order as the floor's processing runs it: the lot reservation of
+// the volume whose line count is nearest 20 (run inside a transaction that is rolled back, then
+// its stock rows listed: the figure is the whole reservation beside its stock statement), the
+// closed-case and fractional plans of the order whose line count is nearest 11, the closed-case
+// label data of one day; and the box, box type and withdrawal reason searches.
+#include "bench/uConsultas.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uTransacao.h"
+#include "frame/uTParametro.h"
+#include "outbound/uDmSaidaProcessamento.h"
+#include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaMotivoRetirada.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolume.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+qint64 volumeCom20Linhas()
+{
+    static const qint64 volume = ValorDoBanco(u"SELECT cdVolume FROM tbSaidaVolumeProduto GROUP BY cdVolume "
+                                              u"ORDER BY ABS(COUNT(*) - 20), cdVolume LIMIT 1"_s)
+                                     .toLongLong();
+    return volume;
+}
+
+qint64 saidaCom11Linhas()
+{
+    static const qint64 saida = ValorDoBanco(u"SELECT cdSaida FROM tbSaidaProduto GROUP BY cdSaida "
+                                             u"ORDER BY ABS(COUNT(*) - 11), cdSaida LIMIT 1"_s)
+                                    .toLongLong();
+    return saida;
+}
+
+QDate diaDaSaida()
+{
+    static const QDate dia = QDate::fromString(
+        ValorDoBanco(u"SELECT dtSaida FROM tbSaida WHERE cdSaida = "_s + QString::number(saidaCom11Linhas()))
+            .toString()
+            .left(10),
+        u"yyyy-MM-dd"_s);
+    return dia;
+}
+
+int ligado(const QString& pParametro)
+{
+    return TParametro::PegarParametro(pParametro).trimmed() == u"1"_s ? 1 : 0;
+}
+
+const TCasoConsulta reservarLotes(
+    "SaidaVolume.ReservarLotes",
+    [] {
+        TdmSaidaProcessamento& dm = TdmSaidaProcessamento::Modulo();
+        {
+            TTransacao transacao(dm.Conexao());
+            try {
+                TSaidaVolume::PegarVolume(QString::number(volumeCom20Linhas()))->ReservarLotes();
+            } catch (const Exception&) {
+                // A volume without stock is refused after its stock statement: measured all the same.
+            }
+            transacao.Rollback();
+        }
+        return dm.EstoqueParaReserva(volumeCom20Linhas(), ligado(u"saiBuscarAreaEspera"_s) == 1);
+    },
+    [] {
+        return TValores{{u"pCdVolume"_s, volumeCom20Linhas()},
+                        {u"pCdVolumeEspera"_s, volumeCom20Linhas()},
+                        {u"pAreaEspera"_s, ligado(u"saiBuscarAreaEspera"_s)}};
+    });
+
+const TCasoConsulta caixaFechada(
+    "Saida.ListarCaixaFechada",
+    [] {
+        TSaida saida;
+        saida.setCodigo(saidaCom11Linhas());
+        return saida.ListarCaixaFechada();
+    },
+    [] {
+        return TValores{{u"pDesconsiderarReposicao"_s, ligado(u"saiDesconsiderarReposicao"_s)},
+                        {u"pCdSaida"_s, saidaCom11Linhas()},
+                        {u"pCdSaidaEspera"_s, saidaCom11Linhas()},
+                        {u"pAreaEspera"_s, ligado(u"saiBuscarAreaEspera"_s)}};
+    });
+
+const TCasoConsulta caixaFracionada(
+    "Saida.ListarCaixaFracionada",
+    [] {
+        TSaida saida;
+        saida.setCodigo(saidaCom11Linhas());
+        return saida.ListarCaixaFracionada();
+    },
+    [] {
+        return TValores{{u"pCdSaida"_s, saidaCom11Linhas()},
+                        {u"pCdSaidaItens"_s, saidaCom11Linhas()},
+                        {u"pAreaEspera"_s, ligado(u"saiBuscarAreaEspera"_s)},
+                        {u"pAreaEsperaReservas"_s, ligado(u"saiBuscarAreaEspera"_s)},
+                        {u"pCdSaidaOutras"_s, saidaCom11Linhas()}};
+    });
+
+const TCasoConsulta etiquetaSeparacao(
+    "Saida.EtiquetaSeparacaoDia",
+    [] {
+        const QString dia = diaDaSaida().toString(u"dd/MM/yyyy"_s);
+        return TSaida::EtiquetaSeparacao(1, {}, {}, dia, dia, {}, {}, {}, {}, {}, true);
+    },
+    [] {
+        return TValores{{u"pCdSaidaTipo"_s, 1},
+                        {u"pDtSaidaInicial"_s, diaDaSaida().toString(u"yyyy-MM-dd"_s)},
+                        {u"pDtSaidaFinalSeguinte"_s, diaDaSaida().addDays(1).toString(u"yyyy-MM-dd"_s)},
+                        {u"pCdRotaInicial"_s, 0},
+                        {u"pCdRotaFinal"_s, 99999999}};
+    });
+
+const TCasoConsulta caixas(
+    "Caixa.PesquisarFaixa", [] { return TCaixa::Pesquisar(1, 99999999); },
+    [] {
+        return TValores{{u"pInicial"_s, 1}, {u"pFinal"_s, 99999999}};
+    });
+
+const TCasoConsulta tiposPorNome(
+    "CaixaTipo.PesquisarNome", [] { return TCaixaTipo::Pesquisar({}, u"CAIXA"_s, {}, {}); },
+    [] {
+        return TValores{{u"pCodigo"_s, u"%"_s},
+                        {u"pNome"_s, u"%CAIXA%"_s},
+                        {u"pRastrear"_s, u"%"_s},
+                        {u"pStatus"_s, u"%"_s}};
+    });
+
+const TCasoConsulta motivos(
+    "CaixaMotivoRetirada.Pesquisar", [] { return TCaixaMotivoRetirada::Pesquisar({}, {}); },
+    [] {
+        return TValores{{u"pCodigo"_s, u"%"_s}, {u"pNome"_s, u"%"_s}};
+    });
+} // namespace
