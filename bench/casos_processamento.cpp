@@ -1,8 +1,9 @@
-// The processing road of an order as the floor's processing runs it: the lot reservation of
-// the volume whose line count is nearest 20 (run inside a transaction that is rolled back, then
-// its stock rows listed: the figure is the whole reservation beside its stock statement), the
-// closed-case and fractional plans of the order whose line count is nearest 11, the closed-case
-// label data of one day; and the box, box type and withdrawal reason searches.
+// The processing road of an order as the floor's processing runs it: the lot reservation of a
+// volume of about 20 lines (run inside a transaction that is rolled back, then its stock rows
+// listed: the figure is the whole reservation beside its stock statement), the closed-case and
+// fractional plans of an order of about 11 lines and the closed-case label data of its day
+// (volumes and orders not yet in separation preferred); and the box, box type and withdrawal
+// reason searches.
 #include "bench/uConsultas.h"
 
 #include "frame/core/uException.h"
@@ -20,19 +21,28 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// A volume not yet in separation when there is one, of about 20 lines.
 qint64 volumeCom20Linhas()
 {
-    static const qint64 volume = ValorDoBanco(u"SELECT cdVolume FROM tbSaidaVolumeProduto GROUP BY cdVolume "
-                                              u"ORDER BY ABS(COUNT(*) - 20), cdVolume LIMIT 1"_s)
+    static const qint64 volume = ValorDoBanco(u"SELECT vp.cdVolume FROM tbSaidaVolumeProduto vp JOIN "
+                                              u"tbSaidaVolume v ON v.cdVolume = vp.cdVolume "
+                                              u"GROUP BY vp.cdVolume, v.cdVolumeStatus ORDER BY CASE WHEN "
+                                              u"v.cdVolumeStatus <= 2 THEN 0 ELSE 1 END, "
+                                              u"ABS(COUNT(*) - 20), vp.cdVolume LIMIT 1"_s)
                                      .toLongLong();
     return volume;
 }
 
+// An order not yet in separation when there is one (its lines are still to plan), of about 11
+// lines.
 qint64 saidaCom11Linhas()
 {
-    static const qint64 saida = ValorDoBanco(u"SELECT cdSaida FROM tbSaidaProduto GROUP BY cdSaida "
-                                             u"ORDER BY ABS(COUNT(*) - 11), cdSaida LIMIT 1"_s)
-                                    .toLongLong();
+    static const qint64 saida =
+        ValorDoBanco(u"SELECT sp.cdSaida FROM tbSaidaProduto sp JOIN tbSaida s ON s.cdSaida = sp.cdSaida "
+                     u"GROUP BY sp.cdSaida, s.cdSaidaStatus ORDER BY CASE WHEN s.cdSaidaStatus <= 2 THEN 0 "
+                     u"ELSE 1 END, "
+                     u"ABS(COUNT(*) - 11), sp.cdSaida LIMIT 1"_s)
+            .toLongLong();
     return saida;
 }
 
