@@ -116,6 +116,9 @@ TEST_F(Planos, ClosedCasesSubtractReservationsWaitingAreaAndReplenishment)
     S->Reserva(4, B, 33, 10, 2, 0);
     S->Reserva(1, 0, 33, 6, 2, 0);
     EXPECT_EQ(Fechada(), QStringList{u"1|1|2|4|B|31|20"_s});
+    // The closed-case plan subtracts reservations whatever their reason.
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0"_s);
+    EXPECT_EQ(Fechada(), QStringList{u"1|1|2|4|B|31|20"_s});
     // The waiting area with its own reservations, after the pallets.
     S->Parametro(u"saiBuscarAreaEspera"_s, u"1"_s);
     EXPECT_EQ(Fechada(), (QStringList{u"1|1|2|4|B|31|20"_s, u"2|1|2|1|0|33|24"_s}));
@@ -184,6 +187,10 @@ TEST_F(Planos, FractionalRestAgainstFreeStockAndWhatOthersWereOffered)
     EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|13"_s}));
     S->Parametro(u"saiBuscarAreaEspera"_s, u"1"_s);
     EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|21"_s}));
+    // Only reservations of a blocking reason are promised stock.
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0 WHERE cdReservaMotivo = 2"_s);
+    EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|26"_s}));
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 1 WHERE cdReservaMotivo = 2"_s);
     // What is left of product 1 below one package: no row.
     S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtSolicitada = 27 WHERE cdVolume = 100"_s);
     EXPECT_EQ(Fracionada(), QStringList{u"2|1|4|1|1||2"_s});
