@@ -128,7 +128,9 @@ public:
 
     // A new volume of the order with that box type (0: closed case) at status 1, code the
     // largest + 1 over all volumes, number the largest of the order + 1, read back with
-    // PegarVolume; inside the caller's transaction when one is open.
+    // PegarVolume; inside the caller's transaction when one is open. An order or a box type that
+    // does not exist is refused with "Operação inválida!\r\nA Saída(<order>) ou o Tipo de
+    // Caixa(<type>) não existe.".
     static std::unique_ptr<TSaidaVolume> CriarVolume(qint64 pCodigoSaida, int pTipoCaixa);
     // Adds the units to both the requested and the attended units of the volume's row of the
     // product, or inserts that row with the package; inside the caller's transaction.

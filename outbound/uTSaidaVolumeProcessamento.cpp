@@ -4,6 +4,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uConexao.h"
+#include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTParametro.h"
@@ -34,7 +35,12 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int
         return volume;
     } catch (const Exception& e) {
         transacao.Rollback();
-        TSaidaVolume().LogError(e.Message());
+        const TSaidaVolume log;
+        log.LogError(e.Message());
+        // An order or a box type that does not exist, said in words.
+        if (TQuery::ViolacaoDeChaveEstrangeira(e))
+            throw Exception(u"Operação inválida!\r\nA Saída("_s + QString::number(pCodigoSaida) +
+                            u") ou o Tipo de Caixa("_s + QString::number(pTipoCaixa) + u") não existe."_s);
         throw;
     }
 }

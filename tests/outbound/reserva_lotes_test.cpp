@@ -318,7 +318,10 @@ TEST_F(Reserva, CreatedVolumesAreNumberedOverTheTableAndWithinTheOrder)
     EXPECT_EQ(v3->Numero(), 1);
     EXPECT_EQ(S->StatusDoVolume(103), 1);
     // An order that does not exist leaves nothing behind.
-    EXPECT_FALSE(Erro([] { TSaidaVolume::CriarVolume(999, 0); }).isEmpty());
+    EXPECT_EQ(Erro([] { TSaidaVolume::CriarVolume(999, 0); }),
+              u"Operação inválida!\r\nA Saída(999) ou o Tipo de Caixa(0) não existe."_s);
+    EXPECT_EQ(Erro([] { TSaidaVolume::CriarVolume(1, 77); }),
+              u"Operação inválida!\r\nA Saída(1) ou o Tipo de Caixa(77) não existe."_s);
     EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM tbSaidaVolume"_s).toInt(), 5);
     // The creation is all-or-nothing.
     for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
