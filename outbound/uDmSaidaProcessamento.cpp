@@ -220,7 +220,7 @@ TdmSaidaProcessamento::TdmSaidaProcessamento()
       qryEtqSeparacaoFracionada(
           TdmPrincipal::Principal(),
           u"SELECT cdSaida, cdVolume, nrVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
-          u"AND cdCaixaTipo <> 0 AND cdVolumeStatus = 1 ORDER BY cdVolume"_s),
+          u"AND cdCaixaTipo = 1 AND cdVolumeStatus = 1 ORDER BY cdVolume"_s),
       qryEtqFracionadaPorSetor(TdmPrincipal::Principal(),
                                u"SELECT COUNT(*) FROM tbSaidaVolumeProduto vp "
                                u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto "

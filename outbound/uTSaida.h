@@ -199,7 +199,7 @@ public:
                                          QString pDataInicial, QString pDataFinal, QString pRotaInicial,
                                          QString pRotaFinal, QString pSetor, QString pStatus,
                                          QString pCliente, bool Imprimir);
-    // cdSaida, cdVolume, nrVolume of the order's returnable-box volumes at status 1, by code.
+    // cdSaida, cdVolume, nrVolume of the order's returnable-box volumes (box type 1) at status 1, by code.
     static TDataPacket EtqSeparacaoFracionada(qint64 vCdSaida);
     // Whether the volume holds a product whose picking address is in the sector.
     static bool EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor);
