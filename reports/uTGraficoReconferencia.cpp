@@ -73,18 +73,28 @@ QString Celula(const TGrafico& g)
 TTotaisReconferencia TTotaisReconferencia::De(const TDataPacket& pLinhas)
 {
     TTotaisReconferencia t;
+    if (pLinhas.RecordCount() == 0)
+        return t;
+    // The columns are looked up once: a month holds tens of thousands of rows.
+    const auto coluna = [&pLinhas](const char16_t* nome) {
+        return pLinhas.IndiceDoCampo(QString::fromUtf16(nome));
+    };
+    const int vc = coluna(u"qtVolumesConferidos"), vr = coluna(u"qtVolumesReconferidos"),
+              ic = coluna(u"qtItensConferidos"), ir = coluna(u"qtItensReconferidos"),
+              uc = coluna(u"qtUnidadesConferidas"), ur = coluna(u"qtUnidadesReconferidas"),
+              ve = coluna(u"qtVolumesErros"), ie = coluna(u"qtItensErros");
+    const auto valor = [&pLinhas](int linha, int campo) { return pLinhas.Value(linha, campo).toLongLong(); };
     for (int i = 0; i < pLinhas.RecordCount(); ++i) {
-        t.VC += pLinhas.AsLargeInt(i, u"qtVolumesConferidos"_s) == 1 ? 1 : 0;
-        t.VR += pLinhas.AsLargeInt(i, u"qtVolumesReconferidos"_s) == 1 ? 1 : 0;
-        t.IC += pLinhas.AsLargeInt(i, u"qtItensConferidos"_s);
-        t.IR += pLinhas.AsLargeInt(i, u"qtItensReconferidos"_s);
-        t.UC += pLinhas.AsLargeInt(i, u"qtUnidadesConferidas"_s);
-        t.UR += pLinhas.AsLargeInt(i, u"qtUnidadesReconferidas"_s);
-        t.VE += pLinhas.AsLargeInt(i, u"qtVolumesErros"_s);
-        t.IE += pLinhas.AsLargeInt(i, u"qtItensErros"_s);
+        t.VC += valor(i, vc) == 1 ? 1 : 0;
+        t.VR += valor(i, vr) == 1 ? 1 : 0;
+        t.IC += valor(i, ic);
+        t.IR += valor(i, ir);
+        t.UC += valor(i, uc);
+        t.UR += valor(i, ur);
+        t.VE += valor(i, ve);
+        t.IE += valor(i, ie);
     }
-    if (pLinhas.RecordCount() > 0)
-        t.D = pLinhas.AsLargeInt(0, u"Demanda"_s);
+    t.D = pLinhas.AsLargeInt(0, u"Demanda"_s);
     return t;
 }
 
