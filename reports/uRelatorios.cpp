@@ -15,6 +15,14 @@
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
 #include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
 #include "reports/uFrmRelatorioVincendos.h"
+#include "reports/uFrmRelatorioEficienciaSeparacao.h"
+#include "reports/uFrmRelatorioErrosConferencia.h"
+#include "reports/uFrmRelatorioErrosSeparacao.h"
+#include "reports/uFrmRelatorioFaltasSaida.h"
+#include "reports/uFrmRelatorioProdutividadeConferenciaSaida.h"
+#include "reports/uFrmRelatorioProdutividadeExpedicao.h"
+#include "reports/uFrmRelatorioProdutividadeSeparacao.h"
+#include "reports/uFrmRelatorioSaidaReconferencia.h"
 
 #include <QWidget>
 
@@ -50,4 +58,13 @@ void RegistrarRelatorios()
         const auto container = std::make_unique<TFrmQprEstoqueProdutoSemEndereco>(principal);
         container->Button1Click();
     });
+    TRegistro::Janela<TfrmRelatorioProdutividadeExpedicao>(u"TfrmRelatorioProdutividadeExpedicao"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeConferenciaSaida>(
+        u"TfrmRelatorioProdutividadeConferenciaSaida"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeSeparacao>(u"TfrmRelatorioProdutividadeSeparacao"_s);
+    TRegistro::Janela<TfrmRelatorioEficienciaSeparacao>(u"TfrmRelatorioEficienciaSeparacao"_s);
+    TRegistro::Janela<TfrmRelatorioFaltasSaida>(u"TfrmRelatorioFaltasSaida"_s);
+    TRegistro::Janela<TfrmRelatorioErrosConferencia>(u"TfrmRelatorioErrosConferencia"_s);
+    TRegistro::Janela<TfrmRelatorioErrosSeparacao>(u"TfrmRelatorioErrosSeparacao"_s);
+    TRegistro::Janela<TfrmRelatorioSaidaReconferencia>(u"TfrmRelatorioSaidaReconferencia"_s);
 }

@@ -1,0 +1,30 @@
+#include "reports/uFrmRelatorioErrosSeparacao.h"
+
+#include "frame/data/uClientDataSet.h"
+#include "outbound/uTSaidaVolumeErro.h"
+#include "reports/uIndicadoresCubo.h"
+
+using namespace Qt::StringLiterals;
+using namespace IndicadoresCubo;
+
+TfrmRelatorioErrosSeparacao::TfrmRelatorioErrosSeparacao(QWidget* parent) : TfrmPadraoRelatorioCubo(parent)
+{
+    setWindowTitle(u"Relatório de Erros da Separação"_s);
+    TCubo& c = Cubo();
+    CamposData(c, u"Data"_s);
+    c.AdicionarCampo({u"fldNmErroTipo"_s, u"nmErroTipo"_s, u"Tipo"_s, TAreaCubo::Coluna});
+    Filtro(c, u"cdProduto"_s, u"Cód. Produto"_s);
+    Filtro(c, u"nmProduto"_s, u"Produto"_s);
+    Filtro(c, u"nmEnderecoSetor"_s, u"Setor"_s);
+    Filtro(c, u"Estacao"_s, u"Estação"_s);
+    Dado(c, u"fldQtErro"_s, u"qtErro"_s, u"Qt. Erros"_s);
+    c.TotaisColuna = true;
+    c.TotalGeralColuna = true;
+}
+
+void TfrmRelatorioErrosSeparacao::PesquisarRegistros()
+{
+    cdsRelatorio->Close();
+    Esvaziar(*cboRelatorio);
+    cdsRelatorio->SetData(TSaidaVolumeErro::RelatorioErrosSeparacao(DataInicial(), DataFinal()));
+}
