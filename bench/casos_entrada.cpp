@@ -103,7 +103,6 @@ const TCasoConsulta umProdutoAno(
     [] {
         TValores v = valoresDoAno();
         v.emplace_back(u"pCdProduto"_s, produtoComMaisLinhas());
-        v.emplace_back(u"pCdProdutoLote"_s, produtoComMaisLinhas());
         return v;
     });
 

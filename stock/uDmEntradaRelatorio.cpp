@@ -48,14 +48,26 @@ const std::array<QString, 12>& meses()
     return nomes;
 }
 
-// Twelve sums of pQuantidade, one per month of pData: m1 ... m12.
-QString somasPorMes(const QString& pData, const QString& pQuantidade)
+// The 24 monthly columns of the in/out movement from rows "m" of (cdProduto, mes, qe, qs):
+// EJaneiro, SJaneiro ... EDezembro, SDezembro.
+QString colunasPorMes()
 {
-    const QString mes = dialeto().ParteData(TParteData::Mes, pData);
     QString texto;
-    for (int m = 1; m <= 12; ++m)
-        texto += u", SUM(CASE WHEN "_s + mes + u" = "_s + QString::number(m) + u" THEN COALESCE("_s +
-                 pQuantidade + u", 0) ELSE 0 END) AS m"_s + QString::number(m);
+    for (int m = 1; m <= 12; ++m) {
+        const QString quando = u"SUM(CASE WHEN m.mes = "_s + QString::number(m) + u" THEN m."_s;
+        const QString& nome = meses().at(size_t(m - 1));
+        texto += u", "_s + quando + u"qe ELSE 0 END) AS E"_s + nome + u", "_s + quando +
+                 u"qs ELSE 0 END) AS S"_s + nome;
+    }
+    return texto;
+}
+
+// The same 24 columns read from the pivot "x".
+QString nomesPorMes()
+{
+    QString texto;
+    for (const QString& nome : meses())
+        texto += u", x.E"_s + nome + u", x.S"_s + nome;
     return texto;
 }
 } // namespace
@@ -122,54 +134,47 @@ TDataPacket TdmEntradaRelatorio::RelatorioLotesDivergentes(const TFiltroDivergen
 
 TDataPacket TdmEntradaRelatorio::RelatorioEntradaPorProduto(const TFiltroPorProduto& f)
 {
-    // ent: the receipts of the period; lin: their lines of the product filter with the
-    // product's line count and invoice units; lot: the stored counts above 0 of those receipts
-    // per product and lot name, of the lots of the product and lot filters.
+    // lin: the lines of the period's receipts of the product filter, with the product's line
+    // count and invoice units. Each line meets the lots of its product (one name per lot) that
+    // the receipt stored with units above 0 as accepted, segregated or returned, and that
+    // match the lot filter; a line meeting none stands once with no lot.
     QVariantList valores{f.DataInicial, f.DataFinal.addDays(1)};
     QString linhas =
-        u"SELECT ep.cdEntrada, ent.dtEntrada, t.nmEntradaTipo, s.nmEntradaStatus, ent.nrNotaFiscal, "
+        u"SELECT e.cdEntrada, e.dtEntrada, t.nmEntradaTipo, s.nmEntradaStatus, e.nrNotaFiscal, "
         u"fo.nmFornecedor, ep.cdProduto, p.nmProduto, ep.qtNotaFiscal, "
         u"COUNT(*) OVER (PARTITION BY ep.cdProduto) AS ttlEntradas, "
-        u"SUM(ep.qtNotaFiscal) OVER (PARTITION BY ep.cdProduto) AS ttlNotaFiscal FROM ent "
-        u"JOIN tbEntradaProduto ep ON ep.cdEntrada = ent.cdEntrada "
-        u"JOIN tbEntradaTipo t ON t.cdEntradaTipo = ent.cdEntradaTipo "
-        u"JOIN tbEntradaStatus s ON s.cdEntradaStatus = ent.cdEntradaStatus "
-        u"JOIN tbFornecedor fo ON fo.cdFornecedor = ent.cdFornecedor "
-        u"JOIN tbProduto p ON p.cdProduto = ep.cdProduto WHERE 1 = 1"_s;
+        u"SUM(ep.qtNotaFiscal) OVER (PARTITION BY ep.cdProduto) AS ttlNotaFiscal FROM tbEntrada e "
+        u"JOIN tbEntradaProduto ep ON ep.cdEntrada = e.cdEntrada "
+        u"JOIN tbEntradaTipo t ON t.cdEntradaTipo = e.cdEntradaTipo "
+        u"JOIN tbEntradaStatus s ON s.cdEntradaStatus = e.cdEntradaStatus "
+        u"JOIN tbFornecedor fo ON fo.cdFornecedor = e.cdFornecedor "
+        u"JOIN tbProduto p ON p.cdProduto = ep.cdProduto "
+        u"WHERE e.dtEntrada >= :pDataInicial AND e.dtEntrada < :pDataFinalSeguinte"_s;
     sqlentrada::FiltrarCodigo(linhas, valores, u"ep.cdProduto"_s, f.Produto, u"pCdProduto"_s);
-    const auto contagem = [](const QString& tabela, const QString& e, const QString& s, const QString& d,
-                             const QString& qt) -> QString {
-        return u"SELECT a.cdEntrada, a.cdLote, "_s + e + u" AS qtE, "_s + s + u" AS qtS, "_s + d +
-               u" AS qtD FROM "_s + tabela + u" a JOIN ent ON ent.cdEntrada = a.cdEntrada WHERE a."_s + qt +
+    // The units of one stored table for the line's receipt and the lot.
+    const auto armazenadas = [](const QString& tabela, const QString& quantidade) -> QString {
+        return u"FROM "_s + tabela +
+               u" a WHERE a.cdEntrada = lin.cdEntrada AND a.cdLote = l.CdLote AND a."_s + quantidade +
                u" > 0"_s;
     };
-    QString lotes =
-        u"SELECT c.cdEntrada, l.cdProduto, l.nmLote, SUM(c.qtE) AS qtEntrada, SUM(c.qtS) AS qtSegregada, "
-        u"SUM(c.qtD) AS qtDevolvida FROM ("_s +
-        contagem(u"tbEntradaLote"_s, u"a.qtEntrada"_s, u"0"_s, u"0"_s, u"qtEntrada"_s) + u" UNION ALL "_s +
-        contagem(u"tbEntradaSegregado"_s, u"0"_s, u"a.qtSegregada"_s, u"0"_s, u"qtSegregada"_s) +
-        u" UNION ALL "_s +
-        contagem(u"tbEntradaDevolucao"_s, u"0"_s, u"0"_s, u"a.qtDevolvida"_s, u"qtDevolvida"_s) +
-        u") c JOIN tbLote l ON l.CdLote = c.cdLote WHERE 1 = 1"_s;
-    sqlentrada::FiltrarCodigo(lotes, valores, u"l.cdProduto"_s, f.Produto, u"pCdProdutoLote"_s);
-    sqlentrada::FiltrarCodigo(lotes, valores, u"c.cdLote"_s, f.Lote, u"pCdLote"_s);
-    lotes += u" GROUP BY c.cdEntrada, l.cdProduto, l.nmLote"_s;
+    QString lotes = u"LEFT JOIN tbLote l ON l.cdProduto = lin.cdProduto"_s;
+    sqlentrada::FiltrarCodigo(lotes, valores, u"l.CdLote"_s, f.Lote, u"pCdLote"_s);
+    lotes += u" AND (EXISTS (SELECT 1 "_s + armazenadas(u"tbEntradaLote"_s, u"qtEntrada"_s) +
+             u") OR EXISTS (SELECT 1 "_s + armazenadas(u"tbEntradaSegregado"_s, u"qtSegregada"_s) +
+             u") OR EXISTS (SELECT 1 "_s + armazenadas(u"tbEntradaDevolucao"_s, u"qtDevolvida"_s) + u"))"_s;
     const QString sql =
-        u"WITH ent AS (SELECT e.cdEntrada, e.dtEntrada, e.nrNotaFiscal, e.cdEntradaTipo, e.cdEntradaStatus, "
-        u"e.cdFornecedor FROM tbEntrada e WHERE e.dtEntrada >= :pDataInicial AND e.dtEntrada < "
-        u":pDataFinalSeguinte), "
-        u"lin AS ("_s +
-        linhas + u"), lot AS ("_s + lotes +
-        u") SELECT lin.cdEntrada, lin.dtEntrada, lin.nmEntradaTipo, lin.nmEntradaStatus, lin.nrNotaFiscal, "
-        u"lin.nmFornecedor, lin.cdProduto, lin.nmProduto, lin.qtNotaFiscal, lin.ttlEntradas, "
-        u"lin.ttlNotaFiscal, "
-        u"COALESCE(lot.nmLote, '') AS nmLote, COALESCE(lot.qtEntrada, 0) AS qtEntrada, "
-        u"COALESCE(lot.qtSegregada, 0) AS qtSegregada, COALESCE(lot.qtDevolvida, 0) AS qtDevolvida, "
-        u"SUM(COALESCE(lot.qtEntrada, 0)) OVER (PARTITION BY lin.cdProduto) AS ttlEntrada, "
-        u"SUM(COALESCE(lot.qtSegregada, 0)) OVER (PARTITION BY lin.cdProduto) AS ttlSegregado, "
-        u"SUM(COALESCE(lot.qtDevolvida, 0)) OVER (PARTITION BY lin.cdProduto) AS ttlDevolvido FROM lin "
-        u"LEFT JOIN lot ON lot.cdEntrada = lin.cdEntrada AND lot.cdProduto = lin.cdProduto "
-        u"ORDER BY lin.cdProduto, lin.dtEntrada, lin.cdEntrada, COALESCE(lot.nmLote, '')"_s;
+        u"WITH lin AS ("_s + linhas + u"), res AS (SELECT lin.*, l.nmLote, (SELECT SUM(a.qtEntrada) "_s +
+        armazenadas(u"tbEntradaLote"_s, u"qtEntrada"_s) + u") AS qtE, (SELECT SUM(a.qtSegregada) "_s +
+        armazenadas(u"tbEntradaSegregado"_s, u"qtSegregada"_s) + u") AS qtS, (SELECT SUM(a.qtDevolvida) "_s +
+        armazenadas(u"tbEntradaDevolucao"_s, u"qtDevolvida"_s) + u") AS qtD FROM lin "_s + lotes +
+        u") SELECT cdEntrada, dtEntrada, nmEntradaTipo, nmEntradaStatus, nrNotaFiscal, nmFornecedor, "
+        u"cdProduto, "
+        u"nmProduto, qtNotaFiscal, ttlEntradas, ttlNotaFiscal, COALESCE(nmLote, '') AS nmLote, "
+        u"COALESCE(qtE, 0) AS qtEntrada, COALESCE(qtS, 0) AS qtSegregada, COALESCE(qtD, 0) AS qtDevolvida, "
+        u"SUM(COALESCE(qtE, 0)) OVER (PARTITION BY cdProduto) AS ttlEntrada, "
+        u"SUM(COALESCE(qtS, 0)) OVER (PARTITION BY cdProduto) AS ttlSegregado, "
+        u"SUM(COALESCE(qtD, 0)) OVER (PARTITION BY cdProduto) AS ttlDevolvido FROM res "
+        u"ORDER BY cdProduto, dtEntrada, cdEntrada, COALESCE(nmLote, '')"_s;
     qryRelatorioEntradaPorProduto.setSQL(sql);
     return qryRelatorioEntradaPorProduto.Listar(valores);
 }
@@ -211,43 +216,41 @@ TDataPacket TdmEntradaRelatorio::RelatorioValidadeMinima(const TFiltroValidade& 
 TDataPacket TdmEntradaRelatorio::AnaliseMovimentacaoEntrSaida(int pAno, qint64 pProduto, int pSetor,
                                                               int pFabricante)
 {
-    // ent / sai: inbound units by the month of the check, outbound units by the month of the
-    // order, per product; prod: every product of either side.
+    // m: inbound units per product and month of the check, and outbound units per product and
+    // month of the order (the month read once per receipt and per order); pivoted per product,
+    // then the product's data.
+    const TDialetoSql& d = dialeto();
     const QDate inicio(pAno, 1, 1);
     QVariantList valores{inicio, inicio.addYears(1)};
-    QString entradas = u"SELECT ep.cdProduto"_s + somasPorMes(u"e.dtConferencia"_s, u"ep.qtEntrada"_s) +
-                       u" FROM tbEntrada e JOIN tbEntradaProduto ep ON ep.cdEntrada = e.cdEntrada "
-                       u"WHERE e.dtConferencia >= :pInicioEntrada AND e.dtConferencia < :pFimEntrada"_s;
+    QString entradas =
+        u"SELECT ep.cdProduto, o.mes, SUM(COALESCE(ep.qtEntrada, 0)) AS qe, 0 AS qs FROM "
+        u"(SELECT e.cdEntrada, "_s +
+        d.ParteData(TParteData::Mes, u"e.dtConferencia"_s) +
+        u" AS mes FROM tbEntrada e WHERE e.dtConferencia >= :pInicioEntrada "
+        u"AND e.dtConferencia < :pFimEntrada) o JOIN tbEntradaProduto ep ON ep.cdEntrada = o.cdEntrada"_s;
     if (pProduto != 0) {
-        entradas += u" AND ep.cdProduto = :pCdProdutoEntrada"_s;
+        entradas += u" WHERE ep.cdProduto = :pCdProdutoEntrada"_s;
         valores << pProduto;
     }
-    entradas += u" GROUP BY ep.cdProduto"_s;
+    entradas += u" GROUP BY ep.cdProduto, o.mes"_s;
     valores << inicio << inicio.addYears(1);
-    QString saidas = u"SELECT vp.cdProduto"_s + somasPorMes(u"s.dtSaida"_s, u"vp.QtAtendida"_s) +
-                     u" FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
-                     u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
-                     u"WHERE s.dtSaida >= :pInicioSaida AND s.dtSaida < :pFimSaida"_s;
+    QString saidas =
+        u"SELECT vp.cdProduto, o.mes, 0 AS qe, SUM(vp.QtAtendida) AS qs FROM (SELECT s.cdSaida, "_s +
+        d.ParteData(TParteData::Mes, u"s.dtSaida"_s) +
+        u" AS mes FROM tbSaida s WHERE s.dtSaida >= :pInicioSaida AND s.dtSaida < :pFimSaida) o "
+        u"JOIN tbSaidaVolume v ON v.cdSaida = o.cdSaida "
+        u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"_s;
     if (pProduto != 0) {
-        saidas += u" AND vp.cdProduto = :pCdProdutoSaida"_s;
+        saidas += u" WHERE vp.cdProduto = :pCdProdutoSaida"_s;
         valores << pProduto;
     }
-    saidas += u" GROUP BY vp.cdProduto"_s;
-    QString colunas;
-    for (int m = 1; m <= 12; ++m) {
-        const QString n = QString::number(m);
-        colunas += u", COALESCE(ent.m"_s + n + u", 0) AS E"_s + meses().at(size_t(m - 1)) +
-                   u", COALESCE(sai.m"_s + n + u", 0) AS S"_s + meses().at(size_t(m - 1));
-    }
+    saidas += u" GROUP BY vp.cdProduto, o.mes"_s;
     QString sql =
-        u"WITH ent AS ("_s + entradas + u"), sai AS ("_s + saidas +
-        u"), prod AS (SELECT cdProduto FROM ent UNION SELECT cdProduto FROM sai) "
-        u"SELECT prod.cdProduto AS CdProduto, p.nmProduto AS NmProduto, p.Embalagem, p.Altura, p.Largura, "
+        u"SELECT x.CdProduto, p.nmProduto AS NmProduto, p.Embalagem, p.Altura, p.Largura, "
         u"p.Comprimento, p.Volume, p.Peso AS \"Peso(g)\", p.nmFabricante, p.nmEnderecoSetor AS Setor"_s +
-        colunas +
-        u" FROM prod LEFT JOIN vwProduto p ON p.cdProduto = prod.cdProduto "
-        u"LEFT JOIN ent ON ent.cdProduto = prod.cdProduto LEFT JOIN sai ON sai.cdProduto = prod.cdProduto "
-        u"WHERE 1 = 1"_s;
+        nomesPorMes() + u" FROM (SELECT m.cdProduto AS CdProduto"_s + colunasPorMes() + u" FROM ("_s +
+        entradas + u" UNION ALL "_s + saidas +
+        u") m GROUP BY m.cdProduto) x JOIN vwProduto p ON p.cdProduto = x.CdProduto WHERE 1 = 1"_s;
     if (pSetor != 0) {
         sql += u" AND p.cdEnderecoSetor = :pCdEnderecoSetor"_s;
         valores << pSetor;
@@ -256,7 +259,7 @@ TDataPacket TdmEntradaRelatorio::AnaliseMovimentacaoEntrSaida(int pAno, qint64 p
         sql += u" AND p.cdFabricante = :pCdFabricante"_s;
         valores << pFabricante;
     }
-    sql += u" ORDER BY p.nmProduto, prod.cdProduto"_s;
+    sql += u" ORDER BY p.nmProduto, x.CdProduto"_s;
     QryAnaliseMovEntradaSaida.setSQL(sql);
     return QryAnaliseMovEntradaSaida.Listar(valores);
 }
