@@ -2,12 +2,16 @@
 // the lists of one receipt (lines, lots from stored and working counts, reasons, users) and
 // the small updates.
 #include "apoio_entrada.h"
+#include "frame/core/uPastas.h"
+#include "frame/uLoggerSingleton.h"
 #include "frame/uTImpressaoStatus.h"
 #include "masterdata/uTFornecedor.h"
 #include "stock/uTEntrada.h"
 #include "stock/uTEntradaStatus.h"
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTSegregadoMotivo.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,41 @@ TEST_F(EntradaModelo, PegarEntradaRefusesBadAndUnknownCodes)
     EXPECT_EQ(Erro([] { TEntrada::PegarEntrada({}); }), u"Código da Entrada inválido!"_s);
     EXPECT_EQ(Erro([] { TEntrada::PegarEntrada(u"11"_s); }), u"Entrada não encontrada!"_s);
     EXPECT_EQ(Erro([] { TEntrada::PegarEntrada(u" 10 "_s); }), QString());
+}
+
+// The refusals reach the caller as written; the log line names the class.
+TEST_F(EntradaModelo, RefusalsAreLoggedBehindTheClassName)
+{
+    const QString pastaAnterior = PastaDoPrograma();
+    DefinirPastaDoPrograma(Pasta());
+    TLoggerSingleton::Reiniciar();
+    const auto ultimaLinha = [] {
+        QFile f(TLoggerSingleton::ObterInstancia().LogFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        QStringList linhas = QString::fromUtf8(f.readAll()).split(u"\r\n"_s);
+        linhas.removeAll(QString());
+        return linhas.isEmpty() ? QString() : linhas.last();
+    };
+    const struct
+    {
+        std::function<void()> Chamada;
+        QString Mensagem;
+    } casos[] = {
+        {[] { TEntrada::PegarEntrada(u"12a"_s); }, u"Código da Entrada inválido!"_s},
+        {[] { TEntrada::PegarEntrada(u"404"_s); }, u"Entrada não encontrada!"_s},
+        {[] { TEntrada::Pesquisar({}, u"01/01/2024"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}); },
+         u"Preencha a data inicial e final"_s},
+        {[] { TEntrada::RelatorioEntradaPorProduto(0, {}, u"02/01/2024"_s, u"01/01/2024"_s); },
+         u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Erro(c.Chamada), c.Mensagem);
+        EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TEntrada] "_s + c.Mensagem))
+            << ultimaLinha().toStdString();
+    }
+    TLoggerSingleton::Reiniciar();
+    DefinirPastaDoPrograma(pastaAnterior);
 }
 
 TEST_F(EntradaModelo, PegarEntradaLoadsTheReceipt)
