@@ -10,8 +10,7 @@
 #include "stock/uTEntradaStatus.h"
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTSegregadoMotivo.h"
-
-#include <QFile>
+#include "support/uLogTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +40,6 @@ TEST_F(EntradaModelo, RefusalsAreLoggedBehindTheClassName)
     const QString pastaAnterior = PastaDoPrograma();
     DefinirPastaDoPrograma(Pasta());
     TLoggerSingleton::Reiniciar();
-    const auto ultimaLinha = [] {
-        QFile f(TLoggerSingleton::ObterInstancia().LogFilePath());
-        if (!f.open(QIODevice::ReadOnly))
-            return QString();
-        QStringList linhas = QString::fromUtf8(f.readAll()).split(u"\r\n"_s);
-        linhas.removeAll(QString());
-        return linhas.isEmpty() ? QString() : linhas.last();
-    };
     const struct
     {
         std::function<void()> Chamada;
@@ -63,8 +54,8 @@ TEST_F(EntradaModelo, RefusalsAreLoggedBehindTheClassName)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Erro(c.Chamada), c.Mensagem);
-        EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TEntrada] "_s + c.Mensagem))
-            << ultimaLinha().toStdString();
+        EXPECT_TRUE(UltimaLinhaDoLog().endsWith(u"[ERROR] [TEntrada] "_s + c.Mensagem))
+            << UltimaLinhaDoLog().toStdString();
     }
     TLoggerSingleton::Reiniciar();
     DefinirPastaDoPrograma(pastaAnterior);
