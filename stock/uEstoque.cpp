@@ -2,6 +2,8 @@
 
 #include "frame/uRegistro.h"
 #include "stock/uDmDevolucaoMotivo.h"
+#include "stock/uDmEntrada.h"
+#include "stock/uDmEntradaRelatorio.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
 #include "stock/uDmEntradaTipoConferencia.h"
@@ -38,6 +40,8 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaStatus>(u"TdmEntradaStatus"_s);
     TRegistro::DataModule<TdmEntradaTipo>(u"TdmEntradaTipo"_s);
     TRegistro::DataModule<TdmEntradaTipoConferencia>(u"TdmEntradaTipoConferencia"_s);
+    TRegistro::DataModule<TdmEntrada>(u"TdmEntrada"_s);
+    TRegistro::DataModule<TdmEntradaRelatorio>(u"TdmEntradaRelatorio"_s);
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>(u"TfrmEntradaTipoCadastrar"_s);
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>(u"TfrmDevolucaoMotivoCadastrar"_s);

@@ -6,7 +6,32 @@
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+
+#include <memory>
+
+class TEntradaStatus;
+class TEntradaTipo;
+class TFornecedor;
+class TImpressaoStatus;
+class TSegregadoMotivo;
+
+// The action of a count: add to what the user counted, or replace every count of the lot.
+enum TTipoAcao
+{
+    taSomar = 0,
+    taSubstituir = 1
+};
+
+// The list ListarUsuarios gives: accepted, segregated or returned units.
+enum TTipoLista
+{
+    tlEntrada = 0,
+    tlSegregados = 1,
+    tlDevolvidos = 2
+};
 
 class TEntrada : public TPadrao
 {
@@ -18,9 +43,207 @@ public:
 
     // ---- The receipt, its searches and lists (uTEntrada.cpp) ----
 
+    int Codigo() const { return FCodigo; }
+    void setCodigo(int valor) { FCodigo = valor; }
+    const QDateTime& Data() const { return FData; }
+    void setData(const QDateTime& valor) { FData = valor; }
+    const QString& NotaFiscal() const { return FNotaFiscal; }
+    void setNotaFiscal(const QString& valor) { FNotaFiscal = valor; }
+    const QDateTime& DataNotaFiscal() const { return FDataNotaFiscal; }
+    void setDataNotaFiscal(const QDateTime& valor) { FDataNotaFiscal = valor; }
+    // Null while the receipt is open.
+    const QDateTime& DataConferencia() const { return FDataConferencia; }
+    void setDataConferencia(const QDateTime& valor) { FDataConferencia = valor; }
+    // Loaded on first read from the stored supplier code (0 or more; a fresh object has none:
+    // null). The setter takes the new object and copies its code (0 for none).
+    TFornecedor* Fornecedor();
+    void setFornecedor(std::unique_ptr<TFornecedor> valor);
+    // Loaded on first read from the stored type code when it is above 0, else null. The setter
+    // takes the new object and copies its code (0 for none).
+    TEntradaTipo* Tipo();
+    void setTipo(std::unique_ptr<TEntradaTipo> valor);
+    // Written directly; null when none.
+    TEntradaStatus* Status() const { return FStatus.get(); }
+    void setStatus(std::unique_ptr<TEntradaStatus> valor);
+    TImpressaoStatus* Impressao() const { return FImpressao.get(); }
+    void setImpressao(std::unique_ptr<TImpressaoStatus> valor);
+    // The segregation reason of the whole receipt; null when none.
+    TSegregadoMotivo* MotivoSegregado() const { return FMotivoSegregado.get(); }
+    void setMotivoSegregado(std::unique_ptr<TSegregadoMotivo> valor);
+    // The truck's arrival (check-in): date, hour as "hh:mm:ss" and both together.
+    const QDate& DtChegadaCarga() const { return FDtChegadaCarga; }
+    void setDtChegadaCarga(const QDate& valor) { FDtChegadaCarga = valor; }
+    const QString& HrChegadaCarga() const { return FHrChegadaCarga; }
+    void setHrChegadaCarga(const QString& valor) { FHrChegadaCarga = valor; }
+    const QDateTime& ChegaCarga() const { return FChegaCarga; }
+    void setChegaCarga(const QDateTime& valor) { FChegaCarga = valor; }
+    int TpMarcacao() const { return FTpMarcacao; }
+    void setTpMarcacao(int valor) { FTpMarcacao = valor; }
+    // The first and the last count of the receipt's lots (null when none).
+    const QDateTime& InicioConferencia() const { return FInicioConferencia; }
+    void setInicioConferencia(const QDateTime& valor) { FInicioConferencia = valor; }
+    const QDateTime& FinalConferencia() const { return FFinalConferencia; }
+    void setFinalConferencia(const QDateTime& valor) { FFinalConferencia = valor; }
+
+    // The receipt of that code (new object). A code that is not a whole number raises
+    // "Código da Entrada inválido!", a code without a receipt "Entrada não encontrada!" (both
+    // logged behind the prefix). Status, print status and segregation reason (only when the
+    // receipt has one) come loaded; the supplier and the type load on first use. The check
+    // start is the first count of the stored lots once the receipt is finished (status 2), of
+    // the working lots while it is open; the check end the last count of the stored lots.
+    static std::unique_ptr<TEntrada> PegarEntrada(const QString& pCodigo);
+
+    // One row per receipt that has at least one line: cdEntrada, dtEntrada, nrNotaFiscal,
+    // dtNotaFiscal, dtConferencia, cdEntradaTipo, nmEntradaTipo, cdEntradaStatus,
+    // nmEntradaStatus, cdImpressaoStatus, nmImpressaoStatus, cdFornecedor, nmFornecedor,
+    // cdSegregadoMotivo, nmSegregadoMotivo (0 and "" when none), newest first. Every filter
+    // is a text; a blank one is off. A code or an invoice number makes the search ignore
+    // every date. The receipt dates (dd/mm/yyyy) come both or none ("Preencha a data
+    // inicial e final"; the end day counts whole); the invoice number matches its ending
+    // ("123" finds "0123"), the supplier name a part of it (letter case ignored); the codes
+    // match as LIKE patterns of their text; the product filter keeps receipts with a line of
+    // such a product. Date errors: "Data da Entrada inválida!", "Data da Nota Fiscal
+    // inválida!". All errors are raised before anything runs.
+    static TDataPacket Pesquisar(QString pCodigo, QString pDataEntradaIni, QString pDataEntradaFim,
+                                 QString pNotaFiscal, QString pDataNotaFiscal, QString pCodigoFornecedor,
+                                 QString pFornecedor, QString pCodigoEntradaTipo,
+                                 QString pCodigoEntradaStatus, QString pCodigoImpressaoStatus,
+                                 QString pCodigoProduto);
+    // The same with one receipt date standing for both ends.
+    static TDataPacket Pesquisar(const QString& pCodigo, const QString& pDataEntrada,
+                                 const QString& pNotaFiscal, const QString& pDataNotaFiscal,
+                                 const QString& pCodigoFornecedor, const QString& pFornecedor,
+                                 const QString& pCodigoEntradaTipo, const QString& pCodigoEntradaStatus,
+                                 const QString& pCodigoImpressaoStatus, const QString& pCodigoProduto);
+    // The open receipts offered to the data collectors, with the filters of the one-date
+    // search (the receipt date a pattern of its "yyyy-mm-dd" text; status, print status and
+    // product accepted and not applied): cdEntrada, dtEntrada, nrNotaFiscal, dtNotaFiscal,
+    // cdEntradaTipo, nmEntradaTipo, cdEntradaStatus, nmEntradaStatus, cdFornecedor,
+    // nmFornecedor.
+    static TDataPacket PesquisarColetor(const QString& pCodigo, const QString& pDataEntrada,
+                                        const QString& pNotaFiscal, const QString& pDataNotaFiscal,
+                                        const QString& pCodigoFornecedor, const QString& pFornecedor,
+                                        const QString& pCodigoEntradaTipo,
+                                        const QString& pCodigoEntradaStatus,
+                                        const QString& pCodigoImpressaoStatus, const QString& pCodigoProduto);
+
+    // The receipt's lines: cdProduto, nmProduto, nmEndereco (picking address), Embalagem,
+    // qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida (missing as 0) and qtDivergente =
+    // invoice - (accepted + segregated + returned), by product name.
+    TDataPacket ListarProdutos() const;
+    // The product's counted lots: cdLote, nmLote, dtFabricacao, dtVencimento, qtNotaFiscal
+    // (what the invoice declares for the lot's name, 0 when it does not), qtEntrada,
+    // qtSegregada, qtDevolvida summed over the stored and the working counts. User 0 takes
+    // every user's counts; another user only that user's and user 0's. A lot the invoice
+    // declares and nobody counted is not listed.
+    TDataPacket ListarLotes(qint64 pCodigoProduto, int pCodigoUsuario) const;
+    // Per lot and reason of the product: cdLote, nmLote, dtFabricacao, dtVencimento,
+    // cdSegregadoMotivo, nmSegregadoMotivo, qtSegregada (stored and working counts; user 0
+    // every user, else only that user's).
+    TDataPacket ListarSegregados(qint64 pCodigoProduto, int pCodigoUsuario) const;
+    // The same for returned units: cdDevolucaoMotivo, nmDevolucaoMotivo, qtDevolvida.
+    TDataPacket ListarDevolvidos(qint64 pCodigoProduto, int pCodigoUsuario) const;
+    // Who counted what of the product (stored and working counts): nmUsuario, nmLote, qtLote,
+    // and for segregated and returned units the reason's name (nmSegregadoMotivo /
+    // nmDevolucaoMotivo).
+    TDataPacket ListarUsuarios(TTipoLista pTipoLista, qint64 pCodigoProduto) const;
+    // Every column of the lots the receipt's invoice declares.
+    TDataPacket ListarProdutoLote() const;
+
+    // Reloads the status code and name from the database into Status (created when none).
+    void AtualizarStatus();
+    // Sets the receipt's print status in the database and the code of Impressao.
+    void AlterarImpressaoStatus(int pCodigoStatus);
+    // Sets the receipt's type in the database only.
+    void AlterarTipoEntrada(int pCodigoTipo) const;
+
     // ---- Follow-up and report queries (uTEntradaRelatorio.cpp) ----
+
+    // The check follow-up of the open receipts and of those finished today (the server's
+    // date): a line counts as checked once its receipt is finished, or while open when its
+    // invoice units are all accounted for (accepted + segregated + returned); its checked
+    // units are those accounted for while open and the invoice units once finished.
+    // Per supplier: cdFornecedor, nmFornecedor, qtEntradas, qtEntradasConferidas, qtItens,
+    // qtItensConferidos, qtUnidades, qtUnidadesConferidas, by name.
+    static TDataPacket AcompanharConferencia();
+    // The same receipts of one supplier: cdEntrada, dtEntrada, nrNotaFiscal, cdEntradaTipo,
+    // nmEntradaTipo, cdEntradaStatus, nmEntradaStatus, qtItens, qtItensConferidos,
+    // qtUnidades, qtUnidadesConferidas.
+    static TDataPacket AcompanharConferenciaFornecedor(int pCodigo);
+    // The lines of one receipt (any status): cdProduto, nmProduto, qtUnidades (invoice),
+    // qtUnidadesConferidas (accepted + segregated + returned).
+    static TDataPacket AcompanharConferenciaPedido(int pCodigo);
+
+    // The receipts with divergent lots: cdEntrada, dtEntrada, nrNotaFiscal, dtNotaFiscal,
+    // nmEntradaTipo, nmFornecedor. A code or an invoice number ignores both dates; blank
+    // filters are off; the invoice number matches its ending; the dates (dd/mm/yyyy) match
+    // their day ("Data da Entrada inválida!", "Data da Nota Fiscal inválida!").
+    static TDataPacket RelatorioLotesDivergentes(QString pCodigo, QString pDataEntrada, QString pNotaFiscal,
+                                                 QString pDataNotaFiscal, QString pCodigoEntradaTipo,
+                                                 QString pCodigoFornecedor, QString pCodigoProduto);
+    // The receipt's products with divergent lots: cdProduto, nmProduto, nmEndereco.
+    static TDataPacket RelatorioLotesDivergentesProdutos(int pCodigoEntrada);
+    // The receipt's divergent lots: cdProduto, nmLote, qtNotaFiscal, qtRecebida.
+    static TDataPacket RelatorioLotesDivergentesLotes(int pCodigoEntrada);
+
+    // The lines of the receipts dated in the period (the empty mask or a blank date: from
+    // 01/01/1800, to 31/12/3000; "Data Inicial inválida!", "Data Final inválida!", "Datas
+    // inválidas!\rA Data Inicial não pode ser maior que a Data Final"), of the product (0 any),
+    // each once per stored counted lot whose code matches pCodigoLote (blank any) or once
+    // with lot "" and zeros: cdEntrada, dtEntrada, nmEntradaTipo, nmEntradaStatus,
+    // nrNotaFiscal, nmFornecedor, cdProduto, nmProduto, qtNotaFiscal, nmLote, qtEntrada,
+    // qtSegregada, qtDevolvida, and per product ttlEntradas (lines), ttlNotaFiscal,
+    // ttlEntrada, ttlSegregado, ttlDevolvido.
+    static TDataPacket RelatorioEntradaPorProduto(qint64 pCodigoProduto, QString pCodigoLote,
+                                                  QString pDataInicial, QString pDataFinal);
+    // The lots of finished receipts accepted under the minimum shelf life, one row per user
+    // who counted the lot: cdEntrada, dtEntrada, nmEntradaTipo, nrNotaFiscal, nmFornecedor,
+    // cdProduto, nmProduto, nmLote, dtVencimento, dtValidadeMinima, Meses (month boundaries
+    // from the minimum to the expiry, negative when the expiry comes first), Conferente,
+    // Responsavel (who accepted it). A code or an invoice number ignores the dates; a blank
+    // start is 01/01/1900, a blank end today plus 120 months.
+    static TDataPacket RelatorioValidadeMinima(QString pCodEntrada, QString pDataInicial, QString pDataFinal,
+                                               QString pCodTipo, QString pNotaFiscal, QString pCodFornecedor,
+                                               QString pCodProduto);
+    // Per product that received (by the month of the check) or shipped (by the month of the
+    // order) anything in the year: CdProduto, NmProduto, Embalagem, Altura, Largura,
+    // Comprimento, Volume, Peso(g), nmFabricante, Setor and EJaneiro, SJaneiro ... EDezembro,
+    // SDezembro (0 when none). Product, sector and manufacturer filters are off at 0. A year
+    // outside 1 to 9998 raises "Operação inválida!\rO Ano informado não forma uma data válida.".
+    static TDataPacket AnaliseMovimentacaoEntrSaida(int pAnoBase, qint64 pCdProduto, int pCdEnderecoSetor,
+                                                    int pCdFabricante);
 
     // ---- Indicators, productivity and dashboards (uTEntradaIndicadores.cpp) ----
 
 private:
+    // A typed date left blank: empty, blanks only, or the empty mask "  /  /    ".
+    static bool DataEmBranco(const QString& pTexto);
+    // A typed date (dd/mm/yyyy); one that is not a date is logged behind the prefix and
+    // raised as pMensagem.
+    static QDate LerData(const QString& pTexto, const QString& pMensagem);
+    // A typed date as a pattern of "yyyy-mm-dd" texts: "%" when blank, else read by LerData.
+    static QString PadraoData(const QString& pTexto, const QString& pMensagem);
+    // The code and invoice number filters made "%" when blank; whether either is given (such
+    // a search ignores the dates).
+    static bool PorCodigoOuNota(QString& pCodigo, QString& pNotaFiscal);
+
+    int FCodigo = 0;
+    QDateTime FData;
+    QString FNotaFiscal;
+    QDateTime FDataNotaFiscal;
+    QDateTime FDataConferencia;
+    std::unique_ptr<TFornecedor> FFornecedor;
+    std::unique_ptr<TEntradaTipo> FTipo;
+    std::unique_ptr<TEntradaStatus> FStatus;
+    std::unique_ptr<TImpressaoStatus> FImpressao;
+    std::unique_ptr<TSegregadoMotivo> FMotivoSegregado;
+    QDate FDtChegadaCarga;
+    QString FHrChegadaCarga;
+    QDateTime FChegaCarga;
+    int FTpMarcacao = 0;
+    QDateTime FInicioConferencia;
+    QDateTime FFinalConferencia;
+    int FCodigoTipo = 0;
+    // -1: no supplier stored (a fresh object).
+    int FCodigoFornecedor = -1;
 };
