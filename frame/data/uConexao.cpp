@@ -95,6 +95,11 @@ void abrirSessao(const QString& nome, const TParametrosConexao& p)
         executar(db, u"PRAGMA journal_mode = WAL"_s);
     } else {
         executar(db, u"SET client_min_messages TO WARNING"_s);
+        // The reports aggregate a year of lines in statements the planner costs high enough
+        // to compile them to machine code, which takes longer than running them (about 1 s
+        // against 50 ms). Servers older than 11 have no such setting: nothing to turn off.
+        QSqlQuery semJit(db);
+        semJit.exec(u"SET jit = off"_s);
     }
 }
 
