@@ -15,6 +15,9 @@
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
 #include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
 #include "reports/uFrmRelatorioVincendos.h"
+#include "reports/uFrmRelatorioEficienciaEntrada.h"
+#include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
+#include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 
 #include <QWidget>
 
@@ -50,4 +53,8 @@ void RegistrarRelatorios()
         const auto container = std::make_unique<TFrmQprEstoqueProdutoSemEndereco>(principal);
         container->Button1Click();
     });
+    TRegistro::Janela<TfrmRelatorioEficienciaEntrada>(u"TfrmRelatorioEficienciaEntrada"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeEntradaGeral>(u"TfrmRelatorioProdutividadeEntradaGeral"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>(
+        u"TfrmRelatorioProdutividadeEntradaIndividual"_s);
 }

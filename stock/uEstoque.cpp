@@ -4,6 +4,7 @@
 #include "stock/uDmDevolucaoMotivo.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
+#include "stock/uDmEntradaIndicadores.h"
 #include "stock/uDmEntradaTipoConferencia.h"
 #include "stock/uDmEstoqueCrossDocking.h"
 #include "stock/uDmEstoqueEspera.h"
@@ -38,6 +39,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaStatus>(u"TdmEntradaStatus"_s);
     TRegistro::DataModule<TdmEntradaTipo>(u"TdmEntradaTipo"_s);
     TRegistro::DataModule<TdmEntradaTipoConferencia>(u"TdmEntradaTipoConferencia"_s);
+    TRegistro::DataModule<TdmEntradaIndicadores>(u"TdmEntradaIndicadores"_s);
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>(u"TfrmEntradaTipoCadastrar"_s);
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>(u"TfrmDevolucaoMotivoCadastrar"_s);

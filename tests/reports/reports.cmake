@@ -5,3 +5,4 @@ wms_add_test(reports_janela_estoque SOURCES reports/janela_estoque_test.cpp GUI 
 wms_add_test(reports_janela_relatorios_estoque SOURCES reports/janela_relatorios_estoque_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(reports_janela_relatorio_produto SOURCES reports/janela_relatorio_produto_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(reports_janela_relatorio_ean SOURCES reports/janela_relatorio_ean_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(reports_janela_indicadores_entrada SOURCES reports/janela_indicadores_entrada_test.cpp GUI DATABASES sqlite postgres)

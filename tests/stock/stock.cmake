@@ -5,3 +5,4 @@ wms_add_test(stock_movimentacao SOURCES stock/movimentacao_test.cpp DATABASES sq
 wms_add_test(stock_historico_movimentacao SOURCES stock/historico_movimentacao_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_cadastros_entrada SOURCES stock/cadastros_entrada_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_janela_cadastros_entrada SOURCES stock/janela_cadastros_entrada_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(stock_indicadores_entrada SOURCES stock/indicadores_entrada_test.cpp DATABASES sqlite postgres)
