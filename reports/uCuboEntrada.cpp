@@ -1,6 +1,8 @@
 #include "reports/uCuboEntrada.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uClientDataSet.h"
+#include "frame/pivot/uGradeCubo.h"
 #include "frame/uTParametro.h"
 
 #include <QDateTime>
@@ -78,4 +80,17 @@ double ParametroDecimalEntrada(const QString& pNome)
     if (!ok)
         throw Exception(u"'"_s + texto + u"' não é um valor numérico válido"_s);
     return valor;
+}
+
+void CarregarRelatorioEntrada(TClientDataSet& pDados, TGradeCubo& pGrade, const QList<TFieldDef>& pCampos,
+                              const std::function<TDataPacket()>& pConsulta)
+{
+    pDados.Close();
+    try {
+        pDados.SetData(NosCamposEntrada(pConsulta(), pCampos));
+    } catch (...) {
+        pGrade.Cubo().DefinirFonte(nullptr);
+        pGrade.Atualizar();
+        throw;
+    }
 }

@@ -10,6 +10,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class TClientDataSet;
+class TGradeCubo;
+
 // "Ano" in the columns, "Mês" then "Dia" in the rows, all over the date column pCampo.
 void CamposDeDataEntrada(TCubo& pCubo, const QString& pCampo);
 // A data field shown "###,###,###,###0".
@@ -25,3 +30,9 @@ TDataPacket NosCamposEntrada(const TDataPacket& pOrigem, const QList<TFieldDef>&
 // point also accepted); raises the parameter's own message when it is missing and
 // "'<value>' não é um valor numérico válido" when it is no number.
 double ParametroDecimalEntrada(const QString& pNome);
+
+// A member's search: closes pDados, runs pConsulta (thresholds are read inside it, before
+// its query) and loads the rows laid into pCampos. On a failure the grid drops the rows of
+// an earlier search and the failure goes on to the window.
+void CarregarRelatorioEntrada(TClientDataSet& pDados, TGradeCubo& pGrade, const QList<TFieldDef>& pCampos,
+                              const std::function<TDataPacket()>& pConsulta);

@@ -1,7 +1,5 @@
 #include "reports/uFrmRelatorioEficienciaEntrada.h"
 
-#include "frame/data/uClientDataSet.h"
-#include "frame/pivot/uGradeCubo.h"
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
 #include "stock/uTEntrada.h"
@@ -65,18 +63,11 @@ QVariant TfrmRelatorioEficienciaEntrada::Eficiencia(const TSomasCelula& pSomas)
 
 void TfrmRelatorioEficienciaEntrada::PesquisarRegistros()
 {
-    cdsRelatorio->Close();
-    try {
+    CarregarRelatorioEntrada(*cdsRelatorio, *cboRelatorio, campos(), [this] {
         // The levels are percentages; the cells hold fractions (shown × 100).
         const double meta = ParametroDecimalEntrada(u"entIndicadoresEficienciaMeta"_s);
         const double aceitavel = ParametroDecimalEntrada(u"entIndicadoresEficienciaAceitavel"_s);
         Cubo().Semaforo = TSemaforoCubo{CampoEficiencia, meta / 100, aceitavel / 100};
-        cdsRelatorio->SetData(
-            NosCamposEntrada(TEntrada::RelatorioEficiencia(DataInicial(), DataFinal()), campos()));
-    } catch (...) {
-        // The grid keeps no rows of an earlier search.
-        Cubo().DefinirFonte(nullptr);
-        cboRelatorio->Atualizar();
-        throw;
-    }
+        return TEntrada::RelatorioEficiencia(DataInicial(), DataFinal());
+    });
 }

@@ -1,7 +1,5 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 
-#include "frame/data/uClientDataSet.h"
-#include "frame/pivot/uGradeCubo.h"
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
 #include "stock/uTEntrada.h"
@@ -41,14 +39,7 @@ TfrmRelatorioProdutividadeEntradaGeral::TfrmRelatorioProdutividadeEntradaGeral(Q
 
 void TfrmRelatorioProdutividadeEntradaGeral::PesquisarRegistros()
 {
-    cdsRelatorio->Close();
-    try {
-        cdsRelatorio->SetData(
-            NosCamposEntrada(TEntrada::RelatorioProdutividadeGeral(DataInicial(), DataFinal()), campos()));
-    } catch (...) {
-        // The grid keeps no rows of an earlier search.
-        Cubo().DefinirFonte(nullptr);
-        cboRelatorio->Atualizar();
-        throw;
-    }
+    CarregarRelatorioEntrada(*cdsRelatorio, *cboRelatorio, campos(), [this] {
+        return TEntrada::RelatorioProdutividadeGeral(DataInicial(), DataFinal());
+    });
 }

@@ -1,7 +1,5 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 
-#include "frame/data/uClientDataSet.h"
-#include "frame/pivot/uGradeCubo.h"
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
 #include "stock/uTEntrada.h"
@@ -43,14 +41,7 @@ TfrmRelatorioProdutividadeEntradaIndividual::TfrmRelatorioProdutividadeEntradaIn
 
 void TfrmRelatorioProdutividadeEntradaIndividual::PesquisarRegistros()
 {
-    cdsRelatorio->Close();
-    try {
-        cdsRelatorio->SetData(NosCamposEntrada(
-            TEntrada::RelatorioProdutividadeIndividual(DataInicial(), DataFinal()), campos()));
-    } catch (...) {
-        // The grid keeps no rows of an earlier search.
-        Cubo().DefinirFonte(nullptr);
-        cboRelatorio->Atualizar();
-        throw;
-    }
+    CarregarRelatorioEntrada(*cdsRelatorio, *cboRelatorio, campos(), [this] {
+        return TEntrada::RelatorioProdutividadeIndividual(DataInicial(), DataFinal());
+    });
 }

@@ -330,6 +330,21 @@ TDataPacket periodo(TQuery& pQuery, const QString& pInicio, const QString& pFim)
     pQuery.ParamByName(u"pFim"_s, pFim);
     return pQuery.Listar();
 }
+
+// The filters of the receipt dashboards: receipt code, receipt-date and check-date bounds and
+// invoice number.
+TDataPacket filtrosDoPainel(TQuery& pQuery, int pCdEntrada, const QString& pReceboInicio,
+                            const QString& pReceboFim, const QString& pNrFiscal, const QString& pCheckInicio,
+                            const QString& pCheckFim)
+{
+    pQuery.ParamByName(u"pCdEntrada"_s, pCdEntrada);
+    pQuery.ParamByName(u"pReceboInicio"_s, pReceboInicio);
+    pQuery.ParamByName(u"pReceboFim"_s, pReceboFim);
+    pQuery.ParamByName(u"pNrFiscal"_s, pNrFiscal);
+    pQuery.ParamByName(u"pCheckInicio"_s, pCheckInicio);
+    pQuery.ParamByName(u"pCheckFim"_s, pCheckFim);
+    return pQuery.Listar();
+}
 } // namespace
 
 TDataPacket TdmEntradaIndicadores::Eficiencia(const QString& pInicio, const QString& pFim)
@@ -379,13 +394,8 @@ TDataPacket TdmEntradaIndicadores::EntradaAnual(int pCdEntrada, const QString& p
                                                 const QString& pReceboFim, const QString& pNrFiscal,
                                                 const QString& pCheckInicio, const QString& pCheckFim)
 {
-    qryEntradaAnual.ParamByName(u"pCdEntrada"_s, pCdEntrada);
-    qryEntradaAnual.ParamByName(u"pReceboInicio"_s, pReceboInicio);
-    qryEntradaAnual.ParamByName(u"pReceboFim"_s, pReceboFim);
-    qryEntradaAnual.ParamByName(u"pNrFiscal"_s, pNrFiscal);
-    qryEntradaAnual.ParamByName(u"pCheckInicio"_s, pCheckInicio);
-    qryEntradaAnual.ParamByName(u"pCheckFim"_s, pCheckFim);
-    return qryEntradaAnual.Listar();
+    return filtrosDoPainel(qryEntradaAnual, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal, pCheckInicio,
+                           pCheckFim);
 }
 
 TDataPacket TdmEntradaIndicadores::Dsh01(int pCdEntrada, const QString& pInicio, const QString& pFim)
@@ -408,13 +418,8 @@ TDataPacket TdmEntradaIndicadores::EntradaPorSetor(int pCdEntrada, const QString
                                                    const QString& pReceboFim, const QString& pNrFiscal,
                                                    const QString& pCheckInicio, const QString& pCheckFim)
 {
-    qryEntradaPorSetor.ParamByName(u"pCdEntrada"_s, pCdEntrada);
-    qryEntradaPorSetor.ParamByName(u"pReceboInicio"_s, pReceboInicio);
-    qryEntradaPorSetor.ParamByName(u"pReceboFim"_s, pReceboFim);
-    qryEntradaPorSetor.ParamByName(u"pNrFiscal"_s, pNrFiscal);
-    qryEntradaPorSetor.ParamByName(u"pCheckInicio"_s, pCheckInicio);
-    qryEntradaPorSetor.ParamByName(u"pCheckFim"_s, pCheckFim);
-    return qryEntradaPorSetor.Listar();
+    return filtrosDoPainel(qryEntradaPorSetor, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal, pCheckInicio,
+                           pCheckFim);
 }
 
 namespace {
