@@ -38,15 +38,14 @@ const QString Contagens =
 
 TdmEntradaIndicadores::TdmEntradaIndicadores()
     : qryEficiencia(TdmPrincipal::Principal()), qryProdutividadeGeral(TdmPrincipal::Principal()),
-      qryProdutividadeIndividual(TdmPrincipal::Principal()), qrySemEmbalagemGeral(TdmPrincipal::Principal()),
-      qrySemEmbalagemIndividual(TdmPrincipal::Principal()), qryEntradasDoPeriodo(TdmPrincipal::Principal()),
-      qrySemEmbalagemDoPeriodo(TdmPrincipal::Principal()), qryConferidoPorDia(TdmPrincipal::Principal()),
-      qryConferidoPorMes(TdmPrincipal::Principal()), qryEntradaAnual(TdmPrincipal::Principal()),
-      qryDsh01(TdmPrincipal::Principal()), qryPorUsuario(TdmPrincipal::Principal()),
-      qryEntradaPorSetor(TdmPrincipal::Principal()), qryDevolucaoPorSetor(TdmPrincipal::Principal()),
-      qrySegregadoPorSetor(TdmPrincipal::Principal()), qryProducao(TdmPrincipal::Principal()),
-      qryProducaoExcl(TdmPrincipal::Principal()), qryProducaoVolume(TdmPrincipal::Principal()),
-      qryProducaoTempo(TdmPrincipal::Principal())
+      qryProdutividadeIndividual(TdmPrincipal::Principal()), qryProduto(TdmPrincipal::Principal()),
+      qryEntradasDoPeriodo(TdmPrincipal::Principal()), qrySemEmbalagemDoPeriodo(TdmPrincipal::Principal()),
+      qryConferidoPorDia(TdmPrincipal::Principal()), qryConferidoPorMes(TdmPrincipal::Principal()),
+      qryEntradaAnual(TdmPrincipal::Principal()), qryDsh01(TdmPrincipal::Principal()),
+      qryPorUsuario(TdmPrincipal::Principal()), qryEntradaPorSetor(TdmPrincipal::Principal()),
+      qryDevolucaoPorSetor(TdmPrincipal::Principal()), qrySegregadoPorSetor(TdmPrincipal::Principal()),
+      qryProducao(TdmPrincipal::Principal()), qryProducaoExcl(TdmPrincipal::Principal()),
+      qryProducaoVolume(TdmPrincipal::Principal()), qryProducaoTempo(TdmPrincipal::Principal())
 {
     const TDialetoSql& d = qryEficiencia.Conexao().Dialeto();
 
@@ -82,7 +81,8 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         volumes(u"ep.qtNotaFiscal"_s) +
         u") AS qtVolumes, "
         u"SUM(COALESCE(ep.qtEntrada, 0)) AS qtEntrada, SUM(COALESCE(ep.qtSegregada, 0)) AS qtSegregada, "
-        u"SUM(COALESCE(ep.qtDevolvida, 0)) AS qtDevolvida "
+        u"SUM(COALESCE(ep.qtDevolvida, 0)) AS qtDevolvida, "
+        u"MIN(CASE WHEN COALESCE(p.Embalagem, 0) <= 0 THEN p.cdProduto END) AS cdProdutoSemEmbalagem "
         u"FROM tbEntrada e JOIN tbEntradaProduto ep ON ep.cdEntrada = e.cdEntrada "
         u"JOIN tbProduto p ON p.cdProduto = ep.cdProduto "
         u"LEFT JOIN tbEntradaTipo t ON t.cdEntradaTipo = e.cdEntradaTipo "
@@ -98,23 +98,15 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"s.cdProduto, p.nmProduto, "_s +
         volumes(u"s.qtEntrada + s.qtSegregada + s.qtDevolvida"_s) +
         u" AS qtVolumes, s.qtEntrada + s.qtSegregada + s.qtDevolvida AS qtUnidades, "
-        u"s.qtEntrada, s.qtSegregada, s.qtDevolvida "
+        u"s.qtEntrada, s.qtSegregada, s.qtDevolvida, "
+        u"CASE WHEN COALESCE(p.Embalagem, 0) <= 0 THEN p.cdProduto END AS cdProdutoSemEmbalagem "
         u"FROM s JOIN tbEntrada e ON e.cdEntrada = s.cdEntrada JOIN tbProduto p ON p.cdProduto = s.cdProduto "
         u"LEFT JOIN tbUsuario u ON u.cdUsuario = s.cdUsuario "
         u"LEFT JOIN tbEntradaTipo t ON t.cdEntradaTipo = e.cdEntradaTipo "
         u"LEFT JOIN tbFornecedor f ON f.cdFornecedor = e.cdFornecedor "
         u"ORDER BY e.dtConferencia, e.cdEntrada, u.nmUsuario, p.nmProduto"_s);
 
-    qrySemEmbalagemGeral.setSQL(
-        u"WITH "_s + Finalizadas +
-        u" SELECT p.cdProduto, p.nmProduto FROM r JOIN tbEntradaProduto ep ON ep.cdEntrada = r.cdEntrada "
-        u"JOIN tbProduto p ON p.cdProduto = ep.cdProduto WHERE COALESCE(p.Embalagem, 0) <= 0 "
-        u"ORDER BY p.cdProduto LIMIT 1"_s);
-
-    qrySemEmbalagemIndividual.setSQL(
-        u"WITH "_s + Finalizadas + u", "_s + Contagens +
-        u" SELECT p.cdProduto, p.nmProduto FROM s JOIN tbProduto p ON p.cdProduto = s.cdProduto "
-        u"WHERE COALESCE(p.Embalagem, 0) <= 0 ORDER BY p.cdProduto LIMIT 1"_s);
+    qryProduto.setSQL(u"SELECT cdProduto, nmProduto FROM tbProduto WHERE cdProduto = :pCdProduto"_s);
 
     // Received within, or finished within, the period.
     const QString doPeriodo = u"(e.dtEntrada BETWEEN :pInicio AND :pFim OR (e.cdEntradaStatus = 2 "
@@ -362,14 +354,10 @@ TDataPacket TdmEntradaIndicadores::ProdutividadeIndividual(const QString& pInici
     return periodo(qryProdutividadeIndividual, pInicio, pFim);
 }
 
-TDataPacket TdmEntradaIndicadores::SemEmbalagemGeral(const QString& pInicio, const QString& pFim)
+TDataPacket TdmEntradaIndicadores::Produto(qint64 pCdProduto)
 {
-    return periodo(qrySemEmbalagemGeral, pInicio, pFim);
-}
-
-TDataPacket TdmEntradaIndicadores::SemEmbalagemIndividual(const QString& pInicio, const QString& pFim)
-{
-    return periodo(qrySemEmbalagemIndividual, pInicio, pFim);
+    qryProduto.ParamByName(u"pCdProduto"_s, pCdProduto);
+    return qryProduto.Listar();
 }
 
 TDataPacket TdmEntradaIndicadores::EntradasDoPeriodo(const QString& pInicio, const QString& pFim)

@@ -32,11 +32,11 @@ public:
     TDataPacket ProdutividadeIndividual(const QString& pInicio, const QString& pFim);
     const QString& SqlProdutividadeIndividual() const { return qryProdutividadeIndividual.SQL(); }
 
-    // cdProduto and nmProduto of the first product without a positive Embalagem among the
-    // lines (Geral) or the stored counts (Individual) of the receipts finished in the
-    // period; no row when every one has one.
-    TDataPacket SemEmbalagemGeral(const QString& pInicio, const QString& pFim);
-    TDataPacket SemEmbalagemIndividual(const QString& pInicio, const QString& pFim);
+    // Both productivity queries also give cdProdutoSemEmbalagem: the smallest code of a
+    // product of the row without a positive Embalagem (null when none), so that the caller
+    // can refuse the figures without a second pass over the counts.
+    // cdProduto and nmProduto of one product.
+    TDataPacket Produto(qint64 pCdProduto);
 
     // The receipts received, or finished, within the period: cdEntrada, DiaEntrada,
     // DiaConferencia (null while open) as "yyyy-mm-dd" texts, qtUnidades (invoice units of all
@@ -95,8 +95,7 @@ private:
     TQuery qryEficiencia;
     TQuery qryProdutividadeGeral;
     TQuery qryProdutividadeIndividual;
-    TQuery qrySemEmbalagemGeral;
-    TQuery qrySemEmbalagemIndividual;
+    TQuery qryProduto;
     TQuery qryEntradasDoPeriodo;
     TQuery qrySemEmbalagemDoPeriodo;
     TQuery qryConferidoPorDia;

@@ -61,6 +61,23 @@ void conferirEmbalagem(const TDataPacket& pSemEmbalagem)
            u" não tem embalagem cadastrada; não é possível calcular os volumes."_s);
 }
 
+// The rows of a productivity query name, in cdProdutoSemEmbalagem, their products without a
+// positive Embalagem: the smallest of them is refused by name.
+void conferirEmbalagemDasLinhas(const TDataPacket& pLinhas)
+{
+    bool achou = false;
+    qint64 menor = 0;
+    for (int i = 0; i < pLinhas.RecordCount(); ++i)
+        if (!pLinhas.IsNull(i, u"cdProdutoSemEmbalagem"_s)) {
+            const qint64 produto = pLinhas.AsLargeInt(i, u"cdProdutoSemEmbalagem"_s);
+            if (!achou || produto < menor)
+                menor = produto;
+            achou = true;
+        }
+    if (achou)
+        conferirEmbalagem(modulo().Produto(menor));
+}
+
 // The first and last day of a month (of January to December when pMes is 0).
 TPeriodo mesOuAno(int pMes, int pAno)
 {
@@ -234,17 +251,19 @@ TDataPacket TEntrada::RelatorioEficiencia(const QString& pDataInicial, const QSt
 TDataPacket TEntrada::RelatorioProdutividadeGeral(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal);
-    conferirEmbalagem(modulo().SemEmbalagemGeral(p.Inicio(), p.Fim()));
-    return modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
+    TDataPacket receitas = modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
+    conferirEmbalagemDasLinhas(receitas);
+    return receitas;
 }
 
 TDataPacket TEntrada::RelatorioProdutividadeIndividual(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal);
-    conferirEmbalagem(modulo().SemEmbalagemIndividual(p.Inicio(), p.Fim()));
     // The statement goes to the debug log, not to a file in the working folder.
     LogDebug(PrefixoEntrada + modulo().SqlProdutividadeIndividual());
-    return modulo().ProdutividadeIndividual(p.Inicio(), p.Fim());
+    TDataPacket linhas = modulo().ProdutividadeIndividual(p.Inicio(), p.Fim());
+    conferirEmbalagemDasLinhas(linhas);
+    return linhas;
 }
 
 TDataPacket TEntrada::GraficosEficiencia(const QString& pDataInicial, const QString& pDataFinal, int Tipo)
