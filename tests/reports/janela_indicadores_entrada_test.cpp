@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -119,12 +120,32 @@ TEST_F(JanelaIndicadoresEntrada, EachOpensFromItsMenuItemAndSearchesTheDemoData)
             EXPECT_EQ(janela->windowTitle(), item.Titulo);
         }
     }
+    QTemporaryDir pasta;
+    int exportados = 0;
     const auto pesquisar = [&](TfrmPadraoRelatorioCubo* janela) {
         SCOPED_TRACE(janela->windowTitle().toStdString());
         Pesquisar(janela, inicial, final);
         EXPECT_EQ(Mensagens(), QStringList{});
         EXPECT_GT(janela->Cubo().Registros(), 0);
         EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aExportar})) << "none of them prints";
+        // Exported with every group expanded, also the ones the user collapsed.
+        janela->Cubo().ExpandirTudo(false);
+        const QString arquivo = pasta.filePath(QString::number(++exportados) + u".xls"_s);
+        TfrmPadraoRelatorioCubo::DefinirEscolhaArquivo([&](const QString&) { return arquivo; });
+        Janela().Pressionar(aExportar);
+        EXPECT_EQ(Mensagens(), QStringList{});
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QString texto = QStringDecoder(QStringConverter::Utf16LE)(bytes);
+        if (!texto.contains(u"Workbook"_s))
+            texto = QString::fromUtf8(bytes);
+        EXPECT_TRUE(texto.contains(u"Total Geral"_s));
+        // The demo receipt finished ten days ago is in all three.
+        const QString mes = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                .standaloneMonthName(QDate::currentDate().addDays(-10).month());
+        EXPECT_TRUE(texto.contains(QString(mes.left(1).toUpper() + mes.mid(1) + u" Total"_s)))
+            << "the month's days and its total line";
     };
     pesquisar(Abrir<TfrmRelatorioEficienciaEntrada>());
     pesquisar(Abrir<TfrmRelatorioProdutividadeEntradaGeral>());
