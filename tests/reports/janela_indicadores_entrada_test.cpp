@@ -248,6 +248,22 @@ TEST_F(JanelaIndicadoresEntrada, EfficiencyAveragesTheDaysAndColoursCellsAndTota
         EXPECT_EQ(celula.Cor, c.Cor);
     }
 
+    // A receipt of January whose only line declares no units: its days have no units to
+    // check, so their efficiency and the month's are 100 %.
+    R->Entrada(16, u"016"_s, QDateTime(QDate(2026, 1, 10), QTime(8, 0)),
+               QDateTime(QDate(2026, 1, 12), QTime(9, 0)));
+    R->Linha(16, 1, 0);
+    Pesquisar(janela, u"10/01/2026"_s, u"12/01/2026"_s);
+    ASSERT_EQ(cubo.Registros(), 3);
+    for (const QStringList& linha :
+         {QStringList{u"Janeiro"_s, u"10"_s}, QStringList{u"Janeiro"_s}, QStringList{}}) {
+        SCOPED_TRACE(linha.join(u'/').toStdString());
+        const TCelula celula = Celula(cubo, linha, ano, u"Eficiência"_s);
+        EXPECT_EQ(celula.Texto, u"100,00%"_s);
+        EXPECT_EQ(celula.Cor, Lima);
+    }
+    Pesquisar(janela, u"02/03/2026"_s, u"06/03/2026"_s);
+
     // The levels are read again at each search (a decimal comma accepted).
     Parametro(u"entIndicadoresEficienciaMeta"_s, u"28,2"_s);
     Janela().Pressionar(aPesquisar);
