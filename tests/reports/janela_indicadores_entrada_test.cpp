@@ -49,6 +49,20 @@ protected:
     {
         R->Executar(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = :n"_s, {valor, nome});
     }
+    // Exports the pivot through the toolbar to a file of the folder and reads the file back
+    // as text (empty when no file was written).
+    QString Exportar(const QTemporaryDir& pasta, const QString& nome)
+    {
+        const QString arquivo = pasta.filePath(nome);
+        TfrmPadraoRelatorioCubo::DefinirEscolhaArquivo([arquivo](const QString&) { return arquivo; });
+        Janela().Pressionar(aExportar);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = f.readAll();
+        const QString texto = QStringDecoder(QStringConverter::Utf16LE)(bytes);
+        return texto.contains(u"Workbook"_s) ? texto : QString::fromUtf8(bytes);
+    }
     void Pesquisar(TfrmPadraoRelatorioCubo* janela, const QString& inicial, const QString& final)
     {
         Controle<QLineEdit>(janela, u"edtDataInicial"_s)->setText(inicial);
@@ -130,16 +144,8 @@ TEST_F(JanelaIndicadoresEntrada, EachOpensFromItsMenuItemAndSearchesTheDemoData)
         EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aExportar})) << "none of them prints";
         // Exported with every group expanded, also the ones the user collapsed.
         janela->Cubo().ExpandirTudo(false);
-        const QString arquivo = pasta.filePath(QString::number(++exportados) + u".xls"_s);
-        TfrmPadraoRelatorioCubo::DefinirEscolhaArquivo([&](const QString&) { return arquivo; });
-        Janela().Pressionar(aExportar);
+        const QString texto = Exportar(pasta, QString::number(++exportados) + u".xls"_s);
         EXPECT_EQ(Mensagens(), QStringList{});
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        QString texto = QStringDecoder(QStringConverter::Utf16LE)(bytes);
-        if (!texto.contains(u"Workbook"_s))
-            texto = QString::fromUtf8(bytes);
         EXPECT_TRUE(texto.contains(u"Total Geral"_s));
         // The demo receipt finished ten days ago is in all three.
         const QString mes = QLocale(QLocale::Portuguese, QLocale::Brazil)
@@ -364,16 +370,8 @@ TEST_F(JanelaIndicadoresEntrada, IndividualProductivityShowsUsersUnderTheDaysAnd
     // The user collapses March; the export still writes every day and user.
     cubo.ExpandirLinha({u"Março"_s}, false);
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(u"individual.xls"_s);
-    TfrmPadraoRelatorioCubo::DefinirEscolhaArquivo([&](const QString&) { return arquivo; });
-    Janela().Pressionar(aExportar);
+    const QString texto = Exportar(pasta, u"individual.xls"_s);
     EXPECT_EQ(Mensagens(), QStringList{});
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    QString texto = QStringDecoder(QStringConverter::Utf16LE)(bytes);
-    if (!texto.contains(u"Workbook"_s))
-        texto = QString::fromUtf8(bytes);
-    for (const QString& t : {u"Março"_s, u"ANA"_s, u"BRUNO"_s, u"Total Geral"_s})
+    for (const QString& t : {u"Março Total"_s, u"ANA"_s, u"BRUNO"_s, u"Total Geral"_s})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString();
 }
