@@ -31,11 +31,12 @@ public:
     // One row per receipt finished in the period; a product of its lines without a positive
     // Embalagem is refused by name.
     static TDataPacket RelatorioProdutividadeGeral(const QString& pDataInicial, const QString& pDataFinal);
-    // One row per receipt finished in the period, checking user and product.
+    // One row per receipt finished in the period, checking user and product, from the stored
+    // counts; a product without a positive Embalagem is refused by name.
     static TDataPacket RelatorioProdutividadeIndividual(const QString& pDataInicial,
                                                         const QString& pDataFinal);
     // The efficiency of the period per day for a chart: Label ("dd/mm"), Value (text) and RGB
-    // "227,233,235"; Value by pTipo: 0 receipts, 1 receipts checked, 2 volumes, 3 volumes
+    // "227,233,235"; Value by Tipo: 0 receipts, 1 receipts checked, 2 volumes, 3 volumes
     // checked, 4 units, 5 units checked, 6 checked units × 100 ÷ units with two decimals.
     // The bounds are whole days compared from their start (the end day's checks are not in).
     static TDataPacket GraficosEficiencia(const QString& pDataInicial, const QString& pDataFinal, int Tipo);
