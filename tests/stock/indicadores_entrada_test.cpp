@@ -6,6 +6,9 @@
 #include "frame/data/uFalhaInjetada.h"
 #include "stock/uTEntrada.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,6 +166,8 @@ TEST_F(IndicadoresEntrada, IndividualProductivityReadsTheStoredCountsPerUserAndP
               }));
     for (const QString& campo : {u"dtConferencia"_s, u"nmEntradaTipo"_s, u"nmFornecedor"_s})
         EXPECT_GE(p.FieldIndex(campo), 0) << campo.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(u"ProdIndividual.Sql"_s)))
+        << "the statement goes to the debug log, not to a file";
 }
 
 // A product with Embalagem 0: the efficiency shows 0 volumes for its lines; the productivity
