@@ -23,6 +23,9 @@
 #include "reports/uFrmRelatorioProdutividadeExpedicao.h"
 #include "reports/uFrmRelatorioProdutividadeSeparacao.h"
 #include "reports/uFrmRelatorioSaidaReconferencia.h"
+#include "reports/uFrmRelatorioEficienciaEntrada.h"
+#include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
+#include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 
 #include <QWidget>
 
@@ -67,4 +70,8 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioErrosConferencia>(u"TfrmRelatorioErrosConferencia"_s);
     TRegistro::Janela<TfrmRelatorioErrosSeparacao>(u"TfrmRelatorioErrosSeparacao"_s);
     TRegistro::Janela<TfrmRelatorioSaidaReconferencia>(u"TfrmRelatorioSaidaReconferencia"_s);
+    TRegistro::Janela<TfrmRelatorioEficienciaEntrada>(u"TfrmRelatorioEficienciaEntrada"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeEntradaGeral>(u"TfrmRelatorioProdutividadeEntradaGeral"_s);
+    TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>(
+        u"TfrmRelatorioProdutividadeEntradaIndividual"_s);
 }

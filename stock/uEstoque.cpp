@@ -6,6 +6,7 @@
 #include "stock/uDmEntradaRelatorio.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
+#include "stock/uDmEntradaIndicadores.h"
 #include "stock/uDmEntradaTipoConferencia.h"
 #include "stock/uDmEstoqueCrossDocking.h"
 #include "stock/uDmEstoqueEspera.h"
@@ -42,6 +43,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaTipoConferencia>(u"TdmEntradaTipoConferencia"_s);
     TRegistro::DataModule<TdmEntrada>(u"TdmEntrada"_s);
     TRegistro::DataModule<TdmEntradaRelatorio>(u"TdmEntradaRelatorio"_s);
+    TRegistro::DataModule<TdmEntradaIndicadores>(u"TdmEntradaIndicadores"_s);
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>(u"TfrmEntradaTipoCadastrar"_s);
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>(u"TfrmDevolucaoMotivoCadastrar"_s);

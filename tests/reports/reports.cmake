@@ -9,3 +9,4 @@ wms_add_test(reports_indicadores_cubo SOURCES reports/indicadores_cubo_test.cpp)
 wms_add_test(reports_janela_indicadores_saida SOURCES reports/janela_indicadores_saida_test.cpp
              GUI DATABASES sqlite postgres)
 wms_add_test(reports_pagina_reconferencia SOURCES reports/pagina_reconferencia_navegador_test.cpp GUI)
+wms_add_test(reports_janela_indicadores_entrada SOURCES reports/janela_indicadores_entrada_test.cpp GUI DATABASES sqlite postgres)

@@ -7,3 +7,4 @@ wms_add_test(stock_cadastros_entrada SOURCES stock/cadastros_entrada_test.cpp DA
 wms_add_test(stock_janela_cadastros_entrada SOURCES stock/janela_cadastros_entrada_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(stock_entrada SOURCES stock/entrada_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_entrada_relatorio SOURCES stock/entrada_relatorio_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_indicadores_entrada SOURCES stock/indicadores_entrada_test.cpp DATABASES sqlite postgres)
