@@ -1,12 +1,9 @@
 #include "reports/uCuboEntrada.h"
 
-#include "frame/core/uException.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/pivot/uGradeCubo.h"
-#include "frame/uTParametro.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +28,6 @@ QVariant dataHora(const QVariant& pValor)
     return {};
 }
 } // namespace
-
-void CamposDeDataEntrada(TCubo& pCubo, const QString& pCampo)
-{
-    pCubo.AdicionarCampo({u"fldAno"_s, pCampo, u"Ano"_s, TAreaCubo::Coluna, TGrupoData::Ano});
-    pCubo.AdicionarCampo({u"fldMes"_s, pCampo, u"Mês"_s, TAreaCubo::Linha, TGrupoData::Mes});
-    pCubo.AdicionarCampo({u"fldDia"_s, pCampo, u"Dia"_s, TAreaCubo::Linha, TGrupoData::Dia});
-}
 
 TCampoCubo CampoDadoEntrada(const QString& pNome, const QString& pCampo, const QString& pTitulo,
                             TResumoCubo pResumo)
@@ -68,18 +58,6 @@ TDataPacket NosCamposEntrada(const TDataPacket& pOrigem, const QList<TFieldDef>&
         destino.AppendRow(linha);
     }
     return destino;
-}
-
-double ParametroDecimalEntrada(const QString& pNome)
-{
-    const QString texto = TParametro::PegarParametro(pNome).trimmed();
-    bool ok = false;
-    double valor = QLocale().toDouble(texto, &ok);
-    if (!ok)
-        valor = QLocale::c().toDouble(texto, &ok);
-    if (!ok)
-        throw Exception(u"'"_s + texto + u"' não é um valor numérico válido"_s);
-    return valor;
 }
 
 void CarregarRelatorioEntrada(TClientDataSet& pDados, TGradeCubo& pGrade, const QList<TFieldDef>& pCampos,

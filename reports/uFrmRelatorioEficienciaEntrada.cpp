@@ -2,6 +2,7 @@
 
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
+#include "reports/uIndicadoresCubo.h"
 #include "stock/uTEntrada.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,7 @@ TfrmRelatorioEficienciaEntrada::TfrmRelatorioEficienciaEntrada(QWidget* parent)
 {
     setWindowTitle(u"Relatório de Eficiência da Entrada"_s);
     TCubo& cubo = Cubo();
-    CamposDeDataEntrada(cubo, u"Data"_s);
+    IndicadoresCubo::CamposData(cubo, u"Data"_s);
     cubo.AdicionarCampo(CampoDadoEntrada(u"fldNotas"_s, u"qtNotas"_s, u"Notas"_s, TResumoCubo::Media));
     cubo.AdicionarCampo(CampoDadoEntrada(u"fldNotasConferidas"_s, u"qtNotasConferidas"_s, u"Notas Conf."_s,
                                          TResumoCubo::Media));
@@ -65,8 +66,8 @@ void TfrmRelatorioEficienciaEntrada::PesquisarRegistros()
 {
     CarregarRelatorioEntrada(*cdsRelatorio, *cboRelatorio, campos(), [this] {
         // The levels are percentages; the cells hold fractions (shown × 100).
-        const double meta = ParametroDecimalEntrada(u"entIndicadoresEficienciaMeta"_s);
-        const double aceitavel = ParametroDecimalEntrada(u"entIndicadoresEficienciaAceitavel"_s);
+        const double meta = IndicadoresCubo::ParametroDecimal(u"entIndicadoresEficienciaMeta"_s);
+        const double aceitavel = IndicadoresCubo::ParametroDecimal(u"entIndicadoresEficienciaAceitavel"_s);
         Cubo().Semaforo = TSemaforoCubo{CampoEficiencia, meta / 100, aceitavel / 100};
         return TEntrada::RelatorioEficiencia(DataInicial(), DataFinal());
     });

@@ -2,6 +2,7 @@
 
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
+#include "reports/uIndicadoresCubo.h"
 #include "stock/uTEntrada.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,7 @@ TfrmRelatorioProdutividadeEntradaGeral::TfrmRelatorioProdutividadeEntradaGeral(Q
 {
     setWindowTitle(u"Relatório de Produtividade da Entrada - Geral"_s);
     TCubo& cubo = Cubo();
-    CamposDeDataEntrada(cubo, u"dtConferencia"_s);
+    IndicadoresCubo::CamposData(cubo, u"dtConferencia"_s);
     cubo.AdicionarCampo(CampoFiltroEntrada(u"fldCodigo"_s, u"cdEntrada"_s, u"Código"_s));
     cubo.AdicionarCampo(CampoFiltroEntrada(u"fldNotaFiscal"_s, u"nrNotaFiscal"_s, u"Nº Nota Fiscal"_s));
     cubo.AdicionarCampo(CampoFiltroEntrada(u"fldTipo"_s, u"nmEntradaTipo"_s, u"Tipo"_s));

@@ -2,6 +2,7 @@
 
 #include "frame/pivot/uTCubo.h"
 #include "reports/uCuboEntrada.h"
+#include "reports/uIndicadoresCubo.h"
 #include "stock/uTEntrada.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,7 @@ TfrmRelatorioProdutividadeEntradaIndividual::TfrmRelatorioProdutividadeEntradaIn
 {
     setWindowTitle(u"Relatório de Produtividade da Entrada - Individual"_s);
     TCubo& cubo = Cubo();
-    CamposDeDataEntrada(cubo, u"dtConferencia"_s);
+    IndicadoresCubo::CamposData(cubo, u"dtConferencia"_s);
     cubo.AdicionarCampo({u"fldUsuario"_s, u"nmUsuario"_s, u"Usuário"_s, TAreaCubo::Linha});
     cubo.AdicionarCampo(CampoFiltroEntrada(u"fldCodigo"_s, u"cdEntrada"_s, u"Cód. Entrada"_s));
     cubo.AdicionarCampo(CampoFiltroEntrada(u"fldNotaFiscal"_s, u"nrNotaFiscal"_s, u"Nº Nota Fiscal"_s));

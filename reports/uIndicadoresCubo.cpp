@@ -66,7 +66,10 @@ double ParametroDecimal(const QString& pNome)
 {
     const QString texto = TParametro::PegarParametro(pNome).trimmed();
     bool ok = false;
-    const double valor = QLocale().toDouble(texto, &ok);
+    double valor = QLocale().toDouble(texto, &ok);
+    // A value written with a decimal point by another program is read as well.
+    if (!ok)
+        valor = QLocale::c().toDouble(texto, &ok);
     if (!ok)
         throw Exception(u"'"_s + texto + u"' não é um valor de ponto flutuante válido"_s);
     return valor;

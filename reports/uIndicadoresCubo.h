@@ -27,8 +27,8 @@ void Filtro(TCubo& pCubo, const QString& pCampo, const QString& pTitulo);
 TCampoCubo& Dado(TCubo& pCubo, const QString& pNome, const QString& pCampo, const QString& pTitulo,
                  TResumoCubo pResumo = TResumoCubo::Soma, const QString& pFormato = FormatoQuantidade());
 
-// A system parameter as a decimal number written as the workstation writes it ("95", "95,5");
-// a missing parameter raises its message, a text that is no number a conversion error.
+// A system parameter as a decimal number written as the workstation writes it ("95", "95,5"; "95.5" of
+// another program too); a missing parameter raises its message, a text that is no number a conversion error.
 double ParametroDecimal(const QString& pNome);
 
 // Picking efficiency as a fraction of one (shown "0.00%"): the whole part of attended ÷

@@ -297,7 +297,7 @@ TEST_F(JanelaIndicadoresEntrada, RefusedDatesAndParametersLeaveNoRows)
          u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s},
         {"a threshold that is no number",
          [this] { Parametro(u"entIndicadoresEficienciaAceitavel"_s, u"abc"_s); }, u"02/03/2026"_s,
-         u"06/03/2026"_s, u"'abc' não é um valor numérico válido"_s},
+         u"06/03/2026"_s, u"'abc' não é um valor de ponto flutuante válido"_s},
         {"a missing threshold",
          [this] {
              R->Executar(u"DELETE FROM tbParametro WHERE nmParametro = 'entIndicadoresEficienciaMeta'"_s);
