@@ -577,20 +577,13 @@ void TfrmCargaCadastrar::MostrarClientes(const TDataPacket& pClientes)
 
 void TfrmCargaCadastrar::MostrarSetores(const TDataPacket& pSetores)
 {
-    cdsSetores.SetData(pSetores);
-    MostrarColunas(dbgSetores, cdsSetores, {{u"Ativo", u" ", 45}, {u"nmEnderecoSetor", u"Setor"}});
-    dbgSetores->setColunaCheckBox(Ativo);
-    cdsSetores.setIndexFieldNames(u"nmEnderecoSetor"_s);
-    cdsSetores.First();
+    CarregarListaMarcacao(dbgSetores, cdsSetores, pSetores, u"cdEnderecoSetor"_s, u"nmEnderecoSetor"_s,
+                          u"Setor"_s);
 }
 
 void TfrmCargaCadastrar::MostrarTipos(const TDataPacket& pTipos)
 {
-    cdsTipos.SetData(pTipos);
-    MostrarColunas(dbgTipos, cdsTipos, {{u"Ativo", u" ", 45}, {u"nmSaidaTipo", u"Tipo de Saída"}});
-    dbgTipos->setColunaCheckBox(Ativo);
-    cdsTipos.setIndexFieldNames(u"nmSaidaTipo"_s);
-    cdsTipos.First();
+    CarregarListaMarcacao(dbgTipos, cdsTipos, pTipos, u"cdSaidaTipo"_s, u"nmSaidaTipo"_s, u"Tipo de Saída"_s);
 }
 
 void TfrmCargaCadastrar::MostrarSaidas(const TDataPacket& pSaidas)

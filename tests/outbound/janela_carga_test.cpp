@@ -2,7 +2,7 @@
 // mountain route 31 with its small van (0,150 m³ usable, 100 kg) and three orders of today,
 // each in a returnable box of 0,072 m³; load 31 (checked) with a client moved to route 21,
 // load 22 loaded, load 1 in transit and load 3 delivered.
-#include "db/uEsquema.h"
+#include "outbound/apoio_carga.h"
 #include "frame/core/uPastas.h"
 #include "frame/data/uQuery.h"
 #include "frame/grid/uDBGrid.h"
@@ -39,53 +39,9 @@ namespace {
 const QColor Amarelo(0xFF, 0xFF, 0x51);
 const QColor Vermelho(0xFF, 0x00, 0x00);
 
-class JanelaCarga : public BancoComModulos, public JanelaAberta
+class JanelaCarga : public DemoCargas
 {
 protected:
-    void SetUp() override
-    {
-        BancoComModulos::SetUp();
-        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
-        FUsuario.setCodigo(2);
-        FUsuario.setNome(u"Operador"_s);
-        Direitos({29});
-        TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
-    }
-    void TearDown() override
-    {
-        Fechar();
-        TfrmPadrao::DefinirUsuarioLogado(nullptr);
-        TDialogosRelatorio::DefinirExibicao({});
-        DefinirEscolhaArquivoExportacao({});
-        BancoComModulos::TearDown();
-    }
-    void Direitos(const QList<int>& funcoes)
-    {
-        TDataPacket f({TFieldDef(u"cdFuncao"_s, ftInteger)});
-        for (int funcao : funcoes)
-            f.AppendRow({funcao});
-        FUsuario.setFuncoes(f);
-    }
-    void Executar(const QString& sql) { TQuery(Conexao(), sql).Executar(); }
-    QStringList Linhas(const QString& sql)
-    {
-        const TDataPacket p = TQuery(Conexao(), sql).Listar();
-        QStringList linhas;
-        for (int i = 0; i < p.RecordCount(); ++i) {
-            QStringList valores;
-            for (int c = 0; c < p.FieldCount(); ++c)
-                valores << p.Value(i, c).toString();
-            linhas << valores.join(u'|');
-        }
-        return linhas;
-    }
-    static QStringList Coluna(const TClientDataSet& dados, const QString& campo)
-    {
-        QStringList valores;
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            valores << dados.Valor(i, dados.FieldByName(campo).Index()).toString();
-        return valores;
-    }
     static int Linha(const TClientDataSet& dados, const QString& campo, const QVariant& valor)
     {
         for (int i = 0; i < dados.RecordCount(); ++i)
@@ -126,8 +82,6 @@ protected:
         return Linhas(u"SELECT cdSaida FROM tbSaida WHERE cdCarga = "_s + QString::number(pCarga) +
                       u" ORDER BY cdSaida"_s);
     }
-
-    TUsuario FUsuario;
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 // The load status report driven as a user would, on the demo data (loads in every status
 // from 1 to 7), and the load window it opens by a double click.
-#include "db/uEsquema.h"
+#include "outbound/apoio_carga.h"
 #include "frame/data/uQuery.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/report/uDialogosRelatorio.h"
@@ -25,33 +25,9 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-class JanelaRelatorioCargaStatus : public BancoComModulos, public JanelaAberta
+class JanelaRelatorioCargaStatus : public DemoCargas
 {
 protected:
-    void SetUp() override
-    {
-        BancoComModulos::SetUp();
-        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
-        FUsuario.setCodigo(2);
-        FUsuario.setNome(u"Operador"_s);
-        Direitos({29});
-        TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
-    }
-    void TearDown() override
-    {
-        Fechar();
-        TfrmPadrao::DefinirUsuarioLogado(nullptr);
-        TDialogosRelatorio::DefinirExibicao({});
-        TDialogosRelatorio::DefinirArquivo({});
-        BancoComModulos::TearDown();
-    }
-    void Direitos(const QList<int>& funcoes)
-    {
-        TDataPacket f({TFieldDef(u"cdFuncao"_s, ftInteger)});
-        for (int funcao : funcoes)
-            f.AppendRow({funcao});
-        FUsuario.setFuncoes(f);
-    }
     static QStringList Itens(QWidget* janela, const QString& nome)
     {
         auto* lista = Controle<QComboBox>(janela, nome);
@@ -60,13 +36,6 @@ protected:
             itens << lista->itemText(i);
         return itens;
     }
-    static QStringList Coluna(const TClientDataSet& dados, const QString& campo)
-    {
-        QStringList valores;
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            valores << dados.Valor(i, dados.FieldByName(campo).Index()).toString();
-        return valores;
-    }
     // Searches every date (the date field emptied to its mask).
     TfrmRelatorioCargaStatus* AbrirSemData()
     {
@@ -74,8 +43,6 @@ protected:
         Controle<QLineEdit>(janela, u"edtDtSaida"_s)->clear();
         return janela;
     }
-
-    TUsuario FUsuario;
 };
 } // namespace
 
