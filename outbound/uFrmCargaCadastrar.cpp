@@ -774,15 +774,14 @@ void TfrmCargaCadastrar::MarcarLista(TClientDataSet& pDados, bool pMarcado)
 {
     if (!Editavel() || !pDados.Active() || pDados.IsEmpty())
         return;
-    // The list detached from its grid during the pass, the totals recomputed once.
-    pDados.DisableControls();
-    {
-        const auto religar = qScopeGuard([&pDados] {
-            pDados.First();
-            pDados.EnableControls();
-        });
-        ::MarcarTodos(pDados, Ativo, pMarcado);
-    }
+    // One pass over the stored rows, handed back to the list at once: its grid is reset
+    // once, the measures of the ticked rows and the totals are recomputed once, and the list
+    // is back on its first row.
+    TDataPacket linhas = pDados.Data();
+    const int campo = linhas.IndiceDoCampo(Ativo);
+    for (int i = 0; i < linhas.RecordCount(); ++i)
+        linhas.SetValue(i, campo, pMarcado ? 1 : 0);
+    pDados.SetData(linhas);
     if (&pDados == &cdsSaidas)
         AtualizarTotais();
 }
