@@ -470,11 +470,12 @@ void TfrmCargaCadastrar::Habilitar()
 
 void TfrmCargaCadastrar::Novo()
 {
+    // The base clears the window (Limpar); the number is cleared here, its edit being enabled.
+    TfrmPadrao::Novo();
     {
         const QSignalBlocker bloqueio(edtCodigoCarga);
         edtCodigoCarga->clear();
     }
-    Limpar();
     vgCarga = std::make_unique<TCarga>();
     edtStatus->setText(u"Cadastrando"_s);
     Habilitar();
@@ -907,6 +908,7 @@ void TfrmCargaCadastrar::Filtrar()
 
 void TfrmCargaCadastrar::SalvarRegistro()
 {
+    TfrmPadrao::SalvarRegistro();
     if (!vgCarga || Fechada())
         Abort();
     if (!vgRota || edtCodigoRota->text().trimmed().isEmpty()) {
@@ -970,6 +972,7 @@ void TfrmCargaCadastrar::SalvarRegistro()
 
 void TfrmCargaCadastrar::ExcluirRegistro()
 {
+    TfrmPadrao::ExcluirRegistro();
     if (!vgCarga || vgCarga->Codigo() == 0)
         Abort();
     const int codigo = vgCarga->Codigo();
@@ -980,6 +983,7 @@ void TfrmCargaCadastrar::ExcluirRegistro()
 
 void TfrmCargaCadastrar::Pesquisar()
 {
+    TfrmPadrao::Pesquisar();
     if (btnPesquisarCarga->isEnabled()) {
         const int carga = TfrmCargaPesquisar::Escolher(this);
         if (carga != 0)
@@ -997,6 +1001,7 @@ void TfrmCargaCadastrar::Pesquisar()
 
 void TfrmCargaCadastrar::Imprimir()
 {
+    TfrmPadrao::Imprimir();
     if (!Fechada())
         return;
     const TMotorista* motorista = vgCarga->Motorista();
@@ -1046,6 +1051,7 @@ void TfrmCargaCadastrar::Imprimir()
 
 void TfrmCargaCadastrar::Exportar()
 {
+    TfrmPadrao::Exportar();
     if (!Fechada() || !cdsSaidas.Active() || cdsSaidas.IsEmpty())
         return;
     cdsSaidas.First();

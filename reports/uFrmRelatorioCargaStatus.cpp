@@ -303,6 +303,7 @@ TfrmRelatorioCargaStatus::TFiltros TfrmRelatorioCargaStatus::LerFiltros()
 
 void TfrmRelatorioCargaStatus::Pesquisar()
 {
+    TfrmPadrao::Pesquisar();
     const auto contador = qScopeGuard([this] { AtualizarContador(); });
     const TFiltros f = LerFiltros();
     ComAguarde([&] {
@@ -357,6 +358,7 @@ void TfrmRelatorioCargaStatus::AtualizarContador()
 
 void TfrmRelatorioCargaStatus::Imprimir()
 {
+    TfrmPadrao::Imprimir();
     if (!cdsCargas.Active() || cdsCargas.IsEmpty())
         return;
     const TFiltros f = LerFiltros();
@@ -383,6 +385,7 @@ void TfrmRelatorioCargaStatus::Imprimir()
 
 void TfrmRelatorioCargaStatus::Exportar()
 {
+    TfrmPadrao::Exportar();
     if (cdsCargas.Active() && !cdsCargas.IsEmpty())
         ExportarExcel(cdsCargas);
 }

@@ -175,6 +175,30 @@ TEST_F(JanelaCarga, NewLoadIsBuiltFilteredTickedAndSaved)
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
 }
 
+TEST_F(JanelaCarga, DatesAreCheckedAndSwappedWhenReversed)
+{
+    auto* janela = NovaCargaNaSerra(false);
+    Respostas().Limpar();
+    const QDate hoje = QDate::currentDate();
+    // An unreadable date: its message, the focus on it, the orders shown before kept.
+    const int saidas = janela->Saidas().RecordCount();
+    Controle<QLineEdit>(janela, u"edtDataFinal"_s)->setText(u"31/02/25"_s);
+    Clicar(janela, u"btnFiltrar"_s);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Data Final inválida!"_s)) << Mensagens().at(0).toStdString();
+    EXPECT_EQ(Focado(janela), u"edtDataFinal"_s);
+    EXPECT_EQ(janela->Saidas().RecordCount(), saidas);
+    // Reversed dates are swapped in the edits; the orders of today are still found.
+    Respostas().Limpar();
+    Controle<QLineEdit>(janela, u"edtDataInicial"_s)->setText(hoje.toString(u"dd/MM/yy"_s));
+    Controle<QLineEdit>(janela, u"edtDataFinal"_s)->setText(hoje.addDays(-3).toString(u"dd/MM/yy"_s));
+    Clicar(janela, u"btnFiltrar"_s);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(Texto(janela, u"edtDataInicial"_s), hoje.addDays(-3).toString(u"dd/MM/yy"_s));
+    EXPECT_EQ(Texto(janela, u"edtDataFinal"_s), hoje.toString(u"dd/MM/yy"_s));
+    EXPECT_EQ(janela->Saidas().RecordCount(), 3);
+}
+
 TEST_F(JanelaCarga, OverTheVanAsksAndNeedsTheCapacityRightOrAnotherUser)
 {
     auto* janela = NovaCargaNaSerra(true);
@@ -363,11 +387,23 @@ TEST_F(JanelaCarga, ClosedLoadsAreReadOnlyWithTheirOwnToolbar)
 
 TEST_F(JanelaCarga, ClosedLoadPrintsItsManifestAndExports)
 {
-    // The report project beside the program.
-    const QString projeto = PastaDoPrograma() + u"RuvoWMS.rav"_s;
-    ASSERT_TRUE(QFileInfo::exists(projeto) || QFile::copy(QStringLiteral(WMS_PROJETO_RELATORIOS), projeto));
     auto* janela = Abrir<TfrmCargaCadastrar>();
     janela->PegarCarga(u"1"_s);
+    // Without the report project: the error shown, the clients list as it was.
+    const QString projeto = PastaDoPrograma() + u"RuvoWMS.rav"_s;
+    QFile::remove(projeto);
+    const int todosClientes = janela->Clientes().RecordCount();
+    Janela().Pressionar(aImprimir);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(
+        Mensagens().at(0).endsWith(u"Não foi possível encontrar o arquivo de relatórios RuvoWMS.rav"_s))
+        << Mensagens().at(0).toStdString();
+    EXPECT_FALSE(janela->Clientes().Filtered());
+    EXPECT_EQ(janela->Clientes().RecordCount(), todosClientes);
+    Respostas().Limpar();
+
+    // The report project beside the program.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(WMS_PROJETO_RELATORIOS), projeto));
     QStringList textos;
     TDialogosRelatorio::DefinirExibicao([&textos](QDialog& d) {
         auto& v = dynamic_cast<TFrmVisualizarRelatorio&>(d);

@@ -163,6 +163,14 @@ TEST_F(JanelaRelatorioCargaStatus, PrintWithAStatusChosenShowsOnlyThatStatus)
     const QString todos = TextoDoPdf(arquivo);
     EXPECT_TRUE(todos.contains(u"LUCAS PRADO"_s)) << todos.toStdString();
     EXPECT_TRUE(todos.contains(u"MARCOS ALVES"_s)) << todos.toStdString();
+
+    // A failure while preparing the printout is shown, and nothing is printed.
+    exportou = false;
+    Controle<QLineEdit>(janela, u"edtDtSaida"_s)->setText(u"31/02/25"_s);
+    Janela().Pressionar(aImprimir);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Data inválida!"_s)) << Mensagens().at(0).toStdString();
+    EXPECT_FALSE(exportou);
 }
 
 TEST_F(JanelaRelatorioCargaStatus, DoubleClickOpensTheLoadOnlyWithItsRight)
