@@ -188,6 +188,11 @@ TEST_F(JanelaCarga, DatesAreCheckedAndSwappedWhenReversed)
     EXPECT_TRUE(Mensagens().at(0).endsWith(u"Data Final inválida!"_s)) << Mensagens().at(0).toStdString();
     EXPECT_EQ(Focado(janela), u"edtDataFinal"_s);
     EXPECT_EQ(janela->Saidas().RecordCount(), saidas);
+    // The space bar ticks the current order wherever the focus sits in the row.
+    janela->Saidas().First();
+    Tecla(janela, u"dbgSaidas"_s, Qt::Key_Space);
+    EXPECT_EQ(Coluna(janela->Saidas(), u"Ativo"_s).count(u"1"_s), 1);
+    EXPECT_EQ(Texto(janela, u"lblVolumeCarga"_s), u"Volume da Carga: 0,072m3"_s);
     // Reversed dates are swapped in the edits; the orders of today are still found.
     Respostas().Limpar();
     Controle<QLineEdit>(janela, u"edtDataInicial"_s)->setText(hoje.toString(u"dd/MM/yy"_s));
