@@ -261,6 +261,41 @@ TEST_F(JanelaCarga, OverTheVanAsksAndNeedsTheCapacityRightOrAnotherUser)
     EXPECT_EQ(SaidasDaCarga(numero), (QStringList{u"731001"_s, u"731002"_s, u"731003"_s}));
 }
 
+TEST_F(JanelaCarga, ADriverOrTruckInactivatedMeanwhileIsRefusedAndItsListRefilled)
+{
+    struct TCaso
+    {
+        const char16_t* Comando;
+        const char16_t* Mensagem;
+        const char16_t* Lista;
+    };
+    const TCaso casos[] = {
+        {u"UPDATE tbTransportadoraMotorista SET cdMotoristaStatus = 2 WHERE cdMotorista = 31",
+         u"Motorista inválido!\rO Motorista selecionado foi inativado.", u"cbbMotorista"},
+        {u"UPDATE tbTransportadoraCaminhao SET cdCaminhaoStatus = 2 WHERE cdCaminhao = 31",
+         u"Caminhão inválido!\rO Caminhão selecionado foi inativado.", u"cbbCaminhao"}};
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(QString::fromUtf16(caso.Lista).toStdString());
+        auto* janela = NovaCargaNaSerra(false);
+        Controle<TDBGrid>(janela, u"dbgSaidas"_s)
+            ->AlternarCheck(0, janela->Saidas().FieldByName(u"Ativo"_s).Index());
+        const int antes = Cargas();
+        Executar(QString::fromUtf16(caso.Comando));
+        Respostas().Limpar();
+        Janela().Pressionar(aSalvar);
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_TRUE(Mensagens().at(0).contains(QString::fromUtf16(caso.Mensagem)))
+            << Mensagens().at(0).toStdString();
+        EXPECT_EQ(Cargas(), antes);
+        // The list refilled from the active records (the van's only one has gone) and focused.
+        EXPECT_EQ(Controle<QComboBox>(janela, QString::fromUtf16(caso.Lista))->count(), 0);
+        EXPECT_EQ(Focado(janela), QString::fromUtf16(caso.Lista));
+        EXPECT_EQ(Texto(janela, u"cbbTransportadora"_s), u"TRANSPORTES SERRA"_s);
+        EXPECT_EQ(Texto(janela, u"edtStatus"_s), u"Cadastrando"_s);
+        Executar(QString::fromUtf16(caso.Comando).replace(u"= 2 WHERE"_s, u"= 1 WHERE"_s));
+    }
+}
+
 TEST_F(JanelaCarga, WeightExactlyAtCapacitySavesOneGramAboveAsks)
 {
     // The van's volume 0 never turns the volume red; the weight alone decides.
@@ -382,6 +417,13 @@ TEST_F(JanelaCarga, ClosedLoadsAreReadOnlyWithTheirOwnToolbar)
         Tecla(janela, u"dbgClientes"_s, Qt::Key_Space);
         EXPECT_EQ(Coluna(saidas, u"Ativo"_s), marcas);
     }
+    // A truck no longer active is not selected and leaves the truck labels bare.
+    Executar(u"UPDATE tbTransportadoraCaminhao SET cdCaminhaoStatus = 2 WHERE cdCaminhao = 22"_s);
+    janela->PegarCarga(u"22"_s);
+    EXPECT_EQ(Controle<QComboBox>(janela, u"cbbCaminhao"_s)->currentIndex(), -1);
+    EXPECT_EQ(Texto(janela, u"lblVolumeCaminhao"_s), u"Volume do Caminhão: "_s);
+    EXPECT_EQ(Texto(janela, u"lblCapacidadeCaminhao"_s), u"Capacidade do Caminhão: "_s);
+    EXPECT_EQ(Texto(janela, u"cbbMotorista"_s), u"MARCOS ALVES"_s);
     // The weight label is bold when the stored capacity is below the stored weight.
     janela->PegarCarga(u"22"_s);
     EXPECT_FALSE(Controle<QLabel>(janela, u"lblPesoCarga"_s)->font().bold());
