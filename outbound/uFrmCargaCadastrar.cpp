@@ -616,18 +616,25 @@ void TfrmCargaCadastrar::PreencherTransportadoras()
     PreencherLista(cbbTransportadora, FTransportadoras, u"cdTransportadora"_s, u"nmTransportadora"_s);
 }
 
+QString TfrmCargaCadastrar::TransportadoraSelecionada() const
+{
+    if (cbbTransportadora->currentIndex() < 0)
+        return {};
+    const int linha =
+        linhaPorTexto(FTransportadoras, u"nmTransportadora"_s, cbbTransportadora->currentText());
+    return linha < 0 ? QString() : FTransportadoras.AsString(linha, u"cdTransportadora"_s);
+}
+
 void TfrmCargaCadastrar::PreencherMotoristas()
 {
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
     cbbMotorista->clear();
     FMotoristas = TDataPacket();
-    const int linha =
-        linhaPorTexto(FTransportadoras, u"nmTransportadora"_s, cbbTransportadora->currentText());
-    if (cbbTransportadora->currentIndex() < 0 || linha < 0)
+    const QString transportadora = TransportadoraSelecionada();
+    if (transportadora.isEmpty())
         return;
-    FMotoristas =
-        TMotorista::Pesquisar({}, {}, {}, u"1"_s, FTransportadoras.AsString(linha, u"cdTransportadora"_s));
+    FMotoristas = TMotorista::Pesquisar({}, {}, {}, u"1"_s, transportadora);
     PreencherLista(cbbMotorista, FMotoristas, u"cdMotorista"_s, u"nmMotorista"_s);
     cbbMotorista->setCurrentIndex(cbbMotorista->count() > 0 ? 0 : -1);
 }
@@ -638,12 +645,10 @@ void TfrmCargaCadastrar::PreencherCaminhoes()
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
     cbbCaminhao->clear();
     FCaminhoes = TDataPacket();
-    const int linha =
-        linhaPorTexto(FTransportadoras, u"nmTransportadora"_s, cbbTransportadora->currentText());
-    if (cbbTransportadora->currentIndex() < 0 || linha < 0)
+    const QString transportadora = TransportadoraSelecionada();
+    if (transportadora.isEmpty())
         return;
-    FCaminhoes =
-        TCaminhao::Pesquisar({}, {}, {}, u"1"_s, FTransportadoras.AsString(linha, u"cdTransportadora"_s));
+    FCaminhoes = TCaminhao::Pesquisar({}, {}, {}, u"1"_s, transportadora);
     QList<int> ordem;
     for (int i = 0; i < FCaminhoes.RecordCount(); ++i)
         ordem << i;

@@ -78,6 +78,8 @@ private:
 
     void PreencherTransportadoras();
     void SelecionouTransportadora();
+    // The code of the carrier selected (found by its name), blank when none.
+    QString TransportadoraSelecionada() const;
     void PreencherMotoristas();
     void PreencherCaminhoes();
     void SelecionarTransportadora(const QString& pNome);
