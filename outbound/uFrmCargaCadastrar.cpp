@@ -495,8 +495,16 @@ void TfrmCargaCadastrar::PegarCarga(const QString& pCodigo)
     Limpar();
     if (!numero)
         LogException(u"Código da Carga não encontrado!"_s);
-    ComClasse([&] { vgCarga = TCarga::PegarCarga(codigo); });
-    Exibir();
+    // A load that cannot be shown whole (its route gone, say) leaves the window clear.
+    try {
+        ComClasse([&] {
+            vgCarga = TCarga::PegarCarga(codigo);
+            Exibir();
+        });
+    } catch (const Exception&) {
+        Limpar();
+        throw;
+    }
     Habilitar();
 }
 

@@ -3,7 +3,9 @@
 // each in a returnable box of 0,072 m³; load 31 (checked) with a client moved to route 21,
 // load 22 loaded, load 1 in transit and load 3 delivered.
 #include "outbound/apoio_carga.h"
+#include "frame/core/uException.h"
 #include "frame/core/uPastas.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/report/uDialogosRelatorio.h"
@@ -514,6 +516,34 @@ TEST_F(JanelaCarga, SearchDialogFindsByRouteAndLoadsTheChosenLoad)
     EXPECT_TRUE(Mensagens().at(0).endsWith(u"Código da Carga não encontrado!"_s))
         << Mensagens().at(0).toStdString();
     EXPECT_EQ(janela->Carga(), nullptr);
+}
+
+TEST_F(JanelaCarga, ALoadThatCannotBeReadWholeIsNotHalfShown)
+{
+    auto* janela = Abrir<TfrmCargaCadastrar>();
+    // Each statement of showing the load fails in turn: the window stays clear and idle.
+    for (int k = 1;; ++k) {
+        TFalhaInjetada::Armar(k);
+        bool falhou = false;
+        try {
+            janela->PegarCarga(u"32"_s);
+        } catch (const Exception&) {
+            falhou = true;
+        }
+        const bool disparou = TFalhaInjetada::Disparou();
+        TFalhaInjetada::Desarmar();
+        if (!disparou) {
+            EXPECT_FALSE(falhou);
+            break;
+        }
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(falhou);
+        EXPECT_EQ(janela->Carga(), nullptr);
+        EXPECT_TRUE(Texto(janela, u"edtStatus"_s).isEmpty());
+        EXPECT_FALSE(janela->Saidas().Active());
+        EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
+    }
+    EXPECT_EQ(Texto(janela, u"edtStatus"_s), u"Carregando"_s);
 }
 
 TEST_F(JanelaCarga, DeletingAnOpenLoadFreesItsOrders)
