@@ -17,6 +17,7 @@
 #include "outbound/uDmSaidaVolumeErro.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
 #include "outbound/uFrmErroExcecaoCadastrar.h"
+#include "outbound/uFrmCargaCadastrar.h"
 #include "outbound/uFrmCaixaMotivoRetiradaCadastrar.h"
 #include "outbound/uFrmCaixaTipoCadastrar.h"
 #include "outbound/uTSaida.h"
@@ -45,6 +46,8 @@ void RegistrarSaidas()
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);
+    // The load window has no menu item: the load status report opens it on a load.
+    TRegistro::Janela<TfrmCargaCadastrar>(u"TfrmCargaCadastrar"_s);
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
     TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,

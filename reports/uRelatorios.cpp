@@ -26,6 +26,7 @@
 #include "reports/uFrmRelatorioEficienciaEntrada.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
+#include "reports/uFrmRelatorioCargaStatus.h"
 
 #include <QWidget>
 
@@ -55,6 +56,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);
     TRegistro::Janela<TFrmRelProdDadosLogisticos>(u"TFrmRelProdDadosLogisticos"_s);
+    TRegistro::Janela<TfrmRelatorioCargaStatus>(u"TfrmRelatorioCargaStatus"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
