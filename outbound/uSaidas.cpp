@@ -11,6 +11,7 @@
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
 #include "outbound/uDmSaidaIndicadores.h"
+#include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -40,6 +41,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
     TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
     TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
+    TRegistro::DataModule<TdmSaidaExpedicao>(u"TdmSaidaExpedicao"_s);
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);
