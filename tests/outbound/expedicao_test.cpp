@@ -358,6 +358,28 @@ TEST_F(ExpedicaoTudoOuNada, ALostConnectionLeavesNothing)
 
 // ---------------------------------------------------------------- retries and what follows
 
+// The seam's lock conflict carries the backend's own code, and armed for two times it fails
+// the same statement of a second run.
+TEST_F(ExpedicaoTest, TheSeamFailsAStatementAsALockConflictAsOftenAsAsked)
+{
+    const bool postgres = Conexao().Backend() == TBackend::PostgreSQL;
+    TFalhaInjetada::Armar(2, TFalhaInjetada::TTipo::Ocupado, 2);
+    QStringList resultado;
+    for (int i = 0; i < 6; ++i) {
+        try {
+            TQuery(Conexao(), u"SELECT 1"_s).Valor();
+            resultado << u"ok"_s;
+        } catch (const Exception& e) {
+            resultado << e.CodigoBanco();
+            EXPECT_TRUE(e.Message().startsWith(postgres ? u"deadlock detected"_s : u"database is locked"_s));
+        }
+    }
+    EXPECT_EQ(TFalhaInjetada::Disparos(), 2);
+    TFalhaInjetada::Desarmar();
+    const QString codigo = postgres ? u"40P01"_s : u"5"_s;
+    EXPECT_EQ(resultado, (QStringList{u"ok"_s, codigo, u"ok"_s, codigo, u"ok"_s, u"ok"_s}));
+}
+
 TEST_F(ExpedicaoTest, ALockConflictOnTheFirstTryIsRetriedWithoutMessage)
 {
     S->VolumeLote(1000, 11, 4, B, 5, 5);
