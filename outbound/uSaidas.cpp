@@ -12,6 +12,7 @@
 #include "outbound/uDmSaidaStatus.h"
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaProcessamento.h"
+#include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -43,6 +44,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
     TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
     TRegistro::DataModule<TdmSaidaProcessamento>(u"TdmSaidaProcessamento"_s);
+    TRegistro::DataModule<TdmSaidaExpedicao>(u"TdmSaidaExpedicao"_s);
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);

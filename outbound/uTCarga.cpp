@@ -399,15 +399,19 @@ void TCarga::AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico)
 {
     if (pCodigoStatus < 7 || pCodigoStatus > 9)
         return;
-    // Loading and transit of an order move stock and boxes along: until the order offers
-    // them, the load refuses instead of claiming its orders moved.
-    if (pCodigoStatus != 7)
-        LogExceptionSemPrefixo(u"Operação não disponível: registrar "_s +
-                               (pCodigoStatus == 8 ? u"carregamento"_s : u"trânsito"_s) +
-                               u" das Saídas da Carga."_s);
+    // Every order moves or none: inside the caller's transaction, or one of its own.
+    TTransacao transacao(modulo().Conexao());
     const TDataPacket saidas = modulo().SaidasDaCarga(FCodigo);
-    for (int i = 0; i < saidas.RecordCount(); ++i)
-        TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s))->RegistrarEmExpedicao(pHistorico);
+    for (int i = 0; i < saidas.RecordCount(); ++i) {
+        const auto saida = TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s));
+        if (pCodigoStatus == 7)
+            saida->RegistrarEmExpedicao(pHistorico);
+        else if (pCodigoStatus == 8)
+            saida->RegistrarCarregamento(pHistorico);
+        else
+            saida->RegistrarEmTransito(pHistorico);
+    }
+    transacao.Commit();
 }
 
 void TCarga::RegistrarVolumePeso()

@@ -133,8 +133,10 @@ public:
     // when one is open; 6 also stamps the dispatch time with the server's clock. Status is
     // not refreshed (AtualizarStatus).
     void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
-    // Moves every order of the load along: 7 to expedition, 8 loaded, 9 in transit; other
-    // values do nothing.
+    // Moves every order of the load along: 7 to expedition, 8 loaded, 9 in transit (boxes,
+    // reservations and the orders' stock with them); other values do nothing. Inside the
+    // caller's transaction when one is open, else in one of its own: one failing order undoes
+    // them all.
     void AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico);
     // Writes the snapshot: the truck's usable volume and capacity, the load's volume and
     // weight.

@@ -203,6 +203,28 @@ public:
     static TDataPacket EtqSeparacaoFracionada(qint64 vCdSaida);
     // Whether the volume holds a product whose picking address is in the sector.
     static bool EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor);
+    // ---- loading, transit and delivery of the order (uTSaidaExpedicao.cpp)
+
+    // The volume step on every volume of the order that is not cancelled, inside the caller's
+    // transaction when one is open (the load's).
+    void RegistrarCarregamento(THistorico& pHistorico);
+    void RegistrarEntrega(THistorico& pHistorico);
+    // In one transaction when none is open: the transit step on every volume not cancelled,
+    // then the products' exit (RegistrarSaidaDosProdutos). A failure undoes what this call
+    // began and is raised as "[TSaida] Erro ao registrar trânsito da Saída <code>: <reason>".
+    void RegistrarEmTransito(THistorico& pHistorico);
+    // One exit movement (type 3) per lot of the order's volumes not cancelled whose summed
+    // attended units are above 0: from the expedition area ("Expedição") to outside ("Saída
+    // n.: " + code), by the history's user.
+    void RegistrarSaidaDosProdutos(THistorico& pHistorico);
+    // Per order with volumes at 1 to 7: cdRota (0 without route), nmCliente ("DADOS DO
+    // CLIENTE OCULTOS" when client data are hidden), cdSaida, dtSaida, qtVolumes (1 to 7),
+    // qtConferidos (6 or 7), qtExpedicao (7).
+    static TDataPacket ListarVolumesEmExpedicao();
+    // The order's volumes at 7 or 8: cdVolume, nrVolume, nmCaixaTipo, nmEnderecoSetor (the
+    // highest sector name of its products), Conferido (the volume code when it is checked
+    // onto a load, else 0).
+    TDataPacket ListarVolumesConferenciaCarga() const;
 
 private:
     // Logs the message behind the class name and raises it as it is.

@@ -286,3 +286,8 @@ TDataPacket TSaidaVolume::ListarLacres() const
 {
     return modulo().ListarLacres(FCodigo);
 }
+
+void TSaidaVolume::Esperar(int pMilissegundos)
+{
+    espera()(pMilissegundos);
+}

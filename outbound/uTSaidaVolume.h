@@ -157,6 +157,31 @@ public:
     // Registrado na Expedição.", "... já foi Finalizado.", "... foi Cancelado.", "... precisa ser
     // Processado/Impresso antes da Inicialização.").
     void RegistrarInicializado(THistorico& pHistorico, bool pReservarLote, bool SeparacaoColetor);
+    // ---- expedition, loading, transit and delivery (uTSaidaVolumeExpedicao.cpp)
+
+    // The collectors' registration in expedition, refused by the status the object holds
+    // (read from the database when it holds none): 1 to 5, 7 to 11 and 101 refused, 6 and 102
+    // accepted. In one transaction of its own: per lot line with attended units the units
+    // leave the separation area (waiting area, cross docking or address) for the expedition
+    // area with one movement; the volume's reservations become expedition reservations; the
+    // volume goes to 7 with its history row at the batch's start; the order to 4 when all its
+    // volumes are in expedition and none is in reconference; rows at 0 leave the stock tables.
+    // The batch is tried twice, 1 s apart, the busy-server text replacing the last failure
+    // when it was a lock conflict. Then the order is handed back to the ERP and the audit row
+    // "Expedição" (function 30) is written (twice at most, 1 s apart); a failure of either is
+    // raised with the expedition kept.
+    void RegistrarEmExpedicao(THistorico& pHistorico);
+    // Status 8 and the running check deleted; inside the caller's transaction when one is open.
+    void RegistrarCarregamento(THistorico& pHistorico);
+    // The returnable box (if any) registered at the store, the volume's outbound reservations
+    // deleted, status 9 (box in transit) and the running check deleted, a failure of that last
+    // delete ignored; inside the caller's transaction when one is open.
+    void RegistrarEmTransito(THistorico& pHistorico);
+    // Status 10 (box at the store) and the running check deleted; inside the caller's
+    // transaction when one is open.
+    void RegistrarEntrega(THistorico& pHistorico);
+    // The failed status change's wait (see DefinirEspera), also used by the expedition retries.
+    static void Esperar(int pMilissegundos);
 
 private:
     // Logs the message behind the class name and raises it as it is.

@@ -13,6 +13,8 @@ struct TEstado
     QMutex Trava;
     int Alvo = 0;
     int Contados = 0;
+    int Vezes = 1;
+    int Disparos = 0;
     bool Disparou = false;
     TFalhaInjetada::TTipo Tipo = TFalhaInjetada::TTipo::Erro;
 };
@@ -24,12 +26,14 @@ TEstado& estado()
 }
 } // namespace
 
-void TFalhaInjetada::Armar(int pComando, TTipo pTipo)
+void TFalhaInjetada::Armar(int pComando, TTipo pTipo, int pVezes)
 {
     TEstado& e = estado();
     QMutexLocker guarda(&e.Trava);
     e.Alvo = pComando;
     e.Contados = 0;
+    e.Vezes = pVezes;
+    e.Disparos = 0;
     e.Disparou = false;
     e.Tipo = pTipo;
     FArmada.store(pComando > 0);
@@ -42,6 +46,8 @@ void TFalhaInjetada::Desarmar()
     FArmada.store(false);
     e.Alvo = 0;
     e.Contados = 0;
+    e.Vezes = 1;
+    e.Disparos = 0;
     e.Disparou = false;
 }
 
@@ -50,6 +56,13 @@ bool TFalhaInjetada::Disparou()
     TEstado& e = estado();
     QMutexLocker guarda(&e.Trava);
     return e.Disparou;
+}
+
+int TFalhaInjetada::Disparos()
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    return e.Disparos;
 }
 
 int TFalhaInjetada::Contados()
@@ -66,20 +79,29 @@ void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)
     int n;
     {
         QMutexLocker guarda(&e.Trava);
-        if (e.Disparou || e.Alvo <= 0)
+        if (e.Alvo <= 0 || e.Disparos >= e.Vezes)
             return;
         n = ++e.Contados;
         if (n != e.Alvo)
             return;
         e.Disparou = true;
         tipo = e.Tipo;
-        FArmada.store(false);
+        if (++e.Disparos >= e.Vezes)
+            FArmada.store(false);
+        else
+            e.Contados = 0;
     }
     if (tipo == TTipo::QuedaDeConexao) {
         // The connection goes as the server's end would drop it; the statement then runs on
         // it and fails the way a real loss makes it fail.
         pConexao.Banco().close();
         return;
+    }
+    if (tipo == TTipo::Ocupado) {
+        const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;
+        throw Exception::DoBanco((postgres ? u"deadlock detected"_s : u"database is locked"_s) +
+                                     u" (falha simulada no comando %1)"_s.arg(n),
+                                 postgres ? u"40P01"_s : u"5"_s);
     }
     throw Exception::DoBanco(u"Falha simulada no comando %1: %2"_s.arg(n).arg(pSql.simplified()),
                              pConexao.Backend() == TBackend::PostgreSQL ? u"XX000"_s : u"1"_s);

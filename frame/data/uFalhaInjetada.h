@@ -10,7 +10,14 @@
 //                   statement;
 //   QuedaDeConexao  the connection goes away just before the statement, which then fails
 //                   as on a real lost connection ("Erro de conexão com Banco de Dados.");
-//                   the next statement outside a transaction reconnects.
+//                   the next statement outside a transaction reconnects;
+//   Ocupado         the statement loses a lock conflict as the server reports one: on
+//                   PostgreSQL a deadlock (code "40P01", "deadlock detected"), on SQLite a
+//                   busy database (code "5", "database is locked").
+//
+// Armed with a count of times above 1, the failure comes back: after it fires, statements are
+// counted again from zero and the k-th fails again, until it has failed that many times (a
+// write that retries meets the same failure at the same statement of each try).
 //
 // A test proves a write all-or-nothing by failing each of its statements in turn, until
 // the count passes its last statement (tests/support/uTudoOuNada.h has the loop, with a
@@ -41,14 +48,17 @@ public:
     enum class TTipo
     {
         Erro,
-        QuedaDeConexao
+        QuedaDeConexao,
+        Ocupado
     };
 
-    // Counts statements from zero and fails the k-th one (k >= 1), once.
-    static void Armar(int pComando, TTipo pTipo = TTipo::Erro);
+    // Counts statements from zero and fails the k-th one (k >= 1), pVezes times (see above).
+    static void Armar(int pComando, TTipo pTipo = TTipo::Erro, int pVezes = 1);
     static void Desarmar();
-    // Whether the armed failure happened.
+    // Whether the armed failure happened (at least once).
     static bool Disparou();
+    // How many times it happened since Armar.
+    static int Disparos();
     // The statements counted since Armar, up to the one that failed.
     static int Contados();
 
