@@ -136,7 +136,7 @@ TEST(Grade, ViewAsksOnlyForTheVisibleRows)
 namespace {
 QString referencia()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/planilha_esperada.xls"_s;
+    return QStringLiteral(WMS_TESTES_FONTES) + u"/frame/planilha_esperada.xls"_s;
 }
 
 TDataPacket produtos()

@@ -43,7 +43,7 @@ public:
 
 QString Referencia(const QString& nome)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/golden/"_s + nome;
+    return QStringLiteral(WMS_TESTES_FONTES) + u"/frame/golden/"_s + nome;
 }
 
 QByteArray Ler(const QString& arquivo)
