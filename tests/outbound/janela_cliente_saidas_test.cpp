@@ -50,9 +50,11 @@ TEST_F(JanelaClienteSaidas, OrdersVolumesAndLotsOfADemoClient)
     auto* janela = Abrir<TFrmCliente>();
     Digitar(janela, u"edtCodigo"_s, u"1"_s);
     Focar(janela, u"btnPesquisar"_s);
-    // Client 1: today's printed order, then the two delivered ones, newest first.
-    EXPECT_EQ(Coluna(janela->Saidas(), u"CdSaida"_s), (QStringList{u"700010"_s, u"700001"_s, u"700008"_s}));
-    EXPECT_EQ(Coluna(janela->Saidas(), u"CdCarga"_s), (QStringList{u"0"_s, u"1"_s, u"3"_s}));
+    // Client 1: today's printed order, the indicators' order of the days before, then the two
+    // delivered ones, newest first.
+    EXPECT_EQ(Coluna(janela->Saidas(), u"CdSaida"_s),
+              (QStringList{u"700010"_s, u"725001"_s, u"700001"_s, u"700008"_s}));
+    EXPECT_EQ(Coluna(janela->Saidas(), u"CdCarga"_s), (QStringList{u"0"_s, u"0"_s, u"1"_s, u"3"_s}));
     EXPECT_EQ(Coluna(janela->Saidas(), u"nmCargaStatus"_s).mid(0, 1), QStringList{QString()});
     // The first order's volumes and the first volume's lot.
     EXPECT_EQ(Coluna(janela->Volumes(), u"cdVolume"_s), (QStringList{u"11"_s, u"12"_s}));
