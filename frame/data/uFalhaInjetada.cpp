@@ -17,6 +17,7 @@ struct TEstado
     int Disparos = 0;
     bool Disparou = false;
     TFalhaInjetada::TTipo Tipo = TFalhaInjetada::TTipo::Erro;
+    QStringList Gravados;
 };
 
 TEstado& estado()
@@ -70,6 +71,29 @@ int TFalhaInjetada::Contados()
     TEstado& e = estado();
     QMutexLocker guarda(&e.Trava);
     return e.Contados;
+}
+
+void TFalhaInjetada::Gravar(bool pLigado)
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    if (pLigado)
+        e.Gravados.clear();
+    FGravando.store(pLigado);
+}
+
+QStringList TFalhaInjetada::Gravados()
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    return e.Gravados;
+}
+
+void TFalhaInjetada::Guardar(const QString& pSql)
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    e.Gravados << pSql;
 }
 
 void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)

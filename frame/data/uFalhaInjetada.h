@@ -37,6 +37,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -62,14 +63,24 @@ public:
     // The statements counted since Armar, up to the one that failed.
     static int Contados();
 
+    // Recording of the statement texts sent, for tests that prove an input never becomes
+    // part of a statement: on, every statement's text is kept (begin and commit included)
+    // until it is turned off; Gravados gives them in order.
+    static void Gravar(bool pLigado);
+    static QStringList Gravados();
+
     // Called by the query layer just before a statement runs on the connection.
     static void AntesDoComando(TConexao& pConexao, const QString& pSql)
     {
+        if (FGravando.load(std::memory_order_relaxed))
+            Guardar(pSql);
         if (FArmada.load(std::memory_order_relaxed))
             Contar(pConexao, pSql);
     }
 
 private:
     static void Contar(TConexao& pConexao, const QString& pSql);
+    static void Guardar(const QString& pSql);
     static inline std::atomic<bool> FArmada{false};
+    static inline std::atomic<bool> FGravando{false};
 };

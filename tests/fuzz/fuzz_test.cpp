@@ -15,6 +15,7 @@
 #include "frame/data/uFiltroDataSet.h"
 #include "frame/report/uTLeitorLayout.h"
 #include "frame/uFuncoes.h"
+#include "support/uGeradorFuzz.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,90 +36,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Inputs per test: the reader's CI count, or the count asked for by WMS_FUZZ_ITERACOES
-// times the reader's weight (its CI count over 1000, at least 1).
-int Iteracoes(int ci)
-{
-    bool ok = false;
-    const int pedido = qEnvironmentVariableIntValue("WMS_FUZZ_ITERACOES", &ok);
-    if (!ok || pedido <= 0)
-        return ci;
-    return pedido * std::max(1, ci / 1000);
-}
-
-quint64 Semente()
-{
-    bool ok = false;
-    const qulonglong s = qEnvironmentVariable("WMS_FUZZ_SEMENTE").toULongLong(&ok);
-    return ok ? s : 20240613ULL;
-}
-
-class Gerador
-{
-public:
-    explicit Gerador(quint64 extra) : FAleatorio(Semente() ^ (extra * 0x9E3779B97F4A7C15ULL)) {}
-
-    int Ate(int n) { return n <= 0 ? 0 : static_cast<int>(FAleatorio() % static_cast<quint64>(n)); }
-    bool Chance(int porCento) { return Ate(100) < porCento; }
-    template <typename T> const T& Um(const QList<T>& lista)
-    {
-        return lista[Ate(static_cast<int>(lista.size()))];
-    }
-    quint64 Bruto() { return FAleatorio(); }
-
-    // A byte mutation in the manner of coverage fuzzers: flipped bits, inserted, removed and
-    // repeated runs, interesting bytes and words from the dictionary.
-    QByteArray Mutar(QByteArray dados, const QList<QByteArray>& dicionario)
-    {
-        const int vezes = 1 + Ate(8);
-        for (int v = 0; v < vezes; ++v) {
-            const int n = static_cast<int>(dados.size());
-            const int pos = Ate(n + 1);
-            switch (Ate(8)) {
-            case 0:
-                if (n > 0)
-                    dados[std::min(pos, n - 1)] =
-                        static_cast<char>(dados[std::min(pos, n - 1)] ^ (1 << Ate(8)));
-                break;
-            case 1:
-                dados.insert(pos, static_cast<char>(Ate(256)));
-                break;
-            case 2:
-                dados.remove(pos, 1 + Ate(16));
-                break;
-            case 3:
-                if (n > 0) {
-                    const int inicio = Ate(n);
-                    dados.insert(pos, dados.mid(inicio, 1 + Ate(32)));
-                }
-                break;
-            case 4:
-                if (!dicionario.isEmpty())
-                    dados.insert(pos, Um(dicionario));
-                break;
-            case 5: {
-                static const char especiais[] = {'\0',   '\r',   '\n',   '\x1D', '\xFF',
-                                                 '\xFE', '\xEF', '\x80', '"',    '\''};
-                dados.insert(pos, especiais[Ate(sizeof(especiais))]);
-                break;
-            }
-            case 6:
-                dados.truncate(pos);
-                break;
-            default:
-                if (n > 0 && !dicionario.isEmpty()) {
-                    const QByteArray& palavra = Um(dicionario);
-                    dados.replace(std::min(pos, n - 1), 1 + Ate(8), palavra);
-                }
-                break;
-            }
-        }
-        return dados;
-    }
-
-private:
-    std::mt19937_64 FAleatorio;
-};
+using wmstest::Gerador;
+using wmstest::Iteracoes;
+using wmstest::Semente;
 
 QString Imprimivel(const QString& texto)
 {
@@ -540,6 +460,37 @@ TEST(FuzzDatasENumeros, FrameRoutinesNeverCrash)
         SoExcecao(QString::number(segundos), i, [&] {
             (void)Calculatempo(base, base.addSecs(segundos), g.Chance(50));
             (void)Calculatempo(QDateTime(), base.addSecs(segundos), true);
+        });
+    }
+}
+
+// ---------------------------------------------------------------- typed codes
+
+// Address codes as typed and as stored, through every kind of mask the layout may hold: a
+// conversion error or a text, never a crash, and a translated code never longer than what
+// was typed allows (two digits per letter).
+TEST(FuzzCodigos, AddressCodesThroughEveryMask)
+{
+    Gerador g(12);
+    const QList<QByteArray> sementes = {"01.02.03.004", "A.02.03.004", "010203004", "Z9.99.99.999", "", "99"};
+    const QList<QByteArray> dicionario = Palavras({".", ";", "_", "A", "Z", "@", "99", "00", "\xC3\xA7",
+                                                   "\xEF\xBB\xBF", "\xCC\x81", "\xE2\x80\xAE", "%", "'"});
+    const QStringList mascaras = {
+        u"99.99.99.999;0;_"_s, u"LL.99.99.999;1;_"_s, u"A9.99.99.999;0; "_s, u"99.99.99.999"_s, u";"_s, u""_s,
+        u"!99/99/99;1;_"_s,    u"\\A99;0;_"_s,        u"99.99.99.999;0;"_s};
+    const int n = Iteracoes(3000);
+    for (int i = 0; i < n; ++i) {
+        QString texto = QString::fromUtf8(g.Mutar(g.Um(sementes), dicionario));
+        if (i == 0)
+            texto = QString(40000, u'1');
+        const QString mascara =
+            g.Chance(20) ? QString::fromUtf8(g.Mutar(g.Um(mascaras).toUtf8(), dicionario)) : g.Um(mascaras);
+        SoExcecao(texto + u" | "_s + mascara, i, [&] {
+            const QString codigo = TraduzirEndereco(texto);
+            EXPECT_LE(codigo.size(), 2 * texto.size()) << "input " << i;
+            (void)LimparEnderecoDigitado(texto);
+            (void)AplicarMascara(codigo, mascara);
+            (void)AplicarMascara(texto, mascara);
         });
     }
 }
