@@ -39,6 +39,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class TConexao;
 
@@ -62,6 +63,19 @@ public:
     // The statements counted since Armar, up to the one that failed.
     static int Contados();
 
+    // Plain key allocation, for tests that prove the key protocol is needed: while set,
+    // transactions begin as a program without the protocol would begin them (deferred on
+    // SQLite; on PostgreSQL reading one picture of the data for the whole transaction, so
+    // that a key computed from it is the key read before the insert), tables are not held,
+    // a key taken meanwhile is not tried again, and each new key reads its table, then calls
+    // pEspera (the test holds the writer there) before inserting. An empty function leaves
+    // the mode. Unset, which it always is outside such tests, it costs one load of a flag
+    // per transaction and per key.
+    static void DefinirModoSimples(std::function<void(const QString& pTabela)> pEspera);
+    static bool ModoSimples() { return FSimples.load(std::memory_order_relaxed); }
+    // In the plain mode, between reading the table and inserting the new key.
+    static void EsperarNoModoSimples(const QString& pTabela);
+
     // Called by the query layer just before a statement runs on the connection.
     static void AntesDoComando(TConexao& pConexao, const QString& pSql)
     {
@@ -72,4 +86,5 @@ public:
 private:
     static void Contar(TConexao& pConexao, const QString& pSql);
     static inline std::atomic<bool> FArmada{false};
+    static inline std::atomic<bool> FSimples{false};
 };
