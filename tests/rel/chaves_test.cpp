@@ -102,6 +102,18 @@ struct TEntidade
     QString Duplicados = {};
 };
 
+// Carrier 1 with driver 1 and truck 1, all active.
+void Frota(Saidas& s)
+{
+    s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, cdTransportadoraStatus) "
+               u"VALUES (1, 'TRANSPORTES ALFA', 1)"_s);
+    s.Executar(u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, "
+               u"cdTransportadora) VALUES (1, 'JOAO', 1, 1)"_s);
+    s.Executar(u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, "
+               u"Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) "
+               u"VALUES (1, 'TRUCK 1', 'ABC-1234', 200, 200, 500, 20000000, 90, 5000000, 1, 1)"_s);
+}
+
 THistorico Historico()
 {
     return HistoricoDeTeste(1);
@@ -117,7 +129,8 @@ TSalvo Motivo(TMotivo&& m)
 const std::vector<TEntidade>& Entidades()
 {
     static const std::vector<TEntidade> entidades{
-        {"usuarios", {},
+        {"usuarios",
+         {},
          [](int w, int i) {
              TUsuario u;
              u.setNome(Marca(u"USUARIO"_s, w, i));
@@ -127,18 +140,24 @@ const std::vector<TEntidade>& Entidades()
              u.Salvar(TDataPacket(), TDataPacket(), h);
              return TSalvo{u.Codigo(), u.Nome()};
          },
-         u"SELECT cdUsuario AS Chave, nmUsuario AS Marca FROM tbUsuario"_s, true, true},
-        {"perfis", {},
+         u"SELECT cdUsuario AS Chave, nmUsuario AS Marca FROM tbUsuario"_s,
+         true,
+         true},
+        {"perfis",
+         {},
          [](int w, int i) {
              TUsuarioPerfil p(0, Marca(u"PERFIL"_s, w, i));
              THistorico h = Historico();
              p.Salvar(h);
              return TSalvo{p.Codigo(), p.Nome()};
          },
-         u"SELECT cdPerfil AS Chave, nmPerfil AS Marca FROM tbUsuarioPerfil"_s, true, true},
+         u"SELECT cdPerfil AS Chave, nmPerfil AS Marca FROM tbUsuarioPerfil"_s,
+         true,
+         true},
         // The sector is written to the older table and then, under the same key, to the
         // sector table with its flags: a row whose two names differ is not counted.
-        {"setores", {},
+        {"setores",
+         {},
          [](int w, int i) {
              TEnderecoSetor s;
              s.setNome(Marca(u"SETOR"_s, w, i));
@@ -150,24 +169,32 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT t.Cod_Tipo AS Chave, s.NmEnderecoSetor AS Marca FROM Tipo t JOIN TbEnderecoSetor s "
          u"ON s.CdEnderecoSetor = t.Cod_Tipo WHERE t.Descricao = s.NmEnderecoSetor AND s.ExigirLote = 1"_s,
-         true, true},
-        {"tipos_endereco", {},
+         true,
+         true},
+        {"tipos_endereco",
+         {},
          [](int w, int i) {
              TEnderecoTipo t(0, Marca(u"TIPO"_s, w, i), 1000);
              THistorico h = Historico();
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT CdEnderecoTipo AS Chave, NmEnderecoTipo AS Marca FROM TbEnderecoTipo"_s, true, true},
-        {"ruas", {},
+         u"SELECT CdEnderecoTipo AS Chave, NmEnderecoTipo AS Marca FROM TbEnderecoTipo"_s,
+         true,
+         true},
+        {"ruas",
+         {},
          [](int w, int i) {
              TRuaPicking r(0, Marca(u"RUA"_s, w, i));
              THistorico h = Historico();
              r.Salvar(h);
              return TSalvo{r.Codigo(), r.Descricao()};
          },
-         u"SELECT CdEnderecoRua AS Chave, NmEnderecoRua AS Marca FROM TbEnderecoRua"_s, true, true},
-        {"transportadoras", {},
+         u"SELECT CdEnderecoRua AS Chave, NmEnderecoRua AS Marca FROM TbEnderecoRua"_s,
+         true,
+         true},
+        {"transportadoras",
+         {},
          [](int w, int i) {
              TTransportadora t;
              t.setNome(Marca(u"TRANSP"_s, w, i));
@@ -176,10 +203,15 @@ const std::vector<TEntidade>& Entidades()
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT cdTransportadora AS Chave, nmTransportadora AS Marca FROM tbTransportadora"_s, true, true},
-        {"motoristas", [](Saidas& s) { s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
-                                                  u"nmTransportadora, cdTransportadoraStatus) VALUES "
-                                                  u"(1, 'TRANSPORTES ALFA', 1)"_s); },
+         u"SELECT cdTransportadora AS Chave, nmTransportadora AS Marca FROM tbTransportadora"_s,
+         true,
+         true},
+        {"motoristas",
+         [](Saidas& s) {
+             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
+                        u"nmTransportadora, cdTransportadoraStatus) VALUES "
+                        u"(1, 'TRANSPORTES ALFA', 1)"_s);
+         },
          [](int w, int i) {
              TMotorista m;
              m.setNome(Marca(u"MOTORISTA"_s, w, i));
@@ -190,9 +222,12 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{m.Codigo(), m.Nome()};
          },
          u"SELECT cdMotorista AS Chave, nmMotorista AS Marca FROM tbTransportadoraMotorista"_s, true, true},
-        {"caminhoes", [](Saidas& s) { s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
-                                                 u"nmTransportadora, cdTransportadoraStatus) VALUES "
-                                                 u"(1, 'TRANSPORTES ALFA', 1)"_s); },
+        {"caminhoes",
+         [](Saidas& s) {
+             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
+                        u"nmTransportadora, cdTransportadoraStatus) VALUES "
+                        u"(1, 'TRANSPORTES ALFA', 1)"_s);
+         },
          [](int w, int i) {
              TCaminhao c;
              c.setNome(Marca(u"CAMINHAO"_s, w, i));
@@ -209,17 +244,22 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{c.Codigo(), c.Nome()};
          },
          u"SELECT cdCaminhao AS Chave, nmCaminhao AS Marca FROM tbTransportadoraCaminhao"_s, true, true},
-        {"rotas", [](Saidas& s) { s.CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800); },
+        {"rotas",
+         [](Saidas& s) {
+             Frota(s);
+             s.CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
+         },
          [](int w, int i) {
              TRota r;
              r.setNome(Marca(u"ROTA"_s, w, i));
              r.setStatus(std::make_unique<TRotaStatus>(1, QString()));
              THistorico h = Historico();
-             r.Salvar(3, 0, 0, TDataPacket({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}}), h);
+             r.Salvar(3, 1, 1, TDataPacket({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}}), h);
              return TSalvo{r.Codigo(), r.Nome()};
          },
          u"SELECT cdRota AS Chave, nmRota AS Marca FROM tbRota"_s, true, true},
-        {"tipos_caixa", {},
+        {"tipos_caixa",
+         {},
          [](int w, int i) {
              TCaixaTipo t;
              t.setNome(Marca(u"CAIXA"_s, w, i));
@@ -234,8 +274,11 @@ const std::vector<TEntidade>& Entidades()
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s, true, true},
-        {"motivos_retirada", {},
+         u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s,
+         true,
+         true},
+        {"motivos_retirada",
+         {},
          [](int w, int i) {
              TCaixaMotivoRetirada m(0, Marca(u"RETIRADA"_s, w, i));
              THistorico h = Historico();
@@ -243,10 +286,12 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{m.Codigo(), m.Nome()};
          },
          u"SELECT cdCaixaMotivoRetirada AS Chave, nmCaixaMotivoRetirada AS Marca FROM tbCaixaMotivoRetirada"_s,
-         true, true},
+         true,
+         true},
         // Receipt types and reasons take the largest code above 1000 plus one: the system's
         // own rows below it never count.
-        {"tipos_entrada", {},
+        {"tipos_entrada",
+         {},
          [](int w, int i) {
              TEntradaTipo t;
              t.setNome(Marca(u"ENTRADA"_s, w, i));
@@ -257,19 +302,25 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{t.Codigo(), t.Nome()};
          },
          u"SELECT cdEntradaTipo AS Chave, nmEntradaTipo AS Marca FROM tbEntradaTipo WHERE cdEntradaTipo > 1000"_s,
-         true, true},
-        {"motivos_devolucao", {},
+         true,
+         true},
+        {"motivos_devolucao",
+         {},
          [](int w, int i) { return Motivo(TDevolucaoMotivo(0, Marca(u"DEVOLUCAO"_s, w, i))); },
          u"SELECT cdDevolucaoMotivo AS Chave, nmDevolucaoMotivo AS Marca FROM tbDevolucaoMotivo "
          u"WHERE cdDevolucaoMotivo > 1000"_s,
-         true, true},
-        {"motivos_segregacao", {},
+         true,
+         true},
+        {"motivos_segregacao",
+         {},
          [](int w, int i) { return Motivo(TSegregadoMotivo(0, Marca(u"SEGREGADO"_s, w, i))); },
          u"SELECT cdSegregadoMotivo AS Chave, nmSegregadoMotivo AS Marca FROM tbSegregadoMotivo "
          u"WHERE cdSegregadoMotivo > 1000"_s,
-         true, true},
+         true,
+         true},
         // Bar codes of product 1, thirteen digits that are no product's code.
-        {"codigos_barras", {},
+        {"codigos_barras",
+         {},
          [](int w, int i) {
              TProdutoEAN e;
              e.setCodigoProduto(1);
@@ -280,7 +331,8 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{e.Codigo(), e.EAN()};
          },
          u"SELECT cdEAN AS Chave, nmEAN AS Marca FROM tbProdutoEAN"_s},
-        {"lotes", {},
+        {"lotes",
+         {},
          [](int w, int i) {
              TLote l;
              l.setCodigoProduto(2);
@@ -292,7 +344,8 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT CdLote AS Chave, NmLote AS Marca FROM tbLote"_s},
         // The audit row of an exception names the product, not the exception.
-        {"excecoes_erro", {},
+        {"excecoes_erro",
+         {},
          [](int w, int i) {
              TErroExcecao e;
              e.setDataInicial(QDate(2026, 3, 1).startOfDay());
@@ -302,7 +355,9 @@ const std::vector<TEntidade>& Entidades()
              e.Salvar(1, h);
              return TSalvo{e.Codigo(), e.Motivo()};
          },
-         u"SELECT cdErroExcecao AS Chave, Motivo AS Marca FROM tbErroExcecao"_s, true, false},
+         u"SELECT cdErroExcecao AS Chave, Motivo AS Marca FROM tbErroExcecao"_s,
+         true,
+         false},
         // Error rows: one volume of its own for each save, so that none is a repeat.
         {"erros_conferencia",
          [](Saidas& s) {
@@ -343,19 +398,14 @@ const std::vector<TEntidade>& Entidades()
              const auto v = TSaidaVolume::CriarVolume(SaidaDosVolumes, 0);
              return TSalvo{v->Codigo(), QString::number(v->Numero())};
          },
-         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 900"_s, false, false,
+         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 900"_s, false,
+         false,
          u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
          u"HAVING COUNT(*) > 1) d"_s},
         // A load of route 4 with one order of its own in expedition.
         {"cargas",
          [](Saidas& s) {
-             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, "
-                        u"cdTransportadoraStatus) VALUES (1, 'TRANSPORTES ALFA', 1)"_s);
-             s.Executar(u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, "
-                        u"cdTransportadora) VALUES (1, 'JOAO', 1, 1)"_s);
-             s.Executar(u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, "
-                        u"Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) "
-                        u"VALUES (1, 'TRUCK 1', 'ABC-1234', 200, 200, 500, 20000000, 90, 5000000, 1, 1)"_s);
+             Frota(s);
              for (int n = 0; n < Estacoes * Vezes; ++n) {
                  const qint64 saida = PrimeiraSaidaDeCarga + n;
                  s.Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
@@ -453,8 +503,8 @@ protected:
     {
         if (e.Preparar)
             e.Preparar(*S);
-        const auto r = RodarTrabalhadores(u"chaves"_s, Estacoes, {Pasta(), QString::fromLatin1(e.Nome),
-                                                                 simples ? u"1"_s : u"0"_s});
+        const auto r = RodarTrabalhadores(u"chaves"_s, Estacoes,
+                                          {Pasta(), QString::fromLatin1(e.Nome), simples ? u"1"_s : u"0"_s});
         TRodada rodada;
         for (qsizetype w = 0; w < r.size(); ++w) {
             EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
@@ -503,7 +553,8 @@ protected:
             }
         }
         if (e.Auditoria) {
-            EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico"_s).Valor().toInt(), salvos.size());
+            EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico"_s).Valor().toInt(),
+                      salvos.size());
         }
         if (!e.Duplicados.isEmpty()) {
             EXPECT_EQ(TQuery(Conexao(), e.Duplicados).Valor().toInt(), 0);
