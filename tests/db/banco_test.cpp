@@ -704,3 +704,45 @@ TEST(EsquemaRevisoes, ProfileNamesBecomeUniqueOnceDuplicatesAreRenamed)
         Exception);
     EXPECT_EQ(Contar(c, u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE nmPerfil = 'Duplicado'"_s), 1);
 }
+
+// A volume's number becomes unique within its order; a database holding a repeat is refused,
+// naming the order, until the volume is renumbered.
+TEST(EsquemaRevisoes, VolumeNumbersBecomeUniqueWithinTheOrderOnceRepeatsAreRenumbered)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(u"schema"_s);
+    QDir(dir.path()).mkdir(u"demo"_s);
+    for (const QString& nome : QDir(u":/db/schema"_s).entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
+        if (nome.left(4).toInt() < 24) {
+            ASSERT_TRUE(QFile::copy(u":/db/schema/"_s + nome, dir.path() + u"/schema/"_s + nome));
+        }
+    }
+    TEsquema::DefinirPastas(dir.path() + u"/schema"_s, dir.path() + u"/demo"_s);
+    BancoVazio banco;
+    TConexao c = banco.Abrir();
+    TEsquema::Atualizar(c);
+    TEsquema::DefinirPastas({}, {});
+    ASSERT_LT(TEsquema::VersaoDoBanco(c), 24);
+    for (const QString& sql :
+         {u"INSERT INTO tbCliente (cdCliente, nmCliente) VALUES (1, 'CLIENTE')"_s,
+          u"INSERT INTO tbSaida (cdSaida, dtSaida, cdCliente) VALUES (4321, '2026-03-05 09:00:00', 1)"_s,
+          u"INSERT INTO tbSaida (cdSaida, dtSaida, cdCliente) VALUES (4322, '2026-03-05 09:00:00', 1)"_s,
+          u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdVolumeStatus) VALUES (1, 4321, 1, 1), "
+          u"(2, 4321, 1, 1), (3, 4322, 1, 1)"_s})
+        TQuery(c, sql).ExecSQL();
+
+    const QString recusa = MensagemDeAtualizar(c);
+    EXPECT_TRUE(recusa.contains(u"\"4321\""_s)) << recusa.toStdString();
+    EXPECT_FALSE(recusa.contains(u"4322"_s)) << recusa.toStdString();
+    EXPECT_TRUE(recusa.endsWith(u"Nada foi alterado."_s)) << recusa.toStdString();
+    EXPECT_LT(TEsquema::VersaoDoBanco(c), 24);
+
+    TQuery(c, u"UPDATE tbSaidaVolume SET nrVolume = 2 WHERE cdVolume = 2"_s).ExecSQL();
+    EXPECT_EQ(MensagemDeAtualizar(c), QString());
+    EXPECT_EQ(TEsquema::VersaoDoBanco(c), TEsquema::UltimaRevisao());
+    EXPECT_THROW(TQuery(c, u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdVolumeStatus) "
+                           u"VALUES (4, 4321, 2, 1)"_s)
+                     .ExecSQL(),
+                 Exception);
+    EXPECT_EQ(Contar(c, u"SELECT COUNT(*) FROM tbSaidaVolume"_s), 3);
+}

@@ -56,29 +56,43 @@ const QList<TPesquisa>& Pesquisas()
         {"fabricantes", [](const QString& t) { return TFabricante::Pesquisar(t); }},
         {"fornecedores", [](const QString& t) { return TFornecedor::Pesquisar(QString(), t); }},
         {"tipos de endereco", [](const QString& t) { return TEnderecoTipo::Pesquisar(QString(), t); }, true},
-        {"setores", [](const QString& t) { return TEnderecoSetor::Pesquisar(QString(), t, QString()); }, true},
-        {"setores do dialogo", [](const QString& t) { return TEnderecoSetor::Pesquisar2(QString(), t, QString()); }},
+        {"setores", [](const QString& t) { return TEnderecoSetor::Pesquisar(QString(), t, QString()); },
+         true},
+        {"setores do dialogo",
+         [](const QString& t) { return TEnderecoSetor::Pesquisar2(QString(), t, QString()); }},
         {"enderecos", [](const QString& t) { return TEndereco::Pesquisar(t); }, true},
         {"ruas de picking", [](const QString& t) { return TRuaPicking::Pesquisar(QString(), t); }},
         {"produtos", [](const QString& t) { return TProduto::Pesquisar(QString(), t, QString()); }},
-        {"transportadoras", [](const QString& t) { return TTransportadora::Pesquisar(QString(), t, QString()); }},
+        {"transportadoras",
+         [](const QString& t) { return TTransportadora::Pesquisar(QString(), t, QString()); }},
         {"motoristas",
-         [](const QString& t) { return TMotorista::Pesquisar(QString(), t, QString(), QString(), QString()); }},
+         [](const QString& t) {
+             return TMotorista::Pesquisar(QString(), t, QString(), QString(), QString());
+         }},
         {"caminhoes",
-         [](const QString& t) { return TCaminhao::Pesquisar(QString(), t, QString(), QString(), QString()); }},
+         [](const QString& t) {
+             return TCaminhao::Pesquisar(QString(), t, QString(), QString(), QString());
+         }},
         {"placas",
-         [](const QString& t) { return TCaminhao::Pesquisar(QString(), QString(), t, QString(), QString()); }},
+         [](const QString& t) {
+             return TCaminhao::Pesquisar(QString(), QString(), t, QString(), QString());
+         }},
         {"rotas", [](const QString& t) { return TRota::Pesquisar(QString(), t, QString()); }},
         {"tipos de caixa",
          [](const QString& t) { return TCaixaTipo::Pesquisar(QString(), t, QString(), QString()); }},
-        {"motivos de retirada", [](const QString& t) { return TCaixaMotivoRetirada::Pesquisar(QString(), t); }, true},
-        {"motivos de devolucao", [](const QString& t) { return TDevolucaoMotivo::Pesquisar(QString(), t); }, true},
-        {"motivos de segregacao", [](const QString& t) { return TSegregadoMotivo::Pesquisar(QString(), t); }, true},
+        {"motivos de retirada",
+         [](const QString& t) { return TCaixaMotivoRetirada::Pesquisar(QString(), t); }, true},
+        {"motivos de devolucao", [](const QString& t) { return TDevolucaoMotivo::Pesquisar(QString(), t); },
+         true},
+        {"motivos de segregacao", [](const QString& t) { return TSegregadoMotivo::Pesquisar(QString(), t); },
+         true},
         // Code fields given letters, blanks and symbols: refused or matched, never a database error.
         {"codigo de usuario", [](const QString& t) { return TUsuario::Pesquisar(t, QString()); }, true},
         {"codigo de cliente", [](const QString& t) { return TCliente::Pesquisar(t, QString()); }, true},
-        {"codigo de produto", [](const QString& t) { return TProduto::Pesquisar(t, QString(), QString()); }, true},
-        {"endereco do produto", [](const QString& t) { return TProduto::Pesquisar(QString(), QString(), t); }, true},
+        {"codigo de produto", [](const QString& t) { return TProduto::Pesquisar(t, QString(), QString()); },
+         true},
+        {"endereco do produto", [](const QString& t) { return TProduto::Pesquisar(QString(), QString(), t); },
+         true},
         {"codigo de transportadora",
          [](const QString& t) { return TTransportadora::Pesquisar(t, QString(), QString()); }, true},
         {"codigo de rota", [](const QString& t) { return TRota::Pesquisar(t, QString(), QString()); }, true},
@@ -130,12 +144,30 @@ protected:
 TEST_F(FuzzPesquisas, TypedTextsNeverFailTheDatabaseNorReachTheStatements)
 {
     const QList<QByteArray> sementes = {
-        "Zq9w",         "Zq9w nome",       "Zq9w'%_[",          "%Zq9w%", "Zq9w\\",
-        "O'Zq9w--",     "Zq9w; DROP TABLE", "Zq9w\xE2\x80\xAE", "\xEF\xBB\xBFZq9w"};
-    const QList<QByteArray> dicionario = {"'",    "''",       "%",    "_",        "[",      "]",       "\\",
-                                          "--",   ";",        "/*",   "\"",       "\x00",   "\r\n",    "\t",
-                                          "\xFF", "\xC3\x28", "\xCC\x81", "\xE2\x80\xAE", "\xEF\xBB\xBF",
-                                          "Zq9w", "ç",        "NULL"};
+        "Zq9w",     "Zq9w nome",        "Zq9w'%_[",         "%Zq9w%",          "Zq9w\\",
+        "O'Zq9w--", "Zq9w; DROP TABLE", "Zq9w\xE2\x80\xAE", "\xEF\xBB\xBFZq9w"};
+    const QList<QByteArray> dicionario = {"'",
+                                          "''",
+                                          "%",
+                                          "_",
+                                          "[",
+                                          "]",
+                                          "\\",
+                                          "--",
+                                          ";",
+                                          "/*",
+                                          "\"",
+                                          "\x00",
+                                          "\r\n",
+                                          "\t",
+                                          "\xFF",
+                                          "\xC3\x28",
+                                          "\xCC\x81",
+                                          "\xE2\x80\xAE",
+                                          "\xEF\xBB\xBF",
+                                          "Zq9w",
+                                          "ç",
+                                          "NULL"};
     Gerador g(36);
     for (int n = 0; n < Pesquisas().size(); ++n) {
         const TPesquisa& p = Pesquisas()[n];
@@ -163,7 +195,8 @@ TEST_F(FuzzPesquisas, WildcardsTypedAloneMatchThemselves)
             try {
                 linhas = p.Rodar(curinga);
             } catch (const Exception& e) {
-                ADD_FAILURE() << p.Nome << " with \"" << curinga.toStdString() << "\": " << e.Message().toStdString();
+                ADD_FAILURE() << p.Nome << " with \"" << curinga.toStdString()
+                              << "\": " << e.Message().toStdString();
                 continue;
             }
             EXPECT_EQ(linhas.RecordCount(), 0) << p.Nome << " with \"" << curinga.toStdString() << '"';
@@ -176,7 +209,8 @@ TEST_F(FuzzPesquisas, WildcardsTypedAloneMatchThemselves)
 TEST_F(FuzzPesquisas, VolumeCodesAreFoundOrRefused)
 {
     const QList<QByteArray> sementes = {"700010.1", "700010.01", "11", "700010.", ".1", "1.2.3", "-1.1"};
-    const QList<QByteArray> dicionario = {".", ",", "-", "+", "e9", "0x", " ", "\x00", "%", "'", "99999999999999999999"};
+    const QList<QByteArray> dicionario = {
+        ".", ",", "-", "+", "e9", "0x", " ", "\x00", "%", "'", "99999999999999999999"};
     Gerador g(37);
     const int vezes = Iteracoes(300);
     for (int i = 0; i < vezes; ++i) {
