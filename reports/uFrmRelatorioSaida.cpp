@@ -212,8 +212,6 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
         ComClasse([&] {
             carregada.Saida = TSaida::PegarSaida(codigo);
             TSaida& saida = *carregada.Saida;
-            carregada.Itens = saida.ListarItens();
-            carregada.Volumes = saida.ListarVolumes();
             // With client data hidden the order holds no client: the lookup of the negative
             // code gives the hidden name, code 0 and the client's route.
             std::unique_ptr<TCliente> oculto;
@@ -223,20 +221,18 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
                 cliente = oculto.get();
             } else if (saida.CodigoCliente() > 0)
                 cliente = saida.Cliente();
-            if (!cliente)
-                return;
-            carregada.CodigoCliente = QString::number(cliente->Codigo());
-            carregada.NomeCliente = cliente->Nome();
-            if (cliente->CodigoRota() <= 0)
-                return;
-            TRota* rota = cliente->Rota();
-            if (!rota)
-                return;
-            carregada.CodigoRota = QString::number(rota->Codigo());
-            if (rota->CodigoTipoCaixa() < 0)
-                return;
-            if (const TCaixaTipo* tipo = rota->TipoCaixa())
-                carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+            if (cliente) {
+                carregada.CodigoCliente = QString::number(cliente->Codigo());
+                carregada.NomeCliente = cliente->Nome();
+                TRota* rota = cliente->CodigoRota() > 0 ? cliente->Rota() : nullptr;
+                if (rota) {
+                    carregada.CodigoRota = QString::number(rota->Codigo());
+                    if (const TCaixaTipo* tipo = rota->CodigoTipoCaixa() >= 0 ? rota->TipoCaixa() : nullptr)
+                        carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+                }
+            }
+            carregada.Volumes = saida.ListarVolumes();
+            carregada.Itens = saida.ListarItens();
         });
         Exibir(carregada);
     });
