@@ -290,7 +290,6 @@ void TfrmRelatorioSaida::Exibir(TCarregada& pCarregada)
     cdsVolumes.FieldByName(u"Peso"_s).setDisplayFormat(u"#,##0.000"_s);
     cdsVolumes.First();
     AtualizarTotais();
-    Habilitar();
     HabilitarAtalhos({aPesquisar, aExcluir, aExportar});
 }
 

@@ -293,7 +293,6 @@ void TfrmRelatorioSaidaVolume::Exibir(TCarregado& pCarregado)
     MostrarColunas(dbgLacres, cdsLacres, {{u"nrLacre", u"Lacre", 200}});
     cdsLacres.First();
     AtualizarTotais();
-    Habilitar();
 }
 
 void TfrmRelatorioSaidaVolume::AtualizarTotais()

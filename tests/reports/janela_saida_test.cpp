@@ -496,8 +496,9 @@ TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
     auto* janela = AbrirSaida();
     // The double click on a volume opens the volume window in the same area, once.
     auto* volumes = const_cast<TClientDataSet*>(&janela->Volumes());
+    auto* grade = Controle<TDBGrid>(janela, u"dbgVolumes"_s);
     ASSERT_TRUE(volumes->Locate(u"cdVolume"_s, 1234));
-    janela->AbrirVolume();
+    emit grade->doubleClicked(grade->model()->index(volumes->RecNo() - 1, 0));
     TfrmRelatorioSaidaVolume* volume = JanelasSaida::JanelaVolume();
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->Volume()->Codigo(), 1234);
@@ -505,7 +506,7 @@ TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
     ASSERT_NE(moldura, nullptr);
     EXPECT_EQ(moldura->mdiArea(), &Janela().Area());
     ASSERT_TRUE(volumes->Locate(u"cdVolume"_s, 1231));
-    janela->AbrirVolume();
+    emit grade->doubleClicked(grade->model()->index(volumes->RecNo() - 1, 0));
     EXPECT_EQ(JanelasSaida::JanelaVolume(), volume);
     EXPECT_EQ(volume->Volume()->Codigo(), 1231);
     // The menu item brings the same window forward.
