@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -208,6 +209,8 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
         LogException(u"Código inválido!"_s);
     }
     TCarregada carregada;
+    // An order not found: the field keeps the focus for another try.
+    auto foco = qScopeGuard([this] { edtCodigoSaida->setFocus(Qt::OtherFocusReason); });
     ComAguarde([&] {
         ComClasse([&] {
             carregada.Saida = TSaida::PegarSaida(codigo);
@@ -236,6 +239,7 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
         });
         Exibir(carregada);
     });
+    foco.dismiss();
 }
 
 void TfrmRelatorioSaida::MostrarSaida(const QString& pCodigo)

@@ -265,6 +265,21 @@ TEST_F(JanelaSaida, NoAtEitherQuestionChangesNothing)
     }
 }
 
+TEST_F(JanelaSaida, AnOrderAlreadyLoadedIsRefusedAfterBothQuestionsAndNothingChanges)
+{
+    Direitos({34});
+    Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdSaida = 123"_s);
+    auto* janela = AbrirSaida();
+    Respostas().Responder({mbYes, mbYes});
+    Clicar(janela, u"btnCancelarSaida"_s);
+    ASSERT_EQ(Mensagens().size(), 3) << Mensagens().join(u'\n').toStdString();
+    EXPECT_TRUE(Mensagens().at(2).endsWith(u"Operação não permitida!\r\nEsta Saída já foi Finalizada!"_s))
+        << Mensagens().at(2).toStdString();
+    EXPECT_EQ(StatusDosVolumes(123), QStringList(5, u"8"_s));
+    EXPECT_TRUE(Linhas(u"SELECT cdSaida FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s).isEmpty());
+    EXPECT_TRUE(Controle<QPushButton>(janela, u"btnRefazerIntegracao"_s)->isHidden());
+}
+
 TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
 {
     Direitos({34});
@@ -405,12 +420,21 @@ TEST_F(JanelaSaida, TheVolumeWindowReadsOrderDotNumberAndShowsTheVolumeWhole)
     EXPECT_EQ(janela->HistoricoVolume().FieldByName(u"DataHora"_s).DisplayFormat(), u"dd/mm/yy hh:nn:ss"_s);
     EXPECT_EQ(Coluna(janela->Lacres(), u"nrLacre"_s), (QStringList{u"LAC-0001234"_s, u"LAC-0001235"_s}));
 
-    // A malformed code is refused; the window keeps its volume.
-    for (const QString& ruim : {u"12.x"_s, u"123."_s}) {
+    // A malformed or unknown code is refused; the window keeps its volume.
+    const struct
+    {
+        QString Codigo;
+        QString Mensagem;
+    } ruins[] = {{u"12.x"_s, u"Código Inválido!"_s},
+                 {u"123."_s, u"Código Inválido!"_s},
+                 {u"abc"_s, u"Código Inválido!"_s},
+                 {u"123.99"_s, u"Código do Volume não encontrado!"_s},
+                 {u"99999999"_s, u"Código do Volume não encontrado!"_s}};
+    for (const auto& ruim : ruins) {
         Respostas().Limpar();
-        janela->MostrarVolume(ruim);
+        janela->MostrarVolume(ruim.Codigo);
         ASSERT_EQ(Mensagens().size(), 1);
-        EXPECT_TRUE(Mensagens().at(0).endsWith(u"Código Inválido!"_s)) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(ruim.Mensagem)) << Mensagens().at(0).toStdString();
         EXPECT_EQ(janela->Volume()->Codigo(), 1234);
         EXPECT_EQ(Texto(janela, u"edtCodigoVolume"_s), u"1234"_s);
     }
