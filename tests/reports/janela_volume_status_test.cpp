@@ -94,7 +94,8 @@ protected:
         cor.Focada = focada;
         for (int i = 0; i < dados.RecordCount(); ++i)
             if (dados.Valor(i, chave).toLongLong() == saida) {
-                Controle<TDBGrid>(janela, u"dbgSaidas"_s)->AoDesenhar()(i, dados.FieldByName(campo).Index(), cor);
+                Controle<TDBGrid>(janela, u"dbgSaidas"_s)
+                    ->AoDesenhar()(i, dados.FieldByName(campo).Index(), cor);
                 return cor;
             }
         ADD_FAILURE() << "no row " << saida;
@@ -116,11 +117,11 @@ protected:
 
 QStringList TotaisEsperados(const QList<int>& valores)
 {
-    const QStringList rotulos = {u"Saídas: "_s,         u"Volumes: "_s,      u"Cxa. Fechada: "_s,
-                                 u"Processados: "_s,    u"Impressos: "_s,    u"Em Separação: "_s,
-                                 u"Separados: "_s,      u"Em Conferência: "_s, u"Conferidos: "_s,
-                                 u"Em Expedição: "_s,   u"Carregados: "_s,   u"Em Trânsito: "_s,
-                                 u"Entregues: "_s,      u"Cancelados: "_s};
+    const QStringList rotulos = {u"Saídas: "_s,       u"Volumes: "_s,        u"Cxa. Fechada: "_s,
+                                 u"Processados: "_s,  u"Impressos: "_s,      u"Em Separação: "_s,
+                                 u"Separados: "_s,    u"Em Conferência: "_s, u"Conferidos: "_s,
+                                 u"Em Expedição: "_s, u"Carregados: "_s,     u"Em Trânsito: "_s,
+                                 u"Entregues: "_s,    u"Cancelados: "_s};
     QStringList textos;
     for (int i = 0; i < rotulos.size(); ++i)
         textos << rotulos.at(i) + QString::number(valores.value(i));
@@ -196,7 +197,8 @@ TEST_F(JanelaVolumeStatus, SearchListsTheDaysOrdersWithColumnsInOrderAndTotals)
         Controle<QComboBox>(janela, u"cbbTipoCaixa"_s)->setCurrentText(c.TipoCaixa);
         Janela().Pressionar(aPesquisar);
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
-        EXPECT_EQ(Coluna(saidas, u"Cdsaida"_s), c.Esperado) << c.Saida.toStdString() << c.TipoCaixa.toStdString();
+        EXPECT_EQ(Coluna(saidas, u"Cdsaida"_s), c.Esperado)
+            << c.Saida.toStdString() << c.TipoCaixa.toStdString();
         EXPECT_EQ(Texto(janela, u"lblTotalSaidas"_s), u"Saídas: "_s + QString::number(c.Esperado.size()));
     }
 }
@@ -211,12 +213,12 @@ TEST_F(JanelaVolumeStatus, CountCellsAreGreenWhenAllVolumesAreThereAndYellowWhen
         QString Campo;
         QColor Fundo;
     } casos[] = {
-        {100, u"Conferidos"_s, Verde},         // 3 of 3
-        {200, u"Conferidos"_s, Amarelo},       // 1 of 3
-        {200, u"EmConferencia"_s, Amarelo},    // 2 of 3
-        {300, u"Conferidos"_s, QColor()},      // 0 of 3
-        {300, u"EmSeparacao"_s, Verde},        // 3 of 3
-        {100, u"Cancelados"_s, QColor()},      // 0
+        {100, u"Conferidos"_s, Verde},      // 3 of 3
+        {200, u"Conferidos"_s, Amarelo},    // 1 of 3
+        {200, u"EmConferencia"_s, Amarelo}, // 2 of 3
+        {300, u"Conferidos"_s, QColor()},   // 0 of 3
+        {300, u"EmSeparacao"_s, Verde},     // 3 of 3
+        {100, u"Cancelados"_s, QColor()},   // 0
         {100, u"Volumes"_s, QColor(214, 241, 245)},
         {300, u"CxaFechada"_s, QColor(224, 217, 225)},
         {100, u"CdRota"_s, QColor()},
@@ -242,7 +244,8 @@ TEST_F(JanelaVolumeStatus, TotalsFollowTheGridAfterAFailedSearchAndBadInputIsRep
     Controle<QLineEdit>(janela, u"edtDataSaida"_s)->setText(u"31/02/26"_s);
     Janela().Pressionar(aPesquisar);
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens().constFirst().contains(u"Data da Saída inválida!"_s)) << Mensagens().constFirst().toStdString();
+    EXPECT_TRUE(Mensagens().constFirst().contains(u"Data da Saída inválida!"_s))
+        << Mensagens().constFirst().toStdString();
     EXPECT_EQ(TextosTotais(janela), TotaisEsperados({}));
 
     Controle<QLineEdit>(janela, u"edtDataSaida"_s)->setText(QDate::currentDate().toString(u"dd/MM/yy"_s));
