@@ -26,9 +26,9 @@ const QColor CorVolumes(214, 241, 245);
 const QColor CorCaixaFechada(224, 217, 225);
 
 // The status counts, coloured against Volumes.
-const char16_t* const Contagens[] = {u"Processados", u"Impressos",  u"EmSeparacao", u"Separados",
+const char16_t* const Contagens[] = {u"Processados",   u"Impressos",  u"EmSeparacao", u"Separados",
                                      u"EmConferencia", u"Conferidos", u"EmExpedicao", u"Carregados",
-                                     u"EmTransito",  u"Entregues",  u"Cancelados"};
+                                     u"EmTransito",    u"Entregues",  u"Cancelados"};
 
 // The totals: caption and the field summed ("" for the number of rows).
 struct TTotal
@@ -60,8 +60,8 @@ QComboBox* lista(QWidget* pai, const QString& nome)
 }
 
 // "Todos" followed by the names of the packet, sorted by name.
-void carregarLista(QComboBox* pLista, TClientDataSet& pDados, const TDataPacket& pPacote, const QString& pCodigo,
-                   const QString& pNome)
+void carregarLista(QComboBox* pLista, TClientDataSet& pDados, const TDataPacket& pPacote,
+                   const QString& pCodigo, const QString& pNome)
 {
     pDados.SetData(pPacote);
     PreencherLista(pLista, pPacote, pCodigo, pNome);
