@@ -62,10 +62,14 @@ qint64 produtoMaisPedido()
 
 const TCasoConsulta conferenciaDia(
     "Saida.AcompanharConferenciaDia", [] { return TSaida::AcompanharConferencia(texto(hoje()), {}); },
-    [] { return com(periodo(hoje()), {{u"pSetor"_s, u"%"_s}}); });
+    [] {
+        return com(periodo(hoje()), {{u"pSetor"_s, u"%"_s}});
+    });
 const TCasoConsulta conferenciaTodas(
     "Saida.AcompanharConferenciaTodas", [] { return TSaida::AcompanharConferencia({}, {}); },
-    [] { return com(todasAsDatas(), {{u"pSetor"_s, u"%"_s}}); });
+    [] {
+        return com(todasAsDatas(), {{u"pSetor"_s, u"%"_s}});
+    });
 
 TValores analise(const QDate& pDe)
 {
@@ -82,7 +86,9 @@ const TCasoConsulta analiseDia(
     [] { return analise(hoje()); });
 const TCasoConsulta analiseMes(
     "Saida.RelAnalisePorClienteMes",
-    [] { return TSaida::RelAnalisePorCliente(texto(umMesAtras()), texto(hoje()), {}, {}, {}, {}, 0, 999999); },
+    [] {
+        return TSaida::RelAnalisePorCliente(texto(umMesAtras()), texto(hoje()), {}, {}, {}, {}, 0, 999999);
+    },
     [] { return analise(umMesAtras()); });
 
 TValores atendimento(const QDate& pDe)
@@ -105,7 +111,8 @@ const TCasoConsulta lotesDia(
     "Saida.SaidasLoteDia", [] { return TSaida::SaidasLote(0, 0, 0, 0, 0, texto(hoje()), texto(hoje())); },
     [] { return atendimento(hoje()); });
 const TCasoConsulta lotesMes(
-    "Saida.SaidasLoteMes", [] { return TSaida::SaidasLote(0, 0, 0, 0, 0, texto(umMesAtras()), texto(hoje())); },
+    "Saida.SaidasLoteMes",
+    [] { return TSaida::SaidasLote(0, 0, 0, 0, 0, texto(umMesAtras()), texto(hoje())); },
     [] { return atendimento(umMesAtras()); });
 
 TValores porProduto(const QDate& pDe)
@@ -114,16 +121,21 @@ TValores porProduto(const QDate& pDe)
 }
 const TCasoConsulta porProdutoMes(
     "Saida.RelatorioSaidaPorProdutoMes",
-    [] { return TSaida::RelatorioSaidaPorProduto(produtoMaisPedido(), {}, texto(umMesAtras()), texto(hoje())); },
+    [] {
+        return TSaida::RelatorioSaidaPorProduto(produtoMaisPedido(), {}, texto(umMesAtras()), texto(hoje()));
+    },
     [] { return porProduto(umMesAtras()); });
 const TCasoConsulta porProdutoAno(
     "Saida.RelatorioSaidaPorProdutoAno",
-    [] { return TSaida::RelatorioSaidaPorProduto(produtoMaisPedido(), {}, texto(umAnoAtras()), texto(hoje())); },
+    [] {
+        return TSaida::RelatorioSaidaPorProduto(produtoMaisPedido(), {}, texto(umAnoAtras()), texto(hoje()));
+    },
     [] { return porProduto(umAnoAtras()); });
 
 TValores status(TValores pPeriodo)
 {
-    return com(std::move(pPeriodo), {{u"pSaida"_s, 0}, {u"pRota"_s, 0}, {u"pSetor"_s, 0}, {u"pTipoCaixa"_s, -1}});
+    return com(std::move(pPeriodo),
+               {{u"pSaida"_s, 0}, {u"pRota"_s, 0}, {u"pSetor"_s, 0}, {u"pTipoCaixa"_s, -1}});
 }
 const TCasoConsulta statusDia(
     "SaidaVolume.RelatorioStatusDia",
