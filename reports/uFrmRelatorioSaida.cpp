@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -208,12 +209,12 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
         LogException(u"Código inválido!"_s);
     }
     TCarregada carregada;
+    // An order not found: the field keeps the focus for another try.
+    auto foco = qScopeGuard([this] { edtCodigoSaida->setFocus(Qt::OtherFocusReason); });
     ComAguarde([&] {
         ComClasse([&] {
             carregada.Saida = TSaida::PegarSaida(codigo);
             TSaida& saida = *carregada.Saida;
-            carregada.Itens = saida.ListarItens();
-            carregada.Volumes = saida.ListarVolumes();
             // With client data hidden the order holds no client: the lookup of the negative
             // code gives the hidden name, code 0 and the client's route.
             std::unique_ptr<TCliente> oculto;
@@ -223,23 +224,22 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
                 cliente = oculto.get();
             } else if (saida.CodigoCliente() > 0)
                 cliente = saida.Cliente();
-            if (!cliente)
-                return;
-            carregada.CodigoCliente = QString::number(cliente->Codigo());
-            carregada.NomeCliente = cliente->Nome();
-            if (cliente->CodigoRota() <= 0)
-                return;
-            TRota* rota = cliente->Rota();
-            if (!rota)
-                return;
-            carregada.CodigoRota = QString::number(rota->Codigo());
-            if (rota->CodigoTipoCaixa() < 0)
-                return;
-            if (const TCaixaTipo* tipo = rota->TipoCaixa())
-                carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+            if (cliente) {
+                carregada.CodigoCliente = QString::number(cliente->Codigo());
+                carregada.NomeCliente = cliente->Nome();
+                TRota* rota = cliente->CodigoRota() > 0 ? cliente->Rota() : nullptr;
+                if (rota) {
+                    carregada.CodigoRota = QString::number(rota->Codigo());
+                    if (const TCaixaTipo* tipo = rota->CodigoTipoCaixa() >= 0 ? rota->TipoCaixa() : nullptr)
+                        carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+                }
+            }
+            carregada.Volumes = saida.ListarVolumes();
+            carregada.Itens = saida.ListarItens();
         });
         Exibir(carregada);
     });
+    foco.dismiss();
 }
 
 void TfrmRelatorioSaida::MostrarSaida(const QString& pCodigo)
@@ -294,7 +294,6 @@ void TfrmRelatorioSaida::Exibir(TCarregada& pCarregada)
     cdsVolumes.FieldByName(u"Peso"_s).setDisplayFormat(u"#,##0.000"_s);
     cdsVolumes.First();
     AtualizarTotais();
-    Habilitar();
     HabilitarAtalhos({aPesquisar, aExcluir, aExportar});
 }
 

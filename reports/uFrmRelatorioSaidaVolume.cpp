@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -206,6 +207,8 @@ void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
     if (codigo.isEmpty())
         return;
     TCarregado carregado;
+    // A code refused or not found: the field keeps the focus for another try.
+    auto foco = qScopeGuard([this] { edtCodigoVolume->setFocus(Qt::OtherFocusReason); });
     ComAguarde([&] {
         ComClasse([&] {
             carregado.Volume = TSaidaVolume::PegarVolume(codigo);
@@ -239,6 +242,7 @@ void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
         });
         Exibir(carregado);
     });
+    foco.dismiss();
 }
 
 void TfrmRelatorioSaidaVolume::MostrarVolume(const QString& pCodigo)
@@ -293,7 +297,6 @@ void TfrmRelatorioSaidaVolume::Exibir(TCarregado& pCarregado)
     MostrarColunas(dbgLacres, cdsLacres, {{u"nrLacre", u"Lacre", 200}});
     cdsLacres.First();
     AtualizarTotais();
-    Habilitar();
 }
 
 void TfrmRelatorioSaidaVolume::AtualizarTotais()

@@ -2,7 +2,7 @@
 -- attended, attended beyond the request and one too large for the route's box; five
 -- volumes (in expedition, checked, printed, in separation with its lots, history and seals,
 -- and one without product lines); order 124 has no volume yet.
-INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (123, @DATA(-40)@, 'PED-00123', 1, 1, 1, NULL, @DATAHORA(-40)@);
+INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (123, @DATA(-40)@, 'PED-00123', 1, 1, 3, NULL, @DATAHORA(-40)@);
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (124, @DATA(-40)@, 'PED-00124', 1, 1, 4, NULL, NULL);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (123, 100001, 20, 1);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (123, 100002, 10, 1);

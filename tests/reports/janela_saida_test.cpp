@@ -97,8 +97,8 @@ TEST_F(JanelaSaida, TheCodeIsStrippedToItsDigitsAndTheOrderShownWhole)
     EXPECT_EQ(Texto(janela, u"edtCodigoSaida"_s), u"123"_s);
     EXPECT_EQ(Texto(janela, u"edtDataSaida"_s), QDate::currentDate().addDays(-40).toString(u"dd/MM/yy"_s));
     EXPECT_EQ(Texto(janela, u"edtDocumento"_s), u"PED-00123"_s);
-    EXPECT_EQ(Texto(janela, u"edtCodigoCliente"_s), u"1"_s);
-    EXPECT_EQ(Texto(janela, u"edtCliente"_s), u"FARMÁCIA CENTRAL"_s);
+    EXPECT_EQ(Texto(janela, u"edtCodigoCliente"_s), u"3"_s);
+    EXPECT_EQ(Texto(janela, u"edtCliente"_s), u"FARMÁCIA POPULAR DO CENTRO"_s);
     EXPECT_EQ(Texto(janela, u"edtCodigoRota"_s), u"1"_s);
     EXPECT_EQ(Texto(janela, u"edtCarga"_s), u""_s);
     EXPECT_FALSE(Texto(janela, u"edtTipo"_s).isEmpty());
@@ -204,7 +204,7 @@ TEST_F(JanelaSaida, ItemColoursByAttendedUnitsAndTheGreyOfAVolumeLargerThanTheBo
     EXPECT_EQ(Texto(janela, u"lblVolumeMaior"_s), u"Volume Maior que a Caixa"_s);
 
     // A client without a route: no route code and no grey rule.
-    Executar(u"UPDATE tbCliente SET cdRota = 0 WHERE cdCliente = 1"_s);
+    Executar(u"UPDATE tbCliente SET cdRota = 0 WHERE cdCliente = 3"_s);
     janela->MostrarSaida(u"123"_s);
     EXPECT_EQ(Texto(janela, u"edtCodigoRota"_s), u""_s);
     EXPECT_EQ(janela->VolumeUtilCaixa(), 0.0);
@@ -263,6 +263,21 @@ TEST_F(JanelaSaida, NoAtEitherQuestionChangesNothing)
         }
         EXPECT_EQ(StatusDosVolumes(123), antes);
     }
+}
+
+TEST_F(JanelaSaida, AnOrderAlreadyLoadedIsRefusedAfterBothQuestionsAndNothingChanges)
+{
+    Direitos({34});
+    Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdSaida = 123"_s);
+    auto* janela = AbrirSaida();
+    Respostas().Responder({mbYes, mbYes});
+    Clicar(janela, u"btnCancelarSaida"_s);
+    ASSERT_EQ(Mensagens().size(), 3) << Mensagens().join(u'\n').toStdString();
+    EXPECT_TRUE(Mensagens().at(2).endsWith(u"Operação não permitida!\r\nEsta Saída já foi Finalizada!"_s))
+        << Mensagens().at(2).toStdString();
+    EXPECT_EQ(StatusDosVolumes(123), QStringList(5, u"8"_s));
+    EXPECT_TRUE(Linhas(u"SELECT cdSaida FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s).isEmpty());
+    EXPECT_TRUE(Controle<QPushButton>(janela, u"btnRefazerIntegracao"_s)->isHidden());
 }
 
 TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
@@ -388,7 +403,7 @@ TEST_F(JanelaSaida, TheVolumeWindowReadsOrderDotNumberAndShowsTheVolumeWhole)
     EXPECT_EQ(Texto(janela, u"edtDocumento"_s), u"PED-00123"_s);
     EXPECT_EQ(Texto(janela, u"edtNumeroVolume"_s), u"4"_s);
     EXPECT_EQ(Texto(janela, u"edtTipoCaixa"_s), u"CAIXA PLÁSTICA RETORNÁVEL"_s);
-    EXPECT_EQ(Texto(janela, u"edtCliente"_s), u"FARMÁCIA CENTRAL"_s);
+    EXPECT_EQ(Texto(janela, u"edtCliente"_s), u"FARMÁCIA POPULAR DO CENTRO"_s);
     EXPECT_EQ(Texto(janela, u"edtCodigoCaixa"_s), u"900002"_s);
     // Two lot rows: the address in its mask, and the waiting area by its kind's name.
     EXPECT_EQ(janela->Itens().RecordCount(), 2);
@@ -405,12 +420,21 @@ TEST_F(JanelaSaida, TheVolumeWindowReadsOrderDotNumberAndShowsTheVolumeWhole)
     EXPECT_EQ(janela->HistoricoVolume().FieldByName(u"DataHora"_s).DisplayFormat(), u"dd/mm/yy hh:nn:ss"_s);
     EXPECT_EQ(Coluna(janela->Lacres(), u"nrLacre"_s), (QStringList{u"LAC-0001234"_s, u"LAC-0001235"_s}));
 
-    // A malformed code is refused; the window keeps its volume.
-    for (const QString& ruim : {u"12.x"_s, u"123."_s}) {
+    // A malformed or unknown code is refused; the window keeps its volume.
+    const struct
+    {
+        QString Codigo;
+        QString Mensagem;
+    } ruins[] = {{u"12.x"_s, u"Código Inválido!"_s},
+                 {u"123."_s, u"Código Inválido!"_s},
+                 {u"abc"_s, u"Código Inválido!"_s},
+                 {u"123.99"_s, u"Código do Volume não encontrado!"_s},
+                 {u"99999999"_s, u"Código do Volume não encontrado!"_s}};
+    for (const auto& ruim : ruins) {
         Respostas().Limpar();
-        janela->MostrarVolume(ruim);
+        janela->MostrarVolume(ruim.Codigo);
         ASSERT_EQ(Mensagens().size(), 1);
-        EXPECT_TRUE(Mensagens().at(0).endsWith(u"Código Inválido!"_s)) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(ruim.Mensagem)) << Mensagens().at(0).toStdString();
         EXPECT_EQ(janela->Volume()->Codigo(), 1234);
         EXPECT_EQ(Texto(janela, u"edtCodigoVolume"_s), u"1234"_s);
     }
@@ -496,8 +520,9 @@ TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
     auto* janela = AbrirSaida();
     // The double click on a volume opens the volume window in the same area, once.
     auto* volumes = const_cast<TClientDataSet*>(&janela->Volumes());
+    auto* grade = Controle<TDBGrid>(janela, u"dbgVolumes"_s);
     ASSERT_TRUE(volumes->Locate(u"cdVolume"_s, 1234));
-    janela->AbrirVolume();
+    emit grade->doubleClicked(grade->model()->index(volumes->RecNo() - 1, 0));
     TfrmRelatorioSaidaVolume* volume = JanelasSaida::JanelaVolume();
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->Volume()->Codigo(), 1234);
@@ -505,7 +530,7 @@ TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
     ASSERT_NE(moldura, nullptr);
     EXPECT_EQ(moldura->mdiArea(), &Janela().Area());
     ASSERT_TRUE(volumes->Locate(u"cdVolume"_s, 1231));
-    janela->AbrirVolume();
+    emit grade->doubleClicked(grade->model()->index(volumes->RecNo() - 1, 0));
     EXPECT_EQ(JanelasSaida::JanelaVolume(), volume);
     EXPECT_EQ(volume->Volume()->Codigo(), 1231);
     // The menu item brings the same window forward.
