@@ -1,0 +1,1 @@
+wms_add_test(reports_janela_volume_status SOURCES reports/janela_volume_status_test.cpp GUI DATABASES sqlite postgres)
