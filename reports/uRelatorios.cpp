@@ -27,6 +27,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
+#include "reports/uFrmRelatorioSaidaStatus.h"
 
 #include <QWidget>
 
@@ -57,6 +58,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);
     TRegistro::Janela<TFrmRelProdDadosLogisticos>(u"TFrmRelProdDadosLogisticos"_s);
     TRegistro::Janela<TfrmRelatorioCargaStatus>(u"TfrmRelatorioCargaStatus"_s);
+    TRegistro::Janela<TfrmRelatorioSaidaStatus>(u"TfrmRelatorioSaidaStatus"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
