@@ -28,6 +28,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmRelatorioSaidaStatus.h"
+#include "reports/uJanelasSaida.h"
 
 #include <QWidget>
 
@@ -78,4 +79,10 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaGeral>(u"TfrmRelatorioProdutividadeEntradaGeral"_s);
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>(
         u"TfrmRelatorioProdutividadeEntradaIndividual"_s);
+    // The order and volume windows exist once each: the menu opens (or brings forward) the
+    // same window the other reports' double clicks open.
+    TRegistro::Acao(u"TfrmRelatorioSaida"_s,
+                    [](QWidget* principal) { JanelasSaida::AbrirSaida(principal, QString()); });
+    TRegistro::Acao(u"TfrmRelatorioSaidaVolume"_s,
+                    [](QWidget* principal) { JanelasSaida::AbrirVolume(principal, QString()); });
 }
