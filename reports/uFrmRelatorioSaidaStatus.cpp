@@ -15,6 +15,7 @@
 #include "outbound/uTSaidaStatus.h"
 #include "outbound/uTSaidaTipo.h"
 #include "reports/uFrmQrpSaidasStatus.h"
+#include "reports/uJanelasSaida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -441,4 +442,5 @@ void TfrmRelatorioSaidaStatus::AbrirSaida()
 {
     if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
         return;
+    JanelasSaida::AbrirSaida(this, cdsSaidas.FieldByName(u"cdSaida"_s).AsString());
 }

@@ -1,0 +1,3 @@
+wms_add_test(reports_janela_saida_status
+             SOURCES reports/janela_saida_status_test.cpp frame/relatorio_demo.cpp frame/relatorio_demo.h
+             GUI DATABASES sqlite postgres)
