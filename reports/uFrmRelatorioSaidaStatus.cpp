@@ -40,12 +40,10 @@ struct TCorStatus
     QColor Cor;
     const char16_t* Legenda;
 };
-const TCorStatus CoresStatus[] = {{1, QColor(255, 255, 255), u"Não Impressa"},
-                                  {2, QColor(157, 255, 255), u"Impressa"},
-                                  {3, QColor(255, 255, 168), u"Em Separação"},
-                                  {4, QColor(255, 202, 149), u"Em Expedição"},
-                                  {5, QColor(174, 255, 174), u"Finalizado"},
-                                  {6, QColor(254, 129, 122), u"Cancelado"}};
+const TCorStatus CoresStatus[] = {
+    {1, QColor(255, 255, 255), u"Não Impressa"}, {2, QColor(157, 255, 255), u"Impressa"},
+    {3, QColor(255, 255, 168), u"Em Separação"}, {4, QColor(255, 202, 149), u"Em Expedição"},
+    {5, QColor(174, 255, 174), u"Finalizado"},   {6, QColor(254, 129, 122), u"Cancelado"}};
 
 QComboBox* lista(QWidget* pai, const QString& nome)
 {
@@ -241,7 +239,8 @@ TfrmRelatorioSaidaStatus::TfrmRelatorioSaidaStatus(QWidget* parent) : TfrmPadrao
         edtCliente->clear();
         FecharResultado();
     });
-    connect(edtCodigoCliente, &QLineEdit::editingFinished, this, [this] { Tratar([this] { SairDoCliente(); }); });
+    connect(edtCodigoCliente, &QLineEdit::editingFinished, this,
+            [this] { Tratar([this] { SairDoCliente(); }); });
     connect(btnPesquisarCliente, &QToolButton::clicked, this, [this] {
         Tratar([this] {
             const int cliente = TfrmClientePesquisar::Escolher(this);
@@ -374,7 +373,8 @@ void TfrmRelatorioSaidaStatus::AtualizarContadores()
     lblTotalVolumes->setText(u"Total Volumes: "_s + soma(u"qtVolumes"_s));
     lblFinalizados->setText(u"Finalizados: "_s + soma(u"qtFinalizado"_s));
     lblCancelados->setText(u"Cancelados: "_s + soma(u"qtCancelado"_s));
-    lblVolume->setText(aberto ? QLocale().toString(cdsSaidas.Soma(u"Volume"_s), 'f', 3) + u" m3"_s : QString());
+    lblVolume->setText(aberto ? QLocale().toString(cdsSaidas.Soma(u"Volume"_s), 'f', 3) + u" m3"_s
+                              : QString());
     lblPeso->setText(aberto ? QLocale().toString(cdsSaidas.Soma(u"Peso"_s), 'f', 3) + u" kg"_s : QString());
     if (aberto && !cdsSaidas.IsEmpty())
         HabilitarAtalhos({aPesquisar, aExportar, aImprimir});

@@ -8,6 +8,7 @@
 #include "frame/relatorio_demo.h"
 #include "frame/uFrmPrincipal.h"
 #include "outbound/apoio_carga.h"
+#include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaStatus.h"
 #include "reports/uJanelasSaida.h"
 #include "reports/uRelatorios.h"
@@ -231,7 +232,8 @@ TEST_F(JanelaSaidaStatus, RefusedInputKeepsTheResultAndFocusesTheField)
         edit->setText(QString::fromUtf16(c.Texto));
         Janela().Pressionar(aPesquisar);
         ASSERT_EQ(Mensagens().size(), 1) << campo.toStdString();
-        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem))) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem)))
+            << Mensagens().at(0).toStdString();
         EXPECT_EQ(Focado(janela), campo);
         EXPECT_EQ(janela->Saidas().RecordCount(), linhas) << campo.toStdString();
         Respostas().Limpar();
@@ -290,7 +292,8 @@ TEST_F(JanelaSaidaStatus, APrintFailureIsShown)
         Controle<QCheckBox>(janela, u"chkPrevisao"_s)->setChecked(previsao);
         Janela().Pressionar(aImprimir);
         ASSERT_EQ(Mensagens().size(), 1) << previsao;
-        EXPECT_TRUE(Mensagens().at(0).endsWith(u"Impressora indisponível."_s)) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(u"Impressora indisponível."_s))
+            << Mensagens().at(0).toStdString();
         Respostas().Limpar();
         EXPECT_TRUE(janela->isEnabled());
         EXPECT_GT(janela->Saidas().RecordCount(), 0);
