@@ -13,6 +13,7 @@
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaProcessamento.h"
 #include "outbound/uDmSaidaExpedicao.h"
+#include "outbound/uDmSaidaAcompanhamento.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -45,6 +46,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
     TRegistro::DataModule<TdmSaidaProcessamento>(u"TdmSaidaProcessamento"_s);
     TRegistro::DataModule<TdmSaidaExpedicao>(u"TdmSaidaExpedicao"_s);
+    TRegistro::DataModule<TdmSaidaAcompanhamento>(u"TdmSaidaAcompanhamento"_s);
     TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);

@@ -226,6 +226,58 @@ public:
     // onto a load, else 0).
     TDataPacket ListarVolumesConferenciaCarga() const;
 
+    // ---- follow-up queries (uTSaidaAcompanhamento.cpp)
+
+    // The conference follow-up, levels 1 to 3. pDataSaida: a date as the workstation writes
+    // it (blank or only the mask: every date; otherwise "Data da Saída inválida!"); pSetor:
+    // the sector code as text (blank: any). Volumes at status 8 or below with lot lines of a
+    // product of the sector; a volume is checked at 6, 7 or 8, an order when none of its
+    // volumes is pending, a client when none of its orders is.
+    // Per route: cdRota, nmRota, qtClientes, qtClientesConferidos, qtSaidas,
+    // qtSaidasConferidas, qtVolumes, qtVolumesConferidos, qtUnidades, qtUnidadesConferidas.
+    static TDataPacket AcompanharConferencia(const QString& pDataSaida, const QString& pSetor);
+    // Per client of the route: cdCliente, nmCliente and the order, volume and unit counters.
+    static TDataPacket AcompanharConferenciaRota(const QString& pDataSaida, const QString& pSetor,
+                                                 int pCodigoRota);
+    // Per order of the client: cdSaida, dtSaida, nrDocumento, nmSaidaTipo and the volume and
+    // unit counters.
+    static TDataPacket AcompanharConferenciaCliente(const QString& pDataSaida, const QString& pSetor,
+                                                    int pCodigoCliente);
+    // Per volume of the order at status 8 or below: cdVolume, nrVolume, nmCaixaTipo,
+    // nmVolumeStatus, nmEnderecoSetor (highest sector name of its products), Pendente,
+    // qtUnidades, qtUnidadesConferidas.
+    static TDataPacket AcompanharConferenciaSaida(qint64 pCodigoSaida);
+    // One row per client, order and volume of the orders dated in the period ("dd/mm/yyyy")
+    // whose client's route lies between the bounds; type, status, sector and client as texts
+    // matched with LIKE (blank: any). Orders without volumes are not listed.
+    static TDataPacket RelAnalisePorCliente(const QString& pDataInicial, const QString& pDataFinal,
+                                            const QString& pCdSaidaTipo, const QString& pCdSaidaStatus,
+                                            const QString& pCdEnderecoSetor, const QString& pCdCliente,
+                                            int pCdRotaInicial, int pCdRotaFinal);
+    // The service analysis: per order of the period whose client, type and status equal the
+    // codes (0: any) and whose client's route lies from the start to the end route (0 leaves
+    // that side open): CdSaida, CdCliente, NmCliente, DtSaida ("dd-MM-yyyy"), nmSaidaStatus,
+    // QtSolicitada, QtAtendida (lot lines of volumes at 7 to 10), PercAtendimento (two
+    // decimals). Dates "dd/mm/yyyy"; blank or only the mask: from 01/01/1900, to 31/12/2999.
+    static TDataPacket SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus,
+                                         int pCdRotaInicial, int pCdRotaFinal, const QString& pDataInicial,
+                                         const QString& pDataFinal);
+    // The same orders, one row per lot the order's volumes at 7 to 10 attended (an order
+    // without any keeps one row with the lot columns empty): the columns above and CdProduto,
+    // NmProduto, nmEnderecoSetor, NmLote, QtdLote.
+    static TDataPacket SaidasLote(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus, int pCdRotaInicial,
+                                  int pCdRotaFinal, const QString& pDataInicial, const QString& pDataFinal);
+    // The orders of the period ("dd/mm/yyyy", whole days) that ordered the product, each with
+    // the product's lot lines (lot code as text matched with LIKE; blank: any) in its volumes
+    // not cancelled (one row without volume data when there are none): cdSaida, dtSaida,
+    // cdCliente, nmCliente, qtSolicitada, cdVolume, nrVolume, nmVolumeStatus, nmLote,
+    // dtVencimento, qtAtendida and the totals ttlSaida, ttlSolicitado, ttlVolume, ttlAtendido.
+    static TDataPacket RelatorioSaidaPorProduto(qint64 pCodigoProduto, const QString& pCodigoLote,
+                                                const QString& pDataInicial, const QString& pDataFinal);
+    // Cross-docking orders (type 2) with volumes at 1 to 6 holding the product, per client and
+    // order: cdCliente, nmCliente, cdSaida, dtSaida, qtSolicitada, qtAtendida.
+    static TDataPacket RelatorioAtendimentoCrossDocking(qint64 pCodProduto);
+
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);

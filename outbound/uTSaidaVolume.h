@@ -183,6 +183,18 @@ public:
     // The failed status change's wait (see DefinirEspera), also used by the expedition retries.
     static void Esperar(int pMilissegundos);
 
+    // ---- follow-up queries (uTSaidaAcompanhamento.cpp)
+
+    // Per order: Cdsaida, DtSaida, CdRota, CdCliente, NmCliente, the counts of its volumes at
+    // status 1 to 11 (Processados, Impressos, EmSeparacao, Separados, EmConferencia,
+    // Conferidos, EmExpedicao, Carregados, EmTransito, Entregues, Cancelados), CxaFechada
+    // (volumes of box type 0) and Volumes (the eleven counts summed; reconference counted
+    // nowhere); by route and client. pData "dd/mm/yy" or "dd/mm/yyyy" (blank or only the
+    // mask: every date); order, route and sector codes "0" or blank: any; box type "-1" or
+    // blank: any.
+    static TDataPacket RelatorioStatus(const QString& pData, const QString& pSaida, const QString& pRota,
+                                       const QString& pSetor, const QString& pTipoCaixa);
+
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);

@@ -1,20 +1,455 @@
 #include "reports/uFrmRelatorioSaida.h"
 
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/core/uLog.h"
+#include "frame/grid/uDBGrid.h"
+#include "frame/uFuncoes.h"
+#include "frame/uFuncoesGrid.h"
+#include "frame/uFuncoesTela.h"
+#include "frame/uTHistorico.h"
+#include "masterdata/uJanelaCadastro.h"
+#include "masterdata/uTCliente.h"
+#include "masterdata/uTRota.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTSaida.h"
+#include "reports/uJanelasSaida.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+const QString TextoConfirmacao =
+    u"Este procedimento irá CANCELAR TODOS OS VOLUMES desta Saída.\r\rPara confirmar clique em SIM\rPara "
+    u"sair "
+    u"clique em NÃO\r\rObs: VOLUME(S) em EXPEDIÇÃO deverão ser encaminhados \rpara ÁREA DE ESPERA, demais "
+    u"volte para endereço de \rOrigem(ou INVENTARIAR)"_s;
+
+QLineEdit* campoSomenteLeitura(QWidget* pai, const QString& nome)
+{
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(nome);
+    campo->setReadOnly(true);
+    campo->setFocusPolicy(Qt::NoFocus);
+    return campo;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* r = new QLabel(texto, pai);
+    r->setObjectName(nome);
+    return r;
+}
+
+// Whether a volume of that status is one a cancellation changes (not loaded, carried,
+// delivered nor cancelled).
+bool cancelavel(int pStatus)
+{
+    return pStatus < 8 || pStatus > 11;
+}
+} // namespace
+
+struct TfrmRelatorioSaida::TCarregada
+{
+    std::unique_ptr<TSaida> Saida;
+    TDataPacket Itens;
+    TDataPacket Volumes;
+    QString CodigoCliente;
+    QString NomeCliente;
+    QString CodigoRota;
+    double VolumeUtilCaixa = 0;
+};
 
 TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
 {
     setObjectName(u"frmRelatorioSaida"_s);
     setWindowTitle(u"Relatório Saída"_s);
     resize(1000, 600);
+
+    auto* principal = new QVBoxLayout(this);
+    auto* cabecalho = new QGridLayout();
+    principal->addLayout(cabecalho);
+    edtCodigoSaida = new QLineEdit(this);
+    edtCodigoSaida->setObjectName(u"edtCodigoSaida"_s);
+    edtDataSaida = campoSomenteLeitura(this, u"edtDataSaida"_s);
+    edtDocumento = campoSomenteLeitura(this, u"edtDocumento"_s);
+    edtCodigoCliente = campoSomenteLeitura(this, u"edtCodigoCliente"_s);
+    edtCliente = campoSomenteLeitura(this, u"edtCliente"_s);
+    edtTipo = campoSomenteLeitura(this, u"edtTipo"_s);
+    edtStatus = campoSomenteLeitura(this, u"edtStatus"_s);
+    edtCodigoRota = campoSomenteLeitura(this, u"edtCodigoRota"_s);
+    edtCarga = campoSomenteLeitura(this, u"edtCarga"_s);
+    const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
+        cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
+        cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
+    };
+    campo(0, 0, u"Cód. Saída"_s, edtCodigoSaida);
+    campo(0, 1, u"Dt. Saída"_s, edtDataSaida);
+    campo(0, 2, u"Nº Documento"_s, edtDocumento);
+    campo(0, 3, u"Cód. Cliente"_s, edtCodigoCliente);
+    campo(0, 4, u"Cliente"_s, edtCliente, 2);
+    campo(1, 0, u"Tipo de Saída"_s, edtTipo);
+    campo(1, 1, u"Status"_s, edtStatus);
+    campo(1, 2, u"Cód. Rota"_s, edtCodigoRota);
+    campo(1, 3, u"Nº Carga"_s, edtCarga);
+    btnCancelarSaida = new QPushButton(u"Cancelar Saída"_s, this);
+    btnCancelarSaida->setObjectName(u"btnCancelarSaida"_s);
+    btnRefazerIntegracao = new QPushButton(u"Refazer Integração ERP"_s, this);
+    btnRefazerIntegracao->setObjectName(u"btnRefazerIntegracao"_s);
+    btnRefazerIntegracao->setVisible(false);
+    cabecalho->addWidget(btnCancelarSaida, 3, 4);
+    cabecalho->addWidget(btnRefazerIntegracao, 3, 5);
+    cabecalho->setColumnStretch(4, 1);
+
+    pgcSaida = new QTabWidget(this);
+    pgcSaida->setObjectName(u"pgcSaida"_s);
+    principal->addWidget(pgcSaida, 1);
+
+    auto* tabItens = new QWidget(pgcSaida);
+    tabItens->setObjectName(u"tabItens"_s);
+    auto* layItens = new QVBoxLayout(tabItens);
+    dbgItens = new TDBGrid(tabItens);
+    dbgItens->setObjectName(u"dbgItens"_s);
+    dbgItens->setDataSet(&cdsItens);
+    layItens->addWidget(dbgItens, 1);
+    auto* totaisItens = new QHBoxLayout();
+    lblItens = rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
+    lblSolicitado = rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
+    lblAtendido = rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
+    lblEficiencia = rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
+    for (QLabel* l : {lblItens, lblSolicitado, lblAtendido, lblEficiencia})
+        totaisItens->addWidget(l, 1);
+    layItens->addLayout(totaisItens);
+    layItens->addLayout(JanelasSaida::LegendaItens(tabItens, true));
+    pgcSaida->addTab(tabItens, u"Itens"_s);
+
+    auto* tabVolumes = new QWidget(pgcSaida);
+    tabVolumes->setObjectName(u"tabVolumes"_s);
+    auto* layVolumes = new QVBoxLayout(tabVolumes);
+    dbgVolumes = new TDBGrid(tabVolumes);
+    dbgVolumes->setObjectName(u"dbgVolumes"_s);
+    dbgVolumes->setDataSet(&cdsVolumes);
+    layVolumes->addWidget(dbgVolumes, 1);
+    auto* totaisVolumes = new QHBoxLayout();
+    lblVolumes = rotulo(tabVolumes, u"lblVolumes"_s, u"Volumes: "_s);
+    lblPesoTotal = rotulo(tabVolumes, u"lblPesoTotal"_s, u"Peso Total: "_s);
+    totaisVolumes->addWidget(lblVolumes, 1);
+    totaisVolumes->addWidget(lblPesoTotal, 1);
+    totaisVolumes->addStretch(2);
+    layVolumes->addLayout(totaisVolumes);
+    pgcSaida->addTab(tabVolumes, u"Volumes"_s);
+
+    // The address as people read it, from the picking mask of each row.
+    cdsItens.AddCalcField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
+    cdsItens.setOnCalcFields([](TClientDataSet& d) {
+        d.FieldByName(u"Endereco"_s)
+            .setValue(AplicarMascara(d.FieldByName(u"nmEndereco"_s).AsString(),
+                                     d.FieldByName(u"endMascaraPicking"_s).AsString()));
+    });
+    cdsVolumes.AddCalcField(TFieldDef(u"Eficiencia"_s, ftFloat, 0, u"Eficiência (%)"_s));
+    cdsVolumes.setOnCalcFields([](TClientDataSet& d) {
+        d.FieldByName(u"Eficiencia"_s)
+            .setValue(JanelasSaida::Eficiencia(d.FieldByName(u"qtSolicitada"_s).AsFloat(),
+                                               d.FieldByName(u"qtAtendida"_s).AsFloat()));
+    });
+    JanelasSaida::OrdenarPeloEndereco(dbgItens, cdsItens, u"Endereco"_s, u"nmEndereco"_s);
+
+    dbgItens->setAoDesenhar([this](int linha, int campo, TDBGrid::TCorCelula& cor) {
+        const TField* solicitado = cdsItens.FindField(u"qtSolicitada"_s);
+        const TField* atendido = cdsItens.FindField(u"qtAtendida"_s);
+        const TField* volume = cdsItens.FindField(u"Volume"_s);
+        if (!solicitado || !atendido || !volume)
+            return;
+        QColor fundo = JanelasSaida::CorDoItem(cdsItens.Valor(linha, solicitado->Index()).toDouble(),
+                                               cdsItens.Valor(linha, atendido->Index()).toDouble());
+        if (campo == volume->Index() && FVolumeUtilCaixa > 0 &&
+            cdsItens.Valor(linha, volume->Index()).toDouble() >= FVolumeUtilCaixa)
+            fundo = JanelasSaida::CorVolumeMaior();
+        if (!fundo.isValid())
+            return;
+        cor.Fundo = fundo;
+        cor.Texto = Qt::black;
+    });
+
+    LigarCampoCodigo(edtCodigoSaida, [this](const QString& texto) {
+        if (!vgSaida)
+            PegarSaida(texto);
+    });
+    connect(btnCancelarSaida, &QPushButton::clicked, this, [this] { Tratar([this] { CancelarSaida(); }); });
+    connect(btnRefazerIntegracao, &QPushButton::clicked, this,
+            [this] { Tratar([this] { RefazerIntegracao(); }); });
+    connect(dbgVolumes, &QAbstractItemView::doubleClicked, this, [this] { AbrirVolume(); });
     HabilitarAtalhos({aPesquisar});
 }
 
 TfrmRelatorioSaida::~TfrmRelatorioSaida() = default;
 
-void TfrmRelatorioSaida::PegarSaida(const QString&) {}
+// ---------------------------------------------------------------- loading and showing
+
+void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
+{
+    const QString digitos = RemoverCaracteres(RemoverEspacos(pCodigo));
+    if (digitos.isEmpty())
+        return;
+    bool numero = false;
+    const qint64 codigo = digitos.toLongLong(&numero);
+    if (!numero) {
+        edtCodigoSaida->setFocus(Qt::OtherFocusReason);
+        LogException(u"Código inválido!"_s);
+    }
+    TCarregada carregada;
+    ComAguarde([&] {
+        ComClasse([&] {
+            carregada.Saida = TSaida::PegarSaida(codigo);
+            TSaida& saida = *carregada.Saida;
+            carregada.Itens = saida.ListarItens();
+            carregada.Volumes = saida.ListarVolumes();
+            // With client data hidden the order holds no client: the lookup of the negative
+            // code gives the hidden name, code 0 and the client's route.
+            std::unique_ptr<TCliente> oculto;
+            TCliente* cliente = nullptr;
+            if (saida.CodigoCliente() < 0) {
+                oculto = TCliente::PegarCliente(saida.CodigoCliente());
+                cliente = oculto.get();
+            } else if (saida.CodigoCliente() > 0)
+                cliente = saida.Cliente();
+            if (!cliente)
+                return;
+            carregada.CodigoCliente = QString::number(cliente->Codigo());
+            carregada.NomeCliente = cliente->Nome();
+            if (cliente->CodigoRota() <= 0)
+                return;
+            TRota* rota = cliente->Rota();
+            if (!rota)
+                return;
+            carregada.CodigoRota = QString::number(rota->Codigo());
+            if (rota->CodigoTipoCaixa() < 0)
+                return;
+            if (const TCaixaTipo* tipo = rota->TipoCaixa())
+                carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+        });
+        Exibir(carregada);
+    });
+}
 
 void TfrmRelatorioSaida::MostrarSaida(const QString& pCodigo)
 {
     Tratar([&] { PegarSaida(pCodigo); });
+}
+
+void TfrmRelatorioSaida::Exibir(TCarregada& pCarregada)
+{
+    Limpar();
+    vgSaida = std::move(pCarregada.Saida);
+    const TSaida& saida = *vgSaida;
+    {
+        const QSignalBlocker bloqueio(edtCodigoSaida);
+        edtCodigoSaida->setText(QString::number(saida.Codigo()));
+    }
+    edtDataSaida->setText(saida.Data().toString(u"dd/MM/yy"_s));
+    edtDocumento->setText(saida.Documento());
+    edtCodigoCliente->setText(pCarregada.CodigoCliente);
+    edtCliente->setText(pCarregada.NomeCliente);
+    edtTipo->setText(saida.Tipo().Nome());
+    edtStatus->setText(saida.Status().Nome());
+    edtCodigoRota->setText(pCarregada.CodigoRota);
+    edtCarga->setText(saida.CodigoCarga() > 0 ? QString::number(saida.CodigoCarga()) : QString());
+    FVolumeUtilCaixa = pCarregada.VolumeUtilCaixa;
+
+    cdsItens.SetData(pCarregada.Itens);
+    MostrarColunas(dbgItens, cdsItens,
+                   {{u"cdProduto", u"Código"},
+                    {u"nmProduto", u"Produto", 280},
+                    {u"Endereco", u"Endereço"},
+                    {u"qtSolicitada", u"Qt. Solicitada"},
+                    {u"qtAtendida", u"Qt. Atendida"},
+                    {u"qtEmbalagem", u"Embalagem"},
+                    {u"Volume", u"Volume (cm3)"},
+                    {u"Peso", u"Peso(Kg)"}});
+    cdsItens.FieldByName(u"Peso"_s).setDisplayFormat(u"#,##0.000"_s);
+    cdsItens.First();
+    cdsVolumes.SetData(pCarregada.Volumes);
+    MostrarColunas(dbgVolumes, cdsVolumes,
+                   {{u"cdVolume", u"Código"},
+                    {u"nrVolume", u"Nº Volume"},
+                    {u"nmVolumeStatus", u"Status", 140},
+                    {u"nmCaixaTipo", u"Tipo de Caixa", 140},
+                    {u"cdCaixa", u"Cód. Caixa"},
+                    {u"qtItens", u"Itens"},
+                    {u"qtSolicitada", u"Qt. Solicitada"},
+                    {u"qtAtendida", u"Qt. Atendida"},
+                    {u"Eficiencia", u"Eficiência (%)"},
+                    {u"Peso", u"Peso (Kg)"}});
+    cdsVolumes.FieldByName(u"Eficiencia"_s).setDisplayFormat(u"0.00"_s);
+    cdsVolumes.FieldByName(u"Peso"_s).setDisplayFormat(u"#,##0.000"_s);
+    cdsVolumes.First();
+    AtualizarTotais();
+    Habilitar();
+    HabilitarAtalhos({aPesquisar, aExcluir, aExportar});
+}
+
+void TfrmRelatorioSaida::AtualizarTotais()
+{
+    using JanelasSaida::Numero;
+    const bool itens = cdsItens.Active();
+    const double solicitado = itens ? cdsItens.Soma(u"qtSolicitada"_s) : 0;
+    const double atendido = itens ? cdsItens.Soma(u"qtAtendida"_s) : 0;
+    lblItens->setText(u"Itens: "_s + (itens ? Numero(cdsItens.RecordCount(), 0) : QString()));
+    lblSolicitado->setText(u"Solicitado: "_s + (itens ? Numero(solicitado, 0) : QString()));
+    lblAtendido->setText(u"Atendido: "_s + (itens ? Numero(atendido, 0) : QString()));
+    lblEficiencia->setText(
+        u"Eficiência: "_s +
+        (itens ? Numero(JanelasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
+    const bool volumes = cdsVolumes.Active();
+    lblVolumes->setText(u"Volumes: "_s + (volumes ? Numero(cdsVolumes.RecordCount(), 0) : QString()));
+    lblPesoTotal->setText(u"Peso Total: "_s +
+                          (volumes ? Numero(cdsVolumes.Soma(u"Peso"_s), 3) + u" Kg"_s : QString()));
+}
+
+void TfrmRelatorioSaida::Recarregar(qint64 pCodigo)
+{
+    PegarSaida(QString::number(pCodigo));
+}
+
+// ---------------------------------------------------------------- toolbar hooks
+
+void TfrmRelatorioSaida::Pesquisar()
+{
+    TfrmPadrao::Pesquisar();
+    if (!vgSaida)
+        PegarSaida(edtCodigoSaida->text());
+}
+
+void TfrmRelatorioSaida::Exportar()
+{
+    TfrmPadrao::Exportar();
+    TClientDataSet& dados = pgcSaida->currentIndex() == 1 ? cdsVolumes : cdsItens;
+    if (dados.Active() && !dados.IsEmpty())
+        ExportarExcel(dados);
+}
+
+void TfrmRelatorioSaida::Limpar()
+{
+    TfrmPadrao::Limpar();
+    // The code field keeps what the user is typing; the other fields and the grids go.
+    for (QLineEdit* campo : {edtDataSaida, edtDocumento, edtCodigoCliente, edtCliente, edtTipo, edtStatus,
+                             edtCodigoRota, edtCarga})
+        campo->clear();
+    cdsItens.Close();
+    cdsVolumes.Close();
+    btnRefazerIntegracao->setVisible(false);
+    LimparVariaveis();
+    AtualizarTotais();
+    Desabilitar();
+    HabilitarAtalhos({aPesquisar});
+}
+
+void TfrmRelatorioSaida::LimparVariaveis()
+{
+    TfrmPadrao::LimparVariaveis();
+    vgSaida.reset();
+    FVolumeUtilCaixa = 0;
+}
+
+void TfrmRelatorioSaida::ExcluirRegistro()
+{
+    TfrmPadrao::ExcluirRegistro();
+    if (!vgSaida)
+        return;
+    ValidarPermissao(58);
+    TSaida::Excluir(vgSaida->Codigo(), *vgHistorico);
+    // The order is gone: its code leaves the field with the rest (Limpar follows).
+    const QSignalBlocker bloqueio(edtCodigoSaida);
+    edtCodigoSaida->clear();
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void TfrmRelatorioSaida::CancelarSaida()
+{
+    if (!vgSaida)
+        return;
+    ValidarPermissao(34);
+    if (TDialogo::Mensagem(u"Deseja CANCELAR esta Saída?"_s, u"Cancelar"_s, TIcone::Pergunta, mbYes | mbNo,
+                           mbNo) != mbYes)
+        return;
+    SomDeAlerta();
+    if (TDialogo::Mensagem(TextoConfirmacao, u"Confirmação"_s, TIcone::Aviso, mbYes | mbNo, mbNo) != mbYes)
+        return;
+    const qint64 codigo = vgSaida->Codigo();
+    // The volumes the cancellation changes: when all of them are cancelled after a failure,
+    // the cancellation was committed and only the hand-back to the ERP failed.
+    QList<qint64> pendentes;
+    {
+        const TDataPacket volumes = vgSaida->ListarVolumes();
+        for (int i = 0; i < volumes.RecordCount(); ++i)
+            if (cancelavel(volumes.AsInteger(i, u"cdVolumeStatus"_s)))
+                pendentes.append(volumes.AsLargeInt(i, u"cdVolume"_s));
+    }
+    try {
+        ComAguarde([&] {
+            AtualizarHistorico();
+            vgSaida->Cancelar(*vgHistorico);
+        });
+    } catch (const Exception& e) {
+        bool cancelada = !pendentes.isEmpty();
+        try {
+            const TDataPacket depois = TSaida::ListarSaidasVolumesCliente(codigo);
+            for (int i = 0; i < depois.RecordCount() && cancelada; ++i)
+                if (pendentes.contains(depois.AsLargeInt(i, u"cdVolume"_s)) &&
+                    depois.AsInteger(i, u"cdVolumeStatus"_s) != 11)
+                    cancelada = false;
+        } catch (const Exception& r) {
+            LogError(r.Message());
+            cancelada = false;
+        }
+        if (!cancelada)
+            throw;
+        Log(u"Saída "_s + QString::number(codigo) + u" cancelada; integração com o ERP pendente."_s);
+        MostrarSaida(QString::number(codigo));
+        AvisarIntegracaoPendente(e.Message());
+        return;
+    }
+    Recarregar(codigo);
+    TDialogo::Mensagem(u"Cancelamento realizado com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao, mbOK);
+}
+
+void TfrmRelatorioSaida::AvisarIntegracaoPendente(const QString& pErro)
+{
+    if (!vgSaida)
+        return;
+    btnRefazerIntegracao->setVisible(true);
+    if (TDialogo::Mensagem(JanelasSaida::TextoIntegracaoPendente(vgSaida->Codigo(), pErro), u"Atenção"_s,
+                           TIcone::Aviso, mbYes | mbNo, mbYes) == mbYes)
+        Tratar([this] { RefazerIntegracao(); });
+}
+
+void TfrmRelatorioSaida::RefazerIntegracao()
+{
+    if (!vgSaida)
+        return;
+    const qint64 codigo = vgSaida->Codigo();
+    ComAguarde([&] { ComClasse([&] { TSaida::IntegrarComERP(codigo); }); });
+    btnRefazerIntegracao->setVisible(false);
+    TDialogo::Mensagem(u"Integração com o ERP realizada com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao,
+                       mbOK);
+}
+
+// ---------------------------------------------------------------- the volume window
+
+void TfrmRelatorioSaida::AbrirVolume()
+{
+    if (!cdsVolumes.Active() || cdsVolumes.IsEmpty())
+        return;
+    JanelasSaida::AbrirVolume(this, cdsVolumes.FieldByName(u"cdVolume"_s).AsString());
 }

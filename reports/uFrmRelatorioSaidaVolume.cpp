@@ -1,20 +1,398 @@
 #include "reports/uFrmRelatorioSaidaVolume.h"
 
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/core/uLog.h"
+#include "frame/grid/uDBGrid.h"
+#include "frame/uFuncoes.h"
+#include "frame/uTHistorico.h"
+#include "masterdata/uJanelaCadastro.h"
+#include "masterdata/uTCliente.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolume.h"
+#include "reports/uJanelasSaida.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+QLineEdit* campoSomenteLeitura(QWidget* pai, const QString& nome)
+{
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(nome);
+    campo->setReadOnly(true);
+    campo->setFocusPolicy(Qt::NoFocus);
+    return campo;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* r = new QLabel(texto, pai);
+    r->setObjectName(nome);
+    return r;
+}
+} // namespace
+
+struct TfrmRelatorioSaidaVolume::TCarregado
+{
+    std::unique_ptr<TSaidaVolume> Volume;
+    TDataPacket Itens;
+    TDataPacket Historico;
+    TDataPacket Lacres;
+    QString CodigoSaida;
+    QString DataSaida;
+    QString Documento;
+    QString Status;
+    QString TipoCaixa;
+    QString CodigoCliente;
+    QString NomeCliente;
+    double PesoCaixa = 0;
+};
 
 TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao(parent)
 {
     setObjectName(u"frmRelatorioSaidaVolume"_s);
     setWindowTitle(u"Relatório de Saida - Volume"_s);
     resize(1000, 600);
+
+    auto* principal = new QVBoxLayout(this);
+    auto* cabecalho = new QGridLayout();
+    principal->addLayout(cabecalho);
+    edtCodigoVolume = new QLineEdit(this);
+    edtCodigoVolume->setObjectName(u"edtCodigoVolume"_s);
+    edtCodigoSaida = campoSomenteLeitura(this, u"edtCodigoSaida"_s);
+    edtDataSaida = campoSomenteLeitura(this, u"edtDataSaida"_s);
+    edtDocumento = campoSomenteLeitura(this, u"edtDocumento"_s);
+    edtNumeroVolume = campoSomenteLeitura(this, u"edtNumeroVolume"_s);
+    edtStatus = campoSomenteLeitura(this, u"edtStatus"_s);
+    edtTipoCaixa = campoSomenteLeitura(this, u"edtTipoCaixa"_s);
+    edtCodigoCliente = campoSomenteLeitura(this, u"edtCodigoCliente"_s);
+    edtCliente = campoSomenteLeitura(this, u"edtCliente"_s);
+    const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
+        cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
+        cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
+    };
+    campo(0, 0, u"Cód. Volume"_s, edtCodigoVolume);
+    campo(0, 1, u"Cód. Saída"_s, edtCodigoSaida);
+    campo(0, 2, u"Dt. Saída"_s, edtDataSaida);
+    campo(0, 3, u"Nº Documento"_s, edtDocumento);
+    campo(0, 4, u"Nº Volume"_s, edtNumeroVolume);
+    campo(1, 0, u"Status"_s, edtStatus);
+    campo(1, 1, u"Tipo de Caixa"_s, edtTipoCaixa);
+    campo(1, 2, u"Cód. Cliente"_s, edtCodigoCliente);
+    campo(1, 3, u"Cliente"_s, edtCliente, 2);
+    btnCancelarVolume = new QPushButton(u"Cancelar Volume"_s, this);
+    btnCancelarVolume->setObjectName(u"btnCancelarVolume"_s);
+    btnRefazerIntegracao = new QPushButton(u"Refazer Integração ERP"_s, this);
+    btnRefazerIntegracao->setObjectName(u"btnRefazerIntegracao"_s);
+    btnRefazerIntegracao->setVisible(false);
+    cabecalho->addWidget(btnCancelarVolume, 4, 3);
+    cabecalho->addWidget(btnRefazerIntegracao, 4, 4);
+    cabecalho->setColumnStretch(3, 1);
+
+    pgcVolume = new QTabWidget(this);
+    pgcVolume->setObjectName(u"pgcVolume"_s);
+    principal->addWidget(pgcVolume, 1);
+
+    auto* tabItens = new QWidget(pgcVolume);
+    tabItens->setObjectName(u"tabItens"_s);
+    auto* layItens = new QVBoxLayout(tabItens);
+    dbgItens = new TDBGrid(tabItens);
+    dbgItens->setObjectName(u"dbgItens"_s);
+    dbgItens->setDataSet(&cdsItens);
+    layItens->addWidget(dbgItens, 1);
+    auto* totais = new QGridLayout();
+    lblItens = rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
+    lblSolicitado = rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
+    lblAtendido = rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
+    lblEficiencia = rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
+    lblPesoItens = rotulo(tabItens, u"lblPesoItens"_s, u"Peso Itens: "_s);
+    lblPesoVolume = rotulo(tabItens, u"lblPesoVolume"_s, u"Peso Volume: "_s);
+    totais->addWidget(lblItens, 0, 0);
+    totais->addWidget(lblSolicitado, 0, 1);
+    totais->addWidget(lblAtendido, 0, 2);
+    totais->addWidget(lblEficiencia, 0, 3);
+    totais->addWidget(lblPesoItens, 1, 0, 1, 2);
+    totais->addWidget(lblPesoVolume, 1, 2, 1, 2);
+    layItens->addLayout(totais);
+    layItens->addLayout(JanelasSaida::LegendaItens(tabItens, false));
+    pgcVolume->addTab(tabItens, u"Itens"_s);
+
+    auto* tabHistorico = new QWidget(pgcVolume);
+    tabHistorico->setObjectName(u"tabHistorico"_s);
+    auto* layHistorico = new QVBoxLayout(tabHistorico);
+    dbgHistorico = new TDBGrid(tabHistorico);
+    dbgHistorico->setObjectName(u"dbgHistorico"_s);
+    dbgHistorico->setDataSet(&cdsHistorico);
+    dbgHistorico->horizontalHeader()->setStretchLastSection(true);
+    layHistorico->addWidget(dbgHistorico, 1);
+    pgcVolume->addTab(tabHistorico, u"Histórico"_s);
+
+    auto* tabExpedicao = new QWidget(pgcVolume);
+    tabExpedicao->setObjectName(u"tabExpedicao"_s);
+    auto* layExpedicao = new QGridLayout(tabExpedicao);
+    edtCodigoCaixa = campoSomenteLeitura(tabExpedicao, u"edtCodigoCaixa"_s);
+    dbgLacres = new TDBGrid(tabExpedicao);
+    dbgLacres->setObjectName(u"dbgLacres"_s);
+    dbgLacres->setDataSet(&cdsLacres);
+    layExpedicao->addWidget(new QLabel(u"Cód. Caixa"_s, tabExpedicao), 0, 0);
+    layExpedicao->addWidget(edtCodigoCaixa, 1, 0);
+    layExpedicao->addWidget(dbgLacres, 2, 0);
+    layExpedicao->setColumnStretch(1, 1);
+    layExpedicao->setRowStretch(2, 1);
+    pgcVolume->addTab(tabExpedicao, u"Expedição"_s);
+
+    // Where the units come from: the lot's address in its mask for stock at an address
+    // (kind 4), else the name of the stock kind.
+    cdsItens.AddCalcField(TFieldDef(u"EnderecoOrigem"_s, ftString, 0, u"Endereço Origem"_s));
+    cdsItens.setOnCalcFields([](TClientDataSet& d) {
+        d.FieldByName(u"EnderecoOrigem"_s)
+            .setValue(d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == 4
+                          ? AplicarMascara(d.FieldByName(u"nmEndereco"_s).AsString(),
+                                           d.FieldByName(u"endMascara"_s).AsString())
+                          : d.FieldByName(u"nmEstoqueTipo"_s).AsString());
+    });
+    JanelasSaida::OrdenarPeloEndereco(dbgItens, cdsItens, u"EnderecoOrigem"_s, u"nmEndereco"_s);
+    dbgItens->setAoDesenhar([this](int linha, int, TDBGrid::TCorCelula& cor) {
+        const TField* solicitado = cdsItens.FindField(u"qtSolicitada"_s);
+        const TField* atendido = cdsItens.FindField(u"qtAtendida"_s);
+        if (!solicitado || !atendido)
+            return;
+        const QColor fundo = JanelasSaida::CorDoItem(cdsItens.Valor(linha, solicitado->Index()).toDouble(),
+                                                     cdsItens.Valor(linha, atendido->Index()).toDouble());
+        if (!fundo.isValid())
+            return;
+        cor.Fundo = fundo;
+        cor.Texto = Qt::black;
+    });
+
+    LigarCampoCodigo(edtCodigoVolume, [this](const QString& texto) {
+        if (!vgVolume)
+            PegarVolume(texto);
+    });
+    connect(btnCancelarVolume, &QPushButton::clicked, this, [this] { Tratar([this] { CancelarVolume(); }); });
+    connect(btnRefazerIntegracao, &QPushButton::clicked, this,
+            [this] { Tratar([this] { RefazerIntegracao(); }); });
     HabilitarAtalhos({});
 }
 
 TfrmRelatorioSaidaVolume::~TfrmRelatorioSaidaVolume() = default;
 
-void TfrmRelatorioSaidaVolume::PegarVolume(const QString&) {}
+QString TfrmRelatorioSaidaVolume::AvisoDoStatus(int pStatus)
+{
+    if (pStatus == 7)
+        return u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
+    if (pStatus > 2)
+        return u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
+               u"endereço de "
+               u"Origem(ou INVENTARIAR)"_s;
+    return {};
+}
+
+// ---------------------------------------------------------------- loading and showing
+
+void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
+{
+    const QString codigo = pCodigo.trimmed();
+    if (codigo.isEmpty())
+        return;
+    TCarregado carregado;
+    ComAguarde([&] {
+        ComClasse([&] {
+            carregado.Volume = TSaidaVolume::PegarVolume(codigo);
+            TSaidaVolume& volume = *carregado.Volume;
+            carregado.Itens = volume.ListarItens();
+            carregado.Historico = volume.ListarHistorico();
+            carregado.Lacres = volume.ListarLacres();
+            if (const TSaidaVolumeStatus* status = volume.Status())
+                carregado.Status = status->Nome();
+            if (volume.CodigoTipoCaixa() >= 0)
+                if (const TCaixaTipo* tipo = volume.TipoCaixa()) {
+                    carregado.TipoCaixa = tipo->Nome();
+                    carregado.PesoCaixa = tipo->Peso();
+                }
+            TSaida* saida = volume.Saida();
+            if (!saida)
+                return;
+            carregado.CodigoSaida = QString::number(saida->Codigo());
+            carregado.DataSaida = saida->Data().toString(u"dd/MM/yy"_s);
+            carregado.Documento = saida->Documento();
+            // With client data hidden the order holds no client: the lookup of the negative
+            // code gives code 0 and the hidden name.
+            if (saida->CodigoCliente() < 0) {
+                const auto oculto = TCliente::PegarCliente(saida->CodigoCliente());
+                carregado.CodigoCliente = QString::number(oculto->Codigo());
+                carregado.NomeCliente = oculto->Nome();
+            } else if (const TCliente* cliente = saida->CodigoCliente() > 0 ? saida->Cliente() : nullptr) {
+                carregado.CodigoCliente = QString::number(cliente->Codigo());
+                carregado.NomeCliente = cliente->Nome();
+            }
+        });
+        Exibir(carregado);
+    });
+}
 
 void TfrmRelatorioSaidaVolume::MostrarVolume(const QString& pCodigo)
 {
     Tratar([&] { PegarVolume(pCodigo); });
+}
+
+void TfrmRelatorioSaidaVolume::Exibir(TCarregado& pCarregado)
+{
+    Limpar();
+    vgVolume = std::move(pCarregado.Volume);
+    const TSaidaVolume& volume = *vgVolume;
+    {
+        const QSignalBlocker bloqueio(edtCodigoVolume);
+        edtCodigoVolume->setText(QString::number(volume.Codigo()));
+    }
+    edtCodigoSaida->setText(pCarregado.CodigoSaida);
+    edtDataSaida->setText(pCarregado.DataSaida);
+    edtDocumento->setText(pCarregado.Documento);
+    edtNumeroVolume->setText(QString::number(volume.Numero()));
+    edtStatus->setText(pCarregado.Status);
+    edtTipoCaixa->setText(pCarregado.TipoCaixa);
+    edtCodigoCliente->setText(pCarregado.CodigoCliente);
+    edtCliente->setText(pCarregado.NomeCliente);
+    edtCodigoCaixa->setText(volume.CodigoCaixa() > 0 ? QString::number(volume.CodigoCaixa()) : QString());
+    FPesoCaixa = pCarregado.PesoCaixa;
+
+    cdsItens.SetData(pCarregado.Itens);
+    MostrarColunas(dbgItens, cdsItens,
+                   {{u"cdProduto", u"Código"},
+                    {u"nmProduto", u"Produto", 260},
+                    {u"nmLote", u"Lote"},
+                    {u"dtVencimento", u"Vencimento"},
+                    {u"qtSolicitada", u"Qt. Solicitada"},
+                    {u"qtAtendida", u"Qt. Atendida"},
+                    {u"Peso", u"Peso (g)"},
+                    {u"EnderecoOrigem", u"Endereço Origem"},
+                    {u"NmUsuario", u"Separador", 160}});
+    cdsItens.FieldByName(u"dtVencimento"_s).setDisplayFormat(u"dd/mm/yyyy"_s);
+    cdsItens.First();
+    cdsHistorico.SetData(pCarregado.Historico);
+    MostrarColunas(dbgHistorico, cdsHistorico,
+                   {{u"DataHora", u"Data e Hora", 130},
+                    {u"nmUsuario", u"Usuário", 160},
+                    {u"Observacao", u"Observação", 220},
+                    {u"Estacao", u"Estação"},
+                    {u"Modulo", u"Módulo"},
+                    {u"Versao", u"Versão"}});
+    cdsHistorico.FieldByName(u"DataHora"_s).setDisplayFormat(u"dd/mm/yy hh:nn:ss"_s);
+    cdsHistorico.First();
+    cdsLacres.SetData(pCarregado.Lacres);
+    MostrarColunas(dbgLacres, cdsLacres, {{u"nrLacre", u"Lacre", 200}});
+    cdsLacres.First();
+    AtualizarTotais();
+    Habilitar();
+}
+
+void TfrmRelatorioSaidaVolume::AtualizarTotais()
+{
+    using JanelasSaida::Numero;
+    const bool itens = cdsItens.Active();
+    const double solicitado = itens ? cdsItens.Soma(u"qtSolicitada"_s) : 0;
+    const double atendido = itens ? cdsItens.Soma(u"qtAtendida"_s) : 0;
+    const double peso = itens ? cdsItens.Soma(u"Peso"_s) : 0;
+    lblItens->setText(u"Itens: "_s + (itens ? Numero(cdsItens.RecordCount(), 0) : QString()));
+    lblSolicitado->setText(u"Solicitado: "_s + (itens ? Numero(solicitado, 0) : QString()));
+    lblAtendido->setText(u"Atendido: "_s + (itens ? Numero(atendido, 0) : QString()));
+    lblEficiencia->setText(
+        u"Eficiência: "_s +
+        (itens ? Numero(JanelasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
+    lblPesoItens->setText(u"Peso Itens: "_s + (itens ? Numero(peso / 1000.0, 3) + u" Kg"_s : QString()));
+    lblPesoVolume->setText(u"Peso Volume: "_s +
+                           (itens ? Numero((peso + FPesoCaixa) / 1000.0, 3) + u" Kg"_s : QString()));
+}
+
+void TfrmRelatorioSaidaVolume::Limpar()
+{
+    TfrmPadrao::Limpar();
+    // The code field keeps what the user is typing; the other fields and the grids go.
+    for (QLineEdit* campo : {edtCodigoSaida, edtDataSaida, edtDocumento, edtNumeroVolume, edtStatus,
+                             edtTipoCaixa, edtCodigoCliente, edtCliente, edtCodigoCaixa})
+        campo->clear();
+    cdsItens.Close();
+    cdsHistorico.Close();
+    cdsLacres.Close();
+    btnRefazerIntegracao->setVisible(false);
+    LimparVariaveis();
+    AtualizarTotais();
+    Desabilitar();
+}
+
+void TfrmRelatorioSaidaVolume::LimparVariaveis()
+{
+    TfrmPadrao::LimparVariaveis();
+    vgVolume.reset();
+    FPesoCaixa = 0;
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void TfrmRelatorioSaidaVolume::CancelarVolume()
+{
+    if (!vgVolume)
+        return;
+    ValidarPermissao(33);
+    if (TDialogo::Mensagem(u"Deseja CANCELAR este Volume?"_s, u"Cancelar"_s, TIcone::Pergunta, mbYes | mbNo,
+                           mbNo) != mbYes)
+        return;
+    const int status = vgVolume->CodigoStatus();
+    if (const QString aviso = AvisoDoStatus(status); !aviso.isEmpty())
+        TDialogo::Mensagem(aviso, u"ATENÇÃO!!!"_s, TIcone::Aviso, mbOK);
+    const qint64 codigo = vgVolume->Codigo();
+    try {
+        ComAguarde([&] {
+            AtualizarHistorico();
+            vgVolume->RegistrarCancelamento(*vgHistorico, true);
+        });
+    } catch (const Exception& e) {
+        // Cancelled now while it was not before: the cancellation was committed and only the
+        // hand-back to the ERP failed.
+        bool cancelado = false;
+        try {
+            cancelado = status != 11 && TSaidaVolume::GetVolumeStatus(codigo)->Codigo() == 11;
+        } catch (const Exception& r) {
+            LogError(r.Message());
+        }
+        if (!cancelado)
+            throw;
+        Log(u"Volume "_s + QString::number(codigo) + u" cancelado; integração com o ERP pendente."_s);
+        MostrarVolume(QString::number(codigo));
+        AvisarIntegracaoPendente(e.Message());
+        return;
+    }
+    PegarVolume(QString::number(codigo));
+    TDialogo::Mensagem(u"Cancelamento realizado com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao, mbOK);
+}
+
+void TfrmRelatorioSaidaVolume::AvisarIntegracaoPendente(const QString& pErro)
+{
+    if (!vgVolume)
+        return;
+    btnRefazerIntegracao->setVisible(true);
+    if (TDialogo::Mensagem(JanelasSaida::TextoIntegracaoPendente(vgVolume->CodigoSaida(), pErro),
+                           u"Atenção"_s, TIcone::Aviso, mbYes | mbNo, mbYes) == mbYes)
+        Tratar([this] { RefazerIntegracao(); });
+}
+
+void TfrmRelatorioSaidaVolume::RefazerIntegracao()
+{
+    if (!vgVolume)
+        return;
+    const qint64 saida = vgVolume->CodigoSaida();
+    ComAguarde([&] { ComClasse([&] { TSaida::IntegrarComERP(saida); }); });
+    btnRefazerIntegracao->setVisible(false);
+    TDialogo::Mensagem(u"Integração com o ERP realizada com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao,
+                       mbOK);
 }

@@ -1,12 +1,20 @@
 #include "reports/uJanelasSaida.h"
 
+#include "frame/data/uClientDataSet.h"
+#include "frame/grid/uAcoesGrid.h"
+#include "frame/grid/uDBGrid.h"
 #include "frame/uAreaTrabalho.h"
 #include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaVolume.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QPointer<TfrmRelatorioSaida> gSaida;
@@ -70,6 +78,80 @@ TfrmRelatorioSaida* JanelaSaida()
 TfrmRelatorioSaidaVolume* JanelaVolume()
 {
     return gVolume.data();
+}
+
+QColor CorDoItem(double pSolicitado, double pAtendido)
+{
+    if (pAtendido == 0)
+        return QColor(254, 129, 122);
+    if (pAtendido < pSolicitado)
+        return QColor(255, 255, 168);
+    if (pAtendido == pSolicitado)
+        return QColor(174, 255, 174);
+    return {};
+}
+
+QColor CorVolumeMaior()
+{
+    return QColor(216, 216, 216);
+}
+
+QLayout* LegendaItens(QWidget* pPai, bool pVolumeMaior)
+{
+    struct TLegenda
+    {
+        const char16_t* Nome;
+        const char16_t* Texto;
+        QColor Cor;
+    };
+    QList<TLegenda> legendas{{u"lblNaoAtendido", u"Não Atendido", CorDoItem(1, 0)},
+                             {u"lblAtendidoParcialmente", u"Atendido Parcialmente", CorDoItem(2, 1)},
+                             {u"lblAtendido", u"Atendido", CorDoItem(1, 1)}};
+    if (pVolumeMaior)
+        legendas.append({u"lblVolumeMaior", u"Volume Maior que a Caixa", CorVolumeMaior()});
+    auto* linha = new QHBoxLayout();
+    for (const TLegenda& l : std::as_const(legendas)) {
+        auto* rotulo = new QLabel(QString::fromUtf16(l.Texto), pPai);
+        rotulo->setObjectName(QString::fromUtf16(l.Nome));
+        rotulo->setAutoFillBackground(true);
+        rotulo->setAlignment(Qt::AlignCenter);
+        rotulo->setMinimumWidth(150);
+        QPalette paleta = rotulo->palette();
+        paleta.setColor(QPalette::Window, l.Cor);
+        paleta.setColor(QPalette::WindowText, Qt::black);
+        rotulo->setPalette(paleta);
+        linha->addWidget(rotulo);
+    }
+    linha->addStretch(1);
+    return linha;
+}
+
+void OrdenarPeloEndereco(TDBGrid* pGrade, TClientDataSet& pDados, const QString& pCampo,
+                         const QString& pCampoBruto)
+{
+    pGrade->setOrdenarPeloTitulo(false);
+    QObject::connect(pGrade, &TDBGrid::TituloClicado, pGrade,
+                     [&pDados, pCampo, pCampoBruto](const QString& campo) {
+                         if (pDados.Active())
+                             OrdenarGrid(pDados, campo == pCampo ? pCampoBruto : campo);
+                     });
+}
+
+QString Numero(double pValor, int pDecimais)
+{
+    return QLocale().toString(pValor, 'f', pDecimais);
+}
+
+double Eficiencia(double pSolicitado, double pAtendido)
+{
+    return pSolicitado == 0 ? 100.0 : pAtendido * 100.0 / pSolicitado;
+}
+
+QString TextoIntegracaoPendente(qint64 pSaida, const QString& pErro)
+{
+    return u"A Saída "_s + QString::number(pSaida) +
+           u" foi CANCELADA, mas a integração com o ERP falhou:\r"_s + pErro +
+           u"\r\rDeseja refazer a integração com o ERP agora?"_s;
 }
 
 } // namespace JanelasSaida

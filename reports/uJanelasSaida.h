@@ -1,11 +1,16 @@
 // The one order window and the one volume window of the program: the menu items and the
 // double clicks of the other windows open them here, so each exists at most once and is
-// reused (brought forward and loaded again) while it stays open.
+// reused (brought forward and loaded again) while it stays open. Also what both windows
+// share: the item colours with their legend and the texts of a failed hand-back.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
+class QLayout;
 class QWidget;
+class TClientDataSet;
+class TDBGrid;
 class TfrmRelatorioSaida;
 class TfrmRelatorioSaidaVolume;
 
@@ -20,4 +25,23 @@ TfrmRelatorioSaidaVolume* AbrirVolume(QWidget* pOrigem, const QString& pCodigo);
 // The open windows (null when none is open).
 TfrmRelatorioSaida* JanelaSaida();
 TfrmRelatorioSaidaVolume* JanelaVolume();
+
+// The background of an item row: nothing attended red, part of it yellow, all of it green;
+// more than requested keeps the default (invalid colour).
+QColor CorDoItem(double pSolicitado, double pAtendido);
+// The grey of an item whose volume does not fit the route's box.
+QColor CorVolumeMaior();
+// The legend of the item colours (with the grey one when asked) as a row of labels.
+QLayout* LegendaItens(QWidget* pPai, bool pVolumeMaior);
+// Title clicks on the grid sort by the clicked field, the masked address column (pCampo)
+// by the raw address field (pCampoBruto).
+void OrdenarPeloEndereco(TDBGrid* pGrade, TClientDataSet& pDados, const QString& pCampo,
+                         const QString& pCampoBruto);
+// Numbers as the labels show them: thousands separated, that many decimals.
+QString Numero(double pValor, int pDecimais);
+// Σ attended × 100 / Σ requested; 100 when nothing was requested.
+double Eficiencia(double pSolicitado, double pAtendido);
+
+// The question after a cancellation that was committed while its hand-back to the ERP failed.
+QString TextoIntegracaoPendente(qint64 pSaida, const QString& pErro);
 } // namespace JanelasSaida

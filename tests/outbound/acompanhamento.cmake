@@ -1,0 +1,1 @@
+wms_add_test(outbound_acompanhamento SOURCES outbound/acompanhamento_test.cpp DATABASES sqlite postgres)
