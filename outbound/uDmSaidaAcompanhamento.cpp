@@ -31,8 +31,8 @@ QString diaMesAno(const TDialetoSql& d, const QString& pExpr)
 // pParte / pTodo × 100 with two decimals, as a floating-point column (0 when pTodo is 0).
 QString percentual(const TDialetoSql& d, const QString& pParte, const QString& pTodo)
 {
-    const QString conta = u"CASE WHEN "_s + pTodo + u" > 0 THEN 100.0 * "_s + pParte + u" / "_s + pTodo +
-                          u" ELSE 0 END"_s;
+    const QString conta =
+        u"CASE WHEN "_s + pTodo + u" > 0 THEN 100.0 * "_s + pParte + u" / "_s + pTodo + u" ELSE 0 END"_s;
     return u"CAST("_s + d.Arredondar(conta, 2) + u" AS DOUBLE PRECISION)"_s;
 }
 
@@ -67,7 +67,8 @@ QString baseConferencia(const TDialetoSql& d, const QString& pFiltro)
            u"FROM tbSaidaVolumeConferencia cf WHERE cf.cdVolume = vb.cdVolume), 0) END AS qtConferidas, "
            u"CASE WHEN vb.cdVolumeStatus >= 6 THEN 0 ELSE 1 END AS Pendente FROM vb WHERE vb.DoSetor = 1), "
            u"so AS (SELECT vc.cdSaida, vc.cdCliente, COUNT(*) AS qtVolumes, SUM(1 - vc.Pendente) AS "
-           u"qtVolumesConferidos, SUM(vc.qtUnidades) AS qtUnidades, SUM(vc.qtConferidas) AS qtUnidadesConferidas, "
+           u"qtVolumesConferidos, SUM(vc.qtUnidades) AS qtUnidades, SUM(vc.qtConferidas) AS "
+           u"qtUnidadesConferidas, "
            u"MAX(vc.Pendente) AS Pendente FROM vc GROUP BY vc.cdSaida, vc.cdCliente), "
            u"cl AS (SELECT so.cdCliente, COUNT(*) AS qtSaidas, SUM(1 - so.Pendente) AS qtSaidasConferidas, "
            u"SUM(so.qtVolumes) AS qtVolumes, SUM(so.qtVolumesConferidos) AS qtVolumesConferidos, "
@@ -148,14 +149,17 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"WHERE v.cdSaida = :pSaida AND v.cdVolumeStatus <= 8 ORDER BY v.nrVolume"_s);
 
     qryAnalisePorCliente.setSQL(
-        u"SELECT s.cdCliente AS CdCliente, c.nmCliente AS NmCliente, s.cdSaida AS CdSaida, s.dtSaida AS DtSaida, "
+        u"SELECT s.cdCliente AS CdCliente, c.nmCliente AS NmCliente, s.cdSaida AS CdSaida, s.dtSaida AS "
+        u"DtSaida, "
         u"t.nmSaidaTipo AS NmSaidaTipo, st.nmSaidaStatus AS NmSaidaStatus, s.cdCarga AS CdCarga, "
         u"c.cdRota AS CdRota, r.nmRota AS NmRota, v.cdVolume AS CdVolume, v.nrVolume AS NrVolume, "
         u"ct.nmCaixaTipo AS NmCaixaTipo, vs.nmVolumeStatus AS NmVolumeStatus "
-        u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = c.cdRota "
+        u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = "
+        u"c.cdRota "
         u"JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
         u"JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus "
-        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
+        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = "
+        u"v.cdCaixaTipo "
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim "
         u"AND COALESCE(c.cdRota, 0) BETWEEN :pRotaInicial AND :pRotaFinal "
@@ -184,13 +188,15 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"SELECT sa.CdSaida, sa.CdCliente, sa.NmCliente, sa.DtSaida, sa.nmSaidaStatus, sa.QtSolicitada, "
         u"sa.QtAtendida, sa.PercAtendimento, lt.cdProduto AS CdProduto, p.nmProduto AS NmProduto, "
         u"es.NmEnderecoSetor AS nmEnderecoSetor, lt.nmLote AS NmLote, lt.QtdLote "
-        u"FROM sa LEFT JOIN lt ON lt.cdSaida = sa.CdSaida LEFT JOIN tbProduto p ON p.cdProduto = lt.cdProduto "
+        u"FROM sa LEFT JOIN lt ON lt.cdSaida = sa.CdSaida LEFT JOIN tbProduto p ON p.cdProduto = "
+        u"lt.cdProduto "
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco "
         u"LEFT JOIN TbEnderecoSetor es ON es.CdEnderecoSetor = e.CdEnderecoSetor "
         u"ORDER BY sa.Ordem, sa.CdCliente, sa.CdSaida, p.nmProduto, lt.nmLote"_s);
 
     qrySaidaPorProduto.setSQL(
-        u"WITH ps AS (SELECT s.cdSaida, s.dtSaida, s.cdCliente, c.nmCliente, sp.qtSolicitada, s.cdSaidaStatus "
+        u"WITH ps AS (SELECT s.cdSaida, s.dtSaida, s.cdCliente, c.nmCliente, sp.qtSolicitada, "
+        u"s.cdSaidaStatus "
         u"FROM tbSaida s JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida AND sp.cdProduto = :pProduto "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente WHERE s.dtSaida BETWEEN :pInicio AND :pFim), "
         u"pv AS (SELECT v.cdSaida, v.cdVolume, v.nrVolume, vs.nmVolumeStatus, lo.nmLote, lo.dtVencimento, "
@@ -201,10 +207,13 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"WHERE ps.cdSaidaStatus <> 6 AND "_s +
         d.ComoTexto(u"lo.CdLote"_s) +
         u" LIKE :pLote) "
-        u"SELECT ps.cdSaida, ps.dtSaida, ps.cdCliente, ps.nmCliente, ps.qtSolicitada, pv.cdVolume, pv.nrVolume, "
+        u"SELECT ps.cdSaida, ps.dtSaida, ps.cdCliente, ps.nmCliente, ps.qtSolicitada, pv.cdVolume, "
+        u"pv.nrVolume, "
         u"pv.nmVolumeStatus, pv.nmLote, pv.dtVencimento, pv.qtAtendida, "
-        u"(SELECT COUNT(*) FROM ps) AS ttlSaida, (SELECT COALESCE(SUM(qtSolicitada), 0) FROM ps) AS ttlSolicitado, "
-        u"(SELECT COUNT(*) FROM pv) AS ttlVolume, (SELECT COALESCE(SUM(qtAtendida), 0) FROM pv) AS ttlAtendido "
+        u"(SELECT COUNT(*) FROM ps) AS ttlSaida, (SELECT COALESCE(SUM(qtSolicitada), 0) FROM ps) AS "
+        u"ttlSolicitado, "
+        u"(SELECT COUNT(*) FROM pv) AS ttlVolume, (SELECT COALESCE(SUM(qtAtendida), 0) FROM pv) AS "
+        u"ttlAtendido "
         u"FROM ps LEFT JOIN pv ON pv.cdSaida = ps.cdSaida ORDER BY ps.dtSaida, ps.cdSaida, pv.nrVolume, pv.nmLote"_s);
 
     // Only volumes at 1 to 11 count: reconference (101, 102) stands in no column.
@@ -214,10 +223,11 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
     qryVolumeStatus.setSQL(
         u"SELECT s.cdSaida AS Cdsaida, s.dtSaida AS DtSaida, COALESCE(c.cdRota, 0) AS CdRota, "
         u"s.cdCliente AS CdCliente, c.nmCliente AS NmCliente, "_s +
-        conta(1) + u" AS Processados, "_s + conta(2) + u" AS Impressos, "_s + conta(3) + u" AS EmSeparacao, "_s +
-        conta(4) + u" AS Separados, "_s + conta(5) + u" AS EmConferencia, "_s + conta(6) + u" AS Conferidos, "_s +
-        conta(7) + u" AS EmExpedicao, "_s + conta(8) + u" AS Carregados, "_s + conta(9) + u" AS EmTransito, "_s +
-        conta(10) + u" AS Entregues, "_s + conta(11) +
+        conta(1) + u" AS Processados, "_s + conta(2) + u" AS Impressos, "_s + conta(3) +
+        u" AS EmSeparacao, "_s + conta(4) + u" AS Separados, "_s + conta(5) + u" AS EmConferencia, "_s +
+        conta(6) + u" AS Conferidos, "_s + conta(7) + u" AS EmExpedicao, "_s + conta(8) +
+        u" AS Carregados, "_s + conta(9) + u" AS EmTransito, "_s + conta(10) + u" AS Entregues, "_s +
+        conta(11) +
         u" AS Cancelados, SUM(CASE WHEN v.cdCaixaTipo = 0 THEN 1 ELSE 0 END) AS CxaFechada, "
         u"COUNT(*) AS Volumes "
         u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente "

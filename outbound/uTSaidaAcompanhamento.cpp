@@ -127,7 +127,8 @@ TDataPacket TSaida::AcompanharConferencia(const QString& pDataSaida, const QStri
     return modulo().ConferenciaRotas(f.Inicio, f.Fim, f.Setor);
 }
 
-TDataPacket TSaida::AcompanharConferenciaRota(const QString& pDataSaida, const QString& pSetor, int pCodigoRota)
+TDataPacket TSaida::AcompanharConferenciaRota(const QString& pDataSaida, const QString& pSetor,
+                                              int pCodigoRota)
 {
     const TFiltroConferencia f = filtroConferencia(pDataSaida, pSetor, &FalharIndicador);
     return modulo().ConferenciaClientes(f.Inicio, f.Fim, f.Setor, pCodigoRota);
@@ -157,12 +158,13 @@ TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QStr
                                       pCdRotaInicial, pCdRotaFinal);
 }
 
-TDataPacket TSaida::SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus, int pCdRotaInicial,
-                                      int pCdRotaFinal, const QString& pDataInicial, const QString& pDataFinal)
+TDataPacket TSaida::SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus,
+                                      int pCdRotaInicial, int pCdRotaFinal, const QString& pDataInicial,
+                                      const QString& pDataFinal)
 {
-    return modulo().SaidaMovimentacao(filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus, pCdRotaInicial,
-                                                        pCdRotaFinal, pDataInicial, pDataFinal,
-                                                        &FalharIndicador));
+    return modulo().SaidaMovimentacao(filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus,
+                                                        pCdRotaInicial, pCdRotaFinal, pDataInicial,
+                                                        pDataFinal, &FalharIndicador));
 }
 
 TDataPacket TSaida::SaidasLote(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus, int pCdRotaInicial,
@@ -203,7 +205,10 @@ TDataPacket TSaidaVolume::RelatorioStatus(const QString& pData, const QString& p
     // "-1" (any) is the one negative box type accepted.
     const QString tipoTexto = pTipoCaixa.trimmed();
     const qint64 tipoCaixa =
-        tipoTexto == u"-1"_s ? -1 : codigo(tipoTexto, -1, u"Código do Tipo de Caixa inválido!"_s, &FalharIndicador);
+        tipoTexto == u"-1"_s
+            ? -1
+            : codigo(tipoTexto, -1, u"Código do Tipo de Caixa inválido!"_s, &FalharIndicador);
     return modulo().VolumeStatus(tudo ? inicioDeTudo : dia.Inicio(), tudo ? fimDeTudo : dia.Fim(), saida,
-                                 static_cast<int>(rota), static_cast<int>(setor), static_cast<int>(tipoCaixa));
+                                 static_cast<int>(rota), static_cast<int>(setor),
+                                 static_cast<int>(tipoCaixa));
 }

@@ -90,10 +90,15 @@ protected:
 TEST_F(Acompanhamento, ConferenceFollowUpPerRouteCountsClientsOrdersVolumesAndUnits)
 {
     Conferencias();
-    const QStringList campos = {u"cdRota"_s,           u"qtClientes"_s, u"qtClientesConferidos"_s,
-                                u"qtSaidas"_s,         u"qtSaidasConferidas"_s,
-                                u"qtVolumes"_s,        u"qtVolumesConferidos"_s,
-                                u"qtUnidades"_s,       u"qtUnidadesConferidas"_s};
+    const QStringList campos = {u"cdRota"_s,
+                                u"qtClientes"_s,
+                                u"qtClientesConferidos"_s,
+                                u"qtSaidas"_s,
+                                u"qtSaidasConferidas"_s,
+                                u"qtVolumes"_s,
+                                u"qtVolumesConferidos"_s,
+                                u"qtUnidades"_s,
+                                u"qtUnidadesConferidas"_s};
     const auto linhas = [&](const TDataPacket& p) {
         QList<QStringList> r;
         for (int i = 0; i < p.RecordCount(); ++i) {
@@ -195,8 +200,9 @@ TEST_F(Acompanhamento, ClientAnalysisListsOneRowPerVolumeAndLeavesOutOrdersWitho
     // By client name: DROGARIA MODELO, then FARMÁCIA CENTRAL's orders and volume numbers.
     EXPECT_EQ(Coluna(todas, u"CdVolume"_s),
               (QStringList{u"1021"_s, u"1001"_s, u"1002"_s, u"1003"_s, u"1011"_s}));
-    EXPECT_EQ(Coluna(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, u"15"_s, 4, 4), u"CdSaida"_s),
-              (QStringList{u"100"_s, u"100"_s, u"100"_s}));
+    EXPECT_EQ(
+        Coluna(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, u"15"_s, 4, 4), u"CdSaida"_s),
+        (QStringList{u"100"_s, u"100"_s, u"100"_s}));
     // Sector 2: order 101 ordered only product 2, which has no picking address.
     EXPECT_EQ(Coluna(TSaida::RelAnalisePorCliente(DiaTexto, u"06/03/2026"_s, {}, {}, u"2"_s, {}, 4, 4),
                      u"CdSaida"_s),
@@ -220,8 +226,8 @@ TEST_F(Acompanhamento, ServiceAnalysisRouteBoundsAndDates)
         qint64 Saida;
         int Cliente;
         QDate Data;
-    } saidas[] = {{300, 31, Dia}, {400, 15, Dia}, {500, 51, Dia.addDays(-1)}, {600, 61, Dia},
-                  {700, 16, Dia}, {800, 31, QDate(2020, 1, 1)}};
+    } saidas[] = {{300, 31, Dia}, {400, 15, Dia}, {500, 51, Dia.addDays(-1)},
+                  {600, 61, Dia}, {700, 16, Dia}, {800, 31, QDate(2020, 1, 1)}};
     for (const auto& s : saidas) {
         S->Saida(s.Saida, s.Cliente, As(s.Data, 23));
         S->SaidaProduto(s.Saida, 1, 3);
@@ -245,11 +251,13 @@ TEST_F(Acompanhamento, ServiceAnalysisRouteBoundsAndDates)
         {3, 3, u"  /  /  "_s, DiaTexto, {u"800"_s, u"300"_s}},
     };
     for (const auto& c : casos) {
-        const QStringList achadas =
-            Coluna(TSaida::SaidaMovimentacao(0, 0, 0, c.RotaInicial, c.RotaFinal, c.Inicial, c.Final), u"CdSaida"_s);
-        EXPECT_EQ(achadas, c.Esperado) << c.RotaInicial << "-" << c.RotaFinal << " " << c.Inicial.toStdString();
-        EXPECT_EQ(Coluna(TSaida::SaidasLote(0, 0, 0, c.RotaInicial, c.RotaFinal, c.Inicial, c.Final), u"CdSaida"_s),
-                  c.Esperado);
+        const QStringList achadas = Coluna(
+            TSaida::SaidaMovimentacao(0, 0, 0, c.RotaInicial, c.RotaFinal, c.Inicial, c.Final), u"CdSaida"_s);
+        EXPECT_EQ(achadas, c.Esperado)
+            << c.RotaInicial << "-" << c.RotaFinal << " " << c.Inicial.toStdString();
+        EXPECT_EQ(
+            Coluna(TSaida::SaidasLote(0, 0, 0, c.RotaInicial, c.RotaFinal, c.Inicial, c.Final), u"CdSaida"_s),
+            c.Esperado);
     }
     // Client, type and status: 0 = any, otherwise equal.
     EXPECT_EQ(Coluna(TSaida::SaidaMovimentacao(31, 0, 0, 0, 0, {}, {}), u"CdSaida"_s),
@@ -299,7 +307,8 @@ TEST_F(Acompanhamento, ServiceAnalysisAttendedUnitsAndItsLots)
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = 1003"_s);
     S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 0 WHERE cdSaida = 100 AND cdProduto = 2"_s);
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 1 WHERE cdVolume = 1001 AND cdLote = 11"_s);
-    EXPECT_DOUBLE_EQ(TSaida::SaidaMovimentacao(15, 0, 0, 0, 0, {}, {}).AsFloat(0, u"PercAtendimento"_s), 33.33);
+    EXPECT_DOUBLE_EQ(TSaida::SaidaMovimentacao(15, 0, 0, 0, 0, {}, {}).AsFloat(0, u"PercAtendimento"_s),
+                     33.33);
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 2 WHERE cdVolume = 1001 AND cdLote = 11"_s);
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 1 WHERE cdVolume = 1003"_s);
     S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 3 WHERE cdSaida = 100 AND cdProduto = 2"_s);
@@ -368,10 +377,10 @@ TEST_F(Acompanhamento, OutboundPerProductRowsAndTotals)
     EXPECT_EQ(lote.AsInteger(0, u"ttlAtendido"_s), 1);
     EXPECT_EQ(lote.AsInteger(0, u"ttlSaida"_s), 4);
 
-    const QString erros[][3] = {
-        {u"32/03/2026"_s, DiaTexto, u"Data Inicial inválida!"_s},
-        {DiaTexto, QString(), u"Data Final inválida!"_s},
-        {u"06/03/2026"_s, DiaTexto, u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s}};
+    const QString erros[][3] = {{u"32/03/2026"_s, DiaTexto, u"Data Inicial inválida!"_s},
+                                {DiaTexto, QString(), u"Data Final inválida!"_s},
+                                {u"06/03/2026"_s, DiaTexto,
+                                 u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s}};
     for (const auto& e : erros)
         EXPECT_EQ(MensagemDe([&] { TSaida::RelatorioSaidaPorProduto(1, {}, e[0], e[1]); }), e[2]);
 }
@@ -397,9 +406,9 @@ TEST_F(Acompanhamento, VolumeStatusCountsEachStatusAndLeavesReconferenceOut)
     EXPECT_EQ(Coluna(todas, u"Cdsaida"_s), (QStringList{u"200"_s, u"100"_s}));
     EXPECT_EQ(Coluna(todas, u"CdRota"_s), (QStringList{u"0"_s, u"4"_s}));
     const int l = Linha(todas, u"Cdsaida"_s, 100);
-    const QString contagens[] = {u"Processados"_s, u"Impressos"_s,   u"EmSeparacao"_s, u"Separados"_s,
+    const QString contagens[] = {u"Processados"_s,   u"Impressos"_s,  u"EmSeparacao"_s, u"Separados"_s,
                                  u"EmConferencia"_s, u"Conferidos"_s, u"EmExpedicao"_s, u"Carregados"_s,
-                                 u"EmTransito"_s,  u"Entregues"_s,   u"Cancelados"_s};
+                                 u"EmTransito"_s,    u"Entregues"_s,  u"Cancelados"_s};
     for (const QString& campo : contagens)
         EXPECT_EQ(todas.AsInteger(l, campo), 1) << campo.toStdString();
     EXPECT_EQ(todas.AsInteger(l, u"Volumes"_s), 11);
@@ -467,8 +476,9 @@ TEST_F(Acompanhamento, VolumeStatusRefusesBadDatesAndCodes)
         {{}, {}, {}, {}, u"99999999999"_s, u"Código do Tipo de Caixa inválido!"_s},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(MensagemDe([&] { TSaidaVolume::RelatorioStatus(c.Data, c.Saida, c.Rota, c.Setor, c.TipoCaixa); }),
-                  c.Mensagem);
+        EXPECT_EQ(
+            MensagemDe([&] { TSaidaVolume::RelatorioStatus(c.Data, c.Saida, c.Rota, c.Setor, c.TipoCaixa); }),
+            c.Mensagem);
 }
 
 // ---------------------------------------------------------------- cross docking

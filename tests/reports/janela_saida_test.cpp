@@ -50,12 +50,12 @@ protected:
     }
     QStringList StatusDosVolumes(qint64 saida)
     {
-        return Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = "_s + QString::number(saida) +
-                      u" ORDER BY nrVolume"_s);
+        return Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = "_s +
+                      QString::number(saida) + u" ORDER BY nrVolume"_s);
     }
     // The background the grid gives the cell of the row whose pChave field holds pValor.
-    static QColor Fundo(TDBGrid* grade, const TClientDataSet& dados, const QString& pChave, const QString& pValor,
-                        const QString& pCampo)
+    static QColor Fundo(TDBGrid* grade, const TClientDataSet& dados, const QString& pChave,
+                        const QString& pValor, const QString& pCampo)
     {
         const int chave = dados.FieldByName(pChave).Index();
         for (int i = 0; i < dados.RecordCount(); ++i)
@@ -174,7 +174,8 @@ TEST_F(JanelaSaida, ItemColoursByAttendedUnitsAndTheGreyOfAVolumeLargerThanTheBo
                  {10, 11, QColor()},
                  {0, 0, QColor(254, 129, 122)}};
     for (const auto& c : casos)
-        EXPECT_EQ(JanelasSaida::CorDoItem(c.Solicitado, c.Atendido), c.Cor) << c.Solicitado << "/" << c.Atendido;
+        EXPECT_EQ(JanelasSaida::CorDoItem(c.Solicitado, c.Atendido), c.Cor)
+            << c.Solicitado << "/" << c.Atendido;
 
     auto* janela = AbrirSaida();
     auto* grade = Controle<TDBGrid>(janela, u"dbgItens"_s);
@@ -193,8 +194,10 @@ TEST_F(JanelaSaida, ItemColoursByAttendedUnitsAndTheGreyOfAVolumeLargerThanTheBo
                   {u"100010", QColor(), QColor()}};
     for (const auto& l : linhas) {
         const QString produto = QString::fromUtf16(l.Produto);
-        EXPECT_EQ(Fundo(grade, itens, u"cdProduto"_s, produto, u"nmProduto"_s), l.Linha) << produto.toStdString();
-        EXPECT_EQ(Fundo(grade, itens, u"cdProduto"_s, produto, u"Volume"_s), l.Volume) << produto.toStdString();
+        EXPECT_EQ(Fundo(grade, itens, u"cdProduto"_s, produto, u"nmProduto"_s), l.Linha)
+            << produto.toStdString();
+        EXPECT_EQ(Fundo(grade, itens, u"cdProduto"_s, produto, u"Volume"_s), l.Volume)
+            << produto.toStdString();
     }
     for (const QString& legenda : {u"lblNaoAtendido"_s, u"lblAtendidoParcialmente"_s, u"lblAtendido"_s})
         EXPECT_FALSE(Texto(janela, legenda).isEmpty());
@@ -281,7 +284,8 @@ TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
     Respostas().Responder({mbYes, mbYes});
     Clicar(janela, u"btnCancelarSaida"_s);
     ASSERT_EQ(Mensagens().size(), 3);
-    EXPECT_TRUE(Mensagens().at(2).endsWith(u"Esta Saída já foi Cancelada!"_s)) << Mensagens().at(2).toStdString();
+    EXPECT_TRUE(Mensagens().at(2).endsWith(u"Esta Saída já foi Cancelada!"_s))
+        << Mensagens().at(2).toStdString();
 }
 
 TEST_F(JanelaSaida, AFailedHandBackIsReportedAsSuchAndRepeatedAlone)
@@ -293,7 +297,8 @@ TEST_F(JanelaSaida, AFailedHandBackIsReportedAsSuchAndRepeatedAlone)
     Respostas().Responder({mbYes, mbYes, mbNo});
     Clicar(janela, u"btnCancelarSaida"_s);
     ASSERT_EQ(Mensagens().size(), 3) << Mensagens().join(u'\n').toStdString();
-    EXPECT_TRUE(Mensagens().at(2).startsWith(u"A Saída 123 foi CANCELADA, mas a integração com o ERP falhou:"_s))
+    EXPECT_TRUE(
+        Mensagens().at(2).startsWith(u"A Saída 123 foi CANCELADA, mas a integração com o ERP falhou:"_s))
         << Mensagens().at(2).toStdString();
     EXPECT_TRUE(Mensagens().at(2).endsWith(u"Deseja refazer a integração com o ERP agora?"_s));
     EXPECT_FALSE(Mensagens().contains(u"Cancelamento realizado com sucesso!"_s));
@@ -325,8 +330,9 @@ TEST_F(JanelaSaida, DeletingAProcessedOrderIsRefusedAndAnOrderWithoutVolumesGoes
     Janela().Pressionar(aExcluir);
     ASSERT_EQ(Mensagens().size(), 2) << Mensagens().join(u'\n').toStdString();
     EXPECT_EQ(Mensagens().at(0), u"Deseja EXCLUIR o registro selecionado?"_s);
-    EXPECT_TRUE(Mensagens().at(1).endsWith(u"Operação não permitida!\rEsta Saída já foi processada e não pode ser "
-                                           u"excluída. Tente Cancelar a Saída."_s))
+    EXPECT_TRUE(
+        Mensagens().at(1).endsWith(u"Operação não permitida!\rEsta Saída já foi processada e não pode ser "
+                                   u"excluída. Tente Cancelar a Saída."_s))
         << Mensagens().at(1).toStdString();
     EXPECT_EQ(Linhas(u"SELECT cdSaida FROM tbSaida WHERE cdSaida = 123"_s), QStringList{u"123"_s});
     EXPECT_EQ(janela->Saida()->Codigo(), 123);
@@ -335,11 +341,12 @@ TEST_F(JanelaSaida, DeletingAProcessedOrderIsRefusedAndAnOrderWithoutVolumesGoes
     Respostas().Limpar();
     Respostas().Responder({mbYes});
     Janela().Pressionar(aExcluir);
-    EXPECT_EQ(Mensagens(),
-              (QStringList{u"Deseja EXCLUIR o registro selecionado?"_s, u"Registro excluído com sucesso!"_s}));
+    EXPECT_EQ(Mensagens(), (QStringList{u"Deseja EXCLUIR o registro selecionado?"_s,
+                                        u"Registro excluído com sucesso!"_s}));
     EXPECT_TRUE(Linhas(u"SELECT cdSaida FROM tbSaida WHERE cdSaida = 124"_s).isEmpty());
-    EXPECT_EQ(Linhas(u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = 30 AND cdRegistro = 124"_s),
-              QStringList{u"124|Excluída"_s});
+    EXPECT_EQ(
+        Linhas(u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = 30 AND cdRegistro = 124"_s),
+        QStringList{u"124|Excluída"_s});
     EXPECT_EQ(janela->Saida(), nullptr);
     EXPECT_EQ(Texto(janela, u"edtCodigoSaida"_s), u""_s);
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
@@ -359,8 +366,8 @@ TEST_F(JanelaSaida, ExportWritesTheGridOfTheActivePage)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pagina;
         // The spreadsheet is written in UTF-16 with its byte-order mark.
         const QByteArray bytes = f.readAll();
-        const QString texto = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                                 bytes.size() / 2);
+        const QString texto =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         EXPECT_EQ(texto.contains(u"Nº Volume"_s), pagina == 1);
         EXPECT_EQ(texto.contains(u"DIPIRONA"_s), pagina == 0);
     }
@@ -414,15 +421,17 @@ TEST_F(JanelaSaida, TheVolumeWindowReadsOrderDotNumberAndShowsTheVolumeWhole)
 
 TEST_F(JanelaSaida, VolumeWarningsByStatus)
 {
-    const QString aviso7 = u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
-    const QString avisoOutros = u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar "
-                                u"para endereço de Origem(ou INVENTARIAR)"_s;
+    const QString aviso7 =
+        u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
+    const QString avisoOutros =
+        u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar "
+        u"para endereço de Origem(ou INVENTARIAR)"_s;
     const struct
     {
         int Status;
         QString Aviso;
-    } casos[] = {{1, {}},           {2, {}},           {3, avisoOutros}, {6, avisoOutros},
-                 {7, aviso7},       {8, avisoOutros},  {101, avisoOutros}};
+    } casos[] = {{1, {}},     {2, {}},          {3, avisoOutros},  {6, avisoOutros},
+                 {7, aviso7}, {8, avisoOutros}, {101, avisoOutros}};
     for (const auto& c : casos)
         EXPECT_EQ(TfrmRelatorioSaidaVolume::AvisoDoStatus(c.Status), c.Aviso) << c.Status;
 
@@ -439,7 +448,8 @@ TEST_F(JanelaSaida, VolumeWarningsByStatus)
     EXPECT_EQ(caixas.at(1).Texto, aviso7);
     EXPECT_EQ(caixas.at(1).Titulo, u"ATENÇÃO!!!"_s);
     EXPECT_EQ(caixas.at(2).Texto, u"Cancelamento realizado com sucesso!"_s);
-    EXPECT_EQ(Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 1231"_s), QStringList{u"11"_s});
+    EXPECT_EQ(Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 1231"_s),
+              QStringList{u"11"_s});
     EXPECT_EQ(janela->Volume()->CodigoStatus(), 11);
 
     janela->MostrarVolume(u"123.5"_s);
@@ -447,7 +457,8 @@ TEST_F(JanelaSaida, VolumeWarningsByStatus)
     Respostas().Responder({mbNo});
     Clicar(janela, u"btnCancelarVolume"_s);
     EXPECT_EQ(Mensagens(), QStringList{u"Deseja CANCELAR este Volume?"_s});
-    EXPECT_EQ(Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 1235"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 1235"_s),
+              QStringList{u"1"_s});
 }
 
 TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffered)
@@ -467,7 +478,8 @@ TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffe
     Respostas().Responder({mbYes, mbNo});
     Clicar(janela, u"btnCancelarVolume"_s);
     ASSERT_EQ(Mensagens().size(), 2) << Mensagens().join(u'\n').toStdString();
-    EXPECT_TRUE(Mensagens().at(1).startsWith(u"A Saída 123 foi CANCELADA, mas a integração com o ERP falhou:"_s))
+    EXPECT_TRUE(
+        Mensagens().at(1).startsWith(u"A Saída 123 foi CANCELADA, mas a integração com o ERP falhou:"_s))
         << Mensagens().at(1).toStdString();
     EXPECT_EQ(janela->Volume()->CodigoStatus(), 11);
     EXPECT_FALSE(Controle<QPushButton>(janela, u"btnRefazerIntegracao"_s)->isHidden());
@@ -475,7 +487,8 @@ TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffe
     Respostas().Limpar();
     Clicar(janela, u"btnRefazerIntegracao"_s);
     EXPECT_EQ(Mensagens(), QStringList{u"Integração com o ERP realizada com sucesso!"_s});
-    EXPECT_EQ(Linhas(u"SELECT COUNT(*) FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Linhas(u"SELECT COUNT(*) FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s),
+              QStringList{u"1"_s});
 }
 
 TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
