@@ -6,7 +6,10 @@
 #include "bench/uConsultas.h"
 
 #include "frame/data/uClientDataSet.h"
+#include "outbound/uPeriodo.h"
+#include "reports/uFrmRelatorioSaidaPorProduto.h"
 #include "reports/uFrmRelatorioSaidaStatus.h"
+#include "reports/uFrmRelatorioSaidasMovimentacao.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -73,4 +76,73 @@ const TCasoConsulta statusMes(
 const TCasoConsulta statusDia(
     "SaidaStatus.JanelaDia", [] { return pesquisarStatus(diaDoMeio(), diaDoMeio()); },
     [] { return valoresStatus(diaDoMeio(), diaDoMeio()); });
+
+// The service analysis over the month, every other filter "<<Todos>>" or blank.
+TFrmRelatorioSaidasMovimentacao& atendimento()
+{
+    static auto* janela = new TFrmRelatorioSaidasMovimentacao();
+    return *janela;
+}
+
+const TCasoConsulta atendimentoMes(
+    "SaidaAtendimento.JanelaMes",
+    [] {
+        definir(&atendimento(), u"edtDtInicial"_s, inicioDoMes().toString(u"dd/MM/yyyy"_s));
+        definir(&atendimento(), u"edtDtFinal"_s, fimDoMes().toString(u"dd/MM/yyyy"_s));
+        atendimento().Pesquisar();
+        return atendimento().Saidas().Data();
+    },
+    [] {
+        return TValores{{u"pInicio"_s, InicioDoDia(inicioDoMes())},
+                        {u"pFim"_s, FimDoDia(fimDoMes())},
+                        {u"pCliente"_s, 0},
+                        {u"pTipo"_s, 0},
+                        {u"pStatus"_s, 0},
+                        {u"pRotaInicial"_s, 0},
+                        {u"pRotaFinal"_s, 0}};
+    });
+
+// The product ordered in most orders, over the year of the middle order, every lot.
+qint64 produtoMaisPedido()
+{
+    static const qint64 produto = ValorDoBanco(u"SELECT cdProduto FROM tbSaidaProduto GROUP BY cdProduto "
+                                               u"ORDER BY COUNT(*) DESC, cdProduto LIMIT 1"_s)
+                                      .toLongLong();
+    return produto;
+}
+
+QDate inicioDoAno()
+{
+    return QDate(diaDoMeio().year(), 1, 1);
+}
+
+QDate fimDoAno()
+{
+    return QDate(diaDoMeio().year(), 12, 31);
+}
+
+TfrmRelatorioSaidaPorProduto& porProduto()
+{
+    static auto* janela = [] {
+        auto* j = new TfrmRelatorioSaidaPorProduto();
+        definir(j, u"edtCodigo"_s, QString::number(produtoMaisPedido()));
+        definir(j, u"edtDtInicial"_s, inicioDoAno().toString(u"dd/MM/yy"_s));
+        definir(j, u"edtDtFinal"_s, fimDoAno().toString(u"dd/MM/yy"_s));
+        return j;
+    }();
+    return *janela;
+}
+
+const TCasoConsulta porProdutoAno(
+    "SaidaPorProduto.JanelaAno",
+    [] {
+        porProduto().Pesquisar();
+        return porProduto().Saidas().Data();
+    },
+    [] {
+        return TValores{{u"pProduto"_s, produtoMaisPedido()},
+                        {u"pLote"_s, u"%"_s},
+                        {u"pInicio"_s, InicioDoDia(inicioDoAno())},
+                        {u"pFim"_s, FimDoDia(fimDoAno())}};
+    });
 } // namespace

@@ -90,7 +90,8 @@ TfrmRelatorioSaidaPorProduto::TfrmRelatorioSaidaPorProduto(QWidget* parent) : Tf
         cor.Fundo = CorDaLinha(linha + 1);
         cor.Texto = Qt::black;
     });
-    connect(dbgSaidas, &QAbstractItemView::doubleClicked, this, [this] { Tratar([this] { AbrirVolume(); }); });
+    connect(dbgSaidas, &QAbstractItemView::doubleClicked, this,
+            [this] { Tratar([this] { AbrirVolume(); }); });
     // A new product code lets the lot go with it.
     connect(FFiltro, &TFiltroProduto::CodigoAlterado, this, [this] {
         vgLote.reset();

@@ -188,8 +188,10 @@ TFrmRelatorioSaidasMovimentacao::TFrmRelatorioSaidasMovimentacao(QWidget* parent
     });
     for (QComboBox* c : {cbbStatus, cbbTipo})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { FecharResultado(); });
-    connect(btnRotaInicial, &QToolButton::clicked, this, [this] { Tratar([this] { EscolherRota(edtRotaInicial); }); });
-    connect(btnRotaFinal, &QToolButton::clicked, this, [this] { Tratar([this] { EscolherRota(edtRotaFinal); }); });
+    connect(btnRotaInicial, &QToolButton::clicked, this,
+            [this] { Tratar([this] { EscolherRota(edtRotaInicial); }); });
+    connect(btnRotaFinal, &QToolButton::clicked, this,
+            [this] { Tratar([this] { EscolherRota(edtRotaFinal); }); });
     connect(btnPesquisarCliente, &QToolButton::clicked, this, [this] {
         Tratar([this] {
             const int cliente = TfrmClientePesquisar::Escolher(this);

@@ -216,7 +216,8 @@ TEST_F(JanelaSaidaMovimentacao, RefusedInputFocusesItsField)
         edit->setText(QString::fromUtf16(c.Texto));
         Janela().Pressionar(aPesquisar);
         ASSERT_EQ(Mensagens().size(), 1) << campo.toStdString();
-        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem))) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem)))
+            << Mensagens().at(0).toStdString();
         EXPECT_EQ(Focado(janela), campo);
         EXPECT_FALSE(janela->Saidas().Active());
         Respostas().Limpar();

@@ -166,13 +166,15 @@ TEST_F(JanelaSaidaProduto, RefusedDatesFocusTheirField)
         edit->setText(QString::fromUtf16(c.Texto));
         Janela().Pressionar(aPesquisar);
         ASSERT_EQ(Mensagens().size(), 1) << campo.toStdString();
-        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem))) << Mensagens().at(0).toStdString();
+        EXPECT_TRUE(Mensagens().at(0).endsWith(QString::fromUtf16(c.Mensagem)))
+            << Mensagens().at(0).toStdString();
         EXPECT_EQ(Focado(janela), campo);
         Respostas().Limpar();
         edit->setText(antes);
     }
     // An end before the start: the query's message.
-    Controle<QLineEdit>(janela, u"edtDtFinal"_s)->setText(QDate::currentDate().addDays(-40).toString(u"dd/MM/yy"_s));
+    Controle<QLineEdit>(janela, u"edtDtFinal"_s)
+        ->setText(QDate::currentDate().addDays(-40).toString(u"dd/MM/yy"_s));
     Janela().Pressionar(aPesquisar);
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens().at(0).contains(u"Datas inválidas!"_s)) << Mensagens().at(0).toStdString();
