@@ -207,7 +207,9 @@ TfrmRelatorioSaidaStatus::TfrmRelatorioSaidaStatus(QWidget* parent) : TfrmPadrao
     lblTotalVolumes = total(u"lblTotalVolumes"_s);
     lblFinalizados = total(u"lblFinalizados"_s);
     lblCancelados = total(u"lblCancelados"_s);
-    totais->addWidget(new QLabel(u"Vol(m3): "_s, this));
+    auto* tituloVolume = new QLabel(u"Vol(m3): "_s, this);
+    tituloVolume->setObjectName(u"lblTituloVolume"_s);
+    totais->addWidget(tituloVolume);
     lblVolume = total(u"lblVolume"_s);
     totais->addWidget(new QLabel(u"Peso(Kg): "_s, this));
     lblPeso = total(u"lblPeso"_s);

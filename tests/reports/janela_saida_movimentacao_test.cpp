@@ -225,6 +225,36 @@ TEST_F(JanelaSaidaMovimentacao, RefusedInputFocusesItsField)
     }
 }
 
+// Each "..." of the routes opens "Pesquisar Rotas" and fills its own bound.
+TEST_F(JanelaSaidaMovimentacao, RouteButtonsFillTheirBound)
+{
+    auto* janela = Abrir<TFrmRelatorioSaidasMovimentacao>();
+    const struct
+    {
+        const char16_t* Botao;
+        const char16_t* Campo;
+        const char16_t* Nome;
+        int Rota;
+    } casos[] = {{u"btnRotaInicial", u"edtRotaInicial", u"ZONA SUL", 2},
+                 {u"btnRotaFinal", u"edtRotaFinal", u"LITORAL", 21}};
+    for (const auto& c : casos) {
+        QString titulo;
+        AoAbrirModal([&](QWidget* modal) {
+            titulo = modal->windowTitle();
+            Digitar(modal, u"edtPesquisar"_s, QString::fromUtf16(c.Nome));
+            Clicar(modal, u"btnPesquisar"_s);
+            static_cast<QDialog*>(modal)->accept();
+        });
+        Clicar(janela, QString::fromUtf16(c.Botao));
+        EXPECT_EQ(titulo, u"Pesquisar Rotas"_s);
+        EXPECT_EQ(Texto(janela, QString::fromUtf16(c.Campo)), QString::number(c.Rota));
+    }
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    const TFrmRelatorioSaidasMovimentacao::TArgumentos a = janela->LerArgumentos();
+    EXPECT_EQ(a.RotaInicial, 2);
+    EXPECT_EQ(a.RotaFinal, 21);
+}
+
 // The printout lists under each order the lots its volumes served.
 TEST_F(JanelaSaidaMovimentacao, PrintsTheOrdersWithTheirLotsToPdf)
 {

@@ -200,7 +200,9 @@ TEST_F(JanelaSaidaProduto, DoubleClickOpensTheVolumeOnlyOnARowWithAVolume)
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
     TfrmRelatorioSaidaVolume* volume = JanelasSaida::JanelaVolume();
     ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(Texto(volume, u"edtCodigoSaida"_s), u"700001"_s);
     ASSERT_TRUE(saidas.Locate(u"cdSaida"_s, 700009));
     janela->AbrirVolume();
     EXPECT_EQ(JanelasSaida::JanelaVolume(), volume);
+    EXPECT_EQ(Texto(volume, u"edtCodigoSaida"_s), u"700009"_s);
 }

@@ -172,6 +172,7 @@ TEST_F(JanelaSaidaStatus, TotalsOfTheOrdersFound)
     const TClientDataSet& saidas = janela->Saidas();
     const double volume = saidas.Valor(0, saidas.FieldByName(u"Volume"_s).Index()).toDouble();
     EXPECT_EQ(Texto(janela, u"lblVolume"_s), QLocale().toString(volume, 'f', 3) + u" m3"_s);
+    EXPECT_EQ(Texto(janela, u"lblTituloVolume"_s), u"Vol(m3): "_s);
     EXPECT_TRUE(Texto(janela, u"lblPeso"_s).endsWith(u" kg"_s));
     // The grid's formats.
     EXPECT_EQ(saidas.FieldByName(u"Volume"_s).DisplayFormat(), u"##,##0.000000"_s);
@@ -310,9 +311,11 @@ TEST_F(JanelaSaidaStatus, DoubleClickOpensTheOneOrderWindow)
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
     TfrmRelatorioSaida* saida = JanelasSaida::JanelaSaida();
     ASSERT_NE(saida, nullptr);
+    EXPECT_EQ(Texto(saida, u"edtCodigoSaida"_s), u"700001"_s);
     ASSERT_TRUE(saidas.Locate(u"cdSaida"_s, 700010));
     janela->AbrirSaida();
     EXPECT_EQ(JanelasSaida::JanelaSaida(), saida);
+    EXPECT_EQ(Texto(saida, u"edtCodigoSaida"_s), u"700010"_s);
 }
 
 TEST_F(JanelaSaidaStatus, MenuItemIsEnabled)
