@@ -301,6 +301,28 @@ TEST_F(JanelaSaidaStatus, APrintFailureIsShown)
     }
 }
 
+TEST_F(JanelaSaidaStatus, ExportWritesTheGridWithItsTitles)
+{
+    auto* janela = AbrirSemDatas();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(u"status.xls"_s);
+    DefinirEscolhaArquivoExportacao([&] { return arquivo; });
+    // Nothing listed: nothing written.
+    Janela().Pressionar(aExportar);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    Pesquisar();
+    Janela().Pressionar(aExportar);
+    EXPECT_EQ(Mensagens(), QStringList{u"Exportação realizada com sucesso!"_s});
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The spreadsheet is written in UTF-16 with its byte-order mark.
+    const QByteArray bytes = f.readAll();
+    const QString texto =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(texto.contains(u"Volume(m3)"_s));
+    EXPECT_TRUE(texto.contains(u"722001"_s));
+}
+
 TEST_F(JanelaSaidaStatus, DoubleClickOpensTheOneOrderWindow)
 {
     auto* janela = AbrirSemDatas();
