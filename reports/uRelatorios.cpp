@@ -28,6 +28,9 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
+#include "reports/uFrmRelatorioSaidaPorProduto.h"
+#include "reports/uFrmRelatorioSaidaStatus.h"
+#include "reports/uFrmRelatorioSaidasMovimentacao.h"
 #include "reports/uJanelasSaida.h"
 
 #include <QWidget>
@@ -60,6 +63,9 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmRelProdDadosLogisticos>(u"TFrmRelProdDadosLogisticos"_s);
     TRegistro::Janela<TfrmRelatorioCargaStatus>(u"TfrmRelatorioCargaStatus"_s);
     TRegistro::Janela<TfrmRelatorioSaidaVolumeStatus>(u"TfrmRelatorioSaidaVolumeStatus"_s);
+    TRegistro::Janela<TfrmRelatorioSaidaStatus>(u"TfrmRelatorioSaidaStatus"_s);
+    TRegistro::Janela<TfrmRelatorioSaidaPorProduto>(u"TfrmRelatorioSaidaPorProduto"_s);
+    TRegistro::Janela<TFrmRelatorioSaidasMovimentacao>(u"TFrmRelatorioSaidasMovimentacao"_s);
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
