@@ -449,15 +449,21 @@ protected:
         if (mudancas == c.Volumes.size() && !c.Volumes.isEmpty()) {
             EXPECT_EQ(status, c.Volumes.last());
         }
-        TQuery q(p.Conexao(),
-                 u"SELECT MIN(v.cdVolumeStatus) AS Menor, MAX(v.cdVolumeStatus) AS Maior, "
-                 u"s.cdSaidaTipo, s.cdSaidaStatus FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = "
-                 u"v.cdSaida WHERE v.cdSaida = :p GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s);
-        const TDataPacket s = q.Listar({SaidaDoVolume});
-        ASSERT_EQ(s.RecordCount(), 1);
-        EXPECT_EQ(s.AsInteger(0, u"cdSaidaStatus"_s),
-                  TSaida::StatusPelosVolumes(s.AsInteger(0, u"Menor"_s), s.AsInteger(0, u"Maior"_s),
-                                             s.AsInteger(0, u"cdSaidaTipo"_s), false));
+        // Both orders the loop touches keep the status their volumes give them.
+        for (const qint64 saida : {SaidaDoVolume, SaidaDaCarga}) {
+            TQuery q(p.Conexao(),
+                     u"SELECT MIN(v.cdVolumeStatus) AS Menor, MAX(v.cdVolumeStatus) AS Maior, "
+                     u"SUM(CASE WHEN v.cdVolumeStatus IN (101, 102) THEN 1 ELSE 0 END) AS Reconferencia, "
+                     u"s.cdSaidaTipo, s.cdSaidaStatus FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = "
+                     u"v.cdSaida WHERE v.cdSaida = :p GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s);
+            const TDataPacket s = q.Listar({saida});
+            ASSERT_EQ(s.RecordCount(), 1) << saida;
+            EXPECT_EQ(s.AsInteger(0, u"cdSaidaStatus"_s),
+                      TSaida::StatusPelosVolumes(s.AsInteger(0, u"Menor"_s), s.AsInteger(0, u"Maior"_s),
+                                                 s.AsInteger(0, u"cdSaidaTipo"_s),
+                                                 s.AsInteger(0, u"Reconferencia"_s) > 0))
+                << saida;
+        }
 
         // Reservations: no operation of the loop touches them, and the volume's still match its
         // lot rows.
