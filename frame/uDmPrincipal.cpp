@@ -166,7 +166,10 @@ bool TdmPrincipal::ConectarFD(const QString& linha)
     } else if (provider.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
         p.Backend = TBackend::PostgreSQL;
     } else {
-        FErroConexao = u"Provedor desconhecido: "_s + provider;
+        // Only the start of it: a spoiled file may hold anything, of any size, before its first ";".
+        constexpr int Mostrado = 80;
+        FErroConexao = u"Provedor desconhecido: "_s +
+                       (provider.size() > Mostrado ? provider.left(Mostrado) + u"..."_s : provider);
         return false;
     }
     const TParametrosFD fd = CortarLinhaDataLink(linha);

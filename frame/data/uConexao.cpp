@@ -93,6 +93,10 @@ void abrirSessao(const QString& nome, const TParametrosConexao& p)
     if (p.Backend == TBackend::SQLite) {
         executar(db, u"PRAGMA foreign_keys = ON"_s);
         executar(db, u"PRAGMA journal_mode = WAL"_s);
+        // Every commit on the disk before it returns: a save reported done survives a crash of
+        // the machine too, not only of the program (the library may be built with a laxer
+        // default for the write-ahead log).
+        executar(db, u"PRAGMA synchronous = FULL"_s);
     } else {
         executar(db, u"SET client_min_messages TO WARNING"_s);
         // The reports aggregate a year of lines in statements the planner costs high enough

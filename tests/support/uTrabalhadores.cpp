@@ -85,6 +85,20 @@ QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, cons
     return resultados;
 }
 
+std::unique_ptr<QProcess> IniciarTrabalhador(const QString& nome, const QStringList& argumentos,
+                                             const QString& pastaTemporaria)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(VariavelTrabalho), nome);
+    ambiente.insert(QString::fromLatin1(VariavelArgumentos), argumentos.join(u'\x1f'));
+    if (!pastaTemporaria.isEmpty())
+        ambiente.insert(u"TMPDIR"_s, pastaTemporaria);
+    p->setProcessEnvironment(ambiente);
+    p->start(QCoreApplication::applicationFilePath(), {});
+    return p;
+}
+
 int RodarTrabalhoDoAmbiente()
 {
     const QString nome = qEnvironmentVariable(VariavelTrabalho);

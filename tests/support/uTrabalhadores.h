@@ -13,6 +13,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace wmstest {
 
@@ -36,6 +39,14 @@ struct TResultadoTrabalhador
 // n - 1) as the last one, releases them together once all are ready and waits for them.
 QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,
                                                 int limiteMs = 120000);
+
+// Starts one worker of the named work with these arguments (no index is added) and returns
+// its process, for a test that watches it and ends it itself (QProcess::kill sends SIGKILL).
+// The worker does not wait for a start. pastaTemporaria, when given, holds the folders the
+// worker creates for itself (its program folder and log), so that a worker that is killed
+// leaves nothing behind outside the test's own folder.
+std::unique_ptr<QProcess> IniciarTrabalhador(const QString& nome, const QStringList& argumentos,
+                                             const QString& pastaTemporaria = {});
 
 // For the test program's entry: runs the work that WMS_TESTE_TRABALHO names and returns
 // its exit code, or -1 when this process is not a worker.

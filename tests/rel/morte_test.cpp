@@ -1,0 +1,537 @@
+// A workstation killed in the middle of its work leaves a sound database. A worker (this test
+// program started again, support/uTrabalhadores.h) runs a mixed loop on the demo database: a
+// carrier saved with its audit row, a stock movement in and out of the waiting area, a volume
+// status change (which recomputes its order's status) and a new load that takes an order. After
+// each operation returns it appends an acknowledgement line to a file and flushes it. The test
+// kills the worker with SIGKILL at moments drawn from a fixed seed and then starts the program's
+// data link as the program does: the database must open at this program's revision, and every
+// acknowledged operation must be there while none is there in part.
+//
+// WMS_MORTE_CICLOS sets the number of kills per backend (8 by default).
+#include "db/uEsquema.h"
+#include "frame/core/uException.h"
+#include "frame/core/uIniFile.h"
+#include "frame/data/uQuery.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uRegistro.h"
+#include "frame/uTHistorico.h"
+#include "masterdata/uTTransportadora.h"
+#include "outbound/uTCarga.h"
+#include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolume.h"
+#include "stock/uTMovimentacao.h"
+#include "support/uApoioCadastro.h"
+#include "support/uBancoTeste.h"
+#include "support/uTrabalhadores.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+constexpr int FuncaoTransportadora = 12;
+constexpr int FuncaoCarga = 29;
+constexpr int FuncaoVolume = 30;
+// Demo rows the loop works on: a lot with stock in the waiting area, a printed volume of an
+// order whose other volume is printed too, and an order in expedition on no load.
+constexpr int LoteDaEspera = 14;
+constexpr qint64 VolumeAlternado = 11;
+constexpr qint64 SaidaDoVolume = 700010;
+constexpr qint64 SaidaDaCarga = 700009;
+constexpr int QtdEntrada = 3;
+constexpr int QtdSaida = 2;
+
+const QString PrefixoMarca = u"MORTE "_s;
+
+int Ciclos()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("WMS_MORTE_CICLOS", &ok);
+    return ok && n > 0 ? n : 8;
+}
+
+// The program's start: the main data module from the data-link file of the folder, then every
+// data module the subsystems register, in their order.
+struct TPrograma
+{
+    explicit TPrograma(const QString& pasta) : Principal(std::make_unique<TdmPrincipal>(pasta))
+    {
+        if (!Principal->Conectado())
+            return;
+        for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+            Modulos.push_back(criar());
+    }
+    ~TPrograma()
+    {
+        while (!Modulos.empty())
+            Modulos.pop_back();
+        Principal.reset();
+    }
+    TPrograma(const TPrograma&) = delete;
+    TPrograma& operator=(const TPrograma&) = delete;
+
+    bool Conectado() const { return Principal->Conectado(); }
+    TConexao& Conexao() { return Principal->cntPrincipal; }
+    QVariant Valor(const QString& sql, const QVariantList& valores = {})
+    {
+        return TQuery(Conexao(), sql).Valor(valores);
+    }
+    int Inteiro(const QString& sql, const QVariantList& valores = {}) { return Valor(sql, valores).toInt(); }
+
+    std::unique_ptr<TdmPrincipal> Principal;
+    std::vector<std::shared_ptr<void>> Modulos;
+};
+
+// The worker's loop. Arguments: program folder, kill cycle. Each acknowledgement is one line
+// of the file "confirmacoes.txt" of the folder, written and flushed after the operation
+// returned, and a line "ok" on standard output for the test to count; on PostgreSQL the first
+// line of each run names the server process of its connection.
+const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList& a) {
+    TPrograma programa(a.at(0));
+    if (!programa.Conectado())
+        throw Exception(programa.Principal->ErroConexao());
+    const QString ciclo = a.at(1);
+    QFile confirmacoes(a.at(0) + u"confirmacoes.txt"_s);
+    if (!confirmacoes.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw Exception(u"Não foi possível abrir "_s + confirmacoes.fileName());
+    const auto confirmar = [&](const QString& linha) {
+        confirmacoes.write((linha + u'\n').toUtf8());
+        if (!confirmacoes.flush())
+            throw Exception(u"Não foi possível gravar "_s + confirmacoes.fileName());
+        std::cout << "ok" << std::endl;
+    };
+    if (programa.Conexao().Backend() == TBackend::PostgreSQL)
+        confirmar(u"pid\t"_s + programa.Valor(u"SELECT pg_backend_pid()"_s).toString());
+    const int setor = programa.Inteiro(u"SELECT MIN(CdEnderecoSetor) FROM TbEnderecoSetor"_s);
+    const int cliente =
+        programa.Inteiro(u"SELECT cdCliente FROM tbSaida WHERE cdSaida = :p"_s, {SaidaDaCarga});
+    // Bounded, should the kill never come: the test fails on a worker that ends by itself.
+    for (int n = 0; n < 100000; ++n) {
+        const QString marca = PrefixoMarca + ciclo + u'-' + QString::number(n);
+        switch (n % 4) {
+        case 0: {
+            TTransportadora t;
+            t.setNome(marca);
+            t.setStatus(std::make_unique<TTransportadoraStatus>(1, u"Ativa"_s));
+            THistorico h = HistoricoDeTeste(FuncaoTransportadora);
+            t.Salvar(h);
+            confirmar(u"transportadora\t"_s + QString::number(t.Codigo()) + u'\t' + marca);
+            break;
+        }
+        case 1: {
+            // In and out by turns, more in than out: the lot's stock never runs short.
+            const bool entrada = (n / 4) % 2 == 0;
+            TMovimentacao m;
+            m.Tipo().setCodigo(entrada ? MovimentacaoTipo::Entrada : MovimentacaoTipo::Saida);
+            m.setCodigoLote(LoteDaEspera);
+            m.setCodigoUsuario(1);
+            m.EstoqueOrigem().setCodigo(entrada ? 0 : 1);
+            m.EstoqueDestino().setCodigo(entrada ? 1 : 0);
+            m.setOrigem(entrada ? marca : u"Área de Espera"_s);
+            m.setDestino(entrada ? u"Área de Espera"_s : marca);
+            m.setQtdMovimentada(entrada ? QtdEntrada : QtdSaida);
+            m.Salvar();
+            confirmar(u"movimentacao\t"_s + marca);
+            break;
+        }
+        case 2: {
+            const auto volume = TSaidaVolume::PegarVolume(QString::number(VolumeAlternado));
+            const int novo = volume->CodigoStatus() == 2 ? 3 : 2;
+            THistorico h = HistoricoDeTeste(FuncaoVolume);
+            volume->AlterarStatus(novo, h);
+            confirmar(u"volume\t"_s + QString::number(novo));
+            break;
+        }
+        default: {
+            TCarga c;
+            c.setDataInicial(QDate::currentDate().addDays(-1).startOfDay());
+            c.setDataFinal(QDate::currentDate().startOfDay());
+            TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
+            pedidos.AppendRow({1, SaidaDaCarga});
+            THistorico h = HistoricoDeTeste(FuncaoCarga);
+            c.Salvar(1, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {setor}),
+                     Direitos(u"cdCliente"_s, {cliente}), pedidos, h);
+            confirmar(u"carga\t"_s + QString::number(c.Codigo()));
+            break;
+        }
+        }
+    }
+    return 0;
+});
+
+// What the workers acknowledged over all kills.
+struct TConfirmadas
+{
+    QHash<QString, qint64> Transportadoras; // mark -> code
+    QStringList Movimentacoes;              // marks
+    QList<int> Volumes;                     // new statuses, in order
+    QList<qint64> Cargas;                   // codes, in order
+    QList<qint64> Processos;                // PostgreSQL server processes, one per run
+};
+
+TConfirmadas LerConfirmadas(const QString& arquivo)
+{
+    TConfirmadas c;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return c;
+    const QByteArray texto = f.readAll();
+    // A last line without its line end was not acknowledged whole: it does not count.
+    QList<QByteArray> linhas = texto.split('\n');
+    linhas.removeLast();
+    for (const QByteArray& l : std::as_const(linhas)) {
+        const QStringList campos = QString::fromUtf8(l).split(u'\t');
+        const QString& tipo = campos.at(0);
+        if (tipo == u"transportadora"_s && campos.size() == 3)
+            c.Transportadoras.insert(campos.at(2), campos.at(1).toLongLong());
+        else if (tipo == u"movimentacao"_s && campos.size() == 2)
+            c.Movimentacoes.append(campos.at(1));
+        else if (tipo == u"volume"_s && campos.size() == 2)
+            c.Volumes.append(campos.at(1).toInt());
+        else if (tipo == u"carga"_s && campos.size() == 2)
+            c.Cargas.append(campos.at(1).toLongLong());
+        else if (tipo == u"pid"_s && campos.size() == 2)
+            c.Processos.append(campos.at(1).toLongLong());
+        else
+            ADD_FAILURE() << "linha de confirmação desconhecida: " << l.toStdString();
+    }
+    return c;
+}
+
+// The rows of the demo database the checks compare with.
+struct TInicio
+{
+    qint64 UltimaTransportadora = 0;
+    qint64 UltimaCarga = 0;
+    int EstoqueDaEspera = 0;
+    int StatusDoVolume = 0;
+    int HistoricosDoVolume = 0;
+    int AuditoriasDoVolume = 0;
+    QString Reservas;
+};
+
+class Morte : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FPasta.isValid());
+        ASSERT_TRUE(QDir(FPasta.path()).mkpath(u"tmp"_s));
+        try {
+            TConexao c = FBanco.Abrir();
+            TEsquema::Atualizar(c);
+            ASSERT_GT(TEsquema::CarregarDemo(c), 0);
+            c.Close();
+        } catch (const Exception& e) {
+            FAIL() << e.Message().toStdString();
+        }
+        const TParametrosConexao& p = FBanco.Parametros();
+        const QString udl =
+            p.Backend == TBackend::SQLite
+                ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
+                : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
+        ASSERT_TRUE(TIniFile::Gravar(Pasta() + u"cntPrincipal.udl"_s, udl, TIniFile::TCodificacao::Utf16LE));
+        TPrograma programa(Pasta());
+        ASSERT_TRUE(programa.Conectado()) << programa.Principal->ErroConexao().toStdString();
+        FInicio.UltimaTransportadora =
+            programa.Valor(u"SELECT MAX(cdTransportadora) FROM tbTransportadora"_s).toLongLong();
+        FInicio.UltimaCarga = programa.Valor(u"SELECT MAX(cdCarga) FROM tbCarga"_s).toLongLong();
+        FInicio.EstoqueDaEspera = EstoqueDaEspera(programa);
+        FInicio.StatusDoVolume = StatusDoVolume(programa);
+        FInicio.HistoricosDoVolume = HistoricosDoVolume(programa);
+        FInicio.AuditoriasDoVolume = AuditoriasDoVolume(programa);
+        FInicio.Reservas = Reservas(programa);
+        ASSERT_GT(FInicio.EstoqueDaEspera, 0);
+        ASSERT_EQ(FInicio.StatusDoVolume, 2);
+        ASSERT_FALSE(FInicio.Reservas.isEmpty());
+        ASSERT_EQ(programa.Inteiro(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = :p AND cdCarga IS NULL"_s,
+                                   {SaidaDaCarga}),
+                  1);
+    }
+
+    QString Pasta() const { return FPasta.path() + u'/'; }
+
+    static int EstoqueDaEspera(TPrograma& p)
+    {
+        return p.Inteiro(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueEspera WHERE cdLote = :p"_s,
+                         {LoteDaEspera});
+    }
+    static int StatusDoVolume(TPrograma& p)
+    {
+        return p.Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :p"_s,
+                         {VolumeAlternado});
+    }
+    static int HistoricosDoVolume(TPrograma& p)
+    {
+        return p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :p"_s,
+                         {VolumeAlternado});
+    }
+    static int AuditoriasDoVolume(TPrograma& p)
+    {
+        return p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :r"_s,
+                         {FuncaoVolume, VolumeAlternado});
+    }
+    // Every reservation, one line each, in a fixed order.
+    static QString Reservas(TPrograma& p)
+    {
+        TQuery q(p.Conexao(),
+                 u"SELECT cdEstoqueTipo, COALESCE(cdEndereco, 0) AS cdEndereco, cdLote, qtReservada, "
+                 u"cdReservaMotivo, cdRegistro FROM tbEstoqueReserva ORDER BY cdReservaMotivo, "
+                 u"cdRegistro, cdLote, cdEstoqueTipo, cdEndereco, qtReservada"_s);
+        const TDataPacket l = q.Listar();
+        QStringList linhas;
+        for (int i = 0; i < l.RecordCount(); ++i) {
+            QStringList campos;
+            for (const QString& c : {u"cdEstoqueTipo"_s, u"cdEndereco"_s, u"cdLote"_s, u"qtReservada"_s,
+                                     u"cdReservaMotivo"_s, u"cdRegistro"_s})
+                campos << l.Value(i, c).toString();
+            linhas << campos.join(u' ');
+        }
+        return linhas.join(u'\n');
+    }
+
+    // Starts a worker, lets it acknowledge a drawn number of operations, waits a drawn moment
+    // more and kills it.
+    void MatarNoMeio(int ciclo, std::mt19937& sorteio)
+    {
+        const int confirmacoes = std::uniform_int_distribution<int>(1, 10)(sorteio);
+        const int demoraMs = std::uniform_int_distribution<int>(0, 25)(sorteio);
+        auto p = IniciarTrabalhador(u"morte"_s, {Pasta(), QString::number(ciclo)}, Pasta() + u"tmp"_s);
+        const QDeadlineTimer prazo(120000);
+        int vistas = 0;
+        while (vistas < confirmacoes && p->state() != QProcess::NotRunning && !prazo.hasExpired()) {
+            if (!p->canReadLine())
+                p->waitForReadyRead(static_cast<int>(qMin<qint64>(prazo.remainingTime(), 1000)));
+            while (p->canReadLine()) {
+                p->readLine();
+                ++vistas;
+            }
+        }
+        ASSERT_EQ(p->state(), QProcess::Running)
+            << "ciclo " << ciclo
+            << ": o trabalhador terminou sozinho: " << p->readAllStandardError().toStdString();
+        ASSERT_GE(vistas, confirmacoes) << "ciclo " << ciclo << ": sem confirmações no tempo";
+        // A worker that ends by itself in the meantime is a failure too.
+        ASSERT_FALSE(p->waitForFinished(demoraMs))
+            << "ciclo " << ciclo << ": " << p->readAllStandardError().toStdString();
+        p->kill();
+        ASSERT_TRUE(p->waitForFinished(10000));
+        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);
+    }
+
+    // On PostgreSQL: the server lets go of the dead workers' sessions in a bounded time, and no
+    // session of the database is left inside a transaction.
+    static void ConferirSessoes(TPrograma& p, const QList<qint64>& processos)
+    {
+        for (const qint64 pid : processos) {
+            const QDeadlineTimer prazo(30000);
+            int vivos = 0;
+            while ((vivos = p.Inteiro(u"SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"_s, {pid})) >
+                       0 &&
+                   !prazo.hasExpired())
+                QThread::msleep(20);
+            EXPECT_EQ(vivos, 0) << "a sessão " << pid << " do trabalhador morto continua no servidor";
+        }
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                            u"pid <> pg_backend_pid() AND backend_type = 'client backend' AND (state LIKE "
+                            u"'idle in transaction%' OR xact_start IS "
+                            u"NOT NULL)"_s),
+                  0);
+    }
+
+    // The settings the program opens the embedded database with.
+    static void ConferirConfiguracaoSqlite(TPrograma& p)
+    {
+        EXPECT_EQ(p.Valor(u"PRAGMA journal_mode"_s).toString().toLower(), u"wal"_s);
+        EXPECT_EQ(p.Inteiro(u"PRAGMA synchronous"_s), 2) << "synchronous FULL";
+        EXPECT_EQ(p.Inteiro(u"PRAGMA foreign_keys"_s), 1);
+        EXPECT_GE(p.Inteiro(u"PRAGMA busy_timeout"_s), 5000);
+        EXPECT_EQ(p.Valor(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+    }
+
+    // After the kill of cycle `ciclo` (0-based): each kill leaves at most one operation that
+    // committed without its acknowledgement.
+    void Conferir(int ciclo)
+    {
+        SCOPED_TRACE("depois da morte " + std::to_string(ciclo + 1));
+        const int mortes = ciclo + 1;
+        TPrograma p(Pasta());
+        ASSERT_TRUE(p.Conectado()) << p.Principal->ErroConexao().toStdString();
+        EXPECT_EQ(TEsquema::VersaoDoBanco(p.Conexao()), TEsquema::UltimaRevisao());
+        const TConfirmadas c = LerConfirmadas(Pasta() + u"confirmacoes.txt"_s);
+        if (p.Conexao().Backend() == TBackend::SQLite)
+            ConferirConfiguracaoSqlite(p);
+        else
+            ConferirSessoes(p, c.Processos);
+
+        // Carriers: each acknowledged one under its code; each new one with exactly one audit
+        // row, and no audit row without its carrier.
+        for (auto i = c.Transportadoras.cbegin(); i != c.Transportadoras.cend(); ++i)
+            EXPECT_EQ(p.Valor(u"SELECT nmTransportadora FROM tbTransportadora WHERE cdTransportadora = :p"_s,
+                              {i.value()})
+                          .toString(),
+                      i.key());
+        const int novas = p.Inteiro(u"SELECT COUNT(*) FROM tbTransportadora WHERE cdTransportadora > :p"_s,
+                                    {FInicio.UltimaTransportadora});
+        EXPECT_GE(novas, c.Transportadoras.size());
+        EXPECT_LE(novas, c.Transportadoras.size() + mortes);
+        EXPECT_EQ(
+            p.Inteiro(u"SELECT COUNT(*) FROM tbTransportadora t WHERE t.cdTransportadora > :p AND (SELECT "
+                      u"COUNT(*) FROM tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro = "
+                      u"t.cdTransportadora) <> 1"_s,
+                      {FInicio.UltimaTransportadora, FuncaoTransportadora}),
+            0);
+        EXPECT_EQ(
+            p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro > :p AND "
+                      u"NOT EXISTS (SELECT 1 FROM tbTransportadora t WHERE t.cdTransportadora = "
+                      u"h.cdRegistro)"_s,
+                      {FuncaoTransportadora, FInicio.UltimaTransportadora}),
+            0);
+
+        // Movements: each acknowledged one logged once; the lot's waiting stock is the start
+        // plus the logged movements, signed.
+        for (const QString& marca : c.Movimentacoes)
+            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem = :p OR Destino = :p"_s,
+                                {marca, marca}),
+                      1)
+                << marca.toStdString();
+        const int entradas = p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
+                                       u"cdLote = :l AND cdMovimentacaoTipo = 1 AND Origem LIKE 'MORTE %'"_s,
+                                       {LoteDaEspera});
+        const int saidas = p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
+                                     u"cdLote = :l AND cdMovimentacaoTipo = 3 AND Destino LIKE 'MORTE %'"_s,
+                                     {LoteDaEspera});
+        EXPECT_EQ(EstoqueDaEspera(p), FInicio.EstoqueDaEspera + entradas - saidas);
+        const int movimentos =
+            p.Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem LIKE 'MORTE %' OR "
+                      u"Destino LIKE 'MORTE %'"_s);
+        EXPECT_GE(movimentos, c.Movimentacoes.size());
+        EXPECT_LE(movimentos, c.Movimentacoes.size() + mortes);
+
+        // The volume: the status its audit rows lead to, named by the last of them, with the
+        // user's status-history row, and its order's status recomputed from its volumes.
+        const int mudancas = AuditoriasDoVolume(p) - FInicio.AuditoriasDoVolume;
+        if (mudancas > 0) {
+            EXPECT_EQ(p.Valor(u"SELECT h.Observacao FROM tbHistorico h WHERE h.cdHistorico = (SELECT "
+                              u"MAX(cdHistorico) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :v)"_s,
+                              {FuncaoVolume, VolumeAlternado})
+                          .toString(),
+                      p.Valor(u"SELECT s.nmVolumeStatus FROM tbSaidaVolume v JOIN tbSaidaVolumeStatus s ON "
+                              u"s.cdVolumeStatus = v.cdVolumeStatus WHERE v.cdVolume = :v"_s,
+                              {VolumeAlternado})
+                          .toString());
+        }
+        EXPECT_GE(HistoricosDoVolume(p), FInicio.HistoricosDoVolume);
+        EXPECT_EQ(
+            p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON v.cdVolume = "
+                      u"h.cdVolume AND v.cdVolumeStatus = h.cdVolumeStatus WHERE h.cdVolume = :v"_s,
+                      {VolumeAlternado}),
+            1);
+        EXPECT_GE(mudancas, c.Volumes.size());
+        EXPECT_LE(mudancas, c.Volumes.size() + mortes);
+        const int status = StatusDoVolume(p);
+        EXPECT_EQ(status, mudancas % 2 == 0 ? FInicio.StatusDoVolume : 3);
+        if (mudancas == c.Volumes.size() && !c.Volumes.isEmpty()) {
+            EXPECT_EQ(status, c.Volumes.last());
+        }
+        // Both orders the loop touches keep the status their volumes give them.
+        for (const qint64 saida : {SaidaDoVolume, SaidaDaCarga}) {
+            TQuery q(p.Conexao(),
+                     u"SELECT MIN(v.cdVolumeStatus) AS Menor, MAX(v.cdVolumeStatus) AS Maior, "
+                     u"SUM(CASE WHEN v.cdVolumeStatus IN (101, 102) THEN 1 ELSE 0 END) AS Reconferencia, "
+                     u"s.cdSaidaTipo, s.cdSaidaStatus FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = "
+                     u"v.cdSaida WHERE v.cdSaida = :p GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s);
+            const TDataPacket s = q.Listar({saida});
+            ASSERT_EQ(s.RecordCount(), 1) << saida;
+            EXPECT_EQ(s.AsInteger(0, u"cdSaidaStatus"_s),
+                      TSaida::StatusPelosVolumes(s.AsInteger(0, u"Menor"_s), s.AsInteger(0, u"Maior"_s),
+                                                 s.AsInteger(0, u"cdSaidaTipo"_s),
+                                                 s.AsInteger(0, u"Reconferencia"_s) > 0))
+                << saida;
+        }
+
+        // Reservations: no operation of the loop touches them, and the volume's still match its
+        // lot rows.
+        EXPECT_EQ(Reservas(p).toStdString(), FInicio.Reservas.toStdString());
+        EXPECT_EQ(
+            p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = :v AND "
+                      u"l.qtSolicitada <> (SELECT COALESCE(SUM(r.qtReservada), 0) FROM tbEstoqueReserva r "
+                      u"WHERE r.cdReservaMotivo = 1 AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote "
+                      u"AND r.cdEstoqueTipo = l.cdEstoqueTipo AND COALESCE(r.cdEndereco, 0) = "
+                      u"COALESCE(l.cdEndereco, 0))"_s,
+                      {VolumeAlternado}),
+            0);
+
+        // Loads: each acknowledged one there; each new one whole (its type, sector and client
+        // rows and one audit row), no audit row without its load, and the order on the last.
+        for (const qint64 carga : c.Cargas)
+            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = :p"_s, {carga}), 1) << carga;
+        const int cargas =
+            p.Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga > :p"_s, {FInicio.UltimaCarga});
+        EXPECT_GE(cargas, c.Cargas.size());
+        EXPECT_LE(cargas, c.Cargas.size() + mortes);
+        for (const QString& tabela : {u"tbCargaSaidaTipo"_s, u"tbCargaSetor"_s, u"tbCargaCliente"_s})
+            EXPECT_EQ(
+                p.Inteiro(
+                    u"SELECT COUNT(*) FROM tbCarga c WHERE c.cdCarga > :p AND (SELECT COUNT(*) FROM "_s +
+                        tabela + u" x WHERE x.cdCarga = c.cdCarga) <> 1"_s,
+                    {FInicio.UltimaCarga}),
+                0)
+                << tabela.toStdString();
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbCarga c WHERE c.cdCarga > :p AND (SELECT COUNT(*) FROM "
+                            u"tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro = c.cdCarga) <> 1"_s,
+                            {FInicio.UltimaCarga, FuncaoCarga}),
+                  0);
+        EXPECT_EQ(
+            p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro > :p AND "
+                      u"NOT EXISTS (SELECT 1 FROM tbCarga c WHERE c.cdCarga = h.cdRegistro)"_s,
+                      {FuncaoCarga, FInicio.UltimaCarga}),
+            0);
+        if (cargas > 0) {
+            EXPECT_EQ(
+                p.Valor(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = :p"_s, {SaidaDaCarga}).toLongLong(),
+                p.Valor(u"SELECT MAX(cdCarga) FROM tbCarga"_s).toLongLong());
+        }
+    }
+
+    QTemporaryDir FPasta;
+    BancoVazio FBanco;
+    TInicio FInicio;
+};
+
+TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
+{
+    std::mt19937 sorteio(20260313u);
+    const int ciclos = Ciclos();
+    for (int ciclo = 0; ciclo < ciclos; ++ciclo) {
+        MatarNoMeio(ciclo, sorteio);
+        if (HasFatalFailure())
+            return;
+        Conferir(ciclo);
+        if (HasFailure())
+            return;
+    }
+    // The loop went round all four operations.
+    const TConfirmadas c = LerConfirmadas(Pasta() + u"confirmacoes.txt"_s);
+    EXPECT_FALSE(c.Transportadoras.isEmpty());
+    EXPECT_FALSE(c.Movimentacoes.isEmpty());
+    EXPECT_FALSE(c.Volumes.isEmpty());
+    EXPECT_FALSE(c.Cargas.isEmpty());
+}
+
+} // namespace
