@@ -145,7 +145,7 @@ TEST_F(ExpedicaoTest, OnlyCheckedOrReconferredVolumesGoToExpedition)
     qint64 volume = 2000;
     for (const auto& [status, mensagem] : casos) {
         ++volume;
-        S->Volume(volume, 100, static_cast<int>(volume - 2000), status);
+        S->Volume(volume, 100, static_cast<int>(volume - 2000) + 100, status);
         EXPECT_EQ(Expedir(volume), mensagem) << status;
         EXPECT_EQ(S->StatusDoVolume(volume), mensagem.isEmpty() ? 7 : status) << status;
     }
