@@ -27,6 +27,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
+#include "reports/uFrmrelatorioEnderecoOcupacao.h"
 
 #include <QWidget>
 
@@ -52,6 +53,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioVincendos>(u"TfrmRelatorioVincendos"_s);
     TRegistro::Janela<TfrmRelatorioProdutoSemMovimentacao>(u"TfrmRelatorioProdutoSemMovimentacao"_s);
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
+    TRegistro::Janela<TFrmrelatorioEnderecoOcupacao>(u"TFrmrelatorioEnderecoOcupacao"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);

@@ -1,0 +1,3 @@
+wms_add_test(reports_janela_relatorio_endereco_ocupacao
+             SOURCES reports/janela_relatorio_endereco_ocupacao_test.cpp reports/apoio_relatorios_endereco.h
+             GUI DATABASES sqlite postgres)
