@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
@@ -94,7 +95,7 @@ void TfrmRelatorioAnaliseUsoPicking::EsvaziarLista()
 void TfrmRelatorioAnaliseUsoPicking::AtualizarAtalhos()
 {
     if (cdsPicking.Active() && !cdsPicking.IsEmpty())
-        HabilitarAtalhos({aPesquisar, aExportar});
+        HabilitarAtalhos({aPesquisar, aImprimir, aExportar});
     else
         HabilitarAtalhos({aPesquisar});
 }
@@ -142,6 +143,15 @@ void TfrmRelatorioAnaliseUsoPicking::Exportar()
 {
     if (cdsPicking.Active() && !cdsPicking.IsEmpty())
         ExportarExcel(cdsPicking);
+}
+
+void TfrmRelatorioAnaliseUsoPicking::Imprimir()
+{
+    if (!cdsPicking.Active() || cdsPicking.IsEmpty())
+        return;
+    const TFonteDataSet dscEnderecamento(&cdsPicking);
+    ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(),
+                      {{u"dscEnderecamento"_s, &dscEnderecamento}});
 }
 
 void TfrmRelatorioAnaliseUsoPicking::AlternarMarca()

@@ -184,17 +184,16 @@ void TFrmrelatorioEnderecoOcupacao::Filtrar()
         setores << QString::number(s);
     TDataPacket lista;
     ComAguarde([&] {
-        lista = TEndereco::GetEnderecoOcupacao(setores.join(u", "_s), QString(c.Situacao), c.Inicial, c.Final);
+        lista =
+            TEndereco::GetEnderecoOcupacao(setores.join(u", "_s), QString(c.Situacao), c.Inicial, c.Final);
         TEndereco::FormatarLista(lista, TEscolhaMascara::PeloNomeDoTipo, TEndereco::MascarasDoSistema(),
                                  u"NmEndereco"_s, u"Endereco"_s);
     });
     cdsEndereco.SetData(lista);
-    const QList<std::pair<QString, QString>> colunas{{u"Endereco"_s, u"Endereço"_s},
-                                                     {u"NmEnderecoTIpo"_s, u"Tipo"_s},
-                                                     {u"nmEnderecoSetor"_s, u"Setor"_s},
-                                                     {u"CdProduto"_s, u"Cód.Prod"_s},
-                                                     {u"NmProduto"_s, u"Descrição Produto"_s},
-                                                     {u"Estoque"_s, u"Estoque"_s}};
+    const QList<std::pair<QString, QString>> colunas{
+        {u"Endereco"_s, u"Endereço"_s},           {u"NmEnderecoTIpo"_s, u"Tipo"_s},
+        {u"nmEnderecoSetor"_s, u"Setor"_s},       {u"CdProduto"_s, u"Cód.Prod"_s},
+        {u"NmProduto"_s, u"Descrição Produto"_s}, {u"Estoque"_s, u"Estoque"_s}};
     for (int i = 0; i < cdsEndereco.FieldCount(); ++i)
         cdsEndereco.Fields(i).setVisible(false);
     auto* titulos = dbgEndereco->horizontalHeader();

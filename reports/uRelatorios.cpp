@@ -28,6 +28,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmrelatorioEnderecoOcupacao.h"
+#include "reports/uFrmRelatorioEnderecamentoPicking.h"
 
 #include <QWidget>
 
@@ -54,6 +55,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioProdutoSemMovimentacao>(u"TfrmRelatorioProdutoSemMovimentacao"_s);
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
     TRegistro::Janela<TFrmrelatorioEnderecoOcupacao>(u"TFrmrelatorioEnderecoOcupacao"_s);
+    TRegistro::Janela<TfrmRelatorioEnderecamentoPicking>(u"TfrmRelatorioEnderecamentoPicking"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);

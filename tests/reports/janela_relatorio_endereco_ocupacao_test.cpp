@@ -91,7 +91,8 @@ TEST_F(JanelaRelatorioEndereco, StockPerAddressFiltersBySectorSituationAndRange)
     for (int i = 0; i < enderecos.RecordCount(); ++i) {
         TDBGrid::TCorCelula cor;
         grade->AoDesenhar()(i, 0, cor);
-        const bool bloqueado = enderecos.Valor(i, enderecos.FieldByName(u"NmEndereco"_s).Index()) == u"010100003"_s;
+        const bool bloqueado =
+            enderecos.Valor(i, enderecos.FieldByName(u"NmEndereco"_s).Index()) == u"010100003"_s;
         EXPECT_EQ(cor.Fundo, bloqueado ? QColor(Qt::red) : QColor(Qt::white)) << i;
     }
 
@@ -170,7 +171,8 @@ TEST_F(JanelaRelatorioEndereco, AddressAndRegistryMenuItemsAreEnabled)
     TRespostas respostas;
     TfrmPrincipal frm;
     for (const QStringList& item :
-         {QStringList{u"Relatórios"_s, u"Endereços"_s, u"Demonstrativo de Estoque por Endereço"_s}}) {
+         {QStringList{u"Relatórios"_s, u"Endereços"_s, u"Demonstrativo de Estoque por Endereço"_s},
+          QStringList{u"Relatórios"_s, u"Endereços"_s, u"Ocupação Endereçamento Picking"_s}}) {
         QAction* acao = frm.ItemDoMenu(item);
         ASSERT_NE(acao, nullptr) << item.join(u'|').toStdString();
         EXPECT_TRUE(acao->isEnabled()) << item.join(u'|').toStdString();
