@@ -107,12 +107,9 @@ void TfrmRelatorioEnderecamentoPicking::Pesquisar()
     });
     cdsEnderecamento.SetData(lista);
     cdsEnderecamento.setIndexFieldNames(u"nmEndereco"_s);
-    const QList<std::pair<QString, QString>> colunas{{u"Endereco"_s, u"Endereço"_s},
-                                                     {u"nmEnderecoSetor"_s, u"Setor"_s},
-                                                     {u"cdProduto"_s, u"Código"_s},
-                                                     {u"nmProduto"_s, u"Produto"_s},
-                                                     {u"estoque"_s, u"Estoque"_s},
-                                                     {u"Volume m3"_s, u"Volume m3"_s}};
+    const QList<std::pair<QString, QString>> colunas{
+        {u"Endereco"_s, u"Endereço"_s}, {u"nmEnderecoSetor"_s, u"Setor"_s}, {u"cdProduto"_s, u"Código"_s},
+        {u"nmProduto"_s, u"Produto"_s}, {u"estoque"_s, u"Estoque"_s},       {u"Volume m3"_s, u"Volume m3"_s}};
     for (int i = 0; i < cdsEnderecamento.FieldCount(); ++i)
         cdsEnderecamento.Fields(i).setVisible(false);
     auto* titulos = dbgReservas->horizontalHeader();
@@ -142,5 +139,6 @@ void TfrmRelatorioEnderecamentoPicking::Imprimir()
     if (!cdsEnderecamento.Active() || cdsEnderecamento.IsEmpty())
         return;
     const TFonteDataSet dscEnderecamento(&cdsEnderecamento);
-    ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(), {{u"dscEnderecamento"_s, &dscEnderecamento}});
+    ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(),
+                      {{u"dscEnderecamento"_s, &dscEnderecamento}});
 }

@@ -29,6 +29,7 @@
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmrelatorioEnderecoOcupacao.h"
 #include "reports/uFrmRelatorioEnderecamentoPicking.h"
+#include "reports/uFrmRelatorioEnderecoGeral.h"
 
 #include <QWidget>
 
@@ -56,6 +57,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
     TRegistro::Janela<TFrmrelatorioEnderecoOcupacao>(u"TFrmrelatorioEnderecoOcupacao"_s);
     TRegistro::Janela<TfrmRelatorioEnderecamentoPicking>(u"TfrmRelatorioEnderecamentoPicking"_s);
+    TRegistro::Janela<TfrmRelatorioEnderecoGeral>(u"TfrmRelatorioEnderecoGeral"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);

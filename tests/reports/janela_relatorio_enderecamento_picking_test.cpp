@@ -81,7 +81,8 @@ TEST_F(JanelaRelatorioEndereco, PickingOccupationBySectorAndStatus)
     EXPECT_EQ(Coluna(janela->Enderecamento(), u"nmEndereco"_s),
               (QStringList{u"010100001"_s, u"010100002"_s}));
     EXPECT_EQ(Coluna(janela->Enderecamento(), u"estoque"_s), (QStringList{u"10"_s, u"0"_s}));
-    EXPECT_DOUBLE_EQ(janela->Enderecamento().Valor(0, janela->Enderecamento().FieldByName(u"Volume m3"_s).Index())
+    EXPECT_DOUBLE_EQ(janela->Enderecamento()
+                         .Valor(0, janela->Enderecamento().FieldByName(u"Volume m3"_s).Index())
                          .toDouble(),
                      0.02);
     EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços: 2"_s);
