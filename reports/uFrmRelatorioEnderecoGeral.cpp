@@ -5,6 +5,7 @@
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEndereco.h"
+#include "reports/uColunasQrp.h"
 #include "reports/uFiltroFaixaEndereco.h"
 #include "reports/uFrmRelEnderecoGeral.h"
 
@@ -152,12 +153,11 @@ TfrmRelatorioEnderecoGeral::TfrmRelatorioEnderecoGeral(QWidget* parent) : TfrmPa
     dbgEndereco->setAoDesenhar([this](int linha, int, TDBGrid::TCorCelula& cor) {
         const bool bloqueado =
             cdsEndereco.Valor(linha, cdsEndereco.FieldByName(u"Status"_s).Index()).toInt() != 0;
-        const QString tipo =
-            cdsEndereco.Valor(linha, cdsEndereco.FieldByName(u"nmEnderecoTipo"_s).Index()).toString().toUpper();
+        const QString tipo = cdsEndereco.Valor(linha, cdsEndereco.FieldByName(u"nmEnderecoTipo"_s).Index())
+                                 .toString()
+                                 .toUpper();
         cor.Fundo = bloqueado ? QColor(Qt::red) : QColor(Qt::white);
-        cor.Texto = tipo == u"PICKING"_s  ? CorPicking
-                    : tipo == u"PALLET"_s ? CorPallet
-                                          : QColor(Qt::black);
+        cor.Texto = tipo == u"PICKING"_s ? CorPicking : tipo == u"PALLET"_s ? CorPallet : QColor(Qt::black);
         if (cor.Focada) {
             QFont fonte = dbgEndereco->font();
             fonte.setBold(true);
@@ -210,13 +210,10 @@ void TfrmRelatorioEnderecoGeral::Filtrar()
         TEndereco::FormatarLista(lista, TEscolhaMascara::DoTipo, {}, u"nmEndereco"_s, u"Endereco"_s);
     });
     cdsEndereco.SetData(lista);
-    const QList<std::pair<QString, QString>> colunas{{u"CdEndereco"_s, u"Código"_s},
-                                                     {u"Endereco"_s, u"Endereço"_s},
-                                                     {u"cdProduto"_s, u"Cód.Prod"_s},
-                                                     {u"nmProduto"_s, u"Produto"_s},
-                                                     {u"Volume"_s, u"Volume(cm3)"_s},
-                                                     {u"nmEnderecoTipo"_s, u"Tipo"_s},
-                                                     {u"nmEnderecoSetor"_s, u"Setor"_s}};
+    const QList<std::pair<QString, QString>> colunas{
+        {u"CdEndereco"_s, u"Código"_s},    {u"Endereco"_s, u"Endereço"_s},  {u"cdProduto"_s, u"Cód.Prod"_s},
+        {u"nmProduto"_s, u"Produto"_s},    {u"Volume"_s, u"Volume(cm3)"_s}, {u"nmEnderecoTipo"_s, u"Tipo"_s},
+        {u"nmEnderecoSetor"_s, u"Setor"_s}};
     for (int i = 0; i < cdsEndereco.FieldCount(); ++i)
         cdsEndereco.Fields(i).setVisible(false);
     auto* titulos = dbgEndereco->horizontalHeader();
@@ -245,25 +242,7 @@ void TfrmRelatorioEnderecoGeral::Imprimir()
         throw Exception(u"Não há dados para gerar o relatório!!!"_s);
     // Any failure while preparing or previewing the report reaches the user.
     const auto impressao = std::make_unique<TFrmRelEnderecoGeral>(this);
-    ComAguarde([&] {
-        // The container shows the code through the row's mask itself: every column but the
-        // window's own masked one.
-        const TDataPacket dados = cdsEndereco.Data();
-        QList<TFieldDef> campos;
-        QList<int> indices;
-        for (int c = 0; c < dados.FieldCount(); ++c)
-            if (dados.Field(c).Name.compare(u"Endereco"_s, Qt::CaseInsensitive) != 0) {
-                campos << dados.Field(c);
-                indices << c;
-            }
-        TDataPacket copia(campos);
-        for (int i = 0; i < dados.RecordCount(); ++i) {
-            QVariantList linha;
-            for (int c : indices)
-                linha << dados.Value(i, c);
-            copia.AppendRow(linha);
-        }
-        impressao->DefinirDados(copia);
-    });
+    // The container shows the code through the row's mask itself.
+    ComAguarde([&] { impressao->DefinirDados(SemCampos(cdsEndereco.Data(), {u"Endereco"_s})); });
     impressao->Button1Click();
 }

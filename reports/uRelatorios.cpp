@@ -30,6 +30,7 @@
 #include "reports/uFrmrelatorioEnderecoOcupacao.h"
 #include "reports/uFrmRelatorioEnderecamentoPicking.h"
 #include "reports/uFrmRelatorioEnderecoGeral.h"
+#include "reports/uFrmRelatorioProdutoCadastro.h"
 
 #include <QWidget>
 
@@ -58,6 +59,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmrelatorioEnderecoOcupacao>(u"TFrmrelatorioEnderecoOcupacao"_s);
     TRegistro::Janela<TfrmRelatorioEnderecamentoPicking>(u"TfrmRelatorioEnderecamentoPicking"_s);
     TRegistro::Janela<TfrmRelatorioEnderecoGeral>(u"TfrmRelatorioEnderecoGeral"_s);
+    TRegistro::Janela<TfrmRelatorioProdutoCadastro>(u"TfrmRelatorioProdutoCadastro"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);

@@ -43,15 +43,27 @@ TEST_F(JanelaRelatorioEndereco, GeneralAddressingByStatusAndTypeBoxes)
         bool Ativo, Bloqueado, Picking, Pallet;
         QStringList Enderecos;
     } casos[] = {
-        {false, false, false, false,
+        {false,
+         false,
+         false,
+         false,
          {u"010100001"_s, u"010100002"_s, u"010100003"_s, u"020100001"_s, u"020100002"_s, u"020101001"_s}},
-        {true, true, true, true,
+        {true,
+         true,
+         true,
+         true,
          {u"010100001"_s, u"010100002"_s, u"010100003"_s, u"020100001"_s, u"020100002"_s, u"020101001"_s}},
         {false, true, false, false, {u"010100003"_s}},
-        {true, false, false, false,
+        {true,
+         false,
+         false,
+         false,
          {u"010100001"_s, u"010100002"_s, u"020100001"_s, u"020100002"_s, u"020101001"_s}},
         {false, false, false, true, {u"020101001"_s}},
-        {false, false, true, false,
+        {false,
+         false,
+         true,
+         false,
          {u"010100001"_s, u"010100002"_s, u"010100003"_s, u"020100001"_s, u"020100002"_s}},
         {true, false, true, false, {u"010100001"_s, u"010100002"_s, u"020100001"_s, u"020100002"_s}},
     };
@@ -66,7 +78,8 @@ TEST_F(JanelaRelatorioEndereco, GeneralAddressingByStatusAndTypeBoxes)
         Clicar(janela, u"imgFiltrar"_s);
         EXPECT_EQ(Coluna(janela->Enderecos(), u"nmEndereco"_s), caso.Enderecos)
             << caso.Ativo << caso.Bloqueado << caso.Picking << caso.Pallet;
-        EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereço: "_s + QString::number(caso.Enderecos.size()));
+        EXPECT_EQ(Texto(janela, u"lblTotal"_s),
+                  u"Total de Endereço: "_s + QString::number(caso.Enderecos.size()));
     }
     // Changing the boxes or the situation alone does not filter.
     Marcar(janela, u"chkPallet"_s, true);
@@ -142,7 +155,8 @@ TEST_F(JanelaRelatorioEndereco, GeneralAddressingExportAndPrint)
     Janela().Pressionar(aExportar);
     Janela().Pressionar(aImprimir);
     ASSERT_EQ(Mensagens().size(), 2);
-    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Não há dados para gerar relatório!"_s)) << Mensagens().at(0).toStdString();
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Não há dados para gerar relatório!"_s))
+        << Mensagens().at(0).toStdString();
     EXPECT_TRUE(Mensagens().at(1).endsWith(u"Não há dados para gerar o relatório!!!"_s))
         << Mensagens().at(1).toStdString();
 

@@ -173,7 +173,8 @@ TEST_F(JanelaRelatorioEndereco, AddressAndRegistryMenuItemsAreEnabled)
     for (const QStringList& item :
          {QStringList{u"Relatórios"_s, u"Endereços"_s, u"Demonstrativo de Estoque por Endereço"_s},
           QStringList{u"Relatórios"_s, u"Endereços"_s, u"Ocupação Endereçamento Picking"_s},
-          QStringList{u"Relatórios"_s, u"Endereços"_s, u"Endereçamento Geral"_s}}) {
+          QStringList{u"Relatórios"_s, u"Endereços"_s, u"Endereçamento Geral"_s},
+          QStringList{u"Relatórios"_s, u"Produto"_s, u"Cadastro"_s}}) {
         QAction* acao = frm.ItemDoMenu(item);
         ASSERT_NE(acao, nullptr) << item.join(u'|').toStdString();
         EXPECT_TRUE(acao->isEnabled()) << item.join(u'|').toStdString();
