@@ -60,21 +60,37 @@ const QList<TfrmRelatorioProdutoCadastro::TItem>& TfrmRelatorioProdutoCadastro::
          u"Produtos contendo "_s},
         {u"Fabricante"_s, u"cdFabricante"_s, u"Cód. Fabricante"_s, E::Fabricante, true,
          u"Informe o Código do Fabricante!"_s, u"Produtos do Fabricante "_s},
-        {u"Endereço"_s, u"nmEndereco"_s, u"Endereço (Inicial e Final)"_s, E::Faixa, false, {},
+        {u"Endereço"_s,
+         u"nmEndereco"_s,
+         u"Endereço (Inicial e Final)"_s,
+         E::Faixa,
+         false,
+         {},
          u"Produtos com Endereço entre "_s},
-        {u"Setor"_s, u"cdEnderecoSetor"_s, u"Setor"_s, E::Lista, false, {}, u"Produtos endereçados no Setor "_s},
-        {u"Tipo de Controle"_s, u"cdProdutoControle"_s, u"Tipo de Controle"_s, E::Lista, false, {},
+        {u"Setor"_s,
+         u"cdEnderecoSetor"_s,
+         u"Setor"_s,
+         E::Lista,
+         false,
+         {},
+         u"Produtos endereçados no Setor "_s},
+        {u"Tipo de Controle"_s,
+         u"cdProdutoControle"_s,
+         u"Tipo de Controle"_s,
+         E::Lista,
+         false,
+         {},
          u"Produtos com Tipo de Controle igual a "_s},
         {u"Embalagem"_s, u"Embalagem"_s, u"Embalagem (Inicial e Final)"_s, E::Faixa, true,
          u"Informe a Embalagem do Produto!"_s, u"Produtos com Embalagem entre "_s},
-        {u"Altura"_s, u"Altura"_s, u"Altura (Inicial e Final)"_s, E::Faixa, true, u"Informe a Altura do Produto!"_s,
-         u"Produtos com Altura entre "_s},
+        {u"Altura"_s, u"Altura"_s, u"Altura (Inicial e Final)"_s, E::Faixa, true,
+         u"Informe a Altura do Produto!"_s, u"Produtos com Altura entre "_s},
         {u"Largura"_s, u"Largura"_s, u"Largura (Inicial e Final)"_s, E::Faixa, true,
          u"Informe a Largura do Produto!"_s, u"Produtos com Largura entre "_s},
         {u"Comprimento"_s, u"Comprimento"_s, u"Comprimento (Inicial e Final)"_s, E::Faixa, true,
          u"Informe o Comprimento do Produto!"_s, u"Produtos com Comprimento entre "_s},
-        {u"Volume"_s, u"Volume"_s, u"Volume (Inicial e Final)"_s, E::Faixa, true, u"Informe o Volume do Produto!"_s,
-         u"Produtos com Volume entre "_s},
+        {u"Volume"_s, u"Volume"_s, u"Volume (Inicial e Final)"_s, E::Faixa, true,
+         u"Informe o Volume do Produto!"_s, u"Produtos com Volume entre "_s},
         {u"Peso"_s, u"Peso"_s, u"Peso (Inicial e Final)"_s, E::Faixa, true, u"Informe o Peso do Produto!"_s,
          u"Produtos com Peso entre "_s},
         {u"Líquido"_s, u"Liquido"_s, u"Líquido"_s, E::Lista, false, {}, {}},
@@ -84,9 +100,11 @@ const QList<TfrmRelatorioProdutoCadastro::TItem>& TfrmRelatorioProdutoCadastro::
          u"Informe o Estoque Máximo do Produto!"_s, u"Produtos com Estoque Máximo entre "_s},
         {u"Validade Mínima de Entrada"_s, u"ValidadeMinimaEntrada"_s,
          u"Validade Mínima de Entrada (Inicial e Final)"_s, E::Faixa, true,
-         u"Informe a Validade Mínima de Entrada do Produto!"_s, u"Produtos com Validade Mínima de Entrada entre "_s},
-        {u"Validade Mínima de Saída"_s, u"ValidadeMinimaSaida"_s, u"Validade Mínima de Saída (Inicial e Final)"_s,
-         E::Faixa, true, u"Informe a Validade Mínima de Saída do Produto!"_s,
+         u"Informe a Validade Mínima de Entrada do Produto!"_s,
+         u"Produtos com Validade Mínima de Entrada entre "_s},
+        {u"Validade Mínima de Saída"_s, u"ValidadeMinimaSaida"_s,
+         u"Validade Mínima de Saída (Inicial e Final)"_s, E::Faixa, true,
+         u"Informe a Validade Mínima de Saída do Produto!"_s,
          u"Produtos com Validade Mínima de Saída entre "_s},
     };
     return itens;
@@ -165,7 +183,8 @@ TfrmRelatorioProdutoCadastro::TfrmRelatorioProdutoCadastro(QWidget* parent) : Tf
                               TFieldDef(u"vlCampo2"_s, ftString, 100), TFieldDef(u"dsCampo"_s, ftString, 250),
                               TFieldDef(u"Excluir"_s, ftInteger)});
 
-    connect(lstCampos, &QListWidget::currentRowChanged, this, [this] { Tratar([this] { SelecionarCampo(); }); });
+    connect(lstCampos, &QListWidget::currentRowChanged, this,
+            [this] { Tratar([this] { SelecionarCampo(); }); });
     connect(btnInserir, &QPushButton::clicked, this, [this] { Tratar([this] { Inserir(); }); });
     connect(btnFabricante, &QToolButton::clicked, this, [this] { Tratar([this] { EscolherFabricante(); }); });
     connect(edtValor1, &QLineEdit::editingFinished, this, [this] { Tratar([this] { SairDoFabricante(); }); });
@@ -205,8 +224,8 @@ void TfrmRelatorioProdutoCadastro::LimparEditores()
     edtValor2->setReadOnly(false);
     edtValor1->setPlaceholderText(QString());
     edtValor2->setPlaceholderText(QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{lblValor1, edtValor1, btnFabricante, lblValor2, edtValor2,
-                                                      cbbValor})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblValor1, edtValor1, btnFabricante, lblValor2, edtValor2, cbbValor})
         w->setVisible(false);
 }
 
@@ -380,7 +399,8 @@ void TfrmRelatorioProdutoCadastro::Inserir()
             valor2 = valor1;
         if (valor1.isEmpty() && !item.Mensagem.isEmpty())
             Faltando(item);
-        descricao = valor1.isEmpty() ? u"Produtos Sem Endereço"_s : QString(item.Descricao + valor1 + u" e "_s + valor2);
+        descricao = valor1.isEmpty() ? u"Produtos Sem Endereço"_s
+                                     : QString(item.Descricao + valor1 + u" e "_s + valor2);
         break;
     case TEditor::Lista:
         valor1 = cbbValor->currentData().toString();
@@ -424,8 +444,9 @@ void TfrmRelatorioProdutoCadastro::MostrarFiltros()
 void TfrmRelatorioProdutoCadastro::Pesquisar()
 {
     if (cdsFiltros.IsEmpty() &&
-        TDialogo::Mensagem(u"Nenhum filtro foi informado!\r\nDeseja listar TODOS os produtos cadastrados no sistema?"_s,
-                           u"Confirmação"_s, TIcone::Aviso, mbYes | mbNo) != mbYes)
+        TDialogo::Mensagem(
+            u"Nenhum filtro foi informado!\r\nDeseja listar TODOS os produtos cadastrados no sistema?"_s,
+            u"Confirmação"_s, TIcone::Aviso, mbYes | mbNo) != mbYes)
         return;
     TDataPacket lista;
     ComAguarde([&] {
@@ -463,7 +484,8 @@ void TfrmRelatorioProdutoCadastro::Pesquisar()
         titulos->moveSection(titulos->visualIndex(f.Index()), posicao++);
     }
     cdsProdutos.First();
-    lblTotal->setText(u"Total Registros: "_s + TfrmRelatorioEstoqueGrade::Quantidade(cdsProdutos.RecordCount()));
+    lblTotal->setText(u"Total Registros: "_s +
+                      TfrmRelatorioEstoqueGrade::Quantidade(cdsProdutos.RecordCount()));
     AtualizarAtalhos();
 }
 

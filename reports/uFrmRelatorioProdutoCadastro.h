@@ -42,16 +42,16 @@ private:
     // What the chosen item of "Campos" edits.
     enum class TEditor
     {
-        Valor,        // value 1 only
-        Fabricante,   // code, search button, name
-        Faixa,        // value 1 and value 2
-        Lista         // a list of choices
+        Valor,      // value 1 only
+        Fabricante, // code, search button, name
+        Faixa,      // value 1 and value 2
+        Lista       // a list of choices
     };
     struct TItem
     {
-        QString Titulo;   // the item of "Campos"
-        QString Campo;    // nmCampo
-        QString Legenda;  // caption of value 1
+        QString Titulo;  // the item of "Campos"
+        QString Campo;   // nmCampo
+        QString Legenda; // caption of value 1
         TEditor Editor;
         bool Numerico;    // digits only
         QString Mensagem; // the missing value's message (empty: none required)

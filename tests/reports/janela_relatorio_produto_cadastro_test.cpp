@@ -70,11 +70,11 @@ TEST_F(JanelaCadastroProduto, FieldListAndEditorsPerItem)
     QStringList itens;
     for (int i = 0; i < campos->count(); ++i)
         itens << campos->item(i)->text();
-    EXPECT_EQ(itens, (QStringList{u"Código"_s, u"Nome"_s, u"Fabricante"_s, u"Endereço"_s, u"Setor"_s,
-                                  u"Tipo de Controle"_s, u"Embalagem"_s, u"Altura"_s, u"Largura"_s,
-                                  u"Comprimento"_s, u"Volume"_s, u"Peso"_s, u"Líquido"_s, u"Estoque Mínimo"_s,
-                                  u"Estoque Máximo"_s, u"Validade Mínima de Entrada"_s,
-                                  u"Validade Mínima de Saída"_s}));
+    EXPECT_EQ(itens,
+              (QStringList{u"Código"_s, u"Nome"_s, u"Fabricante"_s, u"Endereço"_s, u"Setor"_s,
+                           u"Tipo de Controle"_s, u"Embalagem"_s, u"Altura"_s, u"Largura"_s, u"Comprimento"_s,
+                           u"Volume"_s, u"Peso"_s, u"Líquido"_s, u"Estoque Mínimo"_s, u"Estoque Máximo"_s,
+                           u"Validade Mínima de Entrada"_s, u"Validade Mínima de Saída"_s}));
     // Caption of value 1, and which editors show: value 1, "...", value 2, list.
     const struct
     {
@@ -135,9 +135,9 @@ TEST_F(JanelaCadastroProduto, FiltersReplaceByFieldAndOneBoundFiltersForEquality
     Inserir(u"Altura"_s, u"0"_s, u"100"_s);
     Inserir(u"Líquido"_s, u"SIM"_s);
     Inserir(u"Nome"_s, u"CLOR"_s);
-    EXPECT_EQ(Descricoes(), (QStringList{u"Produtos com Altura entre 0 e 100"_s,
-                                         u"Produtos identificados como Líquido"_s,
-                                         u"Produtos contendo \"CLOR\" no Nome"_s}));
+    EXPECT_EQ(Descricoes(),
+              (QStringList{u"Produtos com Altura entre 0 e 100"_s, u"Produtos identificados como Líquido"_s,
+                           u"Produtos contendo \"CLOR\" no Nome"_s}));
     Janela().Pressionar(aPesquisar);
     EXPECT_EQ(Codigos(), QStringList{u"100003"_s});
     Inserir(u"Líquido"_s, u"NÃO"_s);
@@ -185,7 +185,8 @@ TEST_F(JanelaCadastroProduto, AddressSectorAndManufacturerFilters)
     EXPECT_TRUE(Texto(Janela_, u"edtValor2"_s).isEmpty());
     Focar(Janela_, u"lstCampos"_s);
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Fabricante não encontrado!"_s)) << Mensagens().at(0).toStdString();
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Fabricante não encontrado!"_s))
+        << Mensagens().at(0).toStdString();
     Respostas().Limpar();
     Inserir(u"Fabricante"_s, u"1"_s);
     EXPECT_EQ(Descricoes(), QStringList{u"Produtos do Fabricante FABRICANTE"_s});
