@@ -17,7 +17,8 @@ const TCasoConsulta ocupados(
     [] {
         static const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
         TDataPacket lista = TEndereco::GetEnderecoOcupacao({}, u"O"_s, {}, {});
-        TEndereco::FormatarLista(lista, TEscolhaMascara::PeloNomeDoTipo, mascaras, u"NmEndereco"_s, u"Endereco"_s);
+        TEndereco::FormatarLista(lista, TEscolhaMascara::PeloNomeDoTipo, mascaras, u"NmEndereco"_s,
+                                 u"Endereco"_s);
         return lista;
     },
     [] { return TValores{}; });
