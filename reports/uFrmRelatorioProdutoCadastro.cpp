@@ -187,7 +187,14 @@ TfrmRelatorioProdutoCadastro::TfrmRelatorioProdutoCadastro(QWidget* parent) : Tf
             [this] { Tratar([this] { SelecionarCampo(); }); });
     connect(btnInserir, &QPushButton::clicked, this, [this] { Tratar([this] { Inserir(); }); });
     connect(btnFabricante, &QToolButton::clicked, this, [this] { Tratar([this] { EscolherFabricante(); }); });
-    connect(edtValor1, &QLineEdit::editingFinished, this, [this] { Tratar([this] { SairDoFabricante(); }); });
+    connect(edtValor1, &QLineEdit::editingFinished, this, [this] {
+        Tratar([this] {
+            SairDoFabricante();
+            MascararEndereco(edtValor1);
+        });
+    });
+    connect(edtValor2, &QLineEdit::editingFinished, this,
+            [this] { Tratar([this] { MascararEndereco(edtValor2); }); });
     // A new code forgets the manufacturer loaded before.
     connect(edtValor1, &QLineEdit::textEdited, this, [this] {
         if (btnFabricante->isVisible() || lstCampos->currentRow() == 2) {
@@ -254,7 +261,7 @@ void TfrmRelatorioProdutoCadastro::SelecionarCampo()
         edtValor1->setVisible(true);
         edtValor2->setVisible(true);
         if (item.Campo == u"nmEndereco"_s) {
-            // The picking mask shows how a code reads; the code is typed as stored.
+            // The picking mask shows how a code reads; a code typed is shown through it on leaving.
             edtValor1->setPlaceholderText(FMascaraPicking.section(u';', 0, 0));
             edtValor2->setPlaceholderText(FMascaraPicking.section(u';', 0, 0));
         }
@@ -305,6 +312,16 @@ void TfrmRelatorioProdutoCadastro::CarregarFabricante(const QString& pCodigo)
     edtValor2->setText(fabricante->Nome());
     FFabricante = std::move(fabricante);
     btnInserir->setFocus();
+}
+
+void TfrmRelatorioProdutoCadastro::MascararEndereco(QLineEdit* pCampo)
+{
+    if (lstCampos->currentRow() < 0 || Itens().at(lstCampos->currentRow()).Campo != u"nmEndereco"_s)
+        return;
+    // A text that is no address code stays as typed, for "Inserir" to refuse.
+    const QString codigo = LimparEnderecoDigitado(pCampo->text());
+    if (!codigo.isEmpty() && SoDigitos(codigo))
+        pCampo->setText(AplicarMascara(codigo, FMascaraPicking));
 }
 
 void TfrmRelatorioProdutoCadastro::SairDoFabricante()

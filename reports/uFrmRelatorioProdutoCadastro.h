@@ -62,6 +62,7 @@ private:
     void SelecionarCampo();
     void LimparEditores();
     void SairDoFabricante();
+    void MascararEndereco(QLineEdit* pCampo);
     void EscolherFabricante();
     void CarregarFabricante(const QString& pCodigo);
     [[noreturn]] void Faltando(const TItem& pItem);

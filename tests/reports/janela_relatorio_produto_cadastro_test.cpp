@@ -158,7 +158,13 @@ TEST_F(JanelaCadastroProduto, AddressSectorAndManufacturerFilters)
     EXPECT_EQ(Descricoes(), QStringList{u"Produtos Sem Endereço"_s});
     Janela().Pressionar(aPesquisar);
     EXPECT_EQ(Codigos(), QStringList{u"100009"_s});
-    Inserir(u"Endereço"_s, u"010100002"_s, u"020199999"_s);
+    // A typed code shows through the picking mask on leaving; the filter keeps the code.
+    Controle<QListWidget>(Janela_, u"lstCampos"_s)->setCurrentRow(3);
+    Digitar(Janela_, u"edtValor1"_s, u"010100002"_s);
+    Focar(Janela_, u"edtValor2"_s);
+    EXPECT_EQ(Texto(Janela_, u"edtValor1"_s), u"01.01.00.002"_s);
+    Digitar(Janela_, u"edtValor2"_s, u"020199999"_s);
+    Clicar(Janela_, u"btnInserir"_s);
     EXPECT_EQ(Descricoes(), QStringList{u"Produtos com Endereço entre 010100002 e 020199999"_s});
     Janela().Pressionar(aPesquisar);
     EXPECT_EQ(Codigos(), (QStringList{u"100002"_s, u"100003"_s}));
