@@ -76,6 +76,16 @@ TfrmRelatorioAnaliseUsoPicking::TfrmRelatorioAnaliseUsoPicking(QWidget* parent) 
         cor.Fundo = cdsPicking.Valor(linha, status).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::white);
     });
     dbgPicking->setAoAlternar([this](const QString&) { Tratar([this] { AlternarMarca(); }); });
+    // Titles sort, the tick column's excepted; the shown address sorts by the stored code.
+    dbgPicking->setOrdenarPeloTitulo(false);
+    connect(dbgPicking, &TDBGrid::TituloClicado, this, [this](const QString& campo) {
+        Tratar([this, campo] {
+            if (!cdsPicking.Active() || campo.compare(Marca, Qt::CaseInsensitive) == 0)
+                return;
+            OrdenarGrid(cdsPicking,
+                        campo.compare(u"Endereco"_s, Qt::CaseInsensitive) == 0 ? u"NmEndereco"_s : campo);
+        });
+    });
     connect(cbbPeriodo, &QComboBox::currentIndexChanged, this, [this] { EsvaziarLista(); });
     connect(cbbSetor, &QComboBox::currentIndexChanged, this, [this] { EsvaziarLista(); });
     connect(btnDesvincular, &QPushButton::clicked, this,

@@ -136,9 +136,18 @@ TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRigh
     EXPECT_EQ(Coluna(janela->Pickings(), u"Endereco"_s), (QStringList{u"01.01.00.002"_s, u"01.01.00.001"_s}));
     EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços: 2"_s);
     EXPECT_TRUE(botao->isVisibleTo(janela));
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aImprimir, aExportar}));
+
+    // Titles sort (the shown address by the stored code), the tick column's excepted.
+    auto* grade = Controle<TDBGrid>(janela, u"dbgPicking"_s);
+    emit grade->TituloClicado(u"Endereco"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100001"_s, u"100002"_s}));
+    emit grade->TituloClicado(u"Ativo"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100001"_s, u"100002"_s}));
+    emit grade->TituloClicado(u"NmProduto"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100002"_s, u"100001"_s}));
 
     // The row with stock cannot be ticked; the other can.
-    auto* grade = Controle<TDBGrid>(janela, u"dbgPicking"_s);
     const int marca = janela->Pickings().FieldByName(u"Ativo"_s).Index();
     grade->AlternarCheck(1, marca);
     grade->AlternarCheck(0, marca);
