@@ -7,8 +7,10 @@
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEnderecoSetor.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,34 @@ QString LimparLimite(const QString& pTexto, bool pTraduzir)
     return texto;
 }
 
+class TSaidaDoCampo : public QObject
+{
+public:
+    TSaidaDoCampo(QLineEdit* pCampo, std::function<void()> pSair)
+        : QObject(pCampo), FCampo(pCampo), FSair(std::move(pSair))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == FCampo && evento->type() == QEvent::FocusOut && !FSaindo) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+                FSaindo = true;
+                const auto fim = qScopeGuard([this] { FSaindo = false; });
+                FSair();
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLineEdit* FCampo;
+    std::function<void()> FSair;
+    bool FSaindo = false;
+};
+
 bool SoDigitos(const QString& pTexto)
 {
     for (const QChar c : pTexto)
@@ -31,6 +61,19 @@ bool SoDigitos(const QString& pTexto)
     return true;
 }
 } // namespace
+
+TSaidasDeCampo::~TSaidasDeCampo()
+{
+    for (const QPointer<QObject>& filtro : std::as_const(FFiltros))
+        delete filtro.data();
+}
+
+void TSaidasDeCampo::Ligar(QLineEdit* pCampo, std::function<void()> pSair)
+{
+    auto* filtro = new TSaidaDoCampo(pCampo, std::move(pSair));
+    pCampo->installEventFilter(filtro);
+    FFiltros.append(filtro);
+}
 
 void CarregarSetoresMarcados(TDBGrid* pGrid, TClientDataSet& pSetores, int pLarguraMarca)
 {

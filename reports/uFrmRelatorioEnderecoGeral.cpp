@@ -175,8 +175,7 @@ TfrmRelatorioEnderecoGeral::TfrmRelatorioEnderecoGeral(QWidget* parent) : TfrmPa
     connect(imgFiltrar, &QToolButton::clicked, this, [this] { Tratar([this] { Filtrar(); }); });
     connect(lblFiltrar, &QLabel::linkActivated, this, [this] { Tratar([this] { Filtrar(); }); });
     for (QLineEdit* campo : {edtEnderecoInicial, edtEnderecoFinal})
-        connect(campo, &QLineEdit::editingFinished, this,
-                [this, campo] { Tratar([this, campo] { SairDaFaixa(campo); }); });
+        FSaidas.Ligar(campo, [this, campo] { Tratar([this, campo] { SairDaFaixa(campo); }); });
     HabilitarAtalhos({aImprimir, aExportar});
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
+#include "reports/uFiltroFaixaEndereco.h"
 
 class QCheckBox;
 class QLabel;
@@ -51,4 +52,6 @@ private:
     TClientDataSet cdsSetor;
     TClientDataSet cdsEndereco;
     bool FFiltrando = false;
+    // Last: the edits' leave handlers end first.
+    TSaidasDeCampo FSaidas;
 };

@@ -187,14 +187,13 @@ TfrmRelatorioProdutoCadastro::TfrmRelatorioProdutoCadastro(QWidget* parent) : Tf
             [this] { Tratar([this] { SelecionarCampo(); }); });
     connect(btnInserir, &QPushButton::clicked, this, [this] { Tratar([this] { Inserir(); }); });
     connect(btnFabricante, &QToolButton::clicked, this, [this] { Tratar([this] { EscolherFabricante(); }); });
-    connect(edtValor1, &QLineEdit::editingFinished, this, [this] {
+    FSaidas.Ligar(edtValor1, [this] {
         Tratar([this] {
             SairDoFabricante();
             MascararEndereco(edtValor1);
         });
     });
-    connect(edtValor2, &QLineEdit::editingFinished, this,
-            [this] { Tratar([this] { MascararEndereco(edtValor2); }); });
+    FSaidas.Ligar(edtValor2, [this] { Tratar([this] { MascararEndereco(edtValor2); }); });
     // A new code forgets the manufacturer loaded before.
     connect(edtValor1, &QLineEdit::textEdited, this, [this] {
         if (btnFabricante->isVisible() || lstCampos->currentRow() == 2) {

@@ -5,6 +5,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
+#include "reports/uFiltroFaixaEndereco.h"
 
 #include <memory>
 
@@ -87,4 +88,6 @@ private:
     std::unique_ptr<TFabricante> FFabricante;
     QString FMascaraPicking;
     bool FCarregandoFabricante = false;
+    // Last: the edits' leave handlers end first.
+    TSaidasDeCampo FSaidas;
 };

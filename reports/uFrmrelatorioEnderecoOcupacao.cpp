@@ -138,8 +138,7 @@ TFrmrelatorioEnderecoOcupacao::TFrmrelatorioEnderecoOcupacao(QWidget* parent) : 
                 Tratar([this] { Filtrar(); });
         });
     for (QLineEdit* campo : {edtEnderecoInicial, edtEnderecoFinal})
-        connect(campo, &QLineEdit::editingFinished, this,
-                [this, campo] { Tratar([this, campo] { SairDaFaixa(campo); }); });
+        FSaidas.Ligar(campo, [this, campo] { Tratar([this, campo] { SairDaFaixa(campo); }); });
     lblTotal->setText(u"Total de Endereço: 0"_s);
     AtualizarAtalhos();
 }

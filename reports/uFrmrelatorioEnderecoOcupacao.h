@@ -6,6 +6,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
+#include "reports/uFiltroFaixaEndereco.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,4 +58,6 @@ private:
     TClientDataSet cdsSetor;
     TClientDataSet cdsEndereco;
     bool FFiltrando = false;
+    // Last: the edits' leave handlers end first.
+    TSaidasDeCampo FSaidas;
 };
