@@ -196,7 +196,8 @@ TfrmRelatorioProdutoCadastro::TfrmRelatorioProdutoCadastro(QWidget* parent) : Tf
     FSaidas.Ligar(edtValor2, [this] { Tratar([this] { MascararEndereco(edtValor2); }); });
     // A new code forgets the manufacturer loaded before.
     connect(edtValor1, &QLineEdit::textEdited, this, [this] {
-        if (btnFabricante->isVisible() || lstCampos->currentRow() == 2) {
+        const int linha = lstCampos->currentRow();
+        if (linha >= 0 && linha < Itens().size() && Itens().at(linha).Editor == TEditor::Fabricante) {
             FFabricante.reset();
             edtValor2->clear();
         }
