@@ -1,4 +1,5 @@
 // The product report windows driven as a user would.
+#include "db/uEsquema.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPrincipal.h"
 #include "masterdata/apoio_produto.h"
@@ -68,7 +69,44 @@ protected:
 private:
     TUsuario FUsuario;
 };
+
+class DemoRelatorioProduto : public BancoComModulos, public JanelaAberta
+{
+protected:
+    void TearDown() override
+    {
+        Fechar();
+        BancoComModulos::TearDown();
+    }
+};
 } // namespace
+
+// Each window's search on the data shipped with the program shows rows.
+TEST_F(DemoRelatorioProduto, TheProductReportsListTheDemoData)
+{
+    ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+    auto* vincendos = Abrir<TfrmRelatorioVincendos>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(vincendos->Vincendos().RecordCount(), 0);
+
+    auto* semMovimentacao = Abrir<TfrmRelatorioProdutoSemMovimentacao>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(semMovimentacao->Produtos().RecordCount(), 0);
+
+    auto* analise = Abrir<TfrmRelatorioAnaliseUsoPicking>();
+    Controle<QComboBox>(analise, u"cbbPeriodo"_s)->setCurrentIndex(0);
+    int linhas = 0;
+    auto* setor = Controle<QComboBox>(analise, u"cbbSetor"_s);
+    for (int i = 0; i < setor->count(); ++i) {
+        setor->setCurrentIndex(i);
+        Janela().Pressionar(aPesquisar);
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+        linhas += analise->Pickings().RecordCount();
+    }
+    EXPECT_GT(linhas, 0);
+}
 
 TEST_F(JanelaRelatorioProduto, NearExpiryListsThePeriodAndSwapsInvertedDates)
 {
