@@ -17,7 +17,8 @@ int primeiroSetor()
 TValores valoresOcupacao(const QString& setores)
 {
     return {{u"pSetores1"_s, setores},   {u"pSetores2"_s, setores}, {u"pInicial1"_s, QString()},
-            {u"pInicial2"_s, QString()}, {u"pFinal1"_s, QString()}, {u"pFinal2"_s, QString()}};
+            {u"pInicial2"_s, QString()}, {u"pFinal1"_s, QString()}, {u"pFinal2"_s, QString()},
+            {u"pSituacao1"_s, u"T"_s},   {u"pSituacao2"_s, u"T"_s}, {u"pSituacao3"_s, u"T"_s}};
 }
 
 const TCasoConsulta ocupacao(

@@ -146,7 +146,9 @@ public:
                                                     const QString& pDataFinal);
     // The registry report. pFiltros: rows of nmCampo, vlCampo1, vlCampo2 replacing the defaults
     // of the fields in CamposDoCadastro (texts: "%", the name contained anywhere; address
-    // "" to "999999999"; numeric ranges "0" to "999999999", compared as numbers).
+    // "" to "999999999"; numeric ranges "0" to "999999999", compared as numbers). An address
+    // row with both values empty, or a sector row with an empty code, lists the products
+    // without address.
     static TDataPacket PesquisarCadastro(const TDataPacket& pFiltros);
     // The seventeen filter fields of the registry report and their defaults (first and second
     // value; the second only for ranges).

@@ -124,11 +124,21 @@ QList<TProduto::TCampoCadastro> TProduto::CamposDoCadastro(const TDataPacket& pF
     for (int i = 0; i < pFiltros.RecordCount(); ++i)
         for (TCampoCadastro& campo : campos)
             if (pFiltros.Value(i, nome).toString() == campo.Nome) {
-                // An empty value keeps the default (a range given by one bound).
+                // An empty value keeps the default (a range given by one bound), except where
+                // empty means "no address": an address row with both bounds empty and a sector
+                // row without a code match the products whose address reads as an empty text.
                 const QString inicial = pFiltros.Value(i, valor1).toString();
+                const QString final = valor2 >= 0 ? pFiltros.Value(i, valor2).toString() : QString();
+                const bool semEndereco =
+                    (campo.Nome == u"nmEndereco"_s && inicial.isEmpty() && final.isEmpty()) ||
+                    (campo.Nome == u"cdEnderecoSetor"_s && inicial.isEmpty());
+                if (semEndereco) {
+                    campo.Inicial.clear();
+                    campo.Final.clear();
+                    continue;
+                }
                 if (!inicial.isEmpty())
                     campo.Inicial = inicial;
-                const QString final = valor2 >= 0 ? pFiltros.Value(i, valor2).toString() : QString();
                 if (campo.Faixa && !final.isEmpty())
                     campo.Final = final;
             }

@@ -35,6 +35,26 @@ double MontarColunas(TBanda* titulos, TBanda& dados, const QList<TColunaQrp>& co
     return x;
 }
 
+TDataPacket SemCampos(const TDataPacket& pDados, const QStringList& pCampos)
+{
+    QList<TFieldDef> campos;
+    QList<int> indices;
+    for (int c = 0; c < pDados.FieldCount(); ++c)
+        if (!pCampos.contains(pDados.Field(c).Name, Qt::CaseInsensitive)) {
+            campos << pDados.Field(c);
+            indices << c;
+        }
+    TDataPacket copia(campos);
+    for (int i = 0; i < pDados.RecordCount(); ++i) {
+        QVariantList linha;
+        linha.reserve(indices.size());
+        for (int c : indices)
+            linha << pDados.Value(i, c);
+        copia.AppendRow(linha);
+    }
+    return copia;
+}
+
 void Negrito(TBanda& banda)
 {
     for (TElemento& e : banda.Elementos)

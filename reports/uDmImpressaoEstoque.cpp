@@ -20,6 +20,8 @@ TdmImpressaoEstoque::TdmImpressaoEstoque()
           u"('%,' || CAST(e.CdEnderecoSetor AS VARCHAR(12)) || ',%')) "
           u"AND (COALESCE(:pInicial1, '') = '' OR e.NmEndereco >= :pInicial2) "
           u"AND (COALESCE(:pFinal1, '') = '' OR e.NmEndereco <= :pFinal2) "
+          u"AND (:pSituacao1 = 'T' OR (:pSituacao2 = 'O' AND p.nmProduto IS NOT NULL) "
+          u"OR (:pSituacao3 = 'D' AND p.nmProduto IS NULL)) "
           u"GROUP BY e.NmEndereco, s.NmEnderecoSetor, t.NmEnderecoTipo, es.COD_PROD, p.nmProduto "
           u"ORDER BY e.NmEndereco, es.COD_PROD"_s),
       qryListarEstoqueSemEndereco(TdmPrincipal::Principal(), u"Select * from VEstoqueSemEndereco"_s)
@@ -27,10 +29,10 @@ TdmImpressaoEstoque::TdmImpressaoEstoque()
 }
 
 TDataPacket TdmImpressaoEstoque::ListarOcupacao(const QString& pSetores, const QString& pEnderecoInicial,
-                                                const QString& pEnderecoFinal)
+                                                const QString& pEnderecoFinal, const QString& pSituacao)
 {
-    return qryListarOcupacao.Listar(
-        {pSetores, pSetores, pEnderecoInicial, pEnderecoInicial, pEnderecoFinal, pEnderecoFinal});
+    return qryListarOcupacao.Listar({pSetores, pSetores, pEnderecoInicial, pEnderecoInicial, pEnderecoFinal,
+                                     pEnderecoFinal, pSituacao, pSituacao, pSituacao});
 }
 
 TDataPacket TdmImpressaoEstoque::ListarEstoqueSemEndereco()

@@ -16,9 +16,10 @@ public:
 
     // NmEndereco, nmEnderecoSetor, NmEnderecoTIpo, CdProduto, NmProduto, Estoque per address
     // and product, by address; an address without stock once with empty product. pSetores:
-    // sector codes joined by "," (empty: every sector); blank bounds are open.
+    // sector codes joined by "," (empty: every sector); blank bounds are open; pSituacao "T"
+    // every address, "O" those the older stock table names a product at, "D" the others.
     TDataPacket ListarOcupacao(const QString& pSetores, const QString& pEnderecoInicial,
-                               const QString& pEnderecoFinal);
+                               const QString& pEnderecoFinal, const QString& pSituacao = QStringLiteral("T"));
     TDataPacket ListarEstoqueSemEndereco();
 
 private:

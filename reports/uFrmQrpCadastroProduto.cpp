@@ -19,7 +19,9 @@ TFrmQrpCadastroProduto::TFrmQrpCadastroProduto(QWidget* parent) : TFrmRelBase(pa
     CdsRelBase().setOnCalcFields([mascara](TClientDataSet& d) {
         d.FieldByName(u"Endereco"_s)
             .setValue(AplicarMascara(d.FieldByName(u"nmEndereco"_s).AsString(), mascara));
-        d.FieldByName(u"Liq"_s).setValue(d.FieldByName(u"Liquido"_s).AsString() == u"1"_s ? u"S"_s : u"N"_s);
+        // The registry search gives "SIM"/"NÃO"; a bare flag reads 1/0.
+        const QString liquido = d.FieldByName(u"Liquido"_s).AsString();
+        d.FieldByName(u"Liq"_s).setValue(liquido == u"1"_s || liquido == u"SIM"_s ? u"S"_s : u"N"_s);
     });
     TLayoutRelatorio& l = Relatorio().Layout();
     l.Nome = u"CadastroProduto"_s;

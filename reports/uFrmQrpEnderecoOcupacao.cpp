@@ -33,7 +33,7 @@ TFrmQrpEnderecoOcupacao::TFrmQrpEnderecoOcupacao(QWidget* parent) : TFrmRelBase(
 }
 
 void TFrmQrpEnderecoOcupacao::Filtrar(const QList<int>& pSetores, const QString& pEnderecoInicial,
-                                      const QString& pEnderecoFinal)
+                                      const QString& pEnderecoFinal, QChar pSituacao)
 {
-    DefinirDados(TImpressaoEstoque::OcupacaoEnderecos(pSetores, pEnderecoInicial, pEnderecoFinal));
+    DefinirDados(TImpressaoEstoque::OcupacaoEnderecos(pSetores, pEnderecoInicial, pEnderecoFinal, pSituacao));
 }

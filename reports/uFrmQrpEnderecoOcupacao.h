@@ -12,7 +12,8 @@ class TFrmQrpEnderecoOcupacao : public TFrmRelBase
 public:
     explicit TFrmQrpEnderecoOcupacao(QWidget* parent = nullptr);
 
-    // Reads the rows of the filter: sector codes (empty: all) and address bounds (blank: open).
+    // Reads the rows of the filter: sector codes (empty: all), address bounds (blank: open)
+    // and the situation (u'T' all, u'O' occupied, u'D' free), as the window filters them.
     void Filtrar(const QList<int>& pSetores = {}, const QString& pEnderecoInicial = {},
-                 const QString& pEnderecoFinal = {});
+                 const QString& pEnderecoFinal = {}, QChar pSituacao = u'T');
 };

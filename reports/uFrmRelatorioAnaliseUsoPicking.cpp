@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
@@ -75,6 +76,16 @@ TfrmRelatorioAnaliseUsoPicking::TfrmRelatorioAnaliseUsoPicking(QWidget* parent) 
         cor.Fundo = cdsPicking.Valor(linha, status).toInt() != 0 ? QColor(Qt::red) : QColor(Qt::white);
     });
     dbgPicking->setAoAlternar([this](const QString&) { Tratar([this] { AlternarMarca(); }); });
+    // Titles sort, the tick column's excepted; the shown address sorts by the stored code.
+    dbgPicking->setOrdenarPeloTitulo(false);
+    connect(dbgPicking, &TDBGrid::TituloClicado, this, [this](const QString& campo) {
+        Tratar([this, campo] {
+            if (!cdsPicking.Active() || campo.compare(Marca, Qt::CaseInsensitive) == 0)
+                return;
+            OrdenarGrid(cdsPicking,
+                        campo.compare(u"Endereco"_s, Qt::CaseInsensitive) == 0 ? u"NmEndereco"_s : campo);
+        });
+    });
     connect(cbbPeriodo, &QComboBox::currentIndexChanged, this, [this] { EsvaziarLista(); });
     connect(cbbSetor, &QComboBox::currentIndexChanged, this, [this] { EsvaziarLista(); });
     connect(btnDesvincular, &QPushButton::clicked, this,
@@ -94,7 +105,7 @@ void TfrmRelatorioAnaliseUsoPicking::EsvaziarLista()
 void TfrmRelatorioAnaliseUsoPicking::AtualizarAtalhos()
 {
     if (cdsPicking.Active() && !cdsPicking.IsEmpty())
-        HabilitarAtalhos({aPesquisar, aExportar});
+        HabilitarAtalhos({aPesquisar, aImprimir, aExportar});
     else
         HabilitarAtalhos({aPesquisar});
 }
@@ -142,6 +153,15 @@ void TfrmRelatorioAnaliseUsoPicking::Exportar()
 {
     if (cdsPicking.Active() && !cdsPicking.IsEmpty())
         ExportarExcel(cdsPicking);
+}
+
+void TfrmRelatorioAnaliseUsoPicking::Imprimir()
+{
+    if (!cdsPicking.Active() || cdsPicking.IsEmpty())
+        return;
+    const TFonteDataSet dscEnderecamento(&cdsPicking);
+    ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(),
+                      {{u"dscEnderecamento"_s, &dscEnderecamento}});
 }
 
 void TfrmRelatorioAnaliseUsoPicking::AlternarMarca()

@@ -21,6 +21,8 @@ public:
 
     void Pesquisar() override;
     void Exportar() override;
+    // The rows through the report "Enderecamento" of the report project.
+    void Imprimir() override;
 
     // Ticks or unticks the current row when it holds no stock.
     void AlternarMarca();

@@ -32,6 +32,10 @@
 #include "reports/uFrmRelatorioSaidaStatus.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
 #include "reports/uJanelasSaida.h"
+#include "reports/uFrmrelatorioEnderecoOcupacao.h"
+#include "reports/uFrmRelatorioEnderecamentoPicking.h"
+#include "reports/uFrmRelatorioEnderecoGeral.h"
+#include "reports/uFrmRelatorioProdutoCadastro.h"
 
 #include <QWidget>
 
@@ -57,6 +61,10 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioVincendos>(u"TfrmRelatorioVincendos"_s);
     TRegistro::Janela<TfrmRelatorioProdutoSemMovimentacao>(u"TfrmRelatorioProdutoSemMovimentacao"_s);
     TRegistro::Janela<TfrmRelatorioAnaliseUsoPicking>(u"TfrmRelatorioAnaliseUsoPicking"_s);
+    TRegistro::Janela<TFrmrelatorioEnderecoOcupacao>(u"TFrmrelatorioEnderecoOcupacao"_s);
+    TRegistro::Janela<TfrmRelatorioEnderecamentoPicking>(u"TfrmRelatorioEnderecamentoPicking"_s);
+    TRegistro::Janela<TfrmRelatorioEnderecoGeral>(u"TfrmRelatorioEnderecoGeral"_s);
+    TRegistro::Janela<TfrmRelatorioProdutoCadastro>(u"TfrmRelatorioProdutoCadastro"_s);
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>(u"TfrmRelatorioEstoqueReservas"_s);
     TRegistro::Janela<TFrmRelEstoqueExportarERP>(u"TFrmRelEstoqueExportarERP"_s);
     TRegistro::Janela<TFrmRelListarEan>(u"TFrmRelListarEan"_s);

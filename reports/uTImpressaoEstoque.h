@@ -12,9 +12,10 @@ class TImpressaoEstoque
 {
 public:
     // Blank bounds are open; an empty sector list is every sector. The bounds are address
-    // codes as stored.
+    // codes as stored. pSituacao: u'T' every address, u'O' the occupied ones (the older
+    // stock table names a product there), u'D' the free ones.
     static TDataPacket OcupacaoEnderecos(const QList<int>& pSetores = {},
                                          const QString& pEnderecoInicial = {},
-                                         const QString& pEnderecoFinal = {});
+                                         const QString& pEnderecoFinal = {}, QChar pSituacao = u'T');
     static TDataPacket EstoqueSemEndereco();
 };

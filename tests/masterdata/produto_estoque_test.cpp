@@ -258,6 +258,27 @@ TEST_F(ProdutoEstoque, RegistryFilterDefaults)
     }
 }
 
+TEST_F(ProdutoEstoque, RegistryReportEmptyAddressOrSectorListsTheProductsWithoutAddress)
+{
+    P->Produto(100009, u"SEM ENDERECO"_s, 0);
+    const auto codigos = [](const TDataPacket& p) {
+        QStringList l;
+        for (int i = 0; i < p.RecordCount(); ++i)
+            l << p.AsString(i, u"cdProduto"_s);
+        return l;
+    };
+    for (const QStringList& linha :
+         {QStringList{u"nmEndereco"_s, {}, {}}, QStringList{u"cdEnderecoSetor"_s, {}, {}}}) {
+        TDataPacket f = Filtros();
+        Filtro(f, linha[0], linha[1], linha[2]);
+        // 100002 of the fixture has no picking address either.
+        EXPECT_EQ(codigos(TProduto::PesquisarCadastro(f)), (QStringList{u"100002"_s, u"100009"_s}))
+            << linha[0].toStdString();
+    }
+    // Without such a row the product is listed beside the others.
+    EXPECT_TRUE(codigos(TProduto::PesquisarCadastro(Filtros())).contains(u"100009"_s));
+}
+
 TEST_F(ProdutoEstoque, RegistryReportFilters)
 {
     P->Endereco(u"030100001"_s, 2);

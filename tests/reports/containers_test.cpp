@@ -9,6 +9,7 @@
 #include "frame/uRegistro.h"
 #include "frame/report/uTContextoLinha.h"
 #include "reports/uFrmQprEstoque.h"
+#include "frame/core/uException.h"
 #include "reports/uFrmQrpEnderecoOcupacao.h"
 #include "reports/uTImpressaoEstoque.h"
 #include "reports/uFrmQrpAnalisePorCliente.h"
@@ -529,6 +530,16 @@ TEST_F(ContainersDoBanco, AddressOccupationReadsItsRowsWithTypedFilters)
         c.Filtrar(k.setores, k.inicial, k.final);
         EXPECT_EQ(c.CdsRelBase().RecordCount(), k.linhas);
     }
+    // The situation as the window filters it: occupied (a registered product in the older
+    // stock table) or free addresses.
+    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FABRICANTE')"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (5, 'PRODUTO 5', 1)"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (6, 'PRODUTO 6', 1)"_s);
+    c.Filtrar({81}, {}, {}, u'O');
+    EXPECT_EQ(c.CdsRelBase().RecordCount(), 2);
+    c.Filtrar({81}, {}, {}, u'D');
+    EXPECT_EQ(c.CdsRelBase().RecordCount(), 1);
+    EXPECT_THROW(c.Filtrar({81}, {}, {}, u'X'), Exception);
     c.Filtrar({81});
     const QString texto = Pdf(c);
     EXPECT_TRUE(texto.contains(u"Demonstrativo de Estoque por Endereço"_s));

@@ -1,4 +1,5 @@
 // The product report windows driven as a user would.
+#include "db/uEsquema.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPrincipal.h"
 #include "masterdata/apoio_produto.h"
@@ -68,7 +69,44 @@ protected:
 private:
     TUsuario FUsuario;
 };
+
+class DemoRelatorioProduto : public BancoComModulos, public JanelaAberta
+{
+protected:
+    void TearDown() override
+    {
+        Fechar();
+        BancoComModulos::TearDown();
+    }
+};
 } // namespace
+
+// Each window's search on the data shipped with the program shows rows.
+TEST_F(DemoRelatorioProduto, TheProductReportsListTheDemoData)
+{
+    ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+    auto* vincendos = Abrir<TfrmRelatorioVincendos>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(vincendos->Vincendos().RecordCount(), 0);
+
+    auto* semMovimentacao = Abrir<TfrmRelatorioProdutoSemMovimentacao>();
+    Janela().Pressionar(aPesquisar);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_GT(semMovimentacao->Produtos().RecordCount(), 0);
+
+    auto* analise = Abrir<TfrmRelatorioAnaliseUsoPicking>();
+    Controle<QComboBox>(analise, u"cbbPeriodo"_s)->setCurrentIndex(0);
+    int linhas = 0;
+    auto* setor = Controle<QComboBox>(analise, u"cbbSetor"_s);
+    for (int i = 0; i < setor->count(); ++i) {
+        setor->setCurrentIndex(i);
+        Janela().Pressionar(aPesquisar);
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+        linhas += analise->Pickings().RecordCount();
+    }
+    EXPECT_GT(linhas, 0);
+}
 
 TEST_F(JanelaRelatorioProduto, NearExpiryListsThePeriodAndSwapsInvertedDates)
 {
@@ -136,9 +174,18 @@ TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRigh
     EXPECT_EQ(Coluna(janela->Pickings(), u"Endereco"_s), (QStringList{u"01.01.00.002"_s, u"01.01.00.001"_s}));
     EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços: 2"_s);
     EXPECT_TRUE(botao->isVisibleTo(janela));
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar, aImprimir, aExportar}));
+
+    // Titles sort (the shown address by the stored code), the tick column's excepted.
+    auto* grade = Controle<TDBGrid>(janela, u"dbgPicking"_s);
+    emit grade->TituloClicado(u"Endereco"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100001"_s, u"100002"_s}));
+    emit grade->TituloClicado(u"Ativo"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100001"_s, u"100002"_s}));
+    emit grade->TituloClicado(u"NmProduto"_s);
+    EXPECT_EQ(Coluna(janela->Pickings(), u"CdProduto"_s), (QStringList{u"100002"_s, u"100001"_s}));
 
     // The row with stock cannot be ticked; the other can.
-    auto* grade = Controle<TDBGrid>(janela, u"dbgPicking"_s);
     const int marca = janela->Pickings().FieldByName(u"Ativo"_s).Index();
     grade->AlternarCheck(1, marca);
     grade->AlternarCheck(0, marca);

@@ -1,0 +1,133 @@
+#include "reports/uFiltroFaixaEndereco.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uClientDataSet.h"
+#include "frame/grid/uDBGrid.h"
+#include "frame/uFuncoes.h"
+#include "frame/uFuncoesGrid.h"
+#include "masterdata/uTEnderecoSetor.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Marca = u"Ativo"_s;
+
+QString LimparLimite(const QString& pTexto, bool pTraduzir)
+{
+    QString texto = RemoverEspacos(pTexto).remove(u'.');
+    if (pTraduzir)
+        texto = LimparEnderecoDigitado(texto);
+    return texto;
+}
+
+class TSaidaDoCampo : public QObject
+{
+public:
+    TSaidaDoCampo(QLineEdit* pCampo, std::function<void()> pSair)
+        : QObject(pCampo), FCampo(pCampo), FSair(std::move(pSair))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == FCampo && evento->type() == QEvent::FocusOut && !FSaindo) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+                FSaindo = true;
+                const auto fim = qScopeGuard([this] { FSaindo = false; });
+                FSair();
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLineEdit* FCampo;
+    std::function<void()> FSair;
+    bool FSaindo = false;
+};
+
+bool SoDigitos(const QString& pTexto)
+{
+    for (const QChar c : pTexto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+} // namespace
+
+TSaidasDeCampo::~TSaidasDeCampo()
+{
+    for (const QPointer<QObject>& filtro : std::as_const(FFiltros))
+        delete filtro.data();
+}
+
+void TSaidasDeCampo::Ligar(QLineEdit* pCampo, std::function<void()> pSair)
+{
+    auto* filtro = new TSaidaDoCampo(pCampo, std::move(pSair));
+    pCampo->installEventFilter(filtro);
+    FFiltros.append(filtro);
+}
+
+void CarregarSetoresMarcados(TDBGrid* pGrid, TClientDataSet& pSetores, int pLarguraMarca)
+{
+    TDataPacket lista = TEnderecoSetor::Pesquisar({}, {}, {});
+    lista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s));
+    for (int i = 0; i < lista.RecordCount(); ++i)
+        lista.SetValue(i, Marca, 0);
+    pSetores.SetData(lista);
+    for (int i = 0; i < pSetores.FieldCount(); ++i)
+        pSetores.Fields(i).setVisible(false);
+    for (const auto& [campo, titulo] : QList<std::pair<QString, QString>>{
+             {Marca, u"."_s}, {u"cdEnderecoSetor"_s, u"Cód"_s}, {u"nmEnderecoSetor"_s, u"Setor"_s}}) {
+        TField& f = pSetores.FieldByName(campo);
+        f.setVisible(true);
+        f.setDisplayLabel(titulo);
+    }
+    pSetores.setIndexFieldNames(u"cdEnderecoSetor"_s);
+    pSetores.First();
+    ExibirCheckBox(pGrid, Marca);
+    auto* titulos = pGrid->horizontalHeader();
+    titulos->moveSection(titulos->visualIndex(pSetores.FieldByName(Marca).Index()), 0);
+    titulos->moveSection(titulos->visualIndex(pSetores.FieldByName(u"cdEnderecoSetor"_s).Index()), 1);
+    pGrid->setColumnWidth(pSetores.FieldByName(Marca).Index(), pLarguraMarca);
+    titulos->setStretchLastSection(true);
+}
+
+QList<int> SetoresMarcados(const TClientDataSet& pSetores)
+{
+    QList<int> setores;
+    if (!pSetores.Active())
+        return setores;
+    const int marca = pSetores.FieldByName(Marca).Index();
+    const int codigo = pSetores.FieldByName(u"cdEnderecoSetor"_s).Index();
+    for (int i = 0; i < pSetores.RecordCount(); ++i)
+        if (pSetores.Valor(i, marca).toInt() == 1)
+            setores << pSetores.Valor(i, codigo).toInt();
+    return setores;
+}
+
+std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFinal, bool pTraduzir)
+{
+    const QString inicial = LimparLimite(pInicial->text(), pTraduzir);
+    const QString final = LimparLimite(pFinal->text(), pTraduzir);
+    if (!SoDigitos(inicial)) {
+        pInicial->setFocus();
+        throw Exception(u"Endereço Inicial inválido!"_s);
+    }
+    if (!SoDigitos(final)) {
+        pFinal->setFocus();
+        throw Exception(u"Endereço Final inválido!"_s);
+    }
+    if (!inicial.isEmpty() && !final.isEmpty() && final < inicial) {
+        pFinal->setFocus();
+        throw Exception(u"O Endereço Final é menor que o Endereço Inicial."_s);
+    }
+    return {inicial, final};
+}
