@@ -183,8 +183,8 @@ TEST_F(FuzzPesquisas, TypedTextsNeverFailTheDatabaseNorReachTheStatements)
     }
 }
 
-// "%" and "_" typed alone find the rows that hold them (none in the demo data), not every row,
-// wherever the search looks for the text inside the names.
+// "%" and "_" typed alone find the rows that hold them, not every row, wherever the search
+// looks for the text inside the names: each row listed holds the typed text in a column.
 TEST_F(FuzzPesquisas, WildcardsTypedAloneMatchThemselves)
 {
     for (const TPesquisa& p : Pesquisas()) {
@@ -199,7 +199,12 @@ TEST_F(FuzzPesquisas, WildcardsTypedAloneMatchThemselves)
                               << "\": " << e.Message().toStdString();
                 continue;
             }
-            EXPECT_EQ(linhas.RecordCount(), 0) << p.Nome << " with \"" << curinga.toStdString() << '"';
+            for (int i = 0; i < linhas.RecordCount(); ++i) {
+                bool contem = false;
+                for (int c = 0; c < linhas.FieldCount() && !contem; ++c)
+                    contem = linhas.Value(i, c).toString().contains(curinga);
+                EXPECT_TRUE(contem) << p.Nome << " with \"" << curinga.toStdString() << "\" listed row " << i;
+            }
         }
     }
 }
