@@ -303,7 +303,7 @@ TEST_F(JanelaSaidaStatus, APrintFailureIsShown)
 
 TEST_F(JanelaSaidaStatus, ExportWritesTheGridWithItsTitles)
 {
-    auto* janela = AbrirSemDatas();
+    AbrirSemDatas();
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(u"status.xls"_s);
     DefinirEscolhaArquivoExportacao([&] { return arquivo; });
