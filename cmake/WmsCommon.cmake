@@ -25,17 +25,20 @@ if(WMS_SANITIZE)
   target_compile_options(wms_common_cfg INTERFACE -g1)
 endif()
 
-# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [DATABASES sqlite postgres])
+# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [CONFIABILIDADE] [DATABASES sqlite postgres])
 # Builds one GoogleTest program and registers each of its cases with CTest as
 # "<name>[.<backend>].<Suite>.<Case>", once per database backend (or once when it touches
 # no database), so that the suite runs in parallel and a failure names its case. The cases
 # are listed when CTest runs. INTEIRO registers the whole program as one entry per backend
 # instead, for a suite whose cases share one costly fixture (a generated warehouse) that each
 # case's own process would build again. GUI tests run on the offscreen platform (the test
-# program sets it). A source that does not exist stops the configuration.
+# program sets it). CONFIABILIDADE marks a test of the reliability suite: its label ends in
+# "-rel" ("sqlite-rel", "postgres-rel", "geral-rel"), so that "ctest -L -rel" runs the suite
+# alone while "ctest -L sqlite" still takes it with the other SQLite tests. A source that does
+# not exist stops the configuration.
 include(GoogleTest)
 function(wms_add_test name)
-  cmake_parse_arguments(T "GUI;INTEIRO" "" "SOURCES;DATABASES" ${ARGN})
+  cmake_parse_arguments(T "GUI;INTEIRO;CONFIABILIDADE" "" "SOURCES;DATABASES" ${ARGN})
   foreach(src IN LISTS T_SOURCES)
     if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
       message(FATAL_ERROR "Test ${name}: ${src} does not exist")
@@ -49,6 +52,9 @@ function(wms_add_test name)
   set(gui "")
   if(T_GUI)
     set(gui "-gui")
+  endif()
+  if(T_CONFIABILIDADE)
+    string(APPEND gui "-rel")
   endif()
   if(T_INTEIRO)
     foreach(db IN LISTS T_DATABASES)

@@ -1,6 +1,7 @@
 #include "frame/data/uChave.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 
@@ -45,6 +46,8 @@ void TChave::Travar(const TConexao& pConexao, const QString& pTabela)
 {
     if (!pConexao.InTransaction())
         throw Exception(u"A tabela "_s + pTabela + u" só pode ser reservada dentro de uma transação."_s);
+    if (TFalhaInjetada::ModoSimples())
+        return;
     if (pConexao.Backend() == TBackend::PostgreSQL)
         executar(pConexao, u"LOCK TABLE "_s + nomeDeTabela(pTabela) + u" IN SHARE ROW EXCLUSIVE MODE"_s);
 }
@@ -53,6 +56,15 @@ qint64 TChave::NovaChave(const TConexao& pConexao, const QString& pTabela,
                          const std::function<qint64()>& pInserir)
 {
     TTransacao transacao(pConexao);
+    if (TFalhaInjetada::ModoSimples()) {
+        // The allocation of a program without the protocol (tests only): the table is read,
+        // the writer waits there, and the key it then inserts is the one it read, once.
+        TQuery(pConexao, u"SELECT COUNT(*) FROM "_s + nomeDeTabela(pTabela)).Valor();
+        TFalhaInjetada::EsperarNoModoSimples(pTabela);
+        const qint64 chave = pInserir();
+        transacao.Commit();
+        return chave;
+    }
     Travar(pConexao, pTabela);
     for (int tentativa = 1;; ++tentativa) {
         // A failed statement spoils a PostgreSQL transaction: the savepoint lets the insert

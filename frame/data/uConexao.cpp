@@ -267,14 +267,22 @@ void TConexao::BeginTrans()
     TFalhaInjetada::AntesDoComando(*this, u"BEGIN"_s);
     if (Perdida())
         throw Falha(QSqlError());
+    const bool simples = TFalhaInjetada::ModoSimples();
     if (FFisica->Parametros.Backend == TBackend::SQLite) {
         // Taken as a writer at once: two transactions that both read and then write would
         // otherwise deadlock when both try to become the writer.
         QSqlQuery inicio(db);
-        if (!inicio.exec(u"BEGIN IMMEDIATE"_s))
+        if (!inicio.exec(simples ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s))
             throw Falha(inicio.lastError());
     } else if (!db.transaction()) {
         throw Falha(db.lastError());
+    } else if (simples) {
+        QSqlQuery isolamento(db);
+        if (!isolamento.exec(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"_s)) {
+            const Exception erro = Falha(isolamento.lastError());
+            db.rollback();
+            throw erro;
+        }
     }
     FFisica->EmTransacao = true;
 }

@@ -25,7 +25,33 @@ TEstado& estado()
     static TEstado e;
     return e;
 }
+
+std::function<void(const QString&)>& esperaDoModoSimples()
+{
+    static std::function<void(const QString&)> espera;
+    return espera;
+}
 } // namespace
+
+void TFalhaInjetada::DefinirModoSimples(std::function<void(const QString& pTabela)> pEspera)
+{
+    TEstado& e = estado();
+    QMutexLocker guarda(&e.Trava);
+    FSimples.store(static_cast<bool>(pEspera));
+    esperaDoModoSimples() = std::move(pEspera);
+}
+
+void TFalhaInjetada::EsperarNoModoSimples(const QString& pTabela)
+{
+    std::function<void(const QString&)> espera;
+    {
+        TEstado& e = estado();
+        QMutexLocker guarda(&e.Trava);
+        espera = esperaDoModoSimples();
+    }
+    if (espera)
+        espera(pTabela);
+}
 
 void TFalhaInjetada::Armar(int pComando, TTipo pTipo, int pVezes)
 {

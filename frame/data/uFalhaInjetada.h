@@ -40,6 +40,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class TConexao;
 
@@ -69,6 +70,19 @@ public:
     static void Gravar(bool pLigado);
     static QStringList Gravados();
 
+    // Plain key allocation, for tests that prove the key protocol is needed: while set,
+    // transactions begin as a program without the protocol would begin them (deferred on
+    // SQLite; on PostgreSQL reading one picture of the data for the whole transaction, so
+    // that a key computed from it is the key read before the insert), tables are not held,
+    // a key taken meanwhile is not tried again, and each new key reads its table, then calls
+    // pEspera (the test holds the writer there) before inserting. An empty function leaves
+    // the mode. Unset, which it always is outside such tests, it costs one load of a flag
+    // per transaction and per key.
+    static void DefinirModoSimples(std::function<void(const QString& pTabela)> pEspera);
+    static bool ModoSimples() { return FSimples.load(std::memory_order_relaxed); }
+    // In the plain mode, between reading the table and inserting the new key.
+    static void EsperarNoModoSimples(const QString& pTabela);
+
     // Called by the query layer just before a statement runs on the connection.
     static void AntesDoComando(TConexao& pConexao, const QString& pSql)
     {
@@ -83,4 +97,5 @@ private:
     static void Guardar(const QString& pSql);
     static inline std::atomic<bool> FArmada{false};
     static inline std::atomic<bool> FGravando{false};
+    static inline std::atomic<bool> FSimples{false};
 };

@@ -1,0 +1,554 @@
+// "Largest + 1" keys under sixteen workstations saving at once. Each worker is this test
+// program started again on the same database (support/uTrabalhadores.h) with a connection of
+// its own; all are released together and each runs one real save a few times, writing a line
+// for every save that returned. The table of entities below is the one place where a save
+// that takes such a key joins the suite.
+//
+// Every returned save must be in its table exactly once, under the key it was given, no two
+// saves may share a key and no save may fail. A plain allocation (the key protocol switched
+// off through the failure seam, each writer held between reading its table and inserting)
+// must lose saves, which proves the test sees the race it guards against.
+#include "../outbound/apoio_saida.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uFalhaInjetada.h"
+#include "frame/data/uQuery.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uRegistro.h"
+#include "frame/uTUsuario.h"
+#include "frame/uTUsuarioPerfil.h"
+#include "frame/uTUsuarioStatus.h"
+#include "masterdata/uTCaminhao.h"
+#include "masterdata/uTEnderecoSetor.h"
+#include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTLote.h"
+#include "masterdata/uTMotorista.h"
+#include "masterdata/uTProdutoControle.h"
+#include "masterdata/uTProdutoEAN.h"
+#include "masterdata/uTRota.h"
+#include "masterdata/uTRuaPicking.h"
+#include "masterdata/uTTransportadora.h"
+#include "outbound/uTCaixaMotivoRetirada.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTCarga.h"
+#include "outbound/uTErroExcecao.h"
+#include "outbound/uTSaidaVolume.h"
+#include "outbound/uTSaidaVolumeErro.h"
+#include "stock/uTDevolucaoMotivo.h"
+#include "stock/uTEntradaTipo.h"
+#include "stock/uTEntradaTipoConferencia.h"
+#include "stock/uTEstoqueTipo.h"
+#include "stock/uTSegregadoMotivo.h"
+#include "support/uApoioCadastro.h"
+#include "support/uTrabalhadores.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+constexpr int Estacoes = 16;
+// Saves per workstation and entity.
+constexpr int Vezes = 3;
+// The order every worker creates its volumes on, the first order of the loads and the
+// first volume of the error rows.
+constexpr qint64 SaidaDosVolumes = 900;
+constexpr qint64 PrimeiraSaidaDeCarga = 7000;
+constexpr qint64 PrimeiroVolumeComErro = 80000;
+
+// The save number i (0 to Vezes - 1) of workstation w (0 to Estacoes - 1), counted over all.
+int Ordem(int w, int i)
+{
+    return w * Vezes + i;
+}
+
+QString Marca(const QString& prefixo, int w, int i)
+{
+    return prefixo + u" W%1-%2"_s.arg(w, 2, 10, QLatin1Char('0')).arg(i);
+}
+
+struct TSalvo
+{
+    qint64 Chave = 0; // 0: the save does not hand its key back
+    QString Marca;    // what identifies the save in its table
+};
+
+struct TEntidade
+{
+    const char* Nome;
+    // Rows the saves need, written before the workers start (optional).
+    std::function<void(Saidas&)> Preparar;
+    // One save of workstation w, its i-th.
+    std::function<TSalvo(int w, int i)> Salvar;
+    // Every row of the table: key (Chave) and what identifies its save (Marca).
+    QString Listagem;
+    // Whether each save writes one audit row, and whether the row's record is the new key.
+    bool Auditoria = false;
+    bool AuditoriaPelaChave = false;
+    // Further keys that must be unique: a count of the duplicated ones (optional).
+    QString Duplicados = {};
+};
+
+THistorico Historico()
+{
+    return HistoricoDeTeste(1);
+}
+
+TSalvo Motivo(TMotivo&& m)
+{
+    THistorico h = Historico();
+    m.Salvar(h);
+    return {m.Codigo(), m.Nome()};
+}
+
+const std::vector<TEntidade>& Entidades()
+{
+    static const std::vector<TEntidade> entidades{
+        {"usuarios", {},
+         [](int w, int i) {
+             TUsuario u;
+             u.setNome(Marca(u"USUARIO"_s, w, i));
+             u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
+             u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
+             THistorico h = Historico();
+             u.Salvar(TDataPacket(), TDataPacket(), h);
+             return TSalvo{u.Codigo(), u.Nome()};
+         },
+         u"SELECT cdUsuario AS Chave, nmUsuario AS Marca FROM tbUsuario"_s, true, true},
+        {"perfis", {},
+         [](int w, int i) {
+             TUsuarioPerfil p(0, Marca(u"PERFIL"_s, w, i));
+             THistorico h = Historico();
+             p.Salvar(h);
+             return TSalvo{p.Codigo(), p.Nome()};
+         },
+         u"SELECT cdPerfil AS Chave, nmPerfil AS Marca FROM tbUsuarioPerfil"_s, true, true},
+        // The sector is written to the older table and then, under the same key, to the
+        // sector table with its flags: a row whose two names differ is not counted.
+        {"setores", {},
+         [](int w, int i) {
+             TEnderecoSetor s;
+             s.setNome(Marca(u"SETOR"_s, w, i));
+             s.SetProdutoControle(TProdutoControle::PegarProdutoControle(2));
+             s.setExigirLote(true);
+             THistorico h = Historico();
+             s.Salvar(h);
+             return TSalvo{s.Codigo(), s.Nome()};
+         },
+         u"SELECT t.Cod_Tipo AS Chave, s.NmEnderecoSetor AS Marca FROM Tipo t JOIN TbEnderecoSetor s "
+         u"ON s.CdEnderecoSetor = t.Cod_Tipo WHERE t.Descricao = s.NmEnderecoSetor AND s.ExigirLote = 1"_s,
+         true, true},
+        {"tipos_endereco", {},
+         [](int w, int i) {
+             TEnderecoTipo t(0, Marca(u"TIPO"_s, w, i), 1000);
+             THistorico h = Historico();
+             t.Salvar(h);
+             return TSalvo{t.Codigo(), t.Nome()};
+         },
+         u"SELECT CdEnderecoTipo AS Chave, NmEnderecoTipo AS Marca FROM TbEnderecoTipo"_s, true, true},
+        {"ruas", {},
+         [](int w, int i) {
+             TRuaPicking r(0, Marca(u"RUA"_s, w, i));
+             THistorico h = Historico();
+             r.Salvar(h);
+             return TSalvo{r.Codigo(), r.Descricao()};
+         },
+         u"SELECT CdEnderecoRua AS Chave, NmEnderecoRua AS Marca FROM TbEnderecoRua"_s, true, true},
+        {"transportadoras", {},
+         [](int w, int i) {
+             TTransportadora t;
+             t.setNome(Marca(u"TRANSP"_s, w, i));
+             t.setStatus(std::make_unique<TTransportadoraStatus>(1, u"Ativa"_s));
+             THistorico h = Historico();
+             t.Salvar(h);
+             return TSalvo{t.Codigo(), t.Nome()};
+         },
+         u"SELECT cdTransportadora AS Chave, nmTransportadora AS Marca FROM tbTransportadora"_s, true, true},
+        {"motoristas", [](Saidas& s) { s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
+                                                  u"nmTransportadora, cdTransportadoraStatus) VALUES "
+                                                  u"(1, 'TRANSPORTES ALFA', 1)"_s); },
+         [](int w, int i) {
+             TMotorista m;
+             m.setNome(Marca(u"MOTORISTA"_s, w, i));
+             m.setStatus(std::make_unique<TMotoristaStatus>(1, u"Ativo"_s));
+             m.setTransportadora(TTransportadora::PegarTransportadora(1));
+             THistorico h = Historico();
+             m.Salvar(TDataPacket({{u"Telefone"_s, ftString, 15}, {u"Observacao"_s, ftString, 255}}), h);
+             return TSalvo{m.Codigo(), m.Nome()};
+         },
+         u"SELECT cdMotorista AS Chave, nmMotorista AS Marca FROM tbTransportadoraMotorista"_s, true, true},
+        {"caminhoes", [](Saidas& s) { s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
+                                                 u"nmTransportadora, cdTransportadoraStatus) VALUES "
+                                                 u"(1, 'TRANSPORTES ALFA', 1)"_s); },
+         [](int w, int i) {
+             TCaminhao c;
+             c.setNome(Marca(u"CAMINHAO"_s, w, i));
+             c.setPlaca(u"W%1-%2"_s.arg(w, 2, 10, QLatin1Char('0')).arg(i, 4, 10, QLatin1Char('0')));
+             c.setAltura(2);
+             c.setLargura(2);
+             c.setComprimento(5);
+             c.setAproveitamento(100);
+             c.setCapacidade(5000);
+             c.setStatus(std::make_unique<TCaminhaoStatus>(1, u"Ativo"_s));
+             c.setTransportadora(TTransportadora::PegarTransportadora(1));
+             THistorico h = Historico();
+             c.Salvar(h);
+             return TSalvo{c.Codigo(), c.Nome()};
+         },
+         u"SELECT cdCaminhao AS Chave, nmCaminhao AS Marca FROM tbTransportadoraCaminhao"_s, true, true},
+        {"rotas", [](Saidas& s) { s.CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800); },
+         [](int w, int i) {
+             TRota r;
+             r.setNome(Marca(u"ROTA"_s, w, i));
+             r.setStatus(std::make_unique<TRotaStatus>(1, QString()));
+             THistorico h = Historico();
+             r.Salvar(3, 0, 0, TDataPacket({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}}), h);
+             return TSalvo{r.Codigo(), r.Nome()};
+         },
+         u"SELECT cdRota AS Chave, nmRota AS Marca FROM tbRota"_s, true, true},
+        {"tipos_caixa", {},
+         [](int w, int i) {
+             TCaixaTipo t;
+             t.setNome(Marca(u"CAIXA"_s, w, i));
+             t.setAltura(10);
+             t.setLargura(20);
+             t.setComprimento(30);
+             t.setAproveitamento(80);
+             t.setPeso(450);
+             t.setCapacidade(25);
+             t.setStatus(std::make_unique<TCaixaTipoStatus>(1, u"Ativo"_s));
+             THistorico h = Historico();
+             t.Salvar(h);
+             return TSalvo{t.Codigo(), t.Nome()};
+         },
+         u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s, true, true},
+        {"motivos_retirada", {},
+         [](int w, int i) {
+             TCaixaMotivoRetirada m(0, Marca(u"RETIRADA"_s, w, i));
+             THistorico h = Historico();
+             m.Salvar(h);
+             return TSalvo{m.Codigo(), m.Nome()};
+         },
+         u"SELECT cdCaixaMotivoRetirada AS Chave, nmCaixaMotivoRetirada AS Marca FROM tbCaixaMotivoRetirada"_s,
+         true, true},
+        // Receipt types and reasons take the largest code above 1000 plus one: the system's
+        // own rows below it never count.
+        {"tipos_entrada", {},
+         [](int w, int i) {
+             TEntradaTipo t;
+             t.setNome(Marca(u"ENTRADA"_s, w, i));
+             t.Estoque().setCodigo(1);
+             t.setTipoConferencia(std::make_unique<TEntradaTipoConferencia>(1, QString()));
+             THistorico h = Historico();
+             t.Salvar(h);
+             return TSalvo{t.Codigo(), t.Nome()};
+         },
+         u"SELECT cdEntradaTipo AS Chave, nmEntradaTipo AS Marca FROM tbEntradaTipo WHERE cdEntradaTipo > 1000"_s,
+         true, true},
+        {"motivos_devolucao", {},
+         [](int w, int i) { return Motivo(TDevolucaoMotivo(0, Marca(u"DEVOLUCAO"_s, w, i))); },
+         u"SELECT cdDevolucaoMotivo AS Chave, nmDevolucaoMotivo AS Marca FROM tbDevolucaoMotivo "
+         u"WHERE cdDevolucaoMotivo > 1000"_s,
+         true, true},
+        {"motivos_segregacao", {},
+         [](int w, int i) { return Motivo(TSegregadoMotivo(0, Marca(u"SEGREGADO"_s, w, i))); },
+         u"SELECT cdSegregadoMotivo AS Chave, nmSegregadoMotivo AS Marca FROM tbSegregadoMotivo "
+         u"WHERE cdSegregadoMotivo > 1000"_s,
+         true, true},
+        // Bar codes of product 1, thirteen digits that are no product's code.
+        {"codigos_barras", {},
+         [](int w, int i) {
+             TProdutoEAN e;
+             e.setCodigoProduto(1);
+             e.setEAN(u"789%1"_s.arg(Ordem(w, i), 10, 10, QLatin1Char('0')));
+             e.setPrincipal(false);
+             e.setQuantidade(1);
+             e.Salvar();
+             return TSalvo{e.Codigo(), e.EAN()};
+         },
+         u"SELECT cdEAN AS Chave, nmEAN AS Marca FROM tbProdutoEAN"_s},
+        {"lotes", {},
+         [](int w, int i) {
+             TLote l;
+             l.setCodigoProduto(2);
+             l.setLote(Marca(u"L"_s, w, i));
+             l.setDataFabricacao(QDate(2024, 6, 1).startOfDay());
+             l.setDataVencimento(QDate(2034, 6, 1).startOfDay());
+             l.Salvar();
+             return TSalvo{l.Codigo(), l.Lote()};
+         },
+         u"SELECT CdLote AS Chave, NmLote AS Marca FROM tbLote"_s},
+        // The audit row of an exception names the product, not the exception.
+        {"excecoes_erro", {},
+         [](int w, int i) {
+             TErroExcecao e;
+             e.setDataInicial(QDate(2026, 3, 1).startOfDay());
+             e.setDataFinal(QDate(2026, 3, 2).startOfDay());
+             e.setMotivo(Marca(u"EXCECAO"_s, w, i));
+             THistorico h = Historico();
+             e.Salvar(1, h);
+             return TSalvo{e.Codigo(), e.Motivo()};
+         },
+         u"SELECT cdErroExcecao AS Chave, Motivo AS Marca FROM tbErroExcecao"_s, true, false},
+        // Error rows: one volume of its own for each save, so that none is a repeat.
+        {"erros_conferencia",
+         [](Saidas& s) {
+             s.Saida(800, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+             for (int n = 0; n < Estacoes * Vezes; ++n) {
+                 s.Volume(PrimeiroVolumeComErro + n, 800, n + 1, 5);
+                 s.VolumeProduto(PrimeiroVolumeComErro + n, 1, 5, 5);
+             }
+         },
+         [](int w, int i) {
+             const qint64 volume = PrimeiroVolumeComErro + Ordem(w, i);
+             TSaidaVolumeErro::RegistrarErroConferencia(volume, 1, 2);
+             return TSalvo{0, QString::number(volume)};
+         },
+         u"SELECT cdErroConferencia AS Chave, cdVolume AS Marca FROM tbSaidaVolumeErroConferencia"_s},
+        {"erros_separacao",
+         [](Saidas& s) {
+             s.Saida(800, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+             for (int n = 0; n < Estacoes * Vezes; ++n) {
+                 s.Volume(PrimeiroVolumeComErro + n, 800, n + 1, 5);
+                 s.VolumeProduto(PrimeiroVolumeComErro + n, 1, 5, 5);
+             }
+         },
+         [](int w, int i) {
+             const qint64 volume = PrimeiroVolumeComErro + Ordem(w, i);
+             TSaidaVolumeErro::RegistrarErroSeparacao(volume, 1, 1);
+             return TSalvo{0, QString::number(volume)};
+         },
+         u"SELECT cdErroSeparacao AS Chave, cdVolume AS Marca FROM tbSaidaVolumeErroSeparacao"_s},
+        // Every workstation adds volumes to the same order: the volume's key over all volumes
+        // and its number within the order are both "largest + 1".
+        {"volumes",
+         [](Saidas& s) {
+             s.Saida(SaidaDosVolumes, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+             s.Volume(90000, SaidaDosVolumes, 1, 1);
+         },
+         [](int, int) {
+             const auto v = TSaidaVolume::CriarVolume(SaidaDosVolumes, 0);
+             return TSalvo{v->Codigo(), QString::number(v->Numero())};
+         },
+         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 900"_s, false, false,
+         u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
+         u"HAVING COUNT(*) > 1) d"_s},
+        // A load of route 4 with one order of its own in expedition.
+        {"cargas",
+         [](Saidas& s) {
+             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, "
+                        u"cdTransportadoraStatus) VALUES (1, 'TRANSPORTES ALFA', 1)"_s);
+             s.Executar(u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, cdMotoristaStatus, "
+                        u"cdTransportadora) VALUES (1, 'JOAO', 1, 1)"_s);
+             s.Executar(u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, "
+                        u"Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) "
+                        u"VALUES (1, 'TRUCK 1', 'ABC-1234', 200, 200, 500, 20000000, 90, 5000000, 1, 1)"_s);
+             for (int n = 0; n < Estacoes * Vezes; ++n) {
+                 const qint64 saida = PrimeiraSaidaDeCarga + n;
+                 s.Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
+                         QString(u"NF"_s + QString::number(saida)));
+                 s.SaidaProduto(saida, 1, 12, 12);
+                 s.Volume(saida * 10, saida, 1, 7);
+                 s.VolumeProduto(saida * 10, 1, 12, 12, 12);
+             }
+         },
+         [](int w, int i) {
+             const qint64 saida = PrimeiraSaidaDeCarga + Ordem(w, i);
+             TCarga c;
+             c.setDataInicial(QDate(2024, 3, 1).startOfDay());
+             c.setDataFinal(QDate(2024, 3, 31).startOfDay());
+             TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
+             pedidos.AppendRow({1, saida});
+             THistorico h = Historico();
+             c.Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {2}),
+                      Direitos(u"cdCliente"_s, {15}), pedidos, h);
+             return TSalvo{c.Codigo(), QString::number(saida)};
+         },
+         u"SELECT c.cdCarga AS Chave, s.cdSaida AS Marca FROM tbCarga c JOIN tbSaida s ON s.cdCarga = c.cdCarga"_s,
+         true, true},
+    };
+    return entidades;
+}
+
+const TEntidade* Entidade(const QString& nome)
+{
+    for (const TEntidade& e : Entidades())
+        if (QString::fromLatin1(e.Nome) == nome)
+            return &e;
+    return nullptr;
+}
+
+// In a worker of the plain allocation: holds the writer after it read its table until every
+// workstation has read it too (a file per workstation and key in the program folder), so that
+// all of them insert what they read before any other inserted.
+void EsperarOsOutros(const QString& pasta, int rodada, int indice)
+{
+    const QString prefixo = u"lido-%1-"_s.arg(rodada);
+    QFile marca(pasta + prefixo + QString::number(indice));
+    if (!marca.open(QIODevice::WriteOnly))
+        throw Exception(u"Não foi possível criar "_s + marca.fileName());
+    marca.close();
+    const QDir dir(pasta);
+    const QDeadlineTimer prazo(30000);
+    while (dir.entryList({prefixo + u'*'}, QDir::Files).size() < Estacoes && !prazo.hasExpired())
+        QThread::msleep(2);
+}
+
+// Arguments: program folder, entity, plain allocation (1) or not (0), worker index. Writes
+// "chave<TAB>key<TAB>mark" for each save that returned and "falha<TAB>message" for each that
+// raised.
+const bool ChavesRegistrado = RegistrarTrabalho(u"chaves"_s, [](const QStringList& a) {
+    TdmPrincipal principal(a.at(0));
+    if (!principal.Conectado())
+        throw Exception(principal.ErroConexao());
+    std::vector<std::shared_ptr<void>> modulos;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos.push_back(criar());
+    const TEntidade* entidade = Entidade(a.at(1));
+    if (!entidade)
+        throw Exception(u"Entidade desconhecida: "_s + a.at(1));
+    const int indice = a.at(3).toInt();
+    int rodada = 0;
+    if (a.at(2) == u"1"_s)
+        TFalhaInjetada::DefinirModoSimples(
+            [&](const QString&) { EsperarOsOutros(a.at(0), rodada++, indice); });
+    AguardarLargada();
+    for (int i = 0; i < Vezes; ++i) {
+        try {
+            const TSalvo s = entidade->Salvar(indice, i);
+            std::cerr << "chave\t" << s.Chave << '\t' << s.Marca.toStdString() << std::endl;
+        } catch (const Exception& e) {
+            std::cerr << "falha\t" << e.Message().simplified().toStdString() << std::endl;
+        }
+    }
+    TFalhaInjetada::DefinirModoSimples({});
+    return 0;
+});
+
+struct TRodada
+{
+    QList<TSalvo> Salvos;
+    QStringList Falhas;
+};
+
+class BancoDeChaves : public BancoSaidas
+{
+protected:
+    // Starts the workers of the entity and gathers what they wrote; a worker that did not end
+    // normally fails the test.
+    TRodada Rodar(const TEntidade& e, bool simples)
+    {
+        if (e.Preparar)
+            e.Preparar(*S);
+        const auto r = RodarTrabalhadores(u"chaves"_s, Estacoes, {Pasta(), QString::fromLatin1(e.Nome),
+                                                                 simples ? u"1"_s : u"0"_s});
+        TRodada rodada;
+        for (qsizetype w = 0; w < r.size(); ++w) {
+            EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+            for (const QString& linha : r[w].Erro.split(u'\n')) {
+                const QStringList campos = linha.split(u'\t');
+                if (campos.at(0) == u"chave"_s && campos.size() == 3)
+                    rodada.Salvos.append({campos.at(1).toLongLong(), campos.at(2)});
+                else if (campos.at(0) == u"falha"_s)
+                    rodada.Falhas.append(linha);
+            }
+        }
+        return rodada;
+    }
+
+    // Every returned save is in its table exactly once, under the key it was given, and no
+    // two rows of the table share a key.
+    void ConferirTabela(const TEntidade& e, const QList<TSalvo>& salvos)
+    {
+        TQuery q(Conexao(), e.Listagem);
+        const TDataPacket linhas = q.Listar();
+        QHash<QString, QList<qint64>> chavesDaMarca;
+        QSet<qint64> chaves;
+        for (int i = 0; i < linhas.RecordCount(); ++i) {
+            const qint64 chave = linhas.Value(i, u"Chave"_s).toLongLong();
+            EXPECT_FALSE(chaves.contains(chave)) << "chave repetida " << chave;
+            chaves.insert(chave);
+            chavesDaMarca[linhas.Value(i, u"Marca"_s).toString()].append(chave);
+        }
+        QSet<qint64> devolvidas;
+        for (const TSalvo& s : salvos) {
+            const QList<qint64> achadas = chavesDaMarca.value(s.Marca);
+            EXPECT_EQ(achadas.size(), 1) << s.Marca.toStdString();
+            if (s.Chave != 0) {
+                EXPECT_FALSE(devolvidas.contains(s.Chave)) << "chave devolvida duas vezes " << s.Chave;
+                devolvidas.insert(s.Chave);
+                if (achadas.size() == 1) {
+                    EXPECT_EQ(achadas.first(), s.Chave) << s.Marca.toStdString();
+                }
+            }
+            if (e.AuditoriaPelaChave && s.Chave != 0) {
+                EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico WHERE cdRegistro = :pChave"_s)
+                              .Valor({s.Chave})
+                              .toInt(),
+                          1)
+                    << s.Marca.toStdString();
+            }
+        }
+        if (e.Auditoria) {
+            EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico"_s).Valor().toInt(), salvos.size());
+        }
+        if (!e.Duplicados.isEmpty()) {
+            EXPECT_EQ(TQuery(Conexao(), e.Duplicados).Valor().toInt(), 0);
+        }
+    }
+};
+
+class Chaves : public BancoDeChaves, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(Chaves, SixteenWorkstationsSavingAtOnceEachGetAKeyOfTheirOwn)
+{
+    const TEntidade* e = Entidade(QString::fromLatin1(GetParam()));
+    ASSERT_NE(e, nullptr);
+    const TRodada r = Rodar(*e, false);
+    EXPECT_TRUE(r.Falhas.isEmpty()) << r.Falhas.join(u'\n').toStdString();
+    EXPECT_EQ(r.Salvos.size(), Estacoes * Vezes);
+    ConferirTabela(*e, r.Salvos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entidades, Chaves, ::testing::ValuesIn([] {
+                             std::vector<const char*> nomes;
+                             for (const TEntidade& e : Entidades())
+                                 nomes.push_back(e.Nome);
+                             return nomes;
+                         }()),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Without the key protocol, writers that read the same largest key insert the same key: all
+// but one of each round fail (the primary key refuses the others), so saves are lost. What
+// was saved is still whole.
+class ChavesSemProtocolo : public BancoDeChaves
+{
+};
+
+TEST_F(ChavesSemProtocolo, PlainAllocationLosesSaves)
+{
+    const TEntidade* e = Entidade(u"transportadoras"_s);
+    ASSERT_NE(e, nullptr);
+    const TRodada r = Rodar(*e, true);
+    // One writer of each round wins; the others are refused at their insert.
+    EXPECT_EQ(r.Salvos.size(), Vezes) << r.Falhas.join(u'\n').toStdString();
+    EXPECT_EQ(r.Salvos.size() + r.Falhas.size(), Estacoes * Vezes);
+    ConferirTabela(*e, r.Salvos);
+}
+
+} // namespace
