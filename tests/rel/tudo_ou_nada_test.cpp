@@ -40,6 +40,7 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTDevolucaoMotivo.h"
+#include "stock/uTEntrada.h"
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTEntradaTipoConferencia.h"
 #include "stock/uTEstoqueCrossDocking.h"
@@ -219,33 +220,45 @@ const std::vector<TCaso>& Casos()
     static const std::vector<TCaso> casos = [] {
         std::vector<TCaso> c;
         // ------------------------------------------------ users, profiles, parameters
-        c.push_back({"NewUser", {},
-                     [] {
-                         TUsuario u;
-                         u.setNome(u"Novo Usuário"_s);
-                         u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
-                         u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
-                         THistorico h = H(2);
-                         u.Salvar(Direitos(u"cdModulo"_s, {2}), Direitos(u"cdFuncao"_s, {44, 64}), h);
-                     },
-                     1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = 'Novo Usuário'"_s), 1); }});
-        c.push_back({"ChangedUserWithExtras", {},
-                     [] {
-                         const auto u = TUsuario::PegarUsuario(3);
-                         u->setNome(u"Maria O. Lima"_s);
-                         THistorico h = H(2);
-                         u->Salvar(Direitos(u"cdModulo"_s, {3}, {2}), Direitos(u"cdFuncao"_s, {3}, {44, 64}), h);
-                     },
-                     1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuarioFuncao WHERE cdUsuario = 3"_s), 1); }});
-        c.push_back({"UserDelete", [] { Executar(u"INSERT INTO tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) VALUES (9, 2, 'SEM USO', 'x', 1)"_s); },
-                     [] {
-                         THistorico h = H(2);
-                         TUsuario::Excluir(9, h);
-                     },
-                     1, [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 9"_s), 0); }});
-        c.push_back({"NewProfile", {},
+        c.push_back(
+            {"NewUser",
+             {},
+             [] {
+                 TUsuario u;
+                 u.setNome(u"Novo Usuário"_s);
+                 u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
+                 u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
+                 THistorico h = H(2);
+                 u.Salvar(Direitos(u"cdModulo"_s, {2}), Direitos(u"cdFuncao"_s, {44, 64}), h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = 'Novo Usuário'"_s), 1);
+             }});
+        c.push_back(
+            {"ChangedUserWithExtras",
+             {},
+             [] {
+                 const auto u = TUsuario::PegarUsuario(3);
+                 u->setNome(u"Maria O. Lima"_s);
+                 THistorico h = H(2);
+                 u->Salvar(Direitos(u"cdModulo"_s, {3}, {2}), Direitos(u"cdFuncao"_s, {3}, {44, 64}), h);
+             },
+             1,
+             [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuarioFuncao WHERE cdUsuario = 3"_s), 1); }});
+        c.push_back(
+            {"UserDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) VALUES (9, 2, 'SEM USO', 'x', 1)"_s);
+             },
+             [] {
+                 THistorico h = H(2);
+                 TUsuario::Excluir(9, h);
+             },
+             1, [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 9"_s), 0); }});
+        c.push_back({"NewProfile",
+                     {},
                      [] {
                          TUsuarioPerfil p(0, u"Conferente"_s);
                          p.setModulos(TUsuarioPerfil::ListarModulos(2));
@@ -254,8 +267,13 @@ const std::vector<TCaso>& Casos()
                          p.Salvar(h);
                      },
                      1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE nmPerfil = 'Conferente'"_s), 1); }});
-        c.push_back({"ChangedProfile", {},
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE nmPerfil = 'Conferente'"_s),
+                             1);
+                     }});
+        c.push_back({"ChangedProfile",
+                     {},
                      [] {
                          const auto p = TUsuarioPerfil::PegarPerfil(2);
                          p->setNome(u"Operador Noturno"_s);
@@ -266,8 +284,10 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(1);
                          p->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"Parameters", {},
+                     1,
+                     {}});
+        c.push_back({"Parameters",
+                     {},
                      [] {
                          TDataPacket p = TParametro::AtualizarParametros();
                          TParametro::DefinirValor(p, u"entValidadeMinimaPadrao"_s, u"12"_s);
@@ -276,44 +296,87 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(3);
                          TParametro::SalvarParametros(p, h);
                      },
-                     -1, {}});
+                     -1,
+                     {}});
+        c.push_back({"EmailRecipients",
+                     [] {
+                         TDataPacket inicial = TParametro::ListarDestinatarios();
+                         inicial.AppendRow({QVariant(), u"a@zafo.com.br"_s});
+                         inicial.AppendRow({QVariant(), u"b@zafo.com.br"_s});
+                         TParametro::SalvarDestinatarios(inicial);
+                     },
+                     [] {
+                         TDataPacket lista = TParametro::ListarDestinatarios();
+                         lista.RemoveRow(0);
+                         lista.AppendRow({QVariant(), u"c@zafo.com.br"_s});
+                         TParametro::SalvarDestinatarios(lista);
+                     },
+                     -1,
+                     {}});
+        c.push_back({"PasswordChange", {}, [] { TUsuario::AlterarSenha(3, u"nova123"_s); }, -1, {}});
         // ------------------------------------------------ addresses
-        c.push_back({"AddressChange", {},
+        c.push_back({"AddressChange",
+                     {},
                      [] {
                          auto e = TEndereco::PegarEndereco(Endereco(u"010100006"_s));
                          e->setVolume(4321);
                          THistorico h = H(63);
                          e->Salvar(h);
                      },
-                     1, [] { EXPECT_EQ(Inteiro(u"SELECT Volume FROM TbEndereco WHERE NmEndereco = '010100006'"_s), 4321); }});
-        c.push_back({"NewAddress", {},
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT Volume FROM TbEndereco WHERE NmEndereco = '010100006'"_s),
+                                   4321);
+                     }});
+        c.push_back({"NewAddress",
+                     {},
                      [] {
                          TEndereco e(0, u"040100001"_s, 5000, false);
                          e.Setor().setCodigo(2);
                          THistorico h = H(63);
                          e.Salvar(h);
                      },
-                     1, [] { EXPECT_GT(Endereco(u"040100001"_s), 0); }});
-        c.push_back({"AddressBlock", {},
+                     1,
+                     [] { EXPECT_GT(Endereco(u"040100001"_s), 0); }});
+        c.push_back({"AddressBlock",
+                     {},
                      [] {
                          THistorico h = H(63);
                          TEndereco::BlockAddress(Endereco(u"010100006"_s), h);
                      },
-                     1, {}});
-        c.push_back({"AddressDelete", {},
+                     1,
+                     {}});
+        c.push_back({"AddressDelete",
+                     {},
                      [] {
                          THistorico h = H(63);
                          TEndereco::Excluir(Endereco(u"030103001"_s), h);
                      },
-                     1, [] { EXPECT_EQ(Endereco(u"030103001"_s), 0); }});
-        c.push_back({"AddressSectorMove", {}, [] { TEndereco::UpdateSetor(u"010100006"_s, 3); }, -1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT CdEnderecoSetor FROM TbEndereco WHERE NmEndereco = '010100006'"_s), 3); }});
-        c.push_back({"AddressCreationOne", {}, [] { TEndereco::SalvarCreateEnd(u"040100002"_s, 3, 2); }, -1,
+                     1,
+                     [] { EXPECT_EQ(Endereco(u"030103001"_s), 0); }});
+        c.push_back(
+            {"AddressSectorMove",
+             {},
+             [] { TEndereco::UpdateSetor(u"010100006"_s, 3); },
+             -1,
+             [] {
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT CdEnderecoSetor FROM TbEndereco WHERE NmEndereco = '010100006'"_s), 3);
+             }});
+        c.push_back({"AddressCreationOne",
+                     {},
+                     [] { TEndereco::SalvarCreateEnd(u"040100002"_s, 3, 2); },
+                     -1,
                      [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
-        c.push_back({"AddressCreationList", {},
-                     [] { TEndereco::SalvarCreateEnd({{u"040100001"_s, 1200}, {u"040100002"_s, 0}}, 3, 2); }, -1,
+        c.push_back({"AddressCreationList",
+                     {},
+                     [] {
+                         TEndereco::SalvarCreateEnd({{u"040100001"_s, 1200}, {u"040100002"_s, 0}}, 3, 2);
+                     },
+                     -1,
                      [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
-        c.push_back({"AddressRange", {},
+        c.push_back({"AddressRange",
+                     {},
                      [] {
                          TEndereco modelo(0, {}, 5000, false);
                          modelo.setRua(std::make_unique<TEnderecoRua>(3, u"RUA 03"_s));
@@ -321,17 +384,21 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(63);
                          modelo.SalvarFaixa(u"040101001"_s, u"040101003"_s, h);
                      },
-                     3, [] { EXPECT_GT(Endereco(u"040101003"_s), 0); }});
+                     3,
+                     [] { EXPECT_GT(Endereco(u"040101003"_s), 0); }});
         // ------------------------------------------------ sectors, types, streets
-        c.push_back({"SectorChange", {},
+        c.push_back({"SectorChange",
+                     {},
                      [] {
                          auto s = TEnderecoSetor::PegarSetor(3);
                          s->setNome(u"PERFUMARIA E HIGIENE"_s);
                          THistorico h = H(5);
                          s->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"NewSector", {},
+                     1,
+                     {}});
+        c.push_back({"NewSector",
+                     {},
                      [] {
                          auto s = TEnderecoSetor::PegarSetor(3);
                          s->setCodigo(0);
@@ -339,23 +406,29 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(5);
                          s->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"SectorDelete",
-                     [] { Executar(u"INSERT INTO Tipo (Cod_Tipo, Descricao, Tipo_Rep) VALUES (9, 'VAZIO', 'N')"_s); },
-                     [] {
-                         THistorico h = H(5);
-                         TEnderecoSetor::Excluir(9, h);
-                     },
-                     1, {}});
-        c.push_back({"AddressTypeChange", {},
+                     1,
+                     {}});
+        c.push_back(
+            {"SectorDelete",
+             [] { Executar(u"INSERT INTO Tipo (Cod_Tipo, Descricao, Tipo_Rep) VALUES (9, 'VAZIO', 'N')"_s); },
+             [] {
+                 THistorico h = H(5);
+                 TEnderecoSetor::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"AddressTypeChange",
+                     {},
                      [] {
                          auto t = TEnderecoTipo::PegarEnderecoTipo(2);
                          t->setNome(u"Palete"_s);
                          THistorico h = H(4);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"NewAddressType", {},
+                     1,
+                     {}});
+        c.push_back({"NewAddressType",
+                     {},
                      [] {
                          auto t = TEnderecoTipo::PegarEnderecoTipo(2);
                          t->setCodigo(0);
@@ -363,55 +436,75 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(4);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"AddressTypeDelete",
-                     [] { Executar(u"INSERT INTO TbEnderecoTipo (CdEnderecoTipo, NmEnderecoTipo, VolumePadrao, Mascara) VALUES (7, 'SEM USO', 1000, '99.99.99.999;0;_')"_s); },
-                     [] {
-                         THistorico h = H(4);
-                         TEnderecoTipo::Excluir(7, h);
-                     },
-                     1, {}});
-        c.push_back({"NewStreet", {},
+                     1,
+                     {}});
+        c.push_back(
+            {"AddressTypeDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO TbEnderecoTipo (CdEnderecoTipo, NmEnderecoTipo, VolumePadrao, Mascara) VALUES (7, 'SEM USO', 1000, '99.99.99.999;0;_')"_s);
+             },
+             [] {
+                 THistorico h = H(4);
+                 TEnderecoTipo::Excluir(7, h);
+             },
+             1,
+             {}});
+        c.push_back({"NewStreet",
+                     {},
                      [] {
                          TRuaPicking r(0, u"RUA NOVA"_s);
                          THistorico h = H(6);
                          r.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"StreetChange", {},
+                     1,
+                     {}});
+        c.push_back({"StreetChange",
+                     {},
                      [] {
                          auto r = TRuaPicking::PegarRuaPicking(3);
                          r->setDescricao(u"RUA 03 - PULMÃO ALTO"_s);
                          THistorico h = H(6);
                          r->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"StreetDelete",
-                     [] { Executar(u"INSERT INTO TbEnderecoRua (CdEnderecoRua, NmEnderecoRua) VALUES (8, 'RUA 08')"_s); },
-                     [] {
-                         THistorico h = H(6);
-                         TRuaPicking::Excluir(8, h);
-                     },
-                     1, {}});
-        c.push_back({"StreetRangeLink", {},
-                     [] {
-                         const QStringList r = TRuaPicking::ListarEnderecoAVincular(u"10100001"_s, u"10100003"_s, u"3"_s, true);
-                         if (r != QStringList{u"Ok"_s})
-                             throw Exception(r.join(u' '));
-                     },
-                     -1,
-                     [] {
-                         EXPECT_EQ(Inteiro(u"SELECT CdEnderecoRua FROM TbEndereco WHERE NmEndereco = '010100002'"_s), 3);
-                         EXPECT_EQ(Inteiro(u"SELECT Rua FROM Endereco WHERE localizacao = '010100002'"_s), 3);
-                     }});
-        c.push_back({"StreetPrefixMap", {},
-                     [] {
-                         TRuaPicking::SalvarEstacoes({{u"0101"_s, u"0012"_s}, {u"0301"_s, u"3"_s}}, {u"0201"_s});
-                     },
-                     -1, {}});
+                     1,
+                     {}});
+        c.push_back(
+            {"StreetDelete",
+             [] {
+                 Executar(u"INSERT INTO TbEnderecoRua (CdEnderecoRua, NmEnderecoRua) VALUES (8, 'RUA 08')"_s);
+             },
+             [] {
+                 THistorico h = H(6);
+                 TRuaPicking::Excluir(8, h);
+             },
+             1,
+             {}});
+        c.push_back(
+            {"StreetRangeLink",
+             {},
+             [] {
+                 const QStringList r =
+                     TRuaPicking::ListarEnderecoAVincular(u"10100001"_s, u"10100003"_s, u"3"_s, true);
+                 if (r != QStringList{u"Ok"_s})
+                     throw Exception(r.join(u' '));
+             },
+             -1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT CdEnderecoRua FROM TbEndereco WHERE NmEndereco = '010100002'"_s),
+                           3);
+                 EXPECT_EQ(Inteiro(u"SELECT Rua FROM Endereco WHERE localizacao = '010100002'"_s), 3);
+             }});
+        c.push_back(
+            {"StreetPrefixMap",
+             {},
+             [] {
+                 TRuaPicking::SalvarEstacoes({{u"0101"_s, u"0012"_s}, {u"0301"_s, u"3"_s}}, {u"0201"_s});
+             },
+             -1,
+             {}});
         // ------------------------------------------------ products, bar codes, lots
-        c.push_back({"ProductSaveLinkingPicking",
-                     [] {},
+        c.push_back({"ProductSaveLinkingPicking", [] {},
                      [] {
                          auto p = TProduto::PegarProduto(u"100009"_s);
                          p->setEstoqueMaximo(48);
@@ -420,30 +513,46 @@ const std::vector<TCaso>& Casos()
                          p->Salvar(h);
                      },
                      1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100009"_s), Endereco(u"010100006"_s)); }});
-        c.push_back({"ProductPickingUnlink", {}, [] { TProduto::DesvincularPicking(100004); }, -1,
-                     [] { EXPECT_TRUE(Valor(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100004"_s).isNull()); }});
-        c.push_back({"PickingUnlinkOfAnalysis", {},
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100009"_s),
+                                   Endereco(u"010100006"_s));
+                     }});
+        c.push_back({"ProductPickingUnlink",
+                     {},
+                     [] { TProduto::DesvincularPicking(100004); },
+                     -1,
+                     [] {
+                         EXPECT_TRUE(
+                             Valor(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100004"_s).isNull());
+                     }});
+        c.push_back({"PickingUnlinkOfAnalysis",
+                     {},
                      [] {
                          THistorico h = H(86);
                          TEndereco::DesvincularPickings({100004, 100010}, 1, h);
                      },
-                     2, {}});
-        c.push_back({"NewMainBarCode", {},
-                     [] {
-                         TProdutoEAN e;
-                         e.setCodigoProduto(100001);
-                         e.setEAN(u"7896004700991"_s);
-                         e.setPrincipal(true);
-                         e.setQuantidade(1);
-                         e.Salvar();
-                     },
-                     -1,
-                     [] {
-                         EXPECT_EQ(Valor(u"SELECT nmEAN FROM tbProdutoEAN WHERE cdProduto = 100001 AND Principal = 1"_s).toString(),
-                                   u"7896004700991"_s);
-                     }});
-        c.push_back({"BarCodeChange", {},
+                     2,
+                     {}});
+        c.push_back(
+            {"NewMainBarCode",
+             {},
+             [] {
+                 TProdutoEAN e;
+                 e.setCodigoProduto(100001);
+                 e.setEAN(u"7896004700991"_s);
+                 e.setPrincipal(true);
+                 e.setQuantidade(1);
+                 e.Salvar();
+             },
+             -1,
+             [] {
+                 EXPECT_EQ(
+                     Valor(u"SELECT nmEAN FROM tbProdutoEAN WHERE cdProduto = 100001 AND Principal = 1"_s)
+                         .toString(),
+                     u"7896004700991"_s);
+             }});
+        c.push_back({"BarCodeChange",
+                     {},
                      [] {
                          TProdutoEAN e;
                          e.setCodigo(2);
@@ -453,9 +562,11 @@ const std::vector<TCaso>& Casos()
                          e.setQuantidade(50);
                          e.Salvar();
                      },
-                     -1, {}});
+                     -1,
+                     {}});
         c.push_back({"BarCodeDelete", {}, [] { TProdutoEAN::Excluir(2); }, -1, {}});
-        c.push_back({"LotRename", {},
+        c.push_back({"LotRename",
+                     {},
                      [] {
                          auto lote = TLote::PegarLote(2);
                          lote->setLoteAntigo(lote->Lote());
@@ -463,8 +574,10 @@ const std::vector<TCaso>& Casos()
                          lote->setUsuario(u"Maria Oliveira"_s);
                          lote->Alterar();
                      },
-                     -1, {}});
-        c.push_back({"NewLot", {},
+                     -1,
+                     {}});
+        c.push_back({"NewLot",
+                     {},
                      [] {
                          TLote lote;
                          lote.setCodigoProduto(100002);
@@ -473,44 +586,68 @@ const std::vector<TCaso>& Casos()
                          lote.setDataVencimento(QDate(2034, 6, 1).startOfDay());
                          lote.Salvar();
                      },
-                     -1, {}});
+                     -1,
+                     {}});
+        c.push_back({"LotCorrection",
+                     {},
+                     [] {
+                         TLote::SalvarCorrecao({u"UPDATE tbLote SET nmLote = 'DP2301A' WHERE CdLote = 1;"_s,
+                                                u"UPDATE tbLote SET nmLote = 'DP2302A' WHERE CdLote = 2;"_s});
+                     },
+                     -1,
+                     {}});
+        c.back().MensagemPropria = true;
         // ------------------------------------------------ clients and suppliers
-        c.push_back({"ClientRoute", {},
+        c.push_back({"ClientRoute",
+                     {},
                      [] {
                          auto cliente = TCliente::PegarCliente(7);
                          cliente->setRota(TRota::PegarRota(2));
                          THistorico h = H(71);
                          cliente->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"SupplierShelfLifeCascade", {},
+                     1,
+                     {}});
+        c.push_back({"SupplierShelfLifeCascade",
+                     {},
                      [] {
                          auto f = TFornecedor::PegarFornecedor(1);
                          f->setValidadeMinima(9);
                          THistorico h = H(8);
                          f->Salvar(h);
                      },
-                     -1, {}});
+                     -1,
+                     {}});
         // ------------------------------------------------ segregated stock
-        c.push_back({"SegregationFromAnAddress", {},
-                     [] { TEstoqueSegregado::SalvarMovimentacao(0, Endereco(u"010100001"_s), 1001, 1, 4, u"JOAO"_s); },
-                     -1, {}});
-        c.push_back({"SegregatedWriteOff", [] { TEstoqueSegregado::Salvar(14, 1001, 0); },
+        c.push_back({"SegregationFromAnAddress",
+                     {},
+                     [] {
+                         TEstoqueSegregado::SalvarMovimentacao(0, Endereco(u"010100001"_s), 1001, 1, 4,
+                                                               u"JOAO"_s);
+                     },
+                     -1,
+                     {}});
+        c.push_back({"SegregatedWriteOff",
+                     [] { TEstoqueSegregado::Salvar(14, 1001, 0); },
                      [] {
                          if (!TEstoqueSegregado::PostBaixa(1001, 100002, u"PC1201"_s, 2, u"NF1"_s, u"JOAO"_s))
                              throw Exception(u"baixa recusada"_s);
                      },
-                     -1, {}});
+                     -1,
+                     {}});
         // ------------------------------------------------ transport
-        c.push_back({"CarrierChange", {},
+        c.push_back({"CarrierChange",
+                     {},
                      [] {
                          auto t = TTransportadora::PegarTransportadora(2);
                          t->setNome(u"RÁPIDO SUL"_s);
                          THistorico h = H(18);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"NewCarrier", {},
+                     1,
+                     {}});
+        c.push_back({"NewCarrier",
+                     {},
                      [] {
                          auto t = TTransportadora::PegarTransportadora(2);
                          t->setCodigo(0);
@@ -518,23 +655,32 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(18);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"CarrierDelete",
-                     [] { Executar(u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, cdTransportadoraStatus) VALUES (9, 'SEM USO', 1)"_s); },
-                     [] {
-                         THistorico h = H(18);
-                         TTransportadora::Excluir(9, h);
-                     },
-                     1, {}});
-        c.push_back({"DriverWithTelephones", {},
+                     1,
+                     {}});
+        c.push_back(
+            {"CarrierDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, cdTransportadoraStatus) VALUES (9, 'SEM USO', 1)"_s);
+             },
+             [] {
+                 THistorico h = H(18);
+                 TTransportadora::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"DriverWithTelephones",
+                     {},
                      [] {
                          auto m = TMotorista::PegarMotorista(1);
                          m->setNome(u"JOÃO DA SILVA FILHO"_s);
                          THistorico h = H(19);
                          m->Salvar(TelefonesDoMotorista(), h);
                      },
-                     1, {}});
-        c.push_back({"NewDriver", {},
+                     1,
+                     {}});
+        c.push_back({"NewDriver",
+                     {},
                      [] {
                          auto m = TMotorista::PegarMotorista(2);
                          m->setCodigo(0);
@@ -543,23 +689,32 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(19);
                          m->Salvar(TelefonesDoMotorista(), h);
                      },
-                     1, {}});
-        c.push_back({"DriverDelete",
-                     [] { Executar(u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, CPF, cdMotoristaStatus, cdTransportadora) VALUES (9, 'SEM USO', '000.000.000-00', 1, 1)"_s); },
-                     [] {
-                         THistorico h = H(19);
-                         TMotorista::Excluir(9, h);
-                     },
-                     1, {}});
-        c.push_back({"TruckChange", {},
+                     1,
+                     {}});
+        c.push_back(
+            {"DriverDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, CPF, cdMotoristaStatus, cdTransportadora) VALUES (9, 'SEM USO', '000.000.000-00', 1, 1)"_s);
+             },
+             [] {
+                 THistorico h = H(19);
+                 TMotorista::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"TruckChange",
+                     {},
                      [] {
                          auto t = TCaminhao::PegarCaminhao(2);
                          t->setNome(u"IVECO DAILY"_s);
                          THistorico h = H(20);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"NewTruck", {},
+                     1,
+                     {}});
+        c.push_back({"NewTruck",
+                     {},
                      [] {
                          auto t = TCaminhao::PegarCaminhao(2);
                          t->setCodigo(0);
@@ -568,23 +723,32 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(20);
                          t->Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"TruckDelete",
-                     [] { Executar(u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) VALUES (9, 'SEM USO', 'AAA-0000', 1, 1, 1, 1, 100, 1, 1, 1)"_s); },
-                     [] {
-                         THistorico h = H(20);
-                         TCaminhao::Excluir(9, h);
-                     },
-                     1, {}});
-        c.push_back({"RouteWithClients", {},
+                     1,
+                     {}});
+        c.push_back(
+            {"TruckDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) VALUES (9, 'SEM USO', 'AAA-0000', 1, 1, 1, 1, 100, 1, 1, 1)"_s);
+             },
+             [] {
+                 THistorico h = H(20);
+                 TCaminhao::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"RouteWithClients",
+                     {},
                      [] {
                          auto r = TRota::PegarRota(2);
                          r->setNome(u"ROTA ZONA SUL 2"_s);
                          THistorico h = H(28);
                          r->Salvar(1, 2, 2, ClientesDaRota({{6, 1}, {5, 2}, {4, 3}, {7, 4}}), h);
                      },
-                     1, [] { EXPECT_EQ(Inteiro(u"SELECT cdRota FROM tbCliente WHERE cdCliente = 7"_s), 2); }});
-        c.push_back({"NewRoute", {},
+                     1,
+                     [] { EXPECT_EQ(Inteiro(u"SELECT cdRota FROM tbCliente WHERE cdCliente = 7"_s), 2); }});
+        c.push_back({"NewRoute",
+                     {},
                      [] {
                          TRota r;
                          r.setNome(u"ROTA NOVA"_s);
@@ -592,15 +756,19 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(28);
                          r.Salvar(1, 1, 1, ClientesDaRota({{7, 1}, {8, 2}}), h);
                      },
-                     1, {}});
-        c.push_back({"RouteDelete", {},
+                     1,
+                     {}});
+        c.push_back({"RouteDelete",
+                     {},
                      [] {
                          THistorico h = H(28);
                          TRota::Excluir(3, h);
                      },
-                     1, {}});
+                     1,
+                     {}});
         // ------------------------------------------------ receipt types and reasons
-        c.push_back({"NewReceiptType", {},
+        c.push_back({"NewReceiptType",
+                     {},
                      [] {
                          TEntradaTipo t;
                          t.setNome(u"Bonificação"_s);
@@ -609,41 +777,53 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(10);
                          t.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"ReceiptTypeDelete", {},
+                     1,
+                     {}});
+        c.push_back({"ReceiptTypeDelete",
+                     {},
                      [] {
                          THistorico h = H(10);
                          TEntradaTipo::Excluir(1001, h);
                      },
-                     1, {}});
-        c.push_back({"NewSegregationReason", {},
+                     1,
+                     {}});
+        c.push_back({"NewSegregationReason",
+                     {},
                      [] {
                          TSegregadoMotivo m(0, u"NOVO"_s);
                          THistorico h = H(10);
                          m.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"SegregationReasonDelete", {},
+                     1,
+                     {}});
+        c.push_back({"SegregationReasonDelete",
+                     {},
                      [] {
                          THistorico h = H(10);
                          TSegregadoMotivo::Excluir(1002, h);
                      },
-                     1, {}});
-        c.push_back({"NewReturnReason", {},
+                     1,
+                     {}});
+        c.push_back({"NewReturnReason",
+                     {},
                      [] {
                          TDevolucaoMotivo m(0, u"NOVO"_s);
                          THistorico h = H(10);
                          m.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"ReturnReasonDelete", {},
+                     1,
+                     {}});
+        c.push_back({"ReturnReasonDelete",
+                     {},
                      [] {
                          THistorico h = H(10);
                          TDevolucaoMotivo::Excluir(1001, h);
                      },
-                     1, {}});
+                     1,
+                     {}});
         // ------------------------------------------------ picking-error exceptions
-        c.push_back({"NewPickingErrorException", {},
+        c.push_back({"NewPickingErrorException",
+                     {},
                      [] {
                          TErroExcecao e;
                          e.setDataInicial(QDateTime(QDate::currentDate().addDays(1), QTime(15, 20)));
@@ -652,15 +832,19 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(44);
                          e.Salvar(100005, h);
                      },
-                     1, {}});
-        c.push_back({"PickingErrorExceptionDelete", {},
+                     1,
+                     {}});
+        c.push_back({"PickingErrorExceptionDelete",
+                     {},
                      [] {
                          THistorico h = H(44);
                          TErroExcecao::Excluir(1, h);
                      },
-                     1, {}});
+                     1,
+                     {}});
         // ------------------------------------------------ boxes
-        c.push_back({"NewBoxType", {},
+        c.push_back({"NewBoxType",
+                     {},
                      [] {
                          TCaixaTipo tipo;
                          tipo.setNome(u"CAIXA"_s);
@@ -669,64 +853,108 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(23);
                          tipo.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"BoxTypeDelete", {},
+                     1,
+                     {}});
+        c.push_back({"BoxTypeDelete",
+                     {},
                      [] {
                          THistorico h = H(23);
                          TCaixaTipo::Excluir(3, h);
                      },
-                     1, {}});
-        c.push_back({"NewBoxReason", {},
+                     1,
+                     {}});
+        c.push_back({"NewBoxReason",
+                     {},
                      [] {
                          TCaixaMotivoRetirada motivo(0, u"CAIXA SUJA"_s);
                          THistorico h = H(24);
                          motivo.Salvar(h);
                      },
-                     1, {}});
-        c.push_back({"BoxReasonDelete",
-                     [] { Executar(u"INSERT INTO tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) VALUES (9, 'SEM USO')"_s); },
-                     [] {
-                         THistorico h = H(24);
-                         TCaixaMotivoRetirada::Excluir(9, h);
-                     },
-                     1, {}});
+                     1,
+                     {}});
+        c.push_back(
+            {"BoxReasonDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) VALUES (9, 'SEM USO')"_s);
+             },
+             [] {
+                 THistorico h = H(24);
+                 TCaixaMotivoRetirada::Excluir(9, h);
+             },
+             1,
+             {}});
         // ------------------------------------------------ movements and reservations
-        c.push_back({"MovementBetweenAddresses", {},
+        c.push_back({"MovementBetweenAddresses",
+                     {},
                      [] {
-                         Movimento(2, 1, EstoqueTipo::Endereco, Endereco(u"030101001"_s), EstoqueTipo::Endereco,
-                                   Endereco(u"010100001"_s), 20)
+                         Movimento(2, 1, EstoqueTipo::Endereco, Endereco(u"030101001"_s),
+                                   EstoqueTipo::Endereco, Endereco(u"010100001"_s), 20)
                              ->Salvar();
                      },
-                     -1, {}});
-        c.push_back({"MovementIntoTheWaitingArea", {},
-                     [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::Espera, 0, 12)->Salvar(); }, -1, {}});
-        c.push_back({"MovementOutOfTheExpedition", {},
-                     [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); }, -1, {}});
-        c.push_back({"ReservationOfALot", {},
-                     [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); }, -1, {}});
+                     -1,
+                     {}});
+        c.push_back({"MovementIntoTheWaitingArea",
+                     {},
+                     [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::Espera, 0, 12)->Salvar(); },
+                     -1,
+                     {}});
+        c.push_back({"MovementOutOfTheExpedition",
+                     {},
+                     [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); },
+                     -1,
+                     {}});
+        c.push_back({"ReservationOfALot",
+                     {},
+                     [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); },
+                     -1,
+                     {}});
         c.back().MensagemPropria = true;
         c.push_back({"ReservationsOfAVolume", {}, [] { TEstoqueReserva::InserirVolume(4); }, -1, {}});
-        c.push_back({"ReservationsOfACheckedVolume", {}, [] { TEstoqueReserva::InserirVolumeConferido(4); }, -1, {}});
-        c.push_back({"ReservationsToTheExpedition", {}, [] { TEstoqueReserva::MoverVolumeParaExpedicao(4); }, -1, {}});
+        c.push_back(
+            {"ReservationsOfACheckedVolume", {}, [] { TEstoqueReserva::InserirVolumeConferido(4); }, -1, {}});
+        c.push_back({"ReservationsToTheExpedition",
+                     {},
+                     [] { TEstoqueReserva::MoverVolumeParaExpedicao(4); },
+                     -1,
+                     {}});
         c.push_back({"ReservationsOfAVolumeDeleted", {}, [] { TEstoqueReserva::ExcluirVolume(4); }, -1, {}});
-        c.push_back({"ReservationsOfAnOrderDeleted", {}, [] { TEstoqueReserva::ExcluirSaida(700010); }, -1, {}});
-        c.push_back({"ReservationConsumedByPicking", {},
-                     [] { TEstoqueReserva::MoveByPicking(1, 20, Endereco(u"030101001"_s)); }, -1, {}});
+        c.push_back(
+            {"ReservationsOfAnOrderDeleted", {}, [] { TEstoqueReserva::ExcluirSaida(700010); }, -1, {}});
+        c.push_back({"ReservationConsumedByPicking",
+                     {},
+                     [] { TEstoqueReserva::MoveByPicking(1, 20, Endereco(u"030101001"_s)); },
+                     -1,
+                     {}});
         c.push_back({"StockAreaWaiting", {}, [] { TEstoqueEspera::Salvar(7, 4); }, -1, {}});
-        c.push_back({"StockAreaAddress", {}, [] { TEstoqueProducao::Salvar(Endereco(u"010100006"_s), 1, 5); }, -1, {}});
+        c.push_back({"StockAreaAddress",
+                     {},
+                     [] { TEstoqueProducao::Salvar(Endereco(u"010100006"_s), 1, 5); },
+                     -1,
+                     {}});
         c.push_back({"StockAreaCrossDocking", {}, [] { TEstoqueCrossDocking::Salvar(3, -8); }, -1, {}});
         c.push_back({"StockAreaSegregated", {}, [] { TEstoqueSegregado::Salvar(14, 1001, 3); }, -1, {}});
         c.push_back({"StockAreaExpedition", {}, [] { TEstoqueExpedicao::Salvar(3, -4); }, -1, {}});
         // ------------------------------------------------ volumes
-        c.push_back({"VolumeCreation", {}, [] { TSaidaVolume::CriarVolume(700005, 2); }, -1,
-                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = 700005"_s), 1); }});
-        c.push_back({"VolumeLotReservation", {}, [] { TSaidaVolume::PegarVolume(u"11"_s)->ReservarLotes(); }, -1, {}});
-        c.push_back({"VolumeStartOfSeparation", {},
+        c.push_back(
+            {"VolumeCreation",
+             {},
+             [] { TSaidaVolume::CriarVolume(700005, 2); },
+             -1,
+             [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = 700005"_s), 1); }});
+        c.push_back({"VolumeLotReservation",
+                     {},
+                     [] { TSaidaVolume::PegarVolume(u"11"_s)->ReservarLotes(); },
+                     -1,
+                     {}});
+        c.push_back({"VolumeStartOfSeparation",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, true, false);
                      },
-                     1, [] { EXPECT_EQ(StatusDoVolume(11), 3); }});
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(11), 3); }});
         for (const int status : {1, 2, 3, 4, 5, 6, 9, 10}) {
             static const char* const nomes[] = {"",
                                                 "VolumeStatusProcessed",
@@ -739,35 +967,49 @@ const std::vector<TCaso>& Casos()
                                                 "",
                                                 "VolumeStatusInStore",
                                                 "VolumeStatusDelivered"};
-            c.push_back({nomes[status], {}, [status] { AlterarVolume(4, status); }, 1,
+            c.push_back({nomes[status],
+                         {},
+                         [status] { AlterarVolume(4, status); },
+                         1,
                          [status] { EXPECT_EQ(StatusDoVolume(4), status); }});
         }
-        c.push_back({"VolumeLoading", {},
+        c.push_back({"VolumeLoading",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaidaVolume::PegarVolume(u"9"_s)->RegistrarCarregamento(h);
                      },
-                     1, [] { EXPECT_EQ(StatusDoVolume(9), 8); }});
-        c.push_back({"VolumeTransit", {},
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(9), 8); }});
+        c.push_back({"VolumeTransit",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEmTransito(h);
                      },
-                     1, [] { EXPECT_EQ(StatusDoVolume(7210031), 9); }, TPassoPosterior{{}, 1, true}});
-        c.push_back({"VolumeDelivery", {},
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), 9); },
+                     TPassoPosterior{{}, 1, true}});
+        c.push_back({"VolumeDelivery",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEntrega(h);
                      },
-                     1, [] { EXPECT_EQ(StatusDoVolume(7210031), 10); }});
-        c.push_back({"VolumeCancellation", {},
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), 10); }});
+        c.push_back({"VolumeCancellation",
+                     {},
                      [] {
                          auto v = TSaidaVolume::PegarVolume(u"12"_s);
                          THistorico h = H(30);
                          v->RegistrarCancelamento(h, true);
                      },
-                     -1, [] { EXPECT_EQ(StatusDoVolume(12), 11); }, TPassoPosterior{ErroDeIntegracao}});
-        c.push_back({"VolumeCancellationFromTheExpedition", {},
+                     -1,
+                     [] { EXPECT_EQ(StatusDoVolume(12), 11); },
+                     TPassoPosterior{ErroDeIntegracao}});
+        c.push_back({"VolumeCancellationFromTheExpedition",
+                     {},
                      [] {
                          // Its order is in expedition, so handed back already: the cancellation
                          // of a load's volume, without the check and the hand-back.
@@ -775,8 +1017,10 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          v->RegistrarCancelamento(h, false);
                      },
-                     -1, [] { EXPECT_EQ(StatusDoVolume(10), 11); }});
-        c.push_back({"VolumeExpedition", {},
+                     -1,
+                     [] { EXPECT_EQ(StatusDoVolume(10), 11); }});
+        c.push_back({"VolumeExpedition",
+                     {},
                      [] {
                          auto v = TSaidaVolume::PegarVolume(u"5"_s);
                          THistorico h = H(30);
@@ -788,100 +1032,136 @@ const std::vector<TCaso>& Casos()
                          EXPECT_EQ(Historicos(30, 5), 1);
                      },
                      TPassoPosterior{[](const QString& erro) {
-                         return ErroDeIntegracao(erro) || erro.startsWith(u"Erro: Histórico do volume."_s);
-                     },
+                                         return ErroDeIntegracao(erro) ||
+                                                erro.startsWith(u"Erro: Histórico do volume."_s);
+                                     },
                                      2, true}});
         // ------------------------------------------------ orders
-        c.push_back({"OrderCancel", {},
+        c.push_back({"OrderCancel",
+                     {},
                      [] {
                          auto s = TSaida::PegarSaida(700010);
                          THistorico h = H(30);
                          s->Cancelar(h);
                      },
-                     -1, [] { EXPECT_EQ(StatusDaSaida(700010), 6); }, TPassoPosterior{[](const QString& erro) {
-                         return erro.contains(u"cancelada com sucesso."_s) && ErroDeIntegracao(erro);
-                     },
+                     -1,
+                     [] { EXPECT_EQ(StatusDaSaida(700010), 6); },
+                     TPassoPosterior{[](const QString& erro) {
+                                         return erro.contains(u"cancelada com sucesso."_s) &&
+                                                ErroDeIntegracao(erro);
+                                     },
                                      1, true}});
-        c.push_back({"OrderDelete", {},
+        c.push_back({"OrderDelete",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaida::Excluir(700005, h);
                      },
-                     1, {}});
+                     1,
+                     {}});
+        c.push_back({"OrderOfRestockingDelete", {}, [] { TSaida::ExcluirRessuprimento(700005); }, -1, {}});
         c.push_back({"OrderVolumesDelete", {}, [] { TSaida::PegarSaida(700004)->ExcluirVolumes(); }, -1, {}});
-        c.push_back({"OrderProcessing",
-                     [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume IN (11, 12)"_s); },
-                     [] {
-                         THistorico h = H(30);
-                         TSaida::PegarSaida(700010)->RegistrarProcessamento(h);
-                     },
-                     2, {}});
-        c.push_back({"OrderExpedition", {},
+        c.push_back(
+            {"OrderProcessing",
+             [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume IN (11, 12)"_s); },
+             [] {
+                 THistorico h = H(30);
+                 TSaida::PegarSaida(700010)->RegistrarProcessamento(h);
+             },
+             2,
+             {}});
+        c.push_back({"OrderExpedition",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700010)->RegistrarEmExpedicao(h);
                      },
-                     2, [] { EXPECT_EQ(StatusDoVolume(12), 7); }});
-        c.push_back({"OrderLoading", {},
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(12), 7); }});
+        c.push_back({"OrderLoading",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700003)->RegistrarCarregamento(h);
                      },
-                     2, [] { EXPECT_EQ(StatusDoVolume(5), 8); }});
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(5), 8); }});
         c.push_back({"OrderTransit", SegundoVolumeDaSaida700003,
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700003)->RegistrarEmTransito(h);
                      },
                      2, [] { EXPECT_EQ(StatusDoVolume(5), 9); }, TPassoPosterior{{}, 1, true}});
-        c.push_back({"OrderDelivery", {},
+        c.push_back({"OrderDelivery",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700003)->RegistrarEntrega(h);
                      },
-                     2, [] { EXPECT_EQ(StatusDoVolume(5), 10); }});
-        c.push_back({"OrderProductsExit", {},
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(5), 10); }});
+        c.push_back({"OrderProductsExit",
+                     {},
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700001)->RegistrarSaidaDosProdutos(h);
                      },
-                     -1, {}});
+                     -1,
+                     {}});
         // ------------------------------------------------ loads
-        c.push_back({"NewLoad", {},
+        c.push_back({"NewLoad",
+                     {},
                      [] {
                          THistorico h = H(29);
                          TCarga carga;
                          carga.setDataInicial(QDate::currentDate().addDays(-1).startOfDay());
                          carga.setDataFinal(QDate::currentDate().addDays(1).startOfDay());
-                         carga.Salvar(31, 31, 31, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {2}),
+                         carga.Salvar(31, 31, 31, Direitos(u"cdSaidaTipo"_s, {1}),
+                                      Direitos(u"cdEnderecoSetor"_s, {2}),
                                       Direitos(u"cdCliente"_s, {3101, 3103}), Pedidos({731001, 731003}), h);
                      },
-                     1, [] { EXPECT_GT(Inteiro(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = 731003"_s), 0); }});
-        c.push_back({"LoadDelete", {},
+                     1,
+                     [] { EXPECT_GT(Inteiro(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = 731003"_s), 0); }});
+        c.push_back({"LoadDelete",
+                     {},
                      [] {
                          THistorico h = H(29);
                          TCarga::Excluir(21, h);
                      },
-                     1, [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = 21"_s), 0); }});
-        c.push_back({"LoadStatus", {},
+                     1,
+                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = 21"_s), 0); }});
+        c.push_back({"LoadStatus",
+                     {},
                      [] {
                          auto carga = TCarga::PegarCarga(22);
                          THistorico h = H(29);
                          carga->AlterarStatus(6, h);
                      },
-                     -1, {}});
-        c.push_back({"LoadStatusWithItsOrders", {},
+                     -1,
+                     {}});
+        c.push_back({"LoadStatusWithItsOrders",
+                     {},
                      [] {
                          auto carga = TCarga::PegarCarga(31);
                          THistorico h = H(29);
                          carga->AlterarStatusSaidas(8, h);
                      },
-                     2, [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
         // ------------------------------------------------ boxes
         c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, -1, {}});
         c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900002); }, -1, {}});
         c.push_back({"BoxWithdrawal", {}, [] { TCaixa::RetirarCaixa(1, 900002); }, -1, {}});
         c.push_back({"BoxReturn", {}, [] { TCaixa::RegistrarRetorno(900006); }, -1, {}});
+        c.push_back({"BoxInStore", {}, [] { TCaixa::RegistrarEmLoja(900002); }, -1, {}});
+        // ------------------------------------------------ receipts
+        c.push_back({"ReceiptPrintStatus",
+                     {},
+                     [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarImpressaoStatus(1); },
+                     -1,
+                     {}});
+        c.push_back(
+            {"ReceiptType", {}, [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarTipoEntrada(1001); }, -1, {}});
         return c;
     }();
     return casos;
@@ -889,7 +1169,8 @@ const std::vector<TCaso>& Casos()
 
 // ---------------------------------------------------------------- the proof
 
-class TudoOuNada : public BancoComModulos, public ::testing::WithParamInterface<std::tuple<std::size_t, TTipo>>
+class TudoOuNada : public BancoComModulos,
+                   public ::testing::WithParamInterface<std::tuple<std::size_t, TTipo>>
 {
 protected:
     void SetUp() override
@@ -973,7 +1254,8 @@ protected:
                 continue;
             // The first step stays: the failure must be the second step's, and said so.
             EXPECT_TRUE(caso.Posterior->Reconhecer && caso.Posterior->Reconhecer(erro))
-                << "statement " << k << " failed (" << erro.toStdString() << ") and part of the operation was kept";
+                << "statement " << k << " failed (" << erro.toStdString()
+                << ") and part of the operation was kept";
             if (caso.Conferir)
                 caso.Conferir();
             if (HasFailure())

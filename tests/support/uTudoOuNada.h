@@ -18,6 +18,9 @@
 //
 // The write is given as a function that does the whole write from the start, so that
 // each run begins from the same state; it must raise an Exception when a statement fails.
+// The options (TOpcoesTudoOuNada) add checks: the audit rows of the successful run, no
+// transaction left open on the server and the next operation on the connection working
+// after each failed run, and a failure that comes back for a write that tries again.
 #pragma once
 
 #include "frame/core/uException.h"
