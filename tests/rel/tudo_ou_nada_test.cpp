@@ -1206,7 +1206,8 @@ protected:
     // The loop of the operations with a second step after the commit (see the top).
     void ProvarComPassoPosterior(const TCaso& caso, TTipo tipo)
     {
-        QString antes = FotografiaDoBanco(Conexao());
+        const QStringList tabelas = TabelasDoBanco(Conexao());
+        QString antes = FotografiaDoBanco(Conexao(), tabelas);
         int historicos = ContarHistoricos(Conexao());
         for (int k = 1; k <= 500; ++k) {
             TFalhaInjetada::Armar(k, tipo, caso.Posterior->Vezes);
@@ -1237,7 +1238,7 @@ protected:
                 if (HasFailure())
                     return;
                 Recomecar();
-                antes = FotografiaDoBanco(Conexao());
+                antes = FotografiaDoBanco(Conexao(), tabelas);
                 historicos = ContarHistoricos(Conexao());
                 continue;
             }
@@ -1250,7 +1251,7 @@ protected:
             }
             const QString proxima = ProximaOperacao(Conexao());
             EXPECT_TRUE(proxima.isEmpty()) << "statement " << k << ": " << proxima.toStdString();
-            if (FotografiaDoBanco(Conexao()) == antes)
+            if (FotografiaDoBanco(Conexao(), tabelas) == antes)
                 continue;
             // The first step stays: the failure must be the second step's, and said so.
             EXPECT_TRUE(caso.Posterior->Reconhecer && caso.Posterior->Reconhecer(erro))
@@ -1261,7 +1262,7 @@ protected:
             if (HasFailure())
                 return;
             Recomecar();
-            antes = FotografiaDoBanco(Conexao());
+            antes = FotografiaDoBanco(Conexao(), tabelas);
             historicos = ContarHistoricos(Conexao());
         }
         ADD_FAILURE() << "the operation made more than 500 statements";

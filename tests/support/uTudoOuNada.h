@@ -38,9 +38,8 @@
 
 namespace wmstest {
 
-// Every row of every table of the database, as text, in an order that does not depend on
-// how the rows are stored.
-inline QString FotografiaDoBanco(TConexao conexao)
+// The tables of the database, by name.
+inline QStringList TabelasDoBanco(TConexao conexao)
 {
     TQuery tabelas(conexao,
                    conexao.Backend() == TBackend::SQLite
@@ -53,8 +52,15 @@ inline QString FotografiaDoBanco(TConexao conexao)
     for (tabelas.Open(); !tabelas.Eof(); tabelas.Next())
         nomes.append(tabelas.Field(0).toString());
     tabelas.Close();
+    return nomes;
+}
+
+// Every row of the given tables, as text, in an order that does not depend on how the rows
+// are stored.
+inline QString FotografiaDoBanco(TConexao conexao, const QStringList& nomes)
+{
     QString foto;
-    for (const QString& nome : std::as_const(nomes)) {
+    for (const QString& nome : nomes) {
         TQuery linhas(conexao, QStringLiteral("SELECT * FROM ") + nome);
         QStringList texto;
         for (linhas.Open(); !linhas.Eof(); linhas.Next()) {
@@ -70,6 +76,12 @@ inline QString FotografiaDoBanco(TConexao conexao)
         foto += QStringLiteral("== ") + nome + u'\n' + texto.join(u'\n') + u'\n';
     }
     return foto;
+}
+
+// Every row of every table of the database.
+inline QString FotografiaDoBanco(TConexao conexao)
+{
+    return FotografiaDoBanco(conexao, TabelasDoBanco(conexao));
 }
 
 // Rows of the audit table (tbHistorico).
@@ -140,7 +152,9 @@ struct TOpcoesTudoOuNada
 inline int ProvarTudoOuNada(TConexao conexao, TFalhaInjetada::TTipo tipo,
                             const std::function<void()>& escrever, const TOpcoesTudoOuNada& opcoes)
 {
-    const QString antes = FotografiaDoBanco(conexao);
+    // The writes create no table: the list is read once.
+    const QStringList tabelas = TabelasDoBanco(conexao);
+    const QString antes = FotografiaDoBanco(conexao, tabelas);
     const int historicos = opcoes.Historicos >= 0 ? ContarHistoricos(conexao) : 0;
     // A bound, far above any write of the system, so that a write that never ends its
     // statements cannot hang the test.
@@ -159,7 +173,7 @@ inline int ProvarTudoOuNada(TConexao conexao, TFalhaInjetada::TTipo tipo,
         TFalhaInjetada::Desarmar();
         if (!disparou) {
             EXPECT_FALSE(falhou) << "the write fails on its own: " << erro.toStdString();
-            EXPECT_NE(FotografiaDoBanco(conexao), antes) << "the write changed nothing";
+            EXPECT_NE(FotografiaDoBanco(conexao, tabelas), antes) << "the write changed nothing";
             if (opcoes.Historicos >= 0) {
                 EXPECT_EQ(ContarHistoricos(conexao) - historicos, opcoes.Historicos)
                     << "audit rows written by the write";
@@ -175,7 +189,7 @@ inline int ProvarTudoOuNada(TConexao conexao, TFalhaInjetada::TTipo tipo,
                 << "statement " << k << ": " << erro.toStdString();
         }
         EXPECT_FALSE(conexao.InTransaction()) << "statement " << k << ": a transaction was left open";
-        const QString depois = FotografiaDoBanco(conexao);
+        const QString depois = FotografiaDoBanco(conexao, tabelas);
         EXPECT_EQ(depois, antes) << "statement " << k << " failed (" << erro.toStdString()
                                  << ") and part of the write was kept";
         if (opcoes.ConferirConexao) {
