@@ -144,7 +144,8 @@ struct TCaso
     std::function<void()> Preparar;
     // The operation, from the start each time.
     std::function<void()> Operacao;
-    // Audit rows the operation writes; below 0, not counted.
+    // Audit rows (tbHistorico) the operation writes, 0 for the writes that keep none; below 0,
+    // not counted.
     int Historicos = -1;
     // The operation's effects, after its successful run.
     std::function<void()> Conferir;
@@ -296,7 +297,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(3);
                          TParametro::SalvarParametros(p, h);
                      },
-                     -1,
+                     3,
                      {}});
         c.push_back({"EmailRecipients",
                      [] {
@@ -311,9 +312,9 @@ const std::vector<TCaso>& Casos()
                          lista.AppendRow({QVariant(), u"c@zafo.com.br"_s});
                          TParametro::SalvarDestinatarios(lista);
                      },
-                     -1,
+                     0,
                      {}});
-        c.push_back({"PasswordChange", {}, [] { TUsuario::AlterarSenha(3, u"nova123"_s); }, -1, {}});
+        c.push_back({"PasswordChange", {}, [] { TUsuario::AlterarSenha(3, u"nova123"_s); }, 0, {}});
         // ------------------------------------------------ addresses
         c.push_back({"AddressChange",
                      {},
@@ -358,7 +359,7 @@ const std::vector<TCaso>& Casos()
             {"AddressSectorMove",
              {},
              [] { TEndereco::UpdateSetor(u"010100006"_s, 3); },
-             -1,
+             0,
              [] {
                  EXPECT_EQ(
                      Inteiro(u"SELECT CdEnderecoSetor FROM TbEndereco WHERE NmEndereco = '010100006'"_s), 3);
@@ -366,14 +367,14 @@ const std::vector<TCaso>& Casos()
         c.push_back({"AddressCreationOne",
                      {},
                      [] { TEndereco::SalvarCreateEnd(u"040100002"_s, 3, 2); },
-                     -1,
+                     0,
                      [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
         c.push_back({"AddressCreationList",
                      {},
                      [] {
                          TEndereco::SalvarCreateEnd({{u"040100001"_s, 1200}, {u"040100002"_s, 0}}, 3, 2);
                      },
-                     -1,
+                     0,
                      [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
         c.push_back({"AddressRange",
                      {},
@@ -489,7 +490,7 @@ const std::vector<TCaso>& Casos()
                  if (r != QStringList{u"Ok"_s})
                      throw Exception(r.join(u' '));
              },
-             -1,
+             0,
              [] {
                  EXPECT_EQ(Inteiro(u"SELECT CdEnderecoRua FROM TbEndereco WHERE NmEndereco = '010100002'"_s),
                            3);
@@ -501,7 +502,7 @@ const std::vector<TCaso>& Casos()
              [] {
                  TRuaPicking::SalvarEstacoes({{u"0101"_s, u"0012"_s}, {u"0301"_s, u"3"_s}}, {u"0201"_s});
              },
-             -1,
+             0,
              {}});
         // ------------------------------------------------ products, bar codes, lots
         c.push_back({"ProductSaveLinkingPicking", [] {},
@@ -520,7 +521,7 @@ const std::vector<TCaso>& Casos()
         c.push_back({"ProductPickingUnlink",
                      {},
                      [] { TProduto::DesvincularPicking(100004); },
-                     -1,
+                     0,
                      [] {
                          EXPECT_TRUE(
                              Valor(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100004"_s).isNull());
@@ -544,7 +545,7 @@ const std::vector<TCaso>& Casos()
                  e.setQuantidade(1);
                  e.Salvar();
              },
-             -1,
+             0,
              [] {
                  EXPECT_EQ(
                      Valor(u"SELECT nmEAN FROM tbProdutoEAN WHERE cdProduto = 100001 AND Principal = 1"_s)
@@ -562,9 +563,9 @@ const std::vector<TCaso>& Casos()
                          e.setQuantidade(50);
                          e.Salvar();
                      },
-                     -1,
+                     0,
                      {}});
-        c.push_back({"BarCodeDelete", {}, [] { TProdutoEAN::Excluir(2); }, -1, {}});
+        c.push_back({"BarCodeDelete", {}, [] { TProdutoEAN::Excluir(2); }, 0, {}});
         c.push_back({"LotRename",
                      {},
                      [] {
@@ -574,7 +575,7 @@ const std::vector<TCaso>& Casos()
                          lote->setUsuario(u"Maria Oliveira"_s);
                          lote->Alterar();
                      },
-                     -1,
+                     0,
                      {}});
         c.push_back({"NewLot",
                      {},
@@ -586,7 +587,7 @@ const std::vector<TCaso>& Casos()
                          lote.setDataVencimento(QDate(2034, 6, 1).startOfDay());
                          lote.Salvar();
                      },
-                     -1,
+                     0,
                      {}});
         c.push_back({"LotCorrection",
                      {},
@@ -594,7 +595,7 @@ const std::vector<TCaso>& Casos()
                          TLote::SalvarCorrecao({u"UPDATE tbLote SET nmLote = 'DP2301A' WHERE CdLote = 1;"_s,
                                                 u"UPDATE tbLote SET nmLote = 'DP2302A' WHERE CdLote = 2;"_s});
                      },
-                     -1,
+                     0,
                      {}});
         c.back().MensagemPropria = true;
         // ------------------------------------------------ clients and suppliers
@@ -616,7 +617,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(8);
                          f->Salvar(h);
                      },
-                     -1,
+                     1,
                      {}});
         // ------------------------------------------------ segregated stock
         c.push_back({"SegregationFromAnAddress",
@@ -625,7 +626,7 @@ const std::vector<TCaso>& Casos()
                          TEstoqueSegregado::SalvarMovimentacao(0, Endereco(u"010100001"_s), 1001, 1, 4,
                                                                u"JOAO"_s);
                      },
-                     -1,
+                     0,
                      {}});
         c.push_back({"SegregatedWriteOff",
                      [] { TEstoqueSegregado::Salvar(14, 1001, 0); },
@@ -633,7 +634,7 @@ const std::vector<TCaso>& Casos()
                          if (!TEstoqueSegregado::PostBaixa(1001, 100002, u"PC1201"_s, 2, u"NF1"_s, u"JOAO"_s))
                              throw Exception(u"baixa recusada"_s);
                      },
-                     -1,
+                     0,
                      {}});
         // ------------------------------------------------ transport
         c.push_back({"CarrierChange",
@@ -892,61 +893,55 @@ const std::vector<TCaso>& Casos()
                                    EstoqueTipo::Endereco, Endereco(u"010100001"_s), 20)
                              ->Salvar();
                      },
-                     -1,
+                     0,
                      {}});
         c.push_back({"MovementIntoTheWaitingArea",
                      {},
                      [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::Espera, 0, 12)->Salvar(); },
-                     -1,
+                     0,
                      {}});
         c.push_back({"MovementOutOfTheExpedition",
                      {},
                      [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); },
-                     -1,
+                     0,
                      {}});
         c.push_back({"ReservationOfALot",
                      {},
                      [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); },
-                     -1,
+                     0,
                      {}});
         c.back().MensagemPropria = true;
-        c.push_back({"ReservationsOfAVolume", {}, [] { TEstoqueReserva::InserirVolume(4); }, -1, {}});
+        c.push_back({"ReservationsOfAVolume", {}, [] { TEstoqueReserva::InserirVolume(4); }, 0, {}});
         c.push_back(
-            {"ReservationsOfACheckedVolume", {}, [] { TEstoqueReserva::InserirVolumeConferido(4); }, -1, {}});
-        c.push_back({"ReservationsToTheExpedition",
-                     {},
-                     [] { TEstoqueReserva::MoverVolumeParaExpedicao(4); },
-                     -1,
-                     {}});
-        c.push_back({"ReservationsOfAVolumeDeleted", {}, [] { TEstoqueReserva::ExcluirVolume(4); }, -1, {}});
+            {"ReservationsOfACheckedVolume", {}, [] { TEstoqueReserva::InserirVolumeConferido(4); }, 0, {}});
         c.push_back(
-            {"ReservationsOfAnOrderDeleted", {}, [] { TEstoqueReserva::ExcluirSaida(700010); }, -1, {}});
+            {"ReservationsToTheExpedition", {}, [] { TEstoqueReserva::MoverVolumeParaExpedicao(4); }, 0, {}});
+        c.push_back({"ReservationsOfAVolumeDeleted", {}, [] { TEstoqueReserva::ExcluirVolume(4); }, 0, {}});
+        c.push_back(
+            {"ReservationsOfAnOrderDeleted", {}, [] { TEstoqueReserva::ExcluirSaida(700010); }, 0, {}});
         c.push_back({"ReservationConsumedByPicking",
                      {},
                      [] { TEstoqueReserva::MoveByPicking(1, 20, Endereco(u"030101001"_s)); },
-                     -1,
+                     0,
                      {}});
-        c.push_back({"StockAreaWaiting", {}, [] { TEstoqueEspera::Salvar(7, 4); }, -1, {}});
+        c.push_back({"StockAreaWaiting", {}, [] { TEstoqueEspera::Salvar(7, 4); }, 0, {}});
         c.push_back({"StockAreaAddress",
                      {},
                      [] { TEstoqueProducao::Salvar(Endereco(u"010100006"_s), 1, 5); },
-                     -1,
+                     0,
                      {}});
-        c.push_back({"StockAreaCrossDocking", {}, [] { TEstoqueCrossDocking::Salvar(3, -8); }, -1, {}});
-        c.push_back({"StockAreaSegregated", {}, [] { TEstoqueSegregado::Salvar(14, 1001, 3); }, -1, {}});
-        c.push_back({"StockAreaExpedition", {}, [] { TEstoqueExpedicao::Salvar(3, -4); }, -1, {}});
+        c.push_back({"StockAreaCrossDocking", {}, [] { TEstoqueCrossDocking::Salvar(3, -8); }, 0, {}});
+        c.push_back({"StockAreaSegregated", {}, [] { TEstoqueSegregado::Salvar(14, 1001, 3); }, 0, {}});
+        c.push_back({"StockAreaExpedition", {}, [] { TEstoqueExpedicao::Salvar(3, -4); }, 0, {}});
         // ------------------------------------------------ volumes
         c.push_back(
             {"VolumeCreation",
              {},
              [] { TSaidaVolume::CriarVolume(700005, 2); },
-             -1,
+             0,
              [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = 700005"_s), 1); }});
-        c.push_back({"VolumeLotReservation",
-                     {},
-                     [] { TSaidaVolume::PegarVolume(u"11"_s)->ReservarLotes(); },
-                     -1,
-                     {}});
+        c.push_back(
+            {"VolumeLotReservation", {}, [] { TSaidaVolume::PegarVolume(u"11"_s)->ReservarLotes(); }, 0, {}});
         c.push_back({"VolumeStartOfSeparation",
                      {},
                      [] {
@@ -1005,7 +1000,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          v->RegistrarCancelamento(h, true);
                      },
-                     -1,
+                     1,
                      [] { EXPECT_EQ(StatusDoVolume(12), 11); },
                      TPassoPosterior{ErroDeIntegracao}});
         c.push_back({"VolumeCancellationFromTheExpedition",
@@ -1017,7 +1012,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          v->RegistrarCancelamento(h, false);
                      },
-                     -1,
+                     1,
                      [] { EXPECT_EQ(StatusDoVolume(10), 11); }});
         c.push_back({"VolumeExpedition",
                      {},
@@ -1026,7 +1021,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          v->RegistrarEmExpedicao(h);
                      },
-                     -1,
+                     1,
                      [] {
                          EXPECT_EQ(StatusDoVolume(5), 7);
                          EXPECT_EQ(Historicos(30, 5), 1);
@@ -1044,7 +1039,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          s->Cancelar(h);
                      },
-                     -1,
+                     2,
                      [] { EXPECT_EQ(StatusDaSaida(700010), 6); },
                      TPassoPosterior{[](const QString& erro) {
                                          return erro.contains(u"cancelada com sucesso."_s) &&
@@ -1059,8 +1054,8 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      {}});
-        c.push_back({"OrderOfRestockingDelete", {}, [] { TSaida::ExcluirRessuprimento(700005); }, -1, {}});
-        c.push_back({"OrderVolumesDelete", {}, [] { TSaida::PegarSaida(700004)->ExcluirVolumes(); }, -1, {}});
+        c.push_back({"OrderOfRestockingDelete", {}, [] { TSaida::ExcluirRessuprimento(700005); }, 0, {}});
+        c.push_back({"OrderVolumesDelete", {}, [] { TSaida::PegarSaida(700004)->ExcluirVolumes(); }, 0, {}});
         c.push_back(
             {"OrderProcessing",
              [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume IN (11, 12)"_s); },
@@ -1106,7 +1101,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(30);
                          TSaida::PegarSaida(700001)->RegistrarSaidaDosProdutos(h);
                      },
-                     -1,
+                     0,
                      {}});
         // ------------------------------------------------ loads
         c.push_back({"NewLoad",
@@ -1137,7 +1132,7 @@ const std::vector<TCaso>& Casos()
                          THistorico h = H(29);
                          carga->AlterarStatus(6, h);
                      },
-                     -1,
+                     1,
                      {}});
         c.push_back({"LoadStatusWithItsOrders",
                      {},
@@ -1149,19 +1144,19 @@ const std::vector<TCaso>& Casos()
                      2,
                      [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
         // ------------------------------------------------ boxes
-        c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, -1, {}});
-        c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900002); }, -1, {}});
-        c.push_back({"BoxWithdrawal", {}, [] { TCaixa::RetirarCaixa(1, 900002); }, -1, {}});
-        c.push_back({"BoxReturn", {}, [] { TCaixa::RegistrarRetorno(900006); }, -1, {}});
-        c.push_back({"BoxInStore", {}, [] { TCaixa::RegistrarEmLoja(900002); }, -1, {}});
+        c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, 0, {}});
+        c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900002); }, 0, {}});
+        c.push_back({"BoxWithdrawal", {}, [] { TCaixa::RetirarCaixa(1, 900002); }, 0, {}});
+        c.push_back({"BoxReturn", {}, [] { TCaixa::RegistrarRetorno(900006); }, 0, {}});
+        c.push_back({"BoxInStore", {}, [] { TCaixa::RegistrarEmLoja(900002); }, 0, {}});
         // ------------------------------------------------ receipts
         c.push_back({"ReceiptPrintStatus",
                      {},
                      [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarImpressaoStatus(1); },
-                     -1,
+                     0,
                      {}});
         c.push_back(
-            {"ReceiptType", {}, [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarTipoEntrada(1001); }, -1, {}});
+            {"ReceiptType", {}, [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarTipoEntrada(1001); }, 0, {}});
         return c;
     }();
     return casos;
