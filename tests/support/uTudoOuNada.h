@@ -29,6 +29,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ inline QStringList TabelasDoBanco(TConexao conexao)
 inline QString FotografiaDoBanco(TConexao conexao, const QStringList& nomes)
 {
     QString foto;
+    if (conexao.Backend() == TBackend::PostgreSQL && !nomes.isEmpty()) {
+        // One statement for the whole picture (a round trip per table would make the loop
+        // below slow on a server): each row as the server writes a record in text, which
+        // tells a NULL from an empty text.
+        QStringList partes;
+        for (const QString& nome : nomes)
+            partes.append(QStringLiteral("SELECT '%1' AS tabela, t::text AS linha FROM %1 t").arg(nome));
+        TQuery todas(conexao, partes.join(QStringLiteral(" UNION ALL ")));
+        QHash<QString, QStringList> linhas;
+        for (todas.Open(); !todas.Eof(); todas.Next())
+            linhas[todas.Field(0).toString()].append(todas.Field(1).toString());
+        todas.Close();
+        for (const QString& nome : nomes) {
+            QStringList texto = linhas.value(nome);
+            std::sort(texto.begin(), texto.end());
+            foto += QStringLiteral("== ") + nome + u'\n' + texto.join(u'\n') + u'\n';
+        }
+        return foto;
+    }
     for (const QString& nome : nomes) {
         TQuery linhas(conexao, QStringLiteral("SELECT * FROM ") + nome);
         QStringList texto;
