@@ -250,7 +250,14 @@ void TSaida::Cancelar(THistorico& pHistorico)
                 {FCodigo, e.Message()});
         LogExceptionFmt(u"Erro ao cancelar Saída %d: %s"_s, {FCodigo, e.Message()});
     }
-    AtualizarStatus();
+    // The cancellation and the hand-back are done: the status was recomputed inside the
+    // transaction, so a failure of this last reading is logged and does not turn the done
+    // cancellation into a reported failure.
+    try {
+        AtualizarStatus();
+    } catch (const Exception& e) {
+        LogError(e.Message());
+    }
 }
 
 void TSaida::ExcluirVolumes()
@@ -270,6 +277,8 @@ void TSaida::ExcluirVolumes()
 void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
 {
     LogFmt(u"Registrando expedição para Saída %d."_s, {FCodigo});
+    // Every volume or none: inside the caller's transaction, or one of its own.
+    TTransacao transacao(modulo().Conexao());
     const TDataPacket volumes = ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
@@ -281,6 +290,7 @@ void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
         volume.setSaida(std::move(saida));
         volume.AlterarStatus(7, pHistorico);
     }
+    transacao.Commit();
     LogFmt(u"Expedição da Saída %d registrada com sucesso."_s, {FCodigo});
 }
 
@@ -455,6 +465,8 @@ TDataPacket TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
 void TSaida::RegistrarProcessamento(THistorico& pHistorico)
 {
     LogFmt(u"Registrando processamento para Saída %d."_s, {FCodigo});
+    // Every volume or none: inside the caller's transaction, or one of its own.
+    TTransacao transacao(modulo().Conexao());
     const TDataPacket volumes = modulo().VolumesProcessados(FCodigo);
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         std::unique_ptr<TSaidaVolume> volume =
@@ -464,6 +476,7 @@ void TSaida::RegistrarProcessamento(THistorico& pHistorico)
         volume->setSaida(std::move(saida));
         volume->RegistrarProcessado(pHistorico);
     }
+    transacao.Commit();
     LogFmt(u"Processamento da Saída %d registrado com sucesso."_s, {FCodigo});
 }
 

@@ -89,8 +89,9 @@ public:
     // inside the caller's transaction when one is open.
     void ExcluirVolumes();
     // Puts every volume of the order that is not cancelled in expedition (7) by the plain
-    // status change, inside the caller's transaction when one is open: no stock movement and
-    // no hand-back to the ERP (the load returning its orders to expedition).
+    // status change, all or none, inside the caller's transaction when one is open, else in
+    // one of its own: no stock movement and no hand-back to the ERP (the load returning its
+    // orders to expedition).
     void RegistrarEmExpedicao(THistorico& pHistorico);
 
     // Per volume: cdVolume, nrVolume, cdCaixaTipo, nmCaixaTipo, cdCaixa, cdVolumeStatus,
@@ -101,8 +102,9 @@ public:
     TDataPacket ListarItens() const;
 
     // Logs "Registrando processamento para Saída <code>.", registers status 1 again on each
-    // volume of the order at status 1 (its audit and history rows), then logs "Processamento
-    // da Saída <code> registrado com sucesso.".
+    // volume of the order at status 1 (its audit and history rows), all volumes or none (the
+    // caller's transaction or one of its own), then logs "Processamento da Saída <code>
+    // registrado com sucesso.".
     void RegistrarProcessamento(THistorico& pHistorico);
 
     // ---- class operations
@@ -205,8 +207,8 @@ public:
     static bool EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor);
     // ---- loading, transit and delivery of the order (uTSaidaExpedicao.cpp)
 
-    // The volume step on every volume of the order that is not cancelled, inside the caller's
-    // transaction when one is open (the load's).
+    // The volume step on every volume of the order that is not cancelled, all or none: inside
+    // the caller's transaction when one is open (the load's), else in one of its own.
     void RegistrarCarregamento(THistorico& pHistorico);
     void RegistrarEntrega(THistorico& pHistorico);
     // In one transaction when none is open: the transit step on every volume not cancelled,
@@ -215,7 +217,7 @@ public:
     void RegistrarEmTransito(THistorico& pHistorico);
     // One exit movement (type 3) per lot of the order's volumes not cancelled whose summed
     // attended units are above 0: from the expedition area ("Expedição") to outside ("Saída
-    // n.: " + code), by the history's user.
+    // n.: " + code), by the history's user; all or none (the caller's transaction or its own).
     void RegistrarSaidaDosProdutos(THistorico& pHistorico);
     // Per order with volumes at 1 to 7: cdRota (0 without route), nmCliente ("DADOS DO
     // CLIENTE OCULTOS" when client data are hidden), cdSaida, dtSaida, qtVolumes (1 to 7),

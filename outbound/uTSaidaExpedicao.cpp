@@ -20,9 +20,11 @@ TdmSaidaExpedicao& modulo()
 }
 
 // Runs the step on every volume of the order that is not cancelled, each volume carrying an
-// order object of the order's code.
+// order object of the order's code: every volume or none, inside the caller's transaction or
+// one of its own.
 void CadaVolume(const TSaida& pSaida, const std::function<void(TSaidaVolume&)>& pPasso)
 {
+    TTransacao transacao(modulo().Conexao());
     const TDataPacket volumes = pSaida.ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
@@ -34,6 +36,7 @@ void CadaVolume(const TSaida& pSaida, const std::function<void(TSaidaVolume&)>& 
         volume.setSaida(std::move(saida));
         pPasso(volume);
     }
+    transacao.Commit();
 }
 } // namespace
 
@@ -68,6 +71,8 @@ void TSaida::RegistrarEmTransito(THistorico& pHistorico)
 
 void TSaida::RegistrarSaidaDosProdutos(THistorico& pHistorico)
 {
+    // Every lot's movement or none: inside the caller's transaction, or one of its own.
+    TTransacao transacao(modulo().Conexao());
     const TDataPacket lotes = modulo().LotesDaSaida(FCodigo);
     for (int i = 0; i < lotes.RecordCount(); ++i) {
         TMovimentacao movimento;
@@ -81,6 +86,7 @@ void TSaida::RegistrarSaidaDosProdutos(THistorico& pHistorico)
         movimento.setQtdMovimentada(lotes.AsInteger(i, u"qtAtendida"_s));
         movimento.Salvar();
     }
+    transacao.Commit();
 }
 
 TDataPacket TSaida::ListarVolumesEmExpedicao()

@@ -1,0 +1,1345 @@
+// Every write operation of the system, one table: each case starts from the demo database (plus
+// a few rows of its own where the demo lacks them), runs one operation through the business
+// classes and is cut at each of its statements in turn, by a refused statement and by a lost
+// connection. After every cut run the database reads exactly as before, the caller got an
+// error, no transaction is left open and the next operation on the same connection works; the
+// run that passes the last statement succeeds, with its audit rows (support/uTudoOuNada.h).
+//
+// A few operations do a second step after their commit (the hand-back of the order to the ERP,
+// the expedition's audit row): a cut there keeps the first step and is reported as that step's
+// failure, and the case checks just that before it starts again from a fresh database.
+#include "db/uEsquema.h"
+#include "frame/core/uException.h"
+#include "frame/data/uDataPacket.h"
+#include "frame/data/uFalhaInjetada.h"
+#include "frame/data/uQuery.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uTHistorico.h"
+#include "frame/uTParametro.h"
+#include "frame/uTUsuario.h"
+#include "frame/uTUsuarioPerfil.h"
+#include "frame/uTUsuarioStatus.h"
+#include "masterdata/uTCaminhao.h"
+#include "masterdata/uTCliente.h"
+#include "masterdata/uTEndereco.h"
+#include "masterdata/uTEnderecoSetor.h"
+#include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTFornecedor.h"
+#include "masterdata/uTLote.h"
+#include "masterdata/uTMotorista.h"
+#include "masterdata/uTProduto.h"
+#include "masterdata/uTProdutoEAN.h"
+#include "masterdata/uTRota.h"
+#include "masterdata/uTRuaPicking.h"
+#include "masterdata/uTTransportadora.h"
+#include "outbound/uTCaixa.h"
+#include "outbound/uTCaixaMotivoRetirada.h"
+#include "outbound/uTCaixaTipo.h"
+#include "outbound/uTCarga.h"
+#include "outbound/uTErroExcecao.h"
+#include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolume.h"
+#include "stock/uTDevolucaoMotivo.h"
+#include "stock/uTEntrada.h"
+#include "stock/uTEntradaTipo.h"
+#include "stock/uTEntradaTipoConferencia.h"
+#include "stock/uTEstoqueCrossDocking.h"
+#include "stock/uTEstoqueEspera.h"
+#include "stock/uTEstoqueExpedicao.h"
+#include "stock/uTEstoqueProducao.h"
+#include "stock/uTEstoqueReserva.h"
+#include "stock/uTEstoqueSegregado.h"
+#include "stock/uTEstoqueTipo.h"
+#include "stock/uTMovimentacao.h"
+#include "stock/uTSegregadoMotivo.h"
+#include "support/uApoioCadastro.h"
+#include "support/uBancoTeste.h"
+#include "support/uTudoOuNada.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+using TTipo = TFalhaInjetada::TTipo;
+
+// ---------------------------------------------------------------- reading the database
+
+QVariant Valor(const QString& sql, const QVariantList& valores = {})
+{
+    TQuery q(TdmPrincipal::Principal(), sql);
+    return q.Valor(valores);
+}
+
+int Inteiro(const QString& sql, const QVariantList& valores = {})
+{
+    return Valor(sql, valores).toInt();
+}
+
+void Executar(const QString& sql, const QVariantList& valores = {})
+{
+    TQuery q(TdmPrincipal::Principal(), sql);
+    q.SetParams(valores);
+    q.ExecSQL();
+}
+
+// The key of a demo address by its code.
+int Endereco(const QString& codigo)
+{
+    return Inteiro(u"SELECT CdEndereco FROM TbEndereco WHERE NmEndereco = :n"_s, {codigo});
+}
+
+int StatusDoVolume(qint64 volume)
+{
+    return Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"_s, {volume});
+}
+
+int StatusDaSaida(qint64 saida)
+{
+    return Inteiro(u"SELECT cdSaidaStatus FROM tbSaida WHERE cdSaida = :s"_s, {saida});
+}
+
+int Historicos(int funcao, qint64 registro)
+{
+    return Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :r"_s,
+                   {funcao, registro});
+}
+
+THistorico H(int funcao)
+{
+    return HistoricoDeTeste(funcao);
+}
+
+// ---------------------------------------------------------------- the cases
+
+// For the operations a cut does not simply undo: a second step after the commit, or a step
+// the operation survives by design.
+struct TPassoPosterior
+{
+    // Whether the error is the second step's own report (the first step being kept); empty:
+    // no such step.
+    std::function<bool(const QString& erro)> Reconhecer;
+    // Times each cut comes back: a step tried twice is cut on both tries.
+    int Vezes = 1;
+    // A cut the operation survives (a step tried again, a check it may skip): the run succeeds
+    // with all its effects.
+    bool Absorve = false;
+};
+
+struct TCaso
+{
+    TCaso(const char* nome, std::function<void()> preparar, std::function<void()> operacao, int historicos,
+          std::function<void()> conferir, std::optional<TPassoPosterior> posterior = std::nullopt)
+        : Nome(nome), Preparar(std::move(preparar)), Operacao(std::move(operacao)), Historicos(historicos),
+          Conferir(std::move(conferir)), Posterior(std::move(posterior))
+    {
+    }
+    const char* Nome;
+    // Rows of its own on top of the demo database, through SQL or the business classes.
+    std::function<void()> Preparar;
+    // The operation, from the start each time.
+    std::function<void()> Operacao;
+    // Audit rows (tbHistorico) the operation writes, 0 for the writes that keep none; below 0,
+    // not counted.
+    int Historicos = -1;
+    // The operation's effects, after its successful run.
+    std::function<void()> Conferir;
+    // For the operations with a second step after the commit.
+    std::optional<TPassoPosterior> Posterior;
+    // The operation reports a lost connection in words of its own.
+    bool MensagemPropria = false;
+};
+
+TDataPacket TelefonesDoMotorista()
+{
+    TDataPacket p({{u"Telefone"_s, ftString, 15}, {u"Observacao"_s, ftString, 255}});
+    p.AppendRow({u"(11) 91111-1111"_s, u"A"_s});
+    p.AppendRow({u"(11) 92222-2222"_s, u"B"_s});
+    return p;
+}
+
+TDataPacket ClientesDaRota(const QList<std::pair<int, int>>& linhas)
+{
+    TDataPacket p({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}});
+    for (const auto& [cliente, ordem] : linhas)
+        p.AppendRow({cliente, ordem});
+    return p;
+}
+
+TDataPacket Pedidos(const QList<qint64>& marcados)
+{
+    TDataPacket p({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
+    for (const qint64 c : marcados)
+        p.AppendRow({1, c});
+    return p;
+}
+
+std::unique_ptr<TMovimentacao> Movimento(int tipo, int lote, int origem, int enderecoOrigem, int destino,
+                                         int enderecoDestino, int quantidade, int motivo = 0)
+{
+    auto m = std::make_unique<TMovimentacao>();
+    m->Tipo().setCodigo(tipo);
+    m->setCodigoLote(lote);
+    m->setCodigoUsuario(1);
+    m->EstoqueOrigem().setCodigo(origem);
+    m->setCodigoEnderecoOrigem(enderecoOrigem);
+    m->EstoqueDestino().setCodigo(destino);
+    m->setCodigoEnderecoDestino(enderecoDestino);
+    m->setCodigoMotivo(motivo);
+    m->setOrigem(u"origem"_s);
+    m->setDestino(u"destino"_s);
+    m->setQtdMovimentada(quantidade);
+    return m;
+}
+
+void AlterarVolume(qint64 volume, int status)
+{
+    auto v = TSaidaVolume::PegarVolume(QString::number(volume));
+    THistorico h = H(30);
+    v->AlterarStatus(status, h);
+}
+
+// A second volume for order 700003 (volume 4 at status 3 is the first), so that the order
+// steps work on more than one volume.
+void SegundoVolumeDaSaida700003()
+{
+    Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7 WHERE cdVolume IN (4, 5)"_s);
+}
+
+bool ErroDeIntegracao(const QString& erro)
+{
+    return erro.contains(u"Erro: Integração com ERP."_s);
+}
+
+const std::vector<TCaso>& Casos()
+{
+    static const std::vector<TCaso> casos = [] {
+        std::vector<TCaso> c;
+        // ------------------------------------------------ users, profiles, parameters
+        c.push_back(
+            {"NewUser",
+             {},
+             [] {
+                 TUsuario u;
+                 u.setNome(u"Novo Usuário"_s);
+                 u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
+                 u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
+                 THistorico h = H(2);
+                 u.Salvar(Direitos(u"cdModulo"_s, {2}), Direitos(u"cdFuncao"_s, {44, 64}), h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = 'Novo Usuário'"_s), 1);
+             }});
+        c.push_back(
+            {"ChangedUserWithExtras",
+             {},
+             [] {
+                 const auto u = TUsuario::PegarUsuario(3);
+                 u->setNome(u"Maria O. Lima"_s);
+                 THistorico h = H(2);
+                 u->Salvar(Direitos(u"cdModulo"_s, {3}, {2}), Direitos(u"cdFuncao"_s, {3}, {44, 64}), h);
+             },
+             1,
+             [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuarioFuncao WHERE cdUsuario = 3"_s), 1); }});
+        c.push_back(
+            {"UserDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) VALUES (9, 2, 'SEM USO', 'x', 1)"_s);
+             },
+             [] {
+                 THistorico h = H(2);
+                 TUsuario::Excluir(9, h);
+             },
+             1, [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 9"_s), 0); }});
+        c.push_back({"NewProfile",
+                     {},
+                     [] {
+                         TUsuarioPerfil p(0, u"Conferente"_s);
+                         p.setModulos(TUsuarioPerfil::ListarModulos(2));
+                         p.setFuncoes(TUsuarioPerfil::ListarFuncoes(2));
+                         THistorico h = H(1);
+                         p.Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE nmPerfil = 'Conferente'"_s),
+                             1);
+                     }});
+        c.push_back({"ChangedProfile",
+                     {},
+                     [] {
+                         const auto p = TUsuarioPerfil::PegarPerfil(2);
+                         p->setNome(u"Operador Noturno"_s);
+                         TDataPacket funcoes = p->Funcoes();
+                         for (int i = 0; i < funcoes.RecordCount(); ++i)
+                             funcoes.SetValue(i, funcoes.IndiceDoCampo(u"Ativo"_s), 1);
+                         p->setFuncoes(funcoes);
+                         THistorico h = H(1);
+                         p->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"Parameters",
+                     {},
+                     [] {
+                         TDataPacket p = TParametro::AtualizarParametros();
+                         TParametro::DefinirValor(p, u"entValidadeMinimaPadrao"_s, u"12"_s);
+                         TParametro::DefinirValor(p, u"saiValidadeMinimaPadrao"_s, u"15"_s);
+                         TParametro::DefinirValor(p, u"IdentCD"_s, u"CD-SUL"_s);
+                         THistorico h = H(3);
+                         TParametro::SalvarParametros(p, h);
+                     },
+                     3,
+                     {}});
+        c.push_back({"EmailRecipients",
+                     [] {
+                         TDataPacket inicial = TParametro::ListarDestinatarios();
+                         inicial.AppendRow({QVariant(), u"a@zafo.com.br"_s});
+                         inicial.AppendRow({QVariant(), u"b@zafo.com.br"_s});
+                         TParametro::SalvarDestinatarios(inicial);
+                     },
+                     [] {
+                         TDataPacket lista = TParametro::ListarDestinatarios();
+                         lista.RemoveRow(0);
+                         lista.AppendRow({QVariant(), u"c@zafo.com.br"_s});
+                         TParametro::SalvarDestinatarios(lista);
+                     },
+                     0,
+                     {}});
+        c.push_back({"PasswordChange", {}, [] { TUsuario::AlterarSenha(3, u"nova123"_s); }, 0, {}});
+        // ------------------------------------------------ addresses
+        c.push_back({"AddressChange",
+                     {},
+                     [] {
+                         auto e = TEndereco::PegarEndereco(Endereco(u"010100006"_s));
+                         e->setVolume(4321);
+                         THistorico h = H(63);
+                         e->Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT Volume FROM TbEndereco WHERE NmEndereco = '010100006'"_s),
+                                   4321);
+                     }});
+        c.push_back({"NewAddress",
+                     {},
+                     [] {
+                         TEndereco e(0, u"040100001"_s, 5000, false);
+                         e.Setor().setCodigo(2);
+                         THistorico h = H(63);
+                         e.Salvar(h);
+                     },
+                     1,
+                     [] { EXPECT_GT(Endereco(u"040100001"_s), 0); }});
+        c.push_back({"AddressBlock",
+                     {},
+                     [] {
+                         THistorico h = H(63);
+                         TEndereco::BlockAddress(Endereco(u"010100006"_s), h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"AddressDelete",
+                     {},
+                     [] {
+                         THistorico h = H(63);
+                         TEndereco::Excluir(Endereco(u"030103001"_s), h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(Endereco(u"030103001"_s), 0); }});
+        c.push_back(
+            {"AddressSectorMove",
+             {},
+             [] { TEndereco::UpdateSetor(u"010100006"_s, 3); },
+             0,
+             [] {
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT CdEnderecoSetor FROM TbEndereco WHERE NmEndereco = '010100006'"_s), 3);
+             }});
+        c.push_back({"AddressCreationOne",
+                     {},
+                     [] { TEndereco::SalvarCreateEnd(u"040100002"_s, 3, 2); },
+                     0,
+                     [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
+        c.push_back({"AddressCreationList",
+                     {},
+                     [] {
+                         TEndereco::SalvarCreateEnd({{u"040100001"_s, 1200}, {u"040100002"_s, 0}}, 3, 2);
+                     },
+                     0,
+                     [] { EXPECT_GT(Endereco(u"040100002"_s), 0); }});
+        c.push_back({"AddressRange",
+                     {},
+                     [] {
+                         TEndereco modelo(0, {}, 5000, false);
+                         modelo.setRua(std::make_unique<TEnderecoRua>(3, u"RUA 03"_s));
+                         modelo.Setor().setCodigo(2);
+                         THistorico h = H(63);
+                         modelo.SalvarFaixa(u"040101001"_s, u"040101003"_s, h);
+                     },
+                     3,
+                     [] { EXPECT_GT(Endereco(u"040101003"_s), 0); }});
+        // ------------------------------------------------ sectors, types, streets
+        c.push_back({"SectorChange",
+                     {},
+                     [] {
+                         auto s = TEnderecoSetor::PegarSetor(3);
+                         s->setNome(u"PERFUMARIA E HIGIENE"_s);
+                         THistorico h = H(5);
+                         s->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewSector",
+                     {},
+                     [] {
+                         auto s = TEnderecoSetor::PegarSetor(3);
+                         s->setCodigo(0);
+                         s->setNome(u"NOVO SETOR"_s);
+                         THistorico h = H(5);
+                         s->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"SectorDelete",
+             [] { Executar(u"INSERT INTO Tipo (Cod_Tipo, Descricao, Tipo_Rep) VALUES (9, 'VAZIO', 'N')"_s); },
+             [] {
+                 THistorico h = H(5);
+                 TEnderecoSetor::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"AddressTypeChange",
+                     {},
+                     [] {
+                         auto t = TEnderecoTipo::PegarEnderecoTipo(2);
+                         t->setNome(u"Palete"_s);
+                         THistorico h = H(4);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewAddressType",
+                     {},
+                     [] {
+                         auto t = TEnderecoTipo::PegarEnderecoTipo(2);
+                         t->setCodigo(0);
+                         t->setNome(u"Flow Rack"_s);
+                         THistorico h = H(4);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"AddressTypeDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO TbEnderecoTipo (CdEnderecoTipo, NmEnderecoTipo, VolumePadrao, Mascara) VALUES (7, 'SEM USO', 1000, '99.99.99.999;0;_')"_s);
+             },
+             [] {
+                 THistorico h = H(4);
+                 TEnderecoTipo::Excluir(7, h);
+             },
+             1,
+             {}});
+        c.push_back({"NewStreet",
+                     {},
+                     [] {
+                         TRuaPicking r(0, u"RUA NOVA"_s);
+                         THistorico h = H(6);
+                         r.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"StreetChange",
+                     {},
+                     [] {
+                         auto r = TRuaPicking::PegarRuaPicking(3);
+                         r->setDescricao(u"RUA 03 - PULMÃO ALTO"_s);
+                         THistorico h = H(6);
+                         r->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"StreetDelete",
+             [] {
+                 Executar(u"INSERT INTO TbEnderecoRua (CdEnderecoRua, NmEnderecoRua) VALUES (8, 'RUA 08')"_s);
+             },
+             [] {
+                 THistorico h = H(6);
+                 TRuaPicking::Excluir(8, h);
+             },
+             1,
+             {}});
+        c.push_back(
+            {"StreetRangeLink",
+             {},
+             [] {
+                 const QStringList r =
+                     TRuaPicking::ListarEnderecoAVincular(u"10100001"_s, u"10100003"_s, u"3"_s, true);
+                 if (r != QStringList{u"Ok"_s})
+                     throw Exception(r.join(u' '));
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT CdEnderecoRua FROM TbEndereco WHERE NmEndereco = '010100002'"_s),
+                           3);
+                 EXPECT_EQ(Inteiro(u"SELECT Rua FROM Endereco WHERE localizacao = '010100002'"_s), 3);
+             }});
+        c.push_back(
+            {"StreetPrefixMap",
+             {},
+             [] {
+                 TRuaPicking::SalvarEstacoes({{u"0101"_s, u"0012"_s}, {u"0301"_s, u"3"_s}}, {u"0201"_s});
+             },
+             0,
+             {}});
+        // ------------------------------------------------ products, bar codes, lots
+        c.push_back({"ProductSaveLinkingPicking", [] {},
+                     [] {
+                         auto p = TProduto::PegarProduto(u"100009"_s);
+                         p->setEstoqueMaximo(48);
+                         p->setEndereco(TEndereco::PegarEndereco(Endereco(u"010100006"_s)));
+                         THistorico h = H(9);
+                         p->Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100009"_s),
+                                   Endereco(u"010100006"_s));
+                     }});
+        c.push_back({"ProductPickingUnlink",
+                     {},
+                     [] { TProduto::DesvincularPicking(100004); },
+                     0,
+                     [] {
+                         EXPECT_TRUE(
+                             Valor(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100004"_s).isNull());
+                     }});
+        c.push_back({"PickingUnlinkOfAnalysis",
+                     {},
+                     [] {
+                         THistorico h = H(86);
+                         TEndereco::DesvincularPickings({100004, 100010}, 1, h);
+                     },
+                     2,
+                     {}});
+        c.push_back(
+            {"NewMainBarCode",
+             {},
+             [] {
+                 TProdutoEAN e;
+                 e.setCodigoProduto(100001);
+                 e.setEAN(u"7896004700991"_s);
+                 e.setPrincipal(true);
+                 e.setQuantidade(1);
+                 e.Salvar();
+             },
+             0,
+             [] {
+                 EXPECT_EQ(
+                     Valor(u"SELECT nmEAN FROM tbProdutoEAN WHERE cdProduto = 100001 AND Principal = 1"_s)
+                         .toString(),
+                     u"7896004700991"_s);
+             }});
+        c.push_back({"BarCodeChange",
+                     {},
+                     [] {
+                         TProdutoEAN e;
+                         e.setCodigo(2);
+                         e.setCodigoProduto(100001);
+                         e.setEAN(u"17896004700011"_s);
+                         e.setPrincipal(true);
+                         e.setQuantidade(50);
+                         e.Salvar();
+                     },
+                     0,
+                     {}});
+        c.push_back({"BarCodeDelete", {}, [] { TProdutoEAN::Excluir(2); }, 0, {}});
+        c.push_back({"LotRename",
+                     {},
+                     [] {
+                         auto lote = TLote::PegarLote(2);
+                         lote->setLoteAntigo(lote->Lote());
+                         lote->setLote(u"DP2302B"_s);
+                         lote->setUsuario(u"Maria Oliveira"_s);
+                         lote->Alterar();
+                     },
+                     0,
+                     {}});
+        c.push_back({"NewLot",
+                     {},
+                     [] {
+                         TLote lote;
+                         lote.setCodigoProduto(100002);
+                         lote.setLote(u"PC9999"_s);
+                         lote.setDataFabricacao(QDate(2024, 6, 1).startOfDay());
+                         lote.setDataVencimento(QDate(2034, 6, 1).startOfDay());
+                         lote.Salvar();
+                     },
+                     0,
+                     {}});
+        c.push_back({"LotCorrection",
+                     {},
+                     [] {
+                         TLote::SalvarCorrecao({u"UPDATE tbLote SET nmLote = 'DP2301A' WHERE CdLote = 1;"_s,
+                                                u"UPDATE tbLote SET nmLote = 'DP2302A' WHERE CdLote = 2;"_s});
+                     },
+                     0,
+                     {}});
+        c.back().MensagemPropria = true;
+        // ------------------------------------------------ clients and suppliers
+        c.push_back({"ClientRoute",
+                     {},
+                     [] {
+                         auto cliente = TCliente::PegarCliente(7);
+                         cliente->setRota(TRota::PegarRota(2));
+                         THistorico h = H(71);
+                         cliente->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"SupplierShelfLifeCascade",
+                     {},
+                     [] {
+                         auto f = TFornecedor::PegarFornecedor(1);
+                         f->setValidadeMinima(9);
+                         THistorico h = H(8);
+                         f->Salvar(h);
+                     },
+                     1,
+                     {}});
+        // ------------------------------------------------ segregated stock
+        c.push_back({"SegregationFromAnAddress",
+                     {},
+                     [] {
+                         TEstoqueSegregado::SalvarMovimentacao(0, Endereco(u"010100001"_s), 1001, 1, 4,
+                                                               u"JOAO"_s);
+                     },
+                     0,
+                     {}});
+        c.push_back({"SegregatedWriteOff",
+                     [] { TEstoqueSegregado::Salvar(14, 1001, 0); },
+                     [] {
+                         if (!TEstoqueSegregado::PostBaixa(1001, 100002, u"PC1201"_s, 2, u"NF1"_s, u"JOAO"_s))
+                             throw Exception(u"baixa recusada"_s);
+                     },
+                     0,
+                     {}});
+        // ------------------------------------------------ transport
+        c.push_back({"CarrierChange",
+                     {},
+                     [] {
+                         auto t = TTransportadora::PegarTransportadora(2);
+                         t->setNome(u"RÁPIDO SUL"_s);
+                         THistorico h = H(18);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewCarrier",
+                     {},
+                     [] {
+                         auto t = TTransportadora::PegarTransportadora(2);
+                         t->setCodigo(0);
+                         t->setNome(u"NOVA TRANSPORTADORA"_s);
+                         THistorico h = H(18);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"CarrierDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, cdTransportadoraStatus) VALUES (9, 'SEM USO', 1)"_s);
+             },
+             [] {
+                 THistorico h = H(18);
+                 TTransportadora::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"DriverWithTelephones",
+                     {},
+                     [] {
+                         auto m = TMotorista::PegarMotorista(1);
+                         m->setNome(u"JOÃO DA SILVA FILHO"_s);
+                         THistorico h = H(19);
+                         m->Salvar(TelefonesDoMotorista(), h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewDriver",
+                     {},
+                     [] {
+                         auto m = TMotorista::PegarMotorista(2);
+                         m->setCodigo(0);
+                         m->setNome(u"NOVO MOTORISTA"_s);
+                         m->setCPF(u"246.813.579-28"_s);
+                         THistorico h = H(19);
+                         m->Salvar(TelefonesDoMotorista(), h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"DriverDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadoraMotorista (cdMotorista, nmMotorista, CPF, cdMotoristaStatus, cdTransportadora) VALUES (9, 'SEM USO', '000.000.000-00', 1, 1)"_s);
+             },
+             [] {
+                 THistorico h = H(19);
+                 TMotorista::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"TruckChange",
+                     {},
+                     [] {
+                         auto t = TCaminhao::PegarCaminhao(2);
+                         t->setNome(u"IVECO DAILY"_s);
+                         THistorico h = H(20);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewTruck",
+                     {},
+                     [] {
+                         auto t = TCaminhao::PegarCaminhao(2);
+                         t->setCodigo(0);
+                         t->setNome(u"NOVO CAMINHÃO"_s);
+                         t->setPlaca(u"XYZ-9A99"_s);
+                         THistorico h = H(20);
+                         t->Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"TruckDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) VALUES (9, 'SEM USO', 'AAA-0000', 1, 1, 1, 1, 100, 1, 1, 1)"_s);
+             },
+             [] {
+                 THistorico h = H(20);
+                 TCaminhao::Excluir(9, h);
+             },
+             1,
+             {}});
+        c.push_back({"RouteWithClients",
+                     {},
+                     [] {
+                         auto r = TRota::PegarRota(2);
+                         r->setNome(u"ROTA ZONA SUL 2"_s);
+                         THistorico h = H(28);
+                         r->Salvar(1, 2, 2, ClientesDaRota({{6, 1}, {5, 2}, {4, 3}, {7, 4}}), h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(Inteiro(u"SELECT cdRota FROM tbCliente WHERE cdCliente = 7"_s), 2); }});
+        c.push_back({"NewRoute",
+                     {},
+                     [] {
+                         TRota r;
+                         r.setNome(u"ROTA NOVA"_s);
+                         r.setStatus(std::make_unique<TRotaStatus>(1, QString()));
+                         THistorico h = H(28);
+                         r.Salvar(1, 1, 1, ClientesDaRota({{7, 1}, {8, 2}}), h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"RouteDelete",
+                     {},
+                     [] {
+                         THistorico h = H(28);
+                         TRota::Excluir(3, h);
+                     },
+                     1,
+                     {}});
+        // ------------------------------------------------ receipt types and reasons
+        c.push_back({"NewReceiptType",
+                     {},
+                     [] {
+                         TEntradaTipo t;
+                         t.setNome(u"Bonificação"_s);
+                         t.Estoque().setCodigo(1);
+                         t.setTipoConferencia(std::make_unique<TEntradaTipoConferencia>(1, QString()));
+                         THistorico h = H(10);
+                         t.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"ReceiptTypeDelete",
+                     {},
+                     [] {
+                         THistorico h = H(10);
+                         TEntradaTipo::Excluir(1001, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewSegregationReason",
+                     {},
+                     [] {
+                         TSegregadoMotivo m(0, u"NOVO"_s);
+                         THistorico h = H(10);
+                         m.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"SegregationReasonDelete",
+                     {},
+                     [] {
+                         THistorico h = H(10);
+                         TSegregadoMotivo::Excluir(1002, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewReturnReason",
+                     {},
+                     [] {
+                         TDevolucaoMotivo m(0, u"NOVO"_s);
+                         THistorico h = H(10);
+                         m.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"ReturnReasonDelete",
+                     {},
+                     [] {
+                         THistorico h = H(10);
+                         TDevolucaoMotivo::Excluir(1001, h);
+                     },
+                     1,
+                     {}});
+        // ------------------------------------------------ picking-error exceptions
+        c.push_back({"NewPickingErrorException",
+                     {},
+                     [] {
+                         TErroExcecao e;
+                         e.setDataInicial(QDateTime(QDate::currentDate().addDays(1), QTime(15, 20)));
+                         e.setDataFinal(QDateTime(QDate::currentDate().addDays(3), QTime(8, 0)));
+                         e.setMotivo(u"Nova"_s);
+                         THistorico h = H(44);
+                         e.Salvar(100005, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"PickingErrorExceptionDelete",
+                     {},
+                     [] {
+                         THistorico h = H(44);
+                         TErroExcecao::Excluir(1, h);
+                     },
+                     1,
+                     {}});
+        // ------------------------------------------------ boxes
+        c.push_back({"NewBoxType",
+                     {},
+                     [] {
+                         TCaixaTipo tipo;
+                         tipo.setNome(u"CAIXA"_s);
+                         tipo.setAproveitamento(100);
+                         tipo.setStatus(std::make_unique<TCaixaTipoStatus>(1, u"Ativo"_s));
+                         THistorico h = H(23);
+                         tipo.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"BoxTypeDelete",
+                     {},
+                     [] {
+                         THistorico h = H(23);
+                         TCaixaTipo::Excluir(3, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"NewBoxReason",
+                     {},
+                     [] {
+                         TCaixaMotivoRetirada motivo(0, u"CAIXA SUJA"_s);
+                         THistorico h = H(24);
+                         motivo.Salvar(h);
+                     },
+                     1,
+                     {}});
+        c.push_back(
+            {"BoxReasonDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) VALUES (9, 'SEM USO')"_s);
+             },
+             [] {
+                 THistorico h = H(24);
+                 TCaixaMotivoRetirada::Excluir(9, h);
+             },
+             1,
+             {}});
+        // ------------------------------------------------ movements and reservations
+        c.push_back({"MovementBetweenAddresses",
+                     {},
+                     [] {
+                         Movimento(2, 1, EstoqueTipo::Endereco, Endereco(u"030101001"_s),
+                                   EstoqueTipo::Endereco, Endereco(u"010100001"_s), 20)
+                             ->Salvar();
+                     },
+                     0,
+                     {}});
+        c.push_back({"MovementIntoTheWaitingArea",
+                     {},
+                     [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::Espera, 0, 12)->Salvar(); },
+                     0,
+                     {}});
+        c.push_back({"MovementOutOfTheExpedition",
+                     {},
+                     [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); },
+                     0,
+                     {}});
+        c.push_back({"ReservationOfALot",
+                     {},
+                     [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); },
+                     0,
+                     {}});
+        c.back().MensagemPropria = true;
+        c.push_back({"ReservationsOfAVolume", {}, [] { TEstoqueReserva::InserirVolume(4); }, 0, {}});
+        c.push_back(
+            {"ReservationsOfACheckedVolume", {}, [] { TEstoqueReserva::InserirVolumeConferido(4); }, 0, {}});
+        c.push_back(
+            {"ReservationsToTheExpedition", {}, [] { TEstoqueReserva::MoverVolumeParaExpedicao(4); }, 0, {}});
+        c.push_back({"ReservationsOfAVolumeDeleted", {}, [] { TEstoqueReserva::ExcluirVolume(4); }, 0, {}});
+        c.push_back(
+            {"ReservationsOfAnOrderDeleted", {}, [] { TEstoqueReserva::ExcluirSaida(700010); }, 0, {}});
+        c.push_back({"ReservationConsumedByPicking",
+                     {},
+                     [] { TEstoqueReserva::MoveByPicking(1, 20, Endereco(u"030101001"_s)); },
+                     0,
+                     {}});
+        c.push_back({"StockAreaWaiting", {}, [] { TEstoqueEspera::Salvar(7, 4); }, 0, {}});
+        c.push_back({"StockAreaAddress",
+                     {},
+                     [] { TEstoqueProducao::Salvar(Endereco(u"010100006"_s), 1, 5); },
+                     0,
+                     {}});
+        c.push_back({"StockAreaCrossDocking", {}, [] { TEstoqueCrossDocking::Salvar(3, -8); }, 0, {}});
+        c.push_back({"StockAreaSegregated", {}, [] { TEstoqueSegregado::Salvar(14, 1001, 3); }, 0, {}});
+        c.push_back({"StockAreaExpedition", {}, [] { TEstoqueExpedicao::Salvar(3, -4); }, 0, {}});
+        // ------------------------------------------------ volumes
+        c.push_back(
+            {"VolumeCreation",
+             {},
+             [] { TSaidaVolume::CriarVolume(700005, 2); },
+             0,
+             [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = 700005"_s), 1); }});
+        c.push_back(
+            {"VolumeLotReservation", {}, [] { TSaidaVolume::PegarVolume(u"11"_s)->ReservarLotes(); }, 0, {}});
+        c.push_back({"VolumeStartOfSeparation",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, true, false);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(11), 3); }});
+        for (const int status : {1, 2, 3, 4, 5, 6, 9, 10}) {
+            static const char* const nomes[] = {"",
+                                                "VolumeStatusProcessed",
+                                                "VolumeStatusPrinted",
+                                                "VolumeStatusInSeparation",
+                                                "VolumeStatusSeparated",
+                                                "VolumeStatusInConference",
+                                                "VolumeStatusChecked",
+                                                "",
+                                                "",
+                                                "VolumeStatusInStore",
+                                                "VolumeStatusDelivered"};
+            c.push_back({nomes[status],
+                         {},
+                         [status] { AlterarVolume(4, status); },
+                         1,
+                         [status] { EXPECT_EQ(StatusDoVolume(4), status); }});
+        }
+        c.push_back({"VolumeLoading",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"9"_s)->RegistrarCarregamento(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(9), 8); }});
+        c.push_back({"VolumeTransit",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEmTransito(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), 9); },
+                     TPassoPosterior{{}, 1, true}});
+        c.push_back({"VolumeDelivery",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEntrega(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), 10); }});
+        c.push_back({"VolumeCancellation",
+                     {},
+                     [] {
+                         auto v = TSaidaVolume::PegarVolume(u"12"_s);
+                         THistorico h = H(30);
+                         v->RegistrarCancelamento(h, true);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(12), 11); },
+                     TPassoPosterior{ErroDeIntegracao}});
+        c.push_back({"VolumeCancellationFromTheExpedition",
+                     {},
+                     [] {
+                         // Its order is in expedition, so handed back already: the cancellation
+                         // of a load's volume, without the check and the hand-back.
+                         auto v = TSaidaVolume::PegarVolume(u"10"_s);
+                         THistorico h = H(30);
+                         v->RegistrarCancelamento(h, false);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(10), 11); }});
+        c.push_back({"VolumeExpedition",
+                     {},
+                     [] {
+                         auto v = TSaidaVolume::PegarVolume(u"5"_s);
+                         THistorico h = H(30);
+                         v->RegistrarEmExpedicao(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(5), 7);
+                         EXPECT_EQ(Historicos(30, 5), 1);
+                     },
+                     TPassoPosterior{[](const QString& erro) {
+                                         return ErroDeIntegracao(erro) ||
+                                                erro.startsWith(u"Erro: Histórico do volume."_s);
+                                     },
+                                     2, true}});
+        // ------------------------------------------------ orders
+        c.push_back({"OrderCancel",
+                     {},
+                     [] {
+                         auto s = TSaida::PegarSaida(700010);
+                         THistorico h = H(30);
+                         s->Cancelar(h);
+                     },
+                     2,
+                     [] { EXPECT_EQ(StatusDaSaida(700010), 6); },
+                     TPassoPosterior{[](const QString& erro) {
+                                         return erro.contains(u"cancelada com sucesso."_s) &&
+                                                ErroDeIntegracao(erro);
+                                     },
+                                     1, true}});
+        c.push_back({"OrderDelete",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::Excluir(700005, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"OrderOfRestockingDelete", {}, [] { TSaida::ExcluirRessuprimento(700005); }, 0, {}});
+        c.push_back({"OrderVolumesDelete", {}, [] { TSaida::PegarSaida(700004)->ExcluirVolumes(); }, 0, {}});
+        c.push_back(
+            {"OrderProcessing",
+             [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume IN (11, 12)"_s); },
+             [] {
+                 THistorico h = H(30);
+                 TSaida::PegarSaida(700010)->RegistrarProcessamento(h);
+             },
+             2,
+             {}});
+        c.push_back({"OrderExpedition",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::PegarSaida(700010)->RegistrarEmExpedicao(h);
+                     },
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(12), 7); }});
+        c.push_back({"OrderLoading",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::PegarSaida(700003)->RegistrarCarregamento(h);
+                     },
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(5), 8); }});
+        c.push_back({"OrderTransit", SegundoVolumeDaSaida700003,
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::PegarSaida(700003)->RegistrarEmTransito(h);
+                     },
+                     2, [] { EXPECT_EQ(StatusDoVolume(5), 9); }, TPassoPosterior{{}, 1, true}});
+        c.push_back({"OrderDelivery",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::PegarSaida(700003)->RegistrarEntrega(h);
+                     },
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(5), 10); }});
+        c.push_back({"OrderProductsExit",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaida::PegarSaida(700001)->RegistrarSaidaDosProdutos(h);
+                     },
+                     0,
+                     {}});
+        // ------------------------------------------------ loads
+        c.push_back({"NewLoad",
+                     {},
+                     [] {
+                         THistorico h = H(29);
+                         TCarga carga;
+                         carga.setDataInicial(QDate::currentDate().addDays(-1).startOfDay());
+                         carga.setDataFinal(QDate::currentDate().addDays(1).startOfDay());
+                         carga.Salvar(31, 31, 31, Direitos(u"cdSaidaTipo"_s, {1}),
+                                      Direitos(u"cdEnderecoSetor"_s, {2}),
+                                      Direitos(u"cdCliente"_s, {3101, 3103}), Pedidos({731001, 731003}), h);
+                     },
+                     1,
+                     [] { EXPECT_GT(Inteiro(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = 731003"_s), 0); }});
+        c.push_back({"LoadDelete",
+                     {},
+                     [] {
+                         THistorico h = H(29);
+                         TCarga::Excluir(21, h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = 21"_s), 0); }});
+        c.push_back({"LoadStatus",
+                     {},
+                     [] {
+                         auto carga = TCarga::PegarCarga(22);
+                         THistorico h = H(29);
+                         carga->AlterarStatus(6, h);
+                     },
+                     1,
+                     {}});
+        c.push_back({"LoadStatusWithItsOrders",
+                     {},
+                     [] {
+                         auto carga = TCarga::PegarCarga(31);
+                         THistorico h = H(29);
+                         carga->AlterarStatusSaidas(8, h);
+                     },
+                     2,
+                     [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
+        // ------------------------------------------------ boxes
+        c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, 0, {}});
+        c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900002); }, 0, {}});
+        c.push_back({"BoxWithdrawal", {}, [] { TCaixa::RetirarCaixa(1, 900002); }, 0, {}});
+        c.push_back({"BoxReturn", {}, [] { TCaixa::RegistrarRetorno(900006); }, 0, {}});
+        c.push_back({"BoxInStore", {}, [] { TCaixa::RegistrarEmLoja(900002); }, 0, {}});
+        // ------------------------------------------------ receipts
+        c.push_back({"ReceiptPrintStatus",
+                     {},
+                     [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarImpressaoStatus(1); },
+                     0,
+                     {}});
+        c.push_back(
+            {"ReceiptType", {}, [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarTipoEntrada(1001); }, 0, {}});
+        return c;
+    }();
+    return casos;
+}
+
+// ---------------------------------------------------------------- the proof
+
+class TudoOuNada : public BancoComModulos,
+                   public ::testing::WithParamInterface<std::tuple<std::size_t, TTipo>>
+{
+protected:
+    void SetUp() override
+    {
+        BancoComModulos::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+        // The waits after a failed volume operation are skipped.
+        TSaidaVolume::DefinirEspera([](int) {});
+        FEsperaReserva = TEstoqueReserva::EsperaAposFalha();
+        TEstoqueReserva::setEsperaAposFalha(0);
+        if (Caso().Preparar)
+            Caso().Preparar();
+    }
+    void TearDown() override
+    {
+        TFalhaInjetada::Desarmar();
+        TSaidaVolume::DefinirEspera({});
+        TEstoqueReserva::setEsperaAposFalha(FEsperaReserva);
+        BancoComModulos::TearDown();
+    }
+    static const TCaso& Caso() { return Casos()[std::get<0>(GetParam())]; }
+    static TTipo Tipo() { return std::get<1>(GetParam()); }
+
+    // A database as at the start of the case, after a run that kept its first step.
+    void Recomecar()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    // The loop of the operations with a second step after the commit (see the top).
+    void ProvarComPassoPosterior(const TCaso& caso, TTipo tipo)
+    {
+        const QStringList tabelas = TabelasDoBanco(Conexao());
+        QString antes = FotografiaDoBanco(Conexao(), tabelas);
+        int historicos = ContarHistoricos(Conexao());
+        for (int k = 1; k <= 500; ++k) {
+            TFalhaInjetada::Armar(k, tipo, caso.Posterior->Vezes);
+            QString erro;
+            bool falhou = false;
+            try {
+                caso.Operacao();
+            } catch (const Exception& e) {
+                falhou = true;
+                erro = e.Message();
+            }
+            const bool disparou = TFalhaInjetada::Disparou();
+            TFalhaInjetada::Desarmar();
+            if (!disparou) {
+                EXPECT_FALSE(falhou) << erro.toStdString();
+                if (caso.Historicos >= 0) {
+                    EXPECT_EQ(ContarHistoricos(Conexao()) - historicos, caso.Historicos);
+                }
+                if (caso.Conferir)
+                    caso.Conferir();
+                return;
+            }
+            if (!falhou && caso.Posterior->Absorve) {
+                // Survived: the whole operation is there.
+                EXPECT_FALSE(Conexao().InTransaction()) << "statement " << k;
+                if (caso.Conferir)
+                    caso.Conferir();
+                if (HasFailure())
+                    return;
+                Recomecar();
+                antes = FotografiaDoBanco(Conexao(), tabelas);
+                historicos = ContarHistoricos(Conexao());
+                continue;
+            }
+            EXPECT_TRUE(falhou) << "statement " << k << " failed and the operation reported success";
+            EXPECT_FALSE(Conexao().InTransaction()) << "statement " << k;
+            EXPECT_FALSE(TransacaoAbertaNoServidor(Conexao())) << "statement " << k;
+            if (tipo == TTipo::QuedaDeConexao && !caso.MensagemPropria) {
+                EXPECT_TRUE(erro.contains(QString::fromUtf16(TConexao::MensagemErroConexao)))
+                    << "statement " << k << ": " << erro.toStdString();
+            }
+            const QString proxima = ProximaOperacao(Conexao());
+            EXPECT_TRUE(proxima.isEmpty()) << "statement " << k << ": " << proxima.toStdString();
+            if (FotografiaDoBanco(Conexao(), tabelas) == antes)
+                continue;
+            // The first step stays: the failure must be the second step's, and said so.
+            EXPECT_TRUE(caso.Posterior->Reconhecer && caso.Posterior->Reconhecer(erro))
+                << "statement " << k << " failed (" << erro.toStdString()
+                << ") and part of the operation was kept";
+            if (caso.Conferir)
+                caso.Conferir();
+            if (HasFailure())
+                return;
+            Recomecar();
+            antes = FotografiaDoBanco(Conexao(), tabelas);
+            historicos = ContarHistoricos(Conexao());
+        }
+        ADD_FAILURE() << "the operation made more than 500 statements";
+    }
+
+private:
+    int FEsperaReserva = 0;
+};
+
+TEST_P(TudoOuNada, EveryStatementCut)
+{
+    const TCaso& caso = Caso();
+    if (caso.Posterior) {
+        ProvarComPassoPosterior(caso, Tipo());
+        return;
+    }
+    TOpcoesTudoOuNada opcoes;
+    opcoes.Historicos = caso.Historicos;
+    opcoes.ConexaoNoInicio = false;
+    opcoes.ConferirMensagemDeConexao = !caso.MensagemPropria;
+    opcoes.ConferirConexao = true;
+    const int comandos = ProvarTudoOuNada(Conexao(), Tipo(), caso.Operacao, opcoes);
+    EXPECT_GE(comandos, 1);
+    if (caso.Conferir && !HasFailure())
+        caso.Conferir();
+}
+
+std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<std::size_t, TTipo>>& info)
+{
+    return std::string(Casos()[std::get<0>(info.param)].Nome) +
+           (std::get<1>(info.param) == TTipo::Erro ? "_Refused" : "_LostConnection");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operacoes, TudoOuNada,
+                         ::testing::Combine(::testing::Range(std::size_t{0}, Casos().size()),
+                                            ::testing::Values(TTipo::Erro, TTipo::QuedaDeConexao)),
+                         NomeDoCaso);
+
+// ---------------------------------------------------------------- the expedition's retries
+
+// A lock conflict on the first try of the expedition batch, whichever statement meets it, and
+// a clean second try: no error, the volume in expedition with one audit row.
+class ExpedicaoOcupada : public BancoComModulos, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        BancoComModulos::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+        TSaidaVolume::DefinirEspera([this](int ms) { Esperas << ms; });
+    }
+    void TearDown() override
+    {
+        TFalhaInjetada::Desarmar();
+        TSaidaVolume::DefinirEspera({});
+        BancoComModulos::TearDown();
+    }
+    QList<int> Esperas;
+};
+
+TEST_P(ExpedicaoOcupada, TheSecondTrySucceedsWithoutError)
+{
+    const int k = GetParam();
+    auto v = TSaidaVolume::PegarVolume(u"5"_s);
+    THistorico h = H(30);
+    TFalhaInjetada::Armar(k, TTipo::Ocupado, 1);
+    QString erro;
+    try {
+        v->RegistrarEmExpedicao(h);
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(TFalhaInjetada::Disparou()) << "statement " << k;
+    TFalhaInjetada::Desarmar();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(StatusDoVolume(5), 7);
+    EXPECT_EQ(Historicos(30, 5), 1);
+    EXPECT_EQ(Esperas, QList<int>{1000});
+    EXPECT_FALSE(Conexao().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tentativas, ExpedicaoOcupada, ::testing::Values(1, 2, 3, 5, 8));
+} // namespace
