@@ -153,6 +153,13 @@ void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)
                                      u" (falha simulada no comando %1)"_s.arg(n),
                                  postgres ? u"40P01"_s : u"5"_s);
     }
+    if (tipo == TTipo::Unicidade) {
+        const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;
+        throw Exception::DoBanco(
+            (postgres ? u"duplicate key value violates unique constraint"_s : u"UNIQUE constraint failed"_s) +
+                u" (falha simulada no comando %1)"_s.arg(n),
+            postgres ? u"23505"_s : u"2067"_s);
+    }
     throw Exception::DoBanco(u"Falha simulada no comando %1: %2"_s.arg(n).arg(pSql.simplified()),
                              pConexao.Backend() == TBackend::PostgreSQL ? u"XX000"_s : u"1"_s);
 }

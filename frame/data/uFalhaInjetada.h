@@ -4,7 +4,7 @@
 // way out of a failure). Disarmed, which it always is outside tests, it costs one load of
 // a flag per statement.
 //
-// Two kinds of failure:
+// The kinds of failure:
 //   Erro            the statement is refused as the server refuses one: an Exception from
 //                   the database (code "XX000" on PostgreSQL, "1" on SQLite) naming the
 //                   statement;
@@ -14,6 +14,10 @@
 //   Ocupado         the statement loses a lock conflict as the server reports one: on
 //                   PostgreSQL a deadlock (code "40P01", "deadlock detected"), on SQLite a
 //                   busy database (code "5", "database is locked").
+//   Unicidade       the statement breaks a unique key as the server reports it: on
+//                   PostgreSQL code "23505" ("duplicate key value violates unique
+//                   constraint"), on SQLite the extended code "2067" ("UNIQUE constraint
+//                   failed"), as a key taken meanwhile by another workstation would.
 //
 // Armed with a count of times above 1, the failure comes back: after it fires, statements are
 // counted again from zero and the k-th fails again, until it has failed that many times (a
@@ -51,7 +55,8 @@ public:
     {
         Erro,
         QuedaDeConexao,
-        Ocupado
+        Ocupado,
+        Unicidade
     };
 
     // Counts statements from zero and fails the k-th one (k >= 1), pVezes times (see above).

@@ -120,6 +120,44 @@ TEST_F(TudoOuNada, NewUserWithExtraModulesAndFunctions)
     EXPECT_GE(comandos, 5);
 }
 
+// A new key taken meanwhile by another workstation (a unique violation at the insert) is
+// tried again with the next key and the save succeeds whole; the same violation at any other
+// statement fails the save and leaves nothing of it.
+TEST_F(TudoOuNada, AKeyTakenMeanwhileIsTriedAgain)
+{
+    int retentadas = 0;
+    for (int k = 1;; ++k) {
+        const QString antes = FotografiaDoBanco(Conexao());
+        const QString nome = u"Usuário %1"_s.arg(k);
+        TFalhaInjetada::Armar(k, TTipo::Unicidade);
+        bool falhou = false;
+        try {
+            TUsuario u;
+            u.setNome(nome);
+            u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
+            u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
+            THistorico h = Historico(2);
+            u.Salvar(Extras(u"cdModulo"_s, {2}), Extras(u"cdFuncao"_s, {44}), h);
+        } catch (const Exception&) {
+            falhou = true;
+        }
+        const bool disparou = TFalhaInjetada::Disparou();
+        TFalhaInjetada::Desarmar();
+        const int salvos =
+            TQuery(Conexao(), u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = :n"_s).Valor({nome}).toInt();
+        if (falhou) {
+            EXPECT_EQ(FotografiaDoBanco(Conexao()), antes) << "statement " << k;
+        } else {
+            EXPECT_EQ(salvos, 1) << "statement " << k;
+            retentadas += disparou ? 1 : 0;
+        }
+        if (!disparou)
+            break;
+    }
+    // The user's key and the audit row's key are each tried again.
+    EXPECT_EQ(retentadas, 2) << "an insert of a new key was not tried again";
+}
+
 TEST_F(TudoOuNada, ChangedUserRewritesHisExtras)
 {
     // The user holds extras first, so that the save deletes rows before it writes new ones.

@@ -209,6 +209,41 @@ TEST_F(FuzzPesquisas, WildcardsTypedAloneMatchThemselves)
     }
 }
 
+// The registry report's filter values, as typed in its editors and pasted: every field with
+// fuzzed first and second values runs or is refused with a message, never a database error,
+// and the typed text never reaches a statement.
+TEST_F(FuzzPesquisas, RegistryFilterValuesRunOrAreRefused)
+{
+    const QList<QByteArray> sementes = {"Zq9w", "10",     "0",  "999999999", "010203004",
+                                        "SIM",  "Zq9w%_", "-1", "1e9"};
+    const QList<QByteArray> dicionario = {
+        "'", "%", "_", "[", "\\", ".", ",", "-", " ", "\xFF", "\xCC\x81", "99999999999999999999", "Zq9w"};
+    Gerador g(38);
+    const QList<TProduto::TCampoCadastro> campos = TProduto::CamposDoCadastro();
+    ASSERT_FALSE(campos.isEmpty());
+    const int vezes = Iteracoes(200);
+    for (int i = 0; i < vezes; ++i) {
+        TDataPacket filtros({TFieldDef(u"nmCampo"_s, ftString), TFieldDef(u"vlCampo1"_s, ftString),
+                             TFieldDef(u"vlCampo2"_s, ftString)});
+        const QString v1 = QString::fromUtf8(g.Mutar(g.Um(sementes), dicionario));
+        const QString v2 = QString::fromUtf8(g.Mutar(g.Um(sementes), dicionario));
+        filtros.AppendRow({g.Um(campos).Nome, v1, v2});
+        TFalhaInjetada::Gravar(true);
+        try {
+            (void)TProduto::PesquisarCadastro(filtros);
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.CodigoBanco().isEmpty()) << "input " << i << ": " << e.Message().toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "input " << i << ": " << e.what();
+        }
+        const QStringList enviados = TFalhaInjetada::Gravados();
+        TFalhaInjetada::Gravar(false);
+        for (const QString& sql : enviados)
+            EXPECT_FALSE(sql.contains(Marca, Qt::CaseInsensitive))
+                << "input " << i << " reached the statement";
+    }
+}
+
 // The "order.volume" codes of the collectors and the volume windows, fuzzed: a volume or a
 // clear refusal, never a database error.
 TEST_F(FuzzPesquisas, VolumeCodesAreFoundOrRefused)

@@ -1145,7 +1145,8 @@ const std::vector<TCaso>& Casos()
                      [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
         // ------------------------------------------------ boxes
         c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, 0, {}});
-        c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900002); }, 0, {}});
+        // A box no volume ever used: one with a history refuses the delete.
+        c.push_back({"BoxDelete", {}, [] { TCaixa::ExcluirCaixa(900001); }, 0, {}});
         c.push_back({"BoxWithdrawal", {}, [] { TCaixa::RetirarCaixa(1, 900002); }, 0, {}});
         c.push_back({"BoxReturn", {}, [] { TCaixa::RegistrarRetorno(900006); }, 0, {}});
         c.push_back({"BoxInStore", {}, [] { TCaixa::RegistrarEmLoja(900002); }, 0, {}});
