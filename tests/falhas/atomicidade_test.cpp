@@ -154,7 +154,8 @@ TEST_F(TudoOuNada, AKeyTakenMeanwhileIsTriedAgain)
         if (!disparou)
             break;
     }
-    // The user's key and the audit row's key are each tried again.
+    // Tried again: the violation at the insert, and the one the seam puts on the release of the
+    // insert's savepoint (the insert is then undone to the savepoint and made again).
     EXPECT_EQ(retentadas, 2) << "an insert of a new key was not tried again";
 }
 
