@@ -15,6 +15,7 @@
 #include "frame/data/uFiltroDataSet.h"
 #include "frame/report/uTLeitorLayout.h"
 #include "frame/uFuncoes.h"
+#include "masterdata/uTCaminhao.h"
 #include "support/uGeradorFuzz.h"
 
 #include <QDate>
@@ -493,4 +494,26 @@ TEST(FuzzCodigos, AddressCodesThroughEveryMask)
             (void)AplicarMascara(texto, mascara);
         });
     }
+}
+
+// Typed dates with two-digit years, empty masks and 29/02, and truck plates as typed: a date,
+// a plate or a refusal with a message.
+TEST(FuzzCodigos, TypedDatesAndPlates)
+{
+    Gerador g(13);
+    const QList<QByteArray> datas = {"29/02/24", "29/02/23", "29/02/2024", "  /  /  ", "__/__/____",
+                                     "31/12/99", "01/01/00", "1/1/1",      "",         "00/00/0000"};
+    const QList<QByteArray> placas = {"ABC-1234", "ABC1D23", "abc 1234", "", "AB-12", "ÇÃO-0000"};
+    const QList<QByteArray> dicionario = Palavras(
+        {"/", "_", " ", "-", "29", "02", "99", "0", "\xEF\xBB\xBF", "\xCC\x81", "\xE2\x80\xAE", "%", "'"});
+    const int n = Iteracoes(3000);
+    for (int i = 0; i < n; ++i) {
+        const QString data = QString::fromUtf8(g.Mutar(g.Um(datas), dicionario));
+        SoExcecao(data, i, [&] { (void)ValidarData(data, u"Data"_s); });
+        const QString placa = QString::fromUtf8(g.Mutar(g.Um(placas), dicionario));
+        SoExcecao(placa, i, [&] { (void)TCaminhao::PlacaNormalizada(placa); });
+    }
+    // Two-digit years and the leap day read as the program reads them.
+    EXPECT_EQ(ValidarData(u"29/02/2024"_s, u"Data"_s), QDate(2024, 2, 29));
+    EXPECT_THROW(ValidarData(u"29/02/2023"_s, u"Data"_s), Exception);
 }

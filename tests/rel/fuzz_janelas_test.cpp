@@ -1,0 +1,118 @@
+// Pasted text in the code, number and range fields of the windows, fuzzed: the window shows a
+// message or a result, never crashes, never lets a database error through, and the typed text
+// never becomes part of a statement.
+#include "db/uEsquema.h"
+#include "frame/core/uException.h"
+#include "frame/data/uFalhaInjetada.h"
+#include "frame/uTUsuario.h"
+#include "reports/uFrmRelatorioSaida.h"
+#include "reports/uFrmRelatorioSaidaVolume.h"
+#include "reports/uFrmRelatorioSaidaVolumeStatus.h"
+#include "reports/uFrmrelatorioEnderecoOcupacao.h"
+#include "support/uBancoTeste.h"
+#include "support/uGeradorFuzz.h"
+#include "support/uJanelaTeste.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+const QString Marca = u"Zq9w"_s;
+
+class FuzzJanelas : public BancoComModulos, public JanelaAberta
+{
+protected:
+    void SetUp() override
+    {
+        BancoComModulos::SetUp();
+        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+        FUsuario.setCodigo(1);
+        FUsuario.setNome(u"Maria Oliveira"_s);
+        TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
+    }
+    void TearDown() override
+    {
+        TFalhaInjetada::Gravar(false);
+        Fechar();
+        TfrmPadrao::DefinirUsuarioLogado(nullptr);
+        BancoComModulos::TearDown();
+    }
+
+    // Pastes each fuzzed text into the field (as a paste does: the whole text at once), runs
+    // the window's action on it and checks what the window showed and sent.
+    void Colar(QWidget* janela, const QString& campo, const std::function<void()>& agir, quint64 semente)
+    {
+        const QList<QByteArray> sementes = {"123", "123.4", " 1.2-3 ", "010203004", "700010", "0", "-1", ""};
+        const QList<QByteArray> dicionario = {"Zq9w", "'",    "%",      "_",        "\xFF",  "\xCC\x81", "\xE2\x80\xAE",
+                                              ".",    ",",    "e9",     "99999999999999999999", "\t", "\r\n", " "};
+        Gerador g(semente);
+        const int vezes = Iteracoes(60);
+        int recusas = 0;
+        for (int i = 0; i < vezes; ++i) {
+            QString texto = QString::fromUtf8(g.Mutar(g.Um(sementes), dicionario));
+            if (i == 0)
+                texto = Marca + QString(40000, u'9');
+            Respostas().Limpar();
+            auto* edicao = Controle<QLineEdit>(janela, campo);
+            ASSERT_NE(edicao, nullptr);
+            edicao->setFocus();
+            edicao->setText(texto);
+            TFalhaInjetada::Gravar(true);
+            try {
+                agir();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << campo.toStdString() << ", input " << i << " escaped the window: " << e.what();
+            }
+            const QStringList enviados = TFalhaInjetada::Gravados();
+            TFalhaInjetada::Gravar(false);
+            for (const QString& sql : enviados)
+                EXPECT_FALSE(sql.contains(Marca, Qt::CaseInsensitive))
+                    << campo.toStdString() << ", input " << i << " reached a statement";
+            // The servers' own texts of a refused statement never reach the user.
+            static const QRegularExpression doBanco(
+                u"ERROR:|syntax|SQL|constraint|no such|near \"|invalid input|out of range"_s,
+                QRegularExpression::CaseInsensitiveOption);
+            recusas += static_cast<int>(Mensagens().size());
+            for (const QString& m : Mensagens())
+                EXPECT_FALSE(m.contains(doBanco)) << campo.toStdString() << ", input " << i << ": " << m.toStdString();
+            if (testing::Test::HasFailure())
+                return;
+        }
+        // The field's handler really ran: some of the inputs were refused with a message.
+        EXPECT_GT(recusas, 0) << campo.toStdString();
+    }
+
+    TUsuario FUsuario;
+};
+
+TEST_F(FuzzJanelas, OrderAndVolumeCodes)
+{
+    auto* saida = Abrir<TfrmRelatorioSaida>();
+    Colar(saida, u"edtCodigoSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 41);
+    auto* volume = Abrir<TfrmRelatorioSaidaVolume>();
+    Colar(volume, u"edtCodigoVolume"_s, [&] { Focar(volume, u"btnCancelarVolume"_s); }, 42);
+}
+
+TEST_F(FuzzJanelas, VolumeStatusCodesAndDate)
+{
+    auto* janela = Abrir<TfrmRelatorioSaidaVolumeStatus>();
+    for (const QString& campo : {u"edtCodigoSaida"_s, u"edtCodigoRota"_s, u"edtDataSaida"_s})
+        Colar(janela, campo, [&] { Janela().Pressionar(aPesquisar); }, 43);
+}
+
+TEST_F(FuzzJanelas, AddressRangeBounds)
+{
+    auto* janela = Abrir<TFrmrelatorioEnderecoOcupacao>();
+    Colar(janela, u"edtEnderecoInicial"_s, [&] { Focar(janela, u"edtEnderecoFinal"_s); }, 44);
+    Colar(janela, u"edtEnderecoFinal"_s, [&] { Focar(janela, u"edtEnderecoInicial"_s); }, 45);
+}
+
+} // namespace
