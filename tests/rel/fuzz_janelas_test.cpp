@@ -51,8 +51,20 @@ protected:
     void Colar(QWidget* janela, const QString& campo, const std::function<void()>& agir, quint64 semente)
     {
         const QList<QByteArray> sementes = {"123", "123.4", " 1.2-3 ", "010203004", "700010", "0", "-1", ""};
-        const QList<QByteArray> dicionario = {"Zq9w", "'",    "%",      "_",        "\xFF",  "\xCC\x81", "\xE2\x80\xAE",
-                                              ".",    ",",    "e9",     "99999999999999999999", "\t", "\r\n", " "};
+        const QList<QByteArray> dicionario = {"Zq9w",
+                                              "'",
+                                              "%",
+                                              "_",
+                                              "\xFF",
+                                              "\xCC\x81",
+                                              "\xE2\x80\xAE",
+                                              ".",
+                                              ",",
+                                              "e9",
+                                              "99999999999999999999",
+                                              "\t",
+                                              "\r\n",
+                                              " "};
         Gerador g(semente);
         const int vezes = Iteracoes(60);
         int recusas = 0;
@@ -69,7 +81,8 @@ protected:
             try {
                 agir();
             } catch (const std::exception& e) {
-                ADD_FAILURE() << campo.toStdString() << ", input " << i << " escaped the window: " << e.what();
+                ADD_FAILURE() << campo.toStdString() << ", input " << i
+                              << " escaped the window: " << e.what();
             }
             const QStringList enviados = TFalhaInjetada::Gravados();
             TFalhaInjetada::Gravar(false);
@@ -82,7 +95,8 @@ protected:
                 QRegularExpression::CaseInsensitiveOption);
             recusas += static_cast<int>(Mensagens().size());
             for (const QString& m : Mensagens())
-                EXPECT_FALSE(m.contains(doBanco)) << campo.toStdString() << ", input " << i << ": " << m.toStdString();
+                EXPECT_FALSE(m.contains(doBanco))
+                    << campo.toStdString() << ", input " << i << ": " << m.toStdString();
             if (testing::Test::HasFailure())
                 return;
         }
@@ -96,23 +110,28 @@ protected:
 TEST_F(FuzzJanelas, OrderAndVolumeCodes)
 {
     auto* saida = Abrir<TfrmRelatorioSaida>();
-    Colar(saida, u"edtCodigoSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 41);
+    Colar(
+        saida, u"edtCodigoSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 41);
     auto* volume = Abrir<TfrmRelatorioSaidaVolume>();
-    Colar(volume, u"edtCodigoVolume"_s, [&] { Focar(volume, u"btnCancelarVolume"_s); }, 42);
+    Colar(
+        volume, u"edtCodigoVolume"_s, [&] { Focar(volume, u"btnCancelarVolume"_s); }, 42);
 }
 
 TEST_F(FuzzJanelas, VolumeStatusCodesAndDate)
 {
     auto* janela = Abrir<TfrmRelatorioSaidaVolumeStatus>();
     for (const QString& campo : {u"edtCodigoSaida"_s, u"edtCodigoRota"_s, u"edtDataSaida"_s})
-        Colar(janela, campo, [&] { Janela().Pressionar(aPesquisar); }, 43);
+        Colar(
+            janela, campo, [&] { Janela().Pressionar(aPesquisar); }, 43);
 }
 
 TEST_F(FuzzJanelas, AddressRangeBounds)
 {
     auto* janela = Abrir<TFrmrelatorioEnderecoOcupacao>();
-    Colar(janela, u"edtEnderecoInicial"_s, [&] { Focar(janela, u"edtEnderecoFinal"_s); }, 44);
-    Colar(janela, u"edtEnderecoFinal"_s, [&] { Focar(janela, u"edtEnderecoInicial"_s); }, 45);
+    Colar(
+        janela, u"edtEnderecoInicial"_s, [&] { Focar(janela, u"edtEnderecoFinal"_s); }, 44);
+    Colar(
+        janela, u"edtEnderecoFinal"_s, [&] { Focar(janela, u"edtEnderecoInicial"_s); }, 45);
 }
 
 } // namespace
