@@ -145,4 +145,53 @@ const TCasoConsulta statusTodas(
     "SaidaVolume.RelatorioStatusTodas",
     [] { return TSaidaVolume::RelatorioStatus(u"  /  /  "_s, {}, {}, {}, {}); },
     [] { return status(todasAsDatas()); });
+// The lower levels of the conference follow-up, for the route and the client with the most
+// orders and the order with the most volumes still in separation or conference, and the
+// cross-docking service of the busiest product.
+int rotaMaisCheia()
+{
+    static const int rota =
+        ValorDoBanco(u"SELECT cdRota FROM tbCliente WHERE cdRota IS NOT NULL GROUP BY cdRota "
+                     u"ORDER BY COUNT(*) DESC, cdRota LIMIT 1"_s)
+            .toInt();
+    return rota;
+}
+int clienteMaisPedidos()
+{
+    static const int cliente = ValorDoBanco(u"SELECT cdCliente FROM tbSaida GROUP BY cdCliente "
+                                            u"ORDER BY COUNT(*) DESC, cdCliente LIMIT 1"_s)
+                                   .toInt();
+    return cliente;
+}
+qint64 saidaEmConferencia()
+{
+    static const qint64 saida = ValorDoBanco(u"SELECT cdSaida FROM tbSaidaVolume WHERE cdVolumeStatus <= 8 "
+                                             u"GROUP BY cdSaida ORDER BY COUNT(*) DESC, cdSaida LIMIT 1"_s)
+                                    .toLongLong();
+    return saida;
+}
+const TCasoConsulta conferenciaRota(
+    "Saida.AcompanharConferenciaRotaTodas",
+    [] { return TSaida::AcompanharConferenciaRota({}, {}, rotaMaisCheia()); },
+    [] {
+        return com(todasAsDatas(), {{u"pSetor"_s, u"%"_s}, {u"pRota"_s, rotaMaisCheia()}});
+    });
+const TCasoConsulta conferenciaCliente(
+    "Saida.AcompanharConferenciaClienteTodas",
+    [] { return TSaida::AcompanharConferenciaCliente({}, {}, clienteMaisPedidos()); },
+    [] {
+        return com(todasAsDatas(), {{u"pSetor"_s, u"%"_s}, {u"pCliente"_s, clienteMaisPedidos()}});
+    });
+const TCasoConsulta conferenciaSaida(
+    "Saida.AcompanharConferenciaSaida",
+    [] { return TSaida::AcompanharConferenciaSaida(saidaEmConferencia()); },
+    [] {
+        return TValores{{u"pSaida"_s, saidaEmConferencia()}};
+    });
+const TCasoConsulta atendimentoCrossDocking(
+    "Saida.RelatorioAtendimentoCrossDocking",
+    [] { return TSaida::RelatorioAtendimentoCrossDocking(produtoMaisPedido()); },
+    [] {
+        return TValores{{u"pProduto"_s, produtoMaisPedido()}};
+    });
 } // namespace
