@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSaveFile>
@@ -274,4 +275,15 @@ void ExportarExcel(TClientDataSet& pDados)
         return;
     GravarPlanilhaExcel(pDados, arquivo);
     TDialogo::Mensagem(u"Exportação realizada com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao);
+}
+
+QLabel* RotuloLegenda(const QString& pTexto, const QColor& pCor, QWidget* pPai)
+{
+    auto* rotulo = new QLabel(pTexto, pPai);
+    rotulo->setAutoFillBackground(true);
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::Window, pCor);
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    rotulo->setPalette(paleta);
+    return rotulo;
 }

@@ -10,11 +10,16 @@
 
 #include <functional>
 
+class QColor;
+class QLabel;
 class QPainter;
 class QWidget;
 class TClientDataSet;
 class TDataPacket;
 class TDBGrid;
+
+// One colour of a grid's legend: the text in black on that colour.
+QLabel* RotuloLegenda(const QString& pTexto, const QColor& pCor, QWidget* pPai);
 
 // The grid shows the 0/1 field pColuna as check boxes (toggled by click and Space).
 void ExibirCheckBox(TDBGrid* pGrid, const QString& pColuna);

@@ -124,12 +124,7 @@ QCheckBox* todos(QWidget* pai, const QString& nome)
 
 QLabel* legenda(QWidget* pai)
 {
-    auto* l = new QLabel(u"Rota Alterada"_s, pai);
-    l->setAutoFillBackground(true);
-    QPalette paleta = l->palette();
-    paleta.setColor(QPalette::Window, CorRotaAlterada);
-    l->setPalette(paleta);
-    return l;
+    return RotuloLegenda(u"Rota Alterada"_s, CorRotaAlterada, pai);
 }
 } // namespace
 

@@ -5,9 +5,14 @@
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
+#include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -130,4 +135,40 @@ std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFi
         throw Exception(u"O Endereço Final é menor que o Endereço Inicial."_s);
     }
     return {inicial, final};
+}
+
+QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal)
+{
+    auto* faixa = new QGroupBox(u" Faixa de Endereço "_s, pPai);
+    faixa->setObjectName(u"grpFaixa"_s);
+    auto* layout = new QHBoxLayout(faixa);
+    pInicial = new QLineEdit(faixa);
+    pInicial->setObjectName(u"edtEnderecoInicial"_s);
+    pInicial->setMaxLength(TEndereco::TamanhoNome);
+    pFinal = new QLineEdit(faixa);
+    pFinal->setObjectName(u"edtEnderecoFinal"_s);
+    pFinal->setMaxLength(TEndereco::TamanhoNome);
+    layout->addWidget(pInicial);
+    layout->addWidget(new QLabel(u"a"_s, faixa));
+    layout->addWidget(pFinal);
+    return faixa;
+}
+
+TRadiosSituacao CriarSituacao(QWidget* pPai, const QString& pTitulo)
+{
+    TRadiosSituacao r;
+    r.Grupo = new QGroupBox(pTitulo, pPai);
+    r.Grupo->setObjectName(u"grpSituacao"_s);
+    auto* layout = new QHBoxLayout(r.Grupo);
+    r.Todos = new QRadioButton(u"Todos"_s, r.Grupo);
+    r.Todos->setObjectName(u"rbTodos"_s);
+    r.Todos->setChecked(true);
+    r.Ocupados = new QRadioButton(u"Ocupados"_s, r.Grupo);
+    r.Ocupados->setObjectName(u"rbOcupados"_s);
+    r.Disponivel = new QRadioButton(u"Disponível"_s, r.Grupo);
+    r.Disponivel->setObjectName(u"rbDisponivel"_s);
+    layout->addWidget(r.Todos);
+    layout->addWidget(r.Ocupados);
+    layout->addWidget(r.Disponivel);
+    return r;
 }

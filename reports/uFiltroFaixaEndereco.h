@@ -9,7 +9,10 @@
 #include <functional>
 #include <utility>
 
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
+class QWidget;
 class TClientDataSet;
 class TDBGrid;
 
@@ -43,3 +46,18 @@ QList<int> SetoresMarcados(const TClientDataSet& pSetores);
 // inválido!", "Endereço Final inválido!" or "O Endereço Final é menor que o Endereço Inicial."
 // Empty bounds stay empty.
 std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFinal, bool pTraduzir);
+
+// The group " Faixa de Endereço " (grpFaixa) with the two bound edits (edtEnderecoInicial,
+// edtEnderecoFinal, as long as an address name) joined by "a".
+QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal);
+
+// The situation radios "Todos" (checked), "Ocupados" and "Disponível" (rbTodos, rbOcupados,
+// rbDisponivel) in a group of that title (grpSituacao).
+struct TRadiosSituacao
+{
+    QGroupBox* Grupo = nullptr;
+    QRadioButton* Todos = nullptr;
+    QRadioButton* Ocupados = nullptr;
+    QRadioButton* Disponivel = nullptr;
+};
+TRadiosSituacao CriarSituacao(QWidget* pPai, const QString& pTitulo);

@@ -40,16 +40,6 @@ QString milhares(double valor)
     return TField::Formatar(def, valor);
 }
 
-QLabel* legenda(const QString& texto, const QColor& cor, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    return l;
-}
 } // namespace
 
 TfrmPadraoRelatorioEstoque::TfrmPadraoRelatorioEstoque(QWidget* parent)
@@ -90,8 +80,8 @@ TfrmPadraoRelatorioEstoque::TfrmPadraoRelatorioEstoque(QWidget* parent)
     layout->addWidget(grpEstoque, 2, 0, 1, 4);
     layout->setRowStretch(2, 1);
     auto* rodape = new QHBoxLayout();
-    rodape->addWidget(legenda(u"Produto Pré-Vencido"_s, QColor(255, 255, 168), this));
-    rodape->addWidget(legenda(u"Produto Vencido"_s, QColor(254, 129, 122), this));
+    rodape->addWidget(RotuloLegenda(u"Produto Pré-Vencido"_s, QColor(255, 255, 168), this));
+    rodape->addWidget(RotuloLegenda(u"Produto Vencido"_s, QColor(254, 129, 122), this));
     rodape->addStretch();
     rodape->addWidget(lblEstoqueTotal);
     rodape->addWidget(lblEstoqueReservado);

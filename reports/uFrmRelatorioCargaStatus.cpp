@@ -134,14 +134,9 @@ TfrmRelatorioCargaStatus::TfrmRelatorioCargaStatus(QWidget* parent) : TfrmPadrao
     layGrupo->addWidget(dbgCargas, 1);
     auto* legendas = new QHBoxLayout();
     for (const TCorStatus& s : CoresStatus) {
-        auto* l = new QLabel(QString::fromUtf16(s.Legenda), grupo);
+        auto* l = RotuloLegenda(QString::fromUtf16(s.Legenda), s.Cor, grupo);
         l->setObjectName(u"lblStatus"_s + QString::number(s.Codigo));
-        l->setAutoFillBackground(true);
         l->setAlignment(Qt::AlignCenter);
-        QPalette paleta = l->palette();
-        paleta.setColor(QPalette::Window, s.Cor);
-        paleta.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(paleta);
         legendas->addWidget(l);
     }
     layGrupo->addLayout(legendas);

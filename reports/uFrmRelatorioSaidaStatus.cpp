@@ -185,14 +185,9 @@ TfrmRelatorioSaidaStatus::TfrmRelatorioSaidaStatus(QWidget* parent) : TfrmPadrao
     principal->addWidget(dbgSaidas, 1);
     auto* legendas = new QHBoxLayout();
     for (const TCorStatus& s : CoresStatus) {
-        auto* l = new QLabel(QString::fromUtf16(s.Legenda), this);
+        auto* l = RotuloLegenda(QString::fromUtf16(s.Legenda), s.Cor, this);
         l->setObjectName(u"lblStatus"_s + QString::number(s.Codigo));
-        l->setAutoFillBackground(true);
         l->setAlignment(Qt::AlignCenter);
-        QPalette paleta = l->palette();
-        paleta.setColor(QPalette::Window, s.Cor);
-        paleta.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(paleta);
         legendas->addWidget(l);
     }
     principal->addLayout(legendas);

@@ -43,34 +43,12 @@ TFrmrelatorioEnderecoOcupacao::TFrmrelatorioEnderecoOcupacao(QWidget* parent) : 
     topo->addWidget(dbgSetor, 2);
 
     auto* direita = new QGridLayout();
-    auto* faixa = new QGroupBox(u" Faixa de Endereço "_s, this);
-    faixa->setObjectName(u"grpFaixa"_s);
-    auto* faixaLayout = new QHBoxLayout(faixa);
-    edtEnderecoInicial = new QLineEdit(faixa);
-    edtEnderecoInicial->setObjectName(u"edtEnderecoInicial"_s);
-    edtEnderecoInicial->setMaxLength(TEndereco::TamanhoNome);
-    edtEnderecoFinal = new QLineEdit(faixa);
-    edtEnderecoFinal->setObjectName(u"edtEnderecoFinal"_s);
-    edtEnderecoFinal->setMaxLength(TEndereco::TamanhoNome);
-    faixaLayout->addWidget(edtEnderecoInicial);
-    faixaLayout->addWidget(new QLabel(u"a"_s, faixa));
-    faixaLayout->addWidget(edtEnderecoFinal);
-    direita->addWidget(faixa, 0, 0, 1, 2);
-
-    auto* situacao = new QGroupBox(u"Situação"_s, this);
-    situacao->setObjectName(u"grpSituacao"_s);
-    auto* situacaoLayout = new QHBoxLayout(situacao);
-    rbTodos = new QRadioButton(u"Todos"_s, situacao);
-    rbTodos->setObjectName(u"rbTodos"_s);
-    rbTodos->setChecked(true);
-    rbOcupados = new QRadioButton(u"Ocupados"_s, situacao);
-    rbOcupados->setObjectName(u"rbOcupados"_s);
-    rbDisponivel = new QRadioButton(u"Disponível"_s, situacao);
-    rbDisponivel->setObjectName(u"rbDisponivel"_s);
-    situacaoLayout->addWidget(rbTodos);
-    situacaoLayout->addWidget(rbOcupados);
-    situacaoLayout->addWidget(rbDisponivel);
-    direita->addWidget(situacao, 1, 0, 1, 2);
+    direita->addWidget(CriarFaixaEndereco(this, edtEnderecoInicial, edtEnderecoFinal), 0, 0, 1, 2);
+    const TRadiosSituacao situacao = CriarSituacao(this, u"Situação"_s);
+    rbTodos = situacao.Todos;
+    rbOcupados = situacao.Ocupados;
+    rbDisponivel = situacao.Disponivel;
+    direita->addWidget(situacao.Grupo, 1, 0, 1, 2);
 
     imgFiltrar = new QToolButton(this);
     imgFiltrar->setObjectName(u"imgFiltrar"_s);

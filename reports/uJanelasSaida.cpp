@@ -4,6 +4,7 @@
 #include "frame/grid/uAcoesGrid.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAreaTrabalho.h"
+#include "frame/uFuncoesGrid.h"
 #include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaVolume.h"
 
@@ -111,15 +112,10 @@ QLayout* LegendaItens(QWidget* pPai, bool pVolumeMaior)
         legendas.append({u"lblVolumeMaior", u"Volume Maior que a Caixa", CorVolumeMaior()});
     auto* linha = new QHBoxLayout();
     for (const TLegenda& l : std::as_const(legendas)) {
-        auto* rotulo = new QLabel(QString::fromUtf16(l.Texto), pPai);
+        auto* rotulo = RotuloLegenda(QString::fromUtf16(l.Texto), l.Cor, pPai);
         rotulo->setObjectName(QString::fromUtf16(l.Nome));
-        rotulo->setAutoFillBackground(true);
         rotulo->setAlignment(Qt::AlignCenter);
         rotulo->setMinimumWidth(150);
-        QPalette paleta = rotulo->palette();
-        paleta.setColor(QPalette::Window, l.Cor);
-        paleta.setColor(QPalette::WindowText, Qt::black);
-        rotulo->setPalette(paleta);
         linha->addWidget(rotulo);
     }
     linha->addStretch(1);
