@@ -36,22 +36,6 @@ const QString TextoConfirmacao =
     u"clique em NÃO\r\rObs: VOLUME(S) em EXPEDIÇÃO deverão ser encaminhados \rpara ÁREA DE ESPERA, demais "
     u"volte para endereço de \rOrigem(ou INVENTARIAR)"_s;
 
-QLineEdit* campoSomenteLeitura(QWidget* pai, const QString& nome)
-{
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(nome);
-    campo->setReadOnly(true);
-    campo->setFocusPolicy(Qt::NoFocus);
-    return campo;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* r = new QLabel(texto, pai);
-    r->setObjectName(nome);
-    return r;
-}
-
 // Whether a volume of that status is one a cancellation changes (not loaded, carried,
 // delivered nor cancelled).
 bool cancelavel(int pStatus)
@@ -82,14 +66,14 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
     principal->addLayout(cabecalho);
     edtCodigoSaida = new QLineEdit(this);
     edtCodigoSaida->setObjectName(u"edtCodigoSaida"_s);
-    edtDataSaida = campoSomenteLeitura(this, u"edtDataSaida"_s);
-    edtDocumento = campoSomenteLeitura(this, u"edtDocumento"_s);
-    edtCodigoCliente = campoSomenteLeitura(this, u"edtCodigoCliente"_s);
-    edtCliente = campoSomenteLeitura(this, u"edtCliente"_s);
-    edtTipo = campoSomenteLeitura(this, u"edtTipo"_s);
-    edtStatus = campoSomenteLeitura(this, u"edtStatus"_s);
-    edtCodigoRota = campoSomenteLeitura(this, u"edtCodigoRota"_s);
-    edtCarga = campoSomenteLeitura(this, u"edtCarga"_s);
+    edtDataSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtDataSaida"_s);
+    edtDocumento = JanelasSaida::CampoSomenteLeitura(this, u"edtDocumento"_s);
+    edtCodigoCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoCliente"_s);
+    edtCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCliente"_s);
+    edtTipo = JanelasSaida::CampoSomenteLeitura(this, u"edtTipo"_s);
+    edtStatus = JanelasSaida::CampoSomenteLeitura(this, u"edtStatus"_s);
+    edtCodigoRota = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoRota"_s);
+    edtCarga = JanelasSaida::CampoSomenteLeitura(this, u"edtCarga"_s);
     const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
         cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
         cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
@@ -124,10 +108,10 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
     dbgItens->setDataSet(&cdsItens);
     layItens->addWidget(dbgItens, 1);
     auto* totaisItens = new QHBoxLayout();
-    lblItens = rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
-    lblSolicitado = rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
-    lblAtendido = rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
-    lblEficiencia = rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
+    lblItens = JanelasSaida::Rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
+    lblSolicitado = JanelasSaida::Rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
+    lblAtendido = JanelasSaida::Rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
+    lblEficiencia = JanelasSaida::Rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
     for (QLabel* l : {lblItens, lblSolicitado, lblAtendido, lblEficiencia})
         totaisItens->addWidget(l, 1);
     layItens->addLayout(totaisItens);
@@ -142,8 +126,8 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
     dbgVolumes->setDataSet(&cdsVolumes);
     layVolumes->addWidget(dbgVolumes, 1);
     auto* totaisVolumes = new QHBoxLayout();
-    lblVolumes = rotulo(tabVolumes, u"lblVolumes"_s, u"Volumes: "_s);
-    lblPesoTotal = rotulo(tabVolumes, u"lblPesoTotal"_s, u"Peso Total: "_s);
+    lblVolumes = JanelasSaida::Rotulo(tabVolumes, u"lblVolumes"_s, u"Volumes: "_s);
+    lblPesoTotal = JanelasSaida::Rotulo(tabVolumes, u"lblPesoTotal"_s, u"Peso Total: "_s);
     totaisVolumes->addWidget(lblVolumes, 1);
     totaisVolumes->addWidget(lblPesoTotal, 1);
     totaisVolumes->addStretch(2);

@@ -25,24 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QLineEdit* campoSomenteLeitura(QWidget* pai, const QString& nome)
-{
-    auto* campo = new QLineEdit(pai);
-    campo->setObjectName(nome);
-    campo->setReadOnly(true);
-    campo->setFocusPolicy(Qt::NoFocus);
-    return campo;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* r = new QLabel(texto, pai);
-    r->setObjectName(nome);
-    return r;
-}
-} // namespace
-
 struct TfrmRelatorioSaidaVolume::TCarregado
 {
     std::unique_ptr<TSaidaVolume> Volume;
@@ -70,14 +52,14 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
     principal->addLayout(cabecalho);
     edtCodigoVolume = new QLineEdit(this);
     edtCodigoVolume->setObjectName(u"edtCodigoVolume"_s);
-    edtCodigoSaida = campoSomenteLeitura(this, u"edtCodigoSaida"_s);
-    edtDataSaida = campoSomenteLeitura(this, u"edtDataSaida"_s);
-    edtDocumento = campoSomenteLeitura(this, u"edtDocumento"_s);
-    edtNumeroVolume = campoSomenteLeitura(this, u"edtNumeroVolume"_s);
-    edtStatus = campoSomenteLeitura(this, u"edtStatus"_s);
-    edtTipoCaixa = campoSomenteLeitura(this, u"edtTipoCaixa"_s);
-    edtCodigoCliente = campoSomenteLeitura(this, u"edtCodigoCliente"_s);
-    edtCliente = campoSomenteLeitura(this, u"edtCliente"_s);
+    edtCodigoSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoSaida"_s);
+    edtDataSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtDataSaida"_s);
+    edtDocumento = JanelasSaida::CampoSomenteLeitura(this, u"edtDocumento"_s);
+    edtNumeroVolume = JanelasSaida::CampoSomenteLeitura(this, u"edtNumeroVolume"_s);
+    edtStatus = JanelasSaida::CampoSomenteLeitura(this, u"edtStatus"_s);
+    edtTipoCaixa = JanelasSaida::CampoSomenteLeitura(this, u"edtTipoCaixa"_s);
+    edtCodigoCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoCliente"_s);
+    edtCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCliente"_s);
     const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
         cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
         cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
@@ -112,12 +94,12 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
     dbgItens->setDataSet(&cdsItens);
     layItens->addWidget(dbgItens, 1);
     auto* totais = new QGridLayout();
-    lblItens = rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
-    lblSolicitado = rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
-    lblAtendido = rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
-    lblEficiencia = rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
-    lblPesoItens = rotulo(tabItens, u"lblPesoItens"_s, u"Peso Itens: "_s);
-    lblPesoVolume = rotulo(tabItens, u"lblPesoVolume"_s, u"Peso Volume: "_s);
+    lblItens = JanelasSaida::Rotulo(tabItens, u"lblItens"_s, u"Itens: "_s);
+    lblSolicitado = JanelasSaida::Rotulo(tabItens, u"lblSolicitado"_s, u"Solicitado: "_s);
+    lblAtendido = JanelasSaida::Rotulo(tabItens, u"lblAtendido"_s, u"Atendido: "_s);
+    lblEficiencia = JanelasSaida::Rotulo(tabItens, u"lblEficiencia"_s, u"Eficiência: "_s);
+    lblPesoItens = JanelasSaida::Rotulo(tabItens, u"lblPesoItens"_s, u"Peso Itens: "_s);
+    lblPesoVolume = JanelasSaida::Rotulo(tabItens, u"lblPesoVolume"_s, u"Peso Volume: "_s);
     totais->addWidget(lblItens, 0, 0);
     totais->addWidget(lblSolicitado, 0, 1);
     totais->addWidget(lblAtendido, 0, 2);
@@ -141,7 +123,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
     auto* tabExpedicao = new QWidget(pgcVolume);
     tabExpedicao->setObjectName(u"tabExpedicao"_s);
     auto* layExpedicao = new QGridLayout(tabExpedicao);
-    edtCodigoCaixa = campoSomenteLeitura(tabExpedicao, u"edtCodigoCaixa"_s);
+    edtCodigoCaixa = JanelasSaida::CampoSomenteLeitura(tabExpedicao, u"edtCodigoCaixa"_s);
     dbgLacres = new TDBGrid(tabExpedicao);
     dbgLacres->setObjectName(u"dbgLacres"_s);
     dbgLacres->setDataSet(&cdsLacres);

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -148,6 +149,22 @@ QString TextoIntegracaoPendente(qint64 pSaida, const QString& pErro)
     return u"A Saída "_s + QString::number(pSaida) +
            u" foi CANCELADA, mas a integração com o ERP falhou:\r"_s + pErro +
            u"\r\rDeseja refazer a integração com o ERP agora?"_s;
+}
+
+QLineEdit* CampoSomenteLeitura(QWidget* pPai, const QString& pNome)
+{
+    auto* campo = new QLineEdit(pPai);
+    campo->setObjectName(pNome);
+    campo->setReadOnly(true);
+    campo->setFocusPolicy(Qt::NoFocus);
+    return campo;
+}
+
+QLabel* Rotulo(QWidget* pPai, const QString& pNome, const QString& pTexto)
+{
+    auto* r = new QLabel(pTexto, pPai);
+    r->setObjectName(pNome);
+    return r;
 }
 
 } // namespace JanelasSaida

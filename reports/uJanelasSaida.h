@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QLayout;
+class QLineEdit;
 class QWidget;
 class TClientDataSet;
 class TDBGrid;
@@ -41,6 +43,11 @@ void OrdenarPeloEndereco(TDBGrid* pGrade, TClientDataSet& pDados, const QString&
 QString Numero(double pValor, int pDecimais);
 // Σ attended × 100 / Σ requested; 100 when nothing was requested.
 double Eficiencia(double pSolicitado, double pAtendido);
+
+// A header field of the two windows: shown, not typed in nor reached with Tab.
+QLineEdit* CampoSomenteLeitura(QWidget* pPai, const QString& pNome);
+// A label with that object name, for the captions the windows fill.
+QLabel* Rotulo(QWidget* pPai, const QString& pNome, const QString& pTexto);
 
 // The question after a cancellation that was committed while its hand-back to the ERP failed.
 QString TextoIntegracaoPendente(qint64 pSaida, const QString& pErro);
