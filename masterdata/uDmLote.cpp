@@ -5,6 +5,8 @@
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uTextoSql.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 TdmLote* dmLote = nullptr;
@@ -35,6 +37,8 @@ TdmLote::TdmLote()
           u"l.dtVencimento, e.qtLote AS QtLote, e.dtEntrada AS DtEntrada FROM tbEstoqueEspera e "
           u"JOIN tbLote l ON l.CdLote = e.cdLote WHERE l.cdProduto = :pCdProduto "
           u"ORDER BY e.dtEntrada, l.CdLote"_s),
+      qryTravarLote(TdmPrincipal::Principal(), u"SELECT CdLote FROM tbLote WHERE CdLote = :pCdLote"_s +
+                                                   TdmPrincipal::Principal().Dialeto().ParaAtualizar()),
       qryCodigoDoLote(TdmPrincipal::Principal(),
                       u"SELECT CdLote FROM tbLote WHERE cdProduto = :pCdProduto AND nmLote = :pNmLote"_s),
       qryEstoqueAntigo(TdmPrincipal::Principal(),
@@ -108,6 +112,16 @@ TDataPacket TdmLote::RelatorioEstoqueGeral(const QString& pProduto, const QStrin
 TDataPacket TdmLote::PegarLoteEspera(qint64 pCodigoProduto)
 {
     return qryPegarLoteEspera.Listar({pCodigoProduto});
+}
+
+void TdmLote::TravarLotes(QList<int> pLotes)
+{
+    if (!Conexao().InTransaction())
+        throw Exception(u"Os lotes só podem ser travados dentro de uma transação."_s);
+    std::sort(pLotes.begin(), pLotes.end());
+    pLotes.erase(std::unique(pLotes.begin(), pLotes.end()), pLotes.end());
+    for (const int lote : std::as_const(pLotes))
+        qryTravarLote.Listar({lote});
 }
 
 void TdmLote::ReservarLotes()

@@ -39,6 +39,13 @@ public:
     // QtLote, DtEntrada.
     TDataPacket PegarLoteEspera(qint64 pCodigoProduto);
 
+    // Holds each of the lots (ascending by code, so that two holders never wait on each other
+    // in a circle) against every other writer that holds them, until the transaction open on
+    // the connection ends: the stock of one lot is moved and reserved by one workstation at a
+    // time. Rows that only refer to a lot are still written meanwhile. Raises when no
+    // transaction is open.
+    void TravarLotes(QList<int> pLotes);
+
     // --- The lot batch, inside the caller's transaction.
     // Holds the lot table against other writers until the transaction ends.
     void ReservarLotes();
@@ -72,6 +79,7 @@ private:
     TQuery qryPesquisar;
     TQuery qryRelatorioEstoqueGeral;
     TQuery qryPegarLoteEspera;
+    TQuery qryTravarLote;
     TQuery qryCodigoDoLote;
     TQuery qryEstoqueAntigo;
     TQuery qryInserirAjuste;

@@ -243,3 +243,8 @@ void TLote::Salvar()
     }
     FCodigo = codigo;
 }
+
+void TLote::TravarLotes(const QList<int>& pLotes)
+{
+    TdmLote::Modulo().TravarLotes(pLotes);
+}

@@ -67,6 +67,12 @@ public:
     // transaction; raises "Não foi possível realizar a correção. Ocorreu um erro.".
     static void SalvarCorrecao(const QStringList& vCodigo);
 
+    // Holds the lots until the transaction open on the main connection ends, so that one
+    // workstation at a time moves or reserves their stock (see TdmLote::TravarLotes). Every
+    // write that reads a lot's free stock and then changes it takes its lots through here
+    // first, inside its transaction.
+    static void TravarLotes(const QList<int>& pLotes);
+
     // The window's change: refused with "Alteração inválida!\rExiste outro Lote cadastrado com
     // essa descrição" (the code kept) when another lot of the product has the new name;
     // otherwise Salvar.

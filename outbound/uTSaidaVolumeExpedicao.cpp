@@ -29,27 +29,6 @@ const QString& MensagemServidorOcupado()
     return texto;
 }
 
-// Whether the failure is a lock conflict the server gave up on: a deadlock or a lock time-out
-// on PostgreSQL, a busy or locked database on SQLite. The code is read when the error still
-// carries it; the text covers errors passed on inside another message (a stock movement's).
-bool ConflitoDeBloqueio(const Exception& pErro, TBackend pBackend)
-{
-    const QString& codigo = pErro.CodigoBanco();
-    if (pBackend == TBackend::PostgreSQL) {
-        if (codigo == u"40P01"_s || codigo == u"55P03"_s)
-            return true;
-    } else if (!codigo.isEmpty()) {
-        bool ok = false;
-        const int primario = codigo.toInt(&ok) & 0xff;
-        // SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
-        if (ok && (primario == 5 || primario == 6))
-            return true;
-    }
-    const QString texto = pErro.Message().toLower();
-    return texto.contains(u"deadlock"_s) || texto.contains(u"lock timeout"_s) ||
-           texto.contains(u"database is locked"_s) || texto.contains(u"database table is locked"_s);
-}
-
 // The origin text of an expedition movement: the area (or address) and the volume code
 // right-aligned in ten characters.
 QString OrigemDaLinha(int pEstoqueTipo, const QString& pNomeEndereco, qint64 pCdVolume)
@@ -143,7 +122,6 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
     }
 
     // The batch: two tries, 1 s apart; a lock conflict on the last one reads as a busy server.
-    const TBackend backend = modulo().Conexao().Backend();
     for (int tentativa = 1;; ++tentativa) {
         try {
             MovimentarItensExpedicao(FCodigo, FCodigoSaida, pHistorico.CodigoUsuario());
@@ -152,8 +130,8 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
             LogError(e.Message());
             Esperar(EsperaEntreTentativas);
             if (tentativa >= Tentativas)
-                LogExceptionSemPrefixo(ConflitoDeBloqueio(e, backend) ? MensagemServidorOcupado()
-                                                                      : e.Message());
+                LogExceptionSemPrefixo(TConexao::ConflitoDeBloqueio(e) ? MensagemServidorOcupado()
+                                                                       : e.Message());
         }
     }
     FCodigoStatus = 7;

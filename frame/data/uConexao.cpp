@@ -211,10 +211,49 @@ bool TConexao::ErroDeConexao(const Exception& erro)
            erro.Message().startsWith(QStringView(MensagemErroConexao));
 }
 
+bool TConexao::CodigoDeConflito(TBackend backend, const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return false;
+    if (backend == TBackend::PostgreSQL)
+        // deadlock_detected, serialization_failure, lock_not_available.
+        return codigo == u"40P01"_s || codigo == u"40001"_s || codigo == u"55P03"_s;
+    bool ok = false;
+    const int primario = codigo.toInt(&ok) & 0xff;
+    // SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
+    return ok && (primario == 5 || primario == 6);
+}
+
+Exception TConexao::ErroDeConflito(TBackend backend, const QString& codigo)
+{
+    const bool espera = backend == TBackend::SQLite || codigo == u"55P03"_s;
+    return Exception::DoBanco(QString::fromUtf16(espera ? MensagemOcupado : MensagemConflito), codigo);
+}
+
+bool TConexao::ConflitoDeBloqueio(const Exception& erro)
+{
+    const QString& codigo = erro.CodigoBanco();
+    if (CodigoDeConflito(TBackend::PostgreSQL, codigo))
+        return true;
+    // SQLite's codes are numbers of at most four digits; a SQLSTATE always has five characters.
+    if (codigo.size() < 5 && CodigoDeConflito(TBackend::SQLite, codigo))
+        return true;
+    const QString& texto = erro.Message();
+    if (texto.contains(QStringView(MensagemConflito)) || texto.contains(QStringView(MensagemOcupado)))
+        return true;
+    const QString minusculo = texto.toLower();
+    return minusculo.contains(u"deadlock"_s) || minusculo.contains(u"lock timeout"_s) ||
+           minusculo.contains(u"database is locked"_s) || minusculo.contains(u"database table is locked"_s);
+}
+
 Exception TConexao::Falha(const QSqlError& erro) const
 {
     const QString texto = textoDoErro(erro);
     const QString codigo = erro.nativeErrorCode();
+    if (FFisica && CodigoDeConflito(FFisica->Parametros.Backend, codigo)) {
+        LogWarn(u"Conflito de bloqueio no banco de dados (código "_s + codigo + u"): "_s + texto);
+        return ErroDeConflito(FFisica->Parametros.Backend, codigo);
+    }
     if (FFisica && !FFisica->Fechada) {
         QSqlDatabase db = QSqlDatabase::database(FFisica->Nome, false);
         const bool perdida = !db.isOpen() || (FFisica->Parametros.Backend == TBackend::PostgreSQL &&

@@ -88,6 +88,23 @@ public:
     // Whether the error is the connection error.
     static bool ErroDeConexao(const Exception& erro);
 
+    // A lock conflict the server gave up on: a deadlock, a serialisation failure or a lock
+    // wait that ran out (PostgreSQL), a database busy or locked past the busy time-out
+    // (SQLite). The statement's transaction is lost as a whole; run again, it may pass.
+    static bool CodigoDeConflito(TBackend backend, const QString& codigo);
+    // The Exception for such a conflict: a Portuguese text (the server's own goes to the log
+    // only) with the server's code kept, so that a caller can tell it apart and retry.
+    static Exception ErroDeConflito(TBackend backend, const QString& codigo);
+    // Whether the error is a lock conflict: by its code, or by its text when it was passed
+    // on inside another message (a stock movement's wraps the cause in its own).
+    static bool ConflitoDeBloqueio(const Exception& erro);
+    static constexpr const char16_t* MensagemConflito =
+        u"Outra estação gravava os mesmos dados ao mesmo tempo (conflito de bloqueio); nada foi gravado. "
+        u"Tente novamente.";
+    static constexpr const char16_t* MensagemOcupado =
+        u"O banco de dados ficou ocupado por outra estação além do tempo de espera; nada foi gravado. "
+        u"Tente novamente.";
+
 private:
     struct TFisica;
     std::shared_ptr<TFisica> FFisica;

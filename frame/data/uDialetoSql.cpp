@@ -143,6 +143,11 @@ QString TDialetoSql::Arredondar(const QString& expr, int casas) const
     return u"ROUND(CAST("_s + expr + u" AS NUMERIC), "_s + n + u')';
 }
 
+QString TDialetoSql::ParaAtualizar() const
+{
+    return FBackend == TBackend::PostgreSQL ? u" FOR NO KEY UPDATE"_s : QString();
+}
+
 QString TDialetoSql::Retornando(const QString& coluna) const
 {
     return u" RETURNING "_s + coluna;

@@ -54,6 +54,11 @@ public:
     QString DataComoTexto(const QString& expr) const;
     QString DataHoraComoTexto(const QString& expr) const;
     QString Arredondar(const QString& expr, int casas) const;
+    // Appended to a SELECT that holds the rows it reads until the transaction ends: other
+    // writers and holders of those rows wait (PostgreSQL; rows that only refer to them by a
+    // foreign key are still inserted meanwhile). Empty on SQLite, where every write transaction
+    // already holds the whole database from its BEGIN (TConexao::BeginTrans).
+    QString ParaAtualizar() const;
     // Appended to an INSERT to hand back the new key.
     QString Retornando(const QString& coluna) const;
     // A one-row query of the server's version and kind: Versao, Nivel, Edicao.

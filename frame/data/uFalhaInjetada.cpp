@@ -149,9 +149,10 @@ void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)
     }
     if (tipo == TTipo::Ocupado) {
         const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;
-        throw Exception::DoBanco((postgres ? u"deadlock detected"_s : u"database is locked"_s) +
-                                     u" (falha simulada no comando %1)"_s.arg(n),
-                                 postgres ? u"40P01"_s : u"5"_s);
+        // As the query layer hands a real one on: the server's text stays in the log.
+        const QString codigo = postgres ? u"40P01"_s : u"5"_s;
+        const Exception conflito = TConexao::ErroDeConflito(pConexao.Backend(), codigo);
+        throw Exception::DoBanco(conflito.Message() + u" (falha simulada no comando %1)"_s.arg(n), codigo);
     }
     if (tipo == TTipo::Unicidade) {
         const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;

@@ -11,9 +11,9 @@
 //   QuedaDeConexao  the connection goes away just before the statement, which then fails
 //                   as on a real lost connection ("Erro de conexão com Banco de Dados.");
 //                   the next statement outside a transaction reconnects;
-//   Ocupado         the statement loses a lock conflict as the server reports one: on
-//                   PostgreSQL a deadlock (code "40P01", "deadlock detected"), on SQLite a
-//                   busy database (code "5", "database is locked").
+//   Ocupado         the statement loses a lock conflict as the server reports one and the
+//                   query layer hands it on (TConexao::ErroDeConflito): on PostgreSQL a
+//                   deadlock (code "40P01"), on SQLite a busy database (code "5").
 //   Unicidade       the statement breaks a unique key as the server reports it: on
 //                   PostgreSQL code "23505" ("duplicate key value violates unique
 //                   constraint"), on SQLite the extended code "2067" ("UNIQUE constraint

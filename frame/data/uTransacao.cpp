@@ -3,6 +3,9 @@
 #include "frame/core/uLog.h"
 #include "frame/core/uException.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 TTransacao::TTransacao(TConexao conexao) : FConexao(std::move(conexao))
 {
     if (!FConexao.InTransaction()) {
@@ -43,4 +46,26 @@ void TTransacao::Rollback()
         return;
     FIniciou = false;
     FConexao.RollbackTrans();
+}
+
+void TTransacao::Repetir(const TConexao& pConexao, const std::function<void()>& pTrabalho)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        const bool propria = !pConexao.InTransaction();
+        try {
+            TTransacao transacao(pConexao);
+            pTrabalho();
+            transacao.Commit();
+            return;
+        } catch (const Exception& e) {
+            if (!propria || tentativa >= TentativasEmConflito || !TConexao::ConflitoDeBloqueio(e))
+                throw;
+            LogWarn(QStringLiteral("Conflito de bloqueio; a transação é refeita (tentativa %1 de %2).")
+                        .arg(tentativa + 1)
+                        .arg(TentativasEmConflito));
+            // The workstations that met in the conflict do not all come back at once.
+            QThread::msleep(
+                static_cast<unsigned long>(QRandomGenerator::global()->bounded(5, 25) * tentativa));
+        }
+    }
 }

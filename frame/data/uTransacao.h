@@ -7,6 +7,8 @@
 
 #include "frame/data/uConexao.h"
 
+#include <functional>
+
 class TTransacao
 {
 public:
@@ -19,6 +21,17 @@ public:
     bool Iniciou() const { return FIniciou; }
     void Commit();
     void Rollback();
+
+    // How many times Repetir runs a transaction that lost a lock conflict.
+    static constexpr int TentativasEmConflito = 5;
+
+    // Runs pTrabalho inside a transaction and commits it. When the server gives up on a lock
+    // conflict (TConexao::ConflitoDeBloqueio: a deadlock, a serialisation failure, a database
+    // busy past its time-out) the transaction is rolled back whole and run again, a short
+    // random pause later, up to TentativasEmConflito times; the last conflict, or any other
+    // failure, is raised. Inside a caller's transaction nothing can be run again (the
+    // caller's own statements went with the rollback): the failure is raised at once.
+    static void Repetir(const TConexao& pConexao, const std::function<void()>& pTrabalho);
 
 private:
     TConexao FConexao;

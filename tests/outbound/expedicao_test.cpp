@@ -371,7 +371,8 @@ TEST_F(ExpedicaoTest, TheSeamFailsAStatementAsALockConflictAsOftenAsAsked)
             resultado << u"ok"_s;
         } catch (const Exception& e) {
             resultado << e.CodigoBanco();
-            EXPECT_TRUE(e.Message().startsWith(postgres ? u"deadlock detected"_s : u"database is locked"_s));
+            EXPECT_TRUE(e.Message().startsWith(
+                QString::fromUtf16(postgres ? TConexao::MensagemConflito : TConexao::MensagemOcupado)));
         }
     }
     EXPECT_EQ(TFalhaInjetada::Disparos(), 2);
