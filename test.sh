@@ -34,6 +34,9 @@ as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w -o \
   start >/dev/null
 
 export WMS_TEST_PGHOST="$pgdir" WMS_TEST_PGPORT="$port" WMS_TEST_PGUSER="$pguser"
+# The schema templates, built once per run by the first test process that needs one and
+# copied by every other (the PostgreSQL one lives on the server above).
+export WMS_TEST_MODELOS="$pgdir/modelos"
 mkdir -m 700 "$pgdir/xdg"
 export XDG_RUNTIME_DIR="$pgdir/xdg"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -42,7 +45,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$WMS_ROOT/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$WMS_ROOT/build/test"
-# A case that fails is run once more: the leak checker now and then reports an allocation of
-# Qt's own threads that is still in flight at exit (152 bytes, stack cut short); a real failure
-# fails twice.
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
+ctest --output-on-failure --parallel "$(nproc)" "$@"

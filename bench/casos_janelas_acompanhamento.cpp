@@ -6,7 +6,7 @@
 #include "bench/uConsultas.h"
 
 #include "frame/data/uClientDataSet.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 #include "reports/uFrmRelatorioSaidaPorProduto.h"
 #include "reports/uFrmRelatorioSaidaStatus.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"

@@ -4,7 +4,7 @@
 #include "frame/data/uTransacao.h"
 #include "frame/uTHistorico.h"
 #include "outbound/uDmErroExcecao.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 
 using namespace Qt::StringLiterals;
 

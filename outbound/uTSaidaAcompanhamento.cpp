@@ -4,7 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/uFuncoes.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 

@@ -6,7 +6,7 @@
 #include "frame/uTParametro.h"
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uIndicadoresSaida.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 

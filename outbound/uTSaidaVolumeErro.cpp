@@ -2,7 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "outbound/uDmSaidaVolumeErro.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 
 #include <QDate>
 

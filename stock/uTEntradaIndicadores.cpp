@@ -4,7 +4,7 @@
 #include "frame/core/uLog.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uTParametro.h"
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 #include "stock/uDmEntradaIndicadores.h"
 #include "stock/uTEntrada.h"
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -37,5 +38,10 @@ int main(int argc, char* argv[])
     // Started by a test as another workstation: its work instead of the tests.
     if (const int codigo = wmstest::RodarTrabalhoDoAmbiente(); codigo >= 0)
         return codigo;
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    // Work still running on Qt's pooled threads (a file dialog's or a printer's look-ups) ends
+    // before the program does, so that the leak check at exit never sees it in flight.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return resultado;
 }

@@ -8,8 +8,13 @@
 #include "frame/data/uQuery.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -79,34 +84,122 @@ QString criarBancoPostgres()
     return nome;
 }
 
+// The schema this program builds: every revision file's name and text, hashed. A template
+// built by another test process of the same run is used only when it holds this schema.
+QString marcaDoEsquema()
+{
+    static QString marca;
+    if (marca.isEmpty()) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const TEsquema::TRevisao& r : TEsquema::Revisoes()) {
+            for (const QString& arquivo : r.Arquivos) {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw Exception(u"Revisão ilegível: "_s + arquivo);
+                hash.addData(arquivo.toUtf8());
+                hash.addData(f.readAll());
+            }
+        }
+        marca = QString::fromLatin1(hash.result().toHex().left(16));
+    }
+    return marca;
+}
+
+// The folder where the test processes of one run share their schema templates (set by the
+// test command); empty: each process builds its own.
+QString pastaDosModelos()
+{
+    return qEnvironmentVariable("WMS_TEST_MODELOS");
+}
+
+// Builds a SQLite template at the path: the schema applied, the log folded into the file.
+void construirModeloSqlite(const QString& caminho)
+{
+    TConexao c = TConexao::Abrir(Parametros(caminho), true);
+    TEsquema::Atualizar(c);
+    TQuery checkpoint(c, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    checkpoint.Open();
+    checkpoint.Close();
+    c.Close();
+}
+
 const QString& modeloSqlite()
 {
     static QTemporaryDir pasta;
     static QString arquivo;
-    if (arquivo.isEmpty()) {
+    if (!arquivo.isEmpty())
+        return arquivo;
+    const QString compartilhada = pastaDosModelos();
+    if (compartilhada.isEmpty()) {
         const QString caminho = pasta.path() + u"/modelo.db"_s;
-        TParametrosConexao p = Parametros(caminho);
-        TConexao c = TConexao::Abrir(p, true);
-        TEsquema::Atualizar(c);
-        TQuery checkpoint(c, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
-        checkpoint.Open();
-        checkpoint.Close();
-        c.Close();
+        construirModeloSqlite(caminho);
         arquivo = caminho;
+        return arquivo;
     }
+    // One process of the run builds it, under a lock on a file beside it; the others wait for
+    // the lock and find it built. It is built aside and renamed, so it is never seen half made.
+    QDir().mkpath(compartilhada);
+    const QString caminho = compartilhada + u"/modelo-"_s + marcaDoEsquema() + u".db"_s;
+    if (!QFileInfo::exists(caminho)) {
+        const QByteArray trava = QFile::encodeName(caminho + u".lock"_s);
+        const int fd = ::open(trava.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            throw Exception(u"Não foi possível travar o modelo do banco de testes: "_s + caminho);
+        try {
+            if (!QFileInfo::exists(caminho)) {
+                const QString provisorio = caminho + u".%1"_s.arg(::getpid());
+                construirModeloSqlite(provisorio);
+                QFile::remove(provisorio + u"-wal"_s);
+                QFile::remove(provisorio + u"-shm"_s);
+                if (!QFile::rename(provisorio, caminho))
+                    throw Exception(u"Não foi possível gravar o modelo do banco de testes: "_s + caminho);
+            }
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
+    }
+    arquivo = caminho;
     return arquivo;
 }
 
 const QString& modeloPostgres()
 {
     static QString nome;
-    if (nome.isEmpty()) {
+    if (!nome.isEmpty())
+        return nome;
+    if (pastaDosModelos().isEmpty()) {
         const QString n = criarBancoPostgres();
         TConexao c = TConexao::Abrir(Parametros(n));
         TEsquema::Atualizar(c);
         c.Close();
         nome = n;
+        return nome;
     }
+    // Shared by the run's processes on the server: one builds it under an advisory lock,
+    // under a name of its own, and renames it when done (a database in use cannot be copied).
+    const QString n = u"wms_modelo_"_s + marcaDoEsquema();
+    TQuery(manutencao(), u"SELECT pg_advisory_lock(74100)"_s).Valor();
+    try {
+        TQuery existe(manutencao(), u"SELECT COUNT(*) FROM pg_database WHERE datname = :p"_s);
+        if (existe.Valor({n}).toInt() == 0) {
+            const QString provisorio = n + u"_p%1"_s.arg(::getpid());
+            comandoManutencao(u"DROP DATABASE IF EXISTS "_s + provisorio + u" WITH (FORCE)"_s);
+            comandoManutencao(u"CREATE DATABASE "_s + provisorio);
+            {
+                TConexao c = TConexao::Abrir(Parametros(provisorio));
+                TEsquema::Atualizar(c);
+                c.Close();
+            }
+            comandoManutencao(u"ALTER DATABASE "_s + provisorio + u" RENAME TO "_s + n);
+        }
+    } catch (...) {
+        TQuery(manutencao(), u"SELECT pg_advisory_unlock(74100)"_s).Valor();
+        throw;
+    }
+    TQuery(manutencao(), u"SELECT pg_advisory_unlock(74100)"_s).Valor();
+    nome = n;
     return nome;
 }
 } // namespace

@@ -1,4 +1,4 @@
-#include "outbound/uPeriodo.h"
+#include "frame/uPeriodo.h"
 
 #include "frame/core/uException.h"
 #include "frame/uFuncoes.h"
