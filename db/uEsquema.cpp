@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,6 +45,9 @@ void executar(TConexao& conexao, const QString& sql, const QString& origem)
     }
 }
 
+// tbEsquemaVersao: one row per revision number applied, the highest being the revision the
+// database is at (the record programs before tbEsquemaRevisao kept and still read).
+// tbEsquemaRevisao: each revision applied, by number and name.
 void garantirTabelaDeVersoes(TConexao& conexao)
 {
     executar(conexao,
@@ -49,9 +55,95 @@ void garantirTabelaDeVersoes(TConexao& conexao)
              "nmRevisao VARCHAR(255) NOT NULL, dtAplicacao TIMESTAMP NOT NULL)"_s,
              u"tbEsquemaVersao"_s);
     executar(conexao,
+             u"CREATE TABLE IF NOT EXISTS tbEsquemaRevisao (nrRevisao INTEGER NOT NULL, "
+             "nmRevisao VARCHAR(255) NOT NULL, dtAplicacao TIMESTAMP NOT NULL, "
+             "PRIMARY KEY (nrRevisao, nmRevisao))"_s,
+             u"tbEsquemaRevisao"_s);
+    executar(conexao,
              u"CREATE TABLE IF NOT EXISTS tbEsquemaDemo (nmArquivo VARCHAR(255) NOT NULL PRIMARY KEY, "
              "dtAplicacao TIMESTAMP NOT NULL)"_s,
              u"tbEsquemaDemo"_s);
+}
+
+bool existeTabela(TConexao& conexao, const QString& tabela)
+{
+    return conexao.Banco().tables().contains(tabela, Qt::CaseInsensitive);
+}
+
+QString numeroDaRevisao(int numero)
+{
+    return u"%1"_s.arg(numero, 4, 10, QChar(u'0'));
+}
+
+bool mesmaRevisao(const TEsquema::TRevisao& a, const TEsquema::TRevisao& b)
+{
+    return a.Numero == b.Numero && a.Nome == b.Nome;
+}
+
+bool contem(const QList<TEsquema::TRevisao>& lista, const TEsquema::TRevisao& r)
+{
+    return std::any_of(lista.cbegin(), lista.cend(),
+                       [&](const TEsquema::TRevisao& x) { return mesmaRevisao(x, r); });
+}
+
+// The revisions applied to the database, in number order; only reads. A database that the
+// record of applied revisions does not cover yet (upgraded before it existed) counts as
+// applied every revision this program knows up to its revision number. pMigrar tells
+// whether that is the case, so that the record is written before the next revision.
+QList<TEsquema::TRevisao> aplicadasNoBanco(TConexao& conexao, const QList<TEsquema::TRevisao>& conhecidas,
+                                           bool* pMigrar = nullptr)
+{
+    QList<TEsquema::TRevisao> aplicadas;
+    if (existeTabela(conexao, u"tbEsquemaRevisao"_s)) {
+        TQuery q(conexao,
+                 u"select nrRevisao, nmRevisao from tbEsquemaRevisao order by nrRevisao, nmRevisao"_s);
+        for (q.Open(); !q.Eof(); q.Next())
+            aplicadas.append({q.Field(0).toInt(), q.Field(1).toString(), {}});
+    }
+    if (pMigrar)
+        *pMigrar = false;
+    if (!aplicadas.isEmpty())
+        return aplicadas;
+    int versao = 0;
+    if (existeTabela(conexao, u"tbEsquemaVersao"_s)) {
+        TQuery q(conexao, u"select coalesce(max(nrVersao), 0) from tbEsquemaVersao"_s);
+        versao = q.Valor().toInt();
+    }
+    for (const TEsquema::TRevisao& r : conhecidas)
+        if (r.Numero <= versao)
+            aplicadas.append(r);
+    if (pMigrar)
+        *pMigrar = !aplicadas.isEmpty();
+    return aplicadas;
+}
+
+QList<TEsquema::TRevisao> pendentesEntre(const QList<TEsquema::TRevisao>& conhecidas,
+                                         const QList<TEsquema::TRevisao>& aplicadas)
+{
+    QList<TEsquema::TRevisao> pendentes;
+    for (const TEsquema::TRevisao& r : conhecidas)
+        if (!contem(aplicadas, r))
+            pendentes.append(r);
+    return pendentes;
+}
+
+void registrarAplicada(TConexao& conexao, const TEsquema::TRevisao& r)
+{
+    TQuery revisao(conexao, u"insert into tbEsquemaRevisao (nrRevisao, nmRevisao, dtAplicacao) values "
+                            "(:nrRevisao, :nmRevisao, "_s +
+                                conexao.Dialeto().Agora() + u')');
+    revisao.SetParams({r.Numero, r.Nome});
+    revisao.ExecSQL();
+    // The number, for the programs that read the revision from here; a number recorded
+    // already (by an earlier revision of that number, no longer known) stays as it is.
+    TQuery existe(conexao, u"select count(*) from tbEsquemaVersao where nrVersao = :nrVersao"_s);
+    if (existe.Valor({r.Numero}).toInt() > 0)
+        return;
+    TQuery versao(conexao, u"insert into tbEsquemaVersao (nrVersao, nmRevisao, dtAplicacao) values "
+                           "(:nrVersao, :nmRevisao, "_s +
+                               conexao.Dialeto().Agora() + u')');
+    versao.SetParams({r.Numero, r.Nome});
+    versao.ExecSQL();
 }
 } // namespace
 
@@ -63,18 +155,29 @@ void TEsquema::DefinirPastas(const QString& revisoes, const QString& demo)
 
 QList<TEsquema::TRevisao> TEsquema::Revisoes()
 {
+    // A file of the folder that the pattern does not take, or two names under one number,
+    // would leave a revision out without a word: both are refused.
     QMap<int, TRevisao> porNumero;
+    QMap<int, QString> primeiroArquivo;
     static const QRegularExpression padrao(u"^(\\d{4})_([A-Za-z0-9_]+)(\\.sqlite|\\.postgres)?\\.sql$"_s);
     const QStringList arquivos = QDir(kPastaRevisoes).entryList({u"*.sql"_s}, QDir::Files, QDir::Name);
     for (const QString& nome : arquivos) {
         const QRegularExpressionMatch m = padrao.match(nome);
         if (!m.hasMatch())
-            continue;
+            throw Exception(
+                u"O arquivo de revisão %1 não tem um nome de revisão (NNNN_nome.sql, "
+                "NNNN_nome.sqlite.sql ou NNNN_nome.postgres.sql).\rNada foi alterado."_s.arg(nome));
         const int numero = m.captured(1).toInt();
         TRevisao& r = porNumero[numero];
-        r.Numero = numero;
-        if (r.Nome.isEmpty() || m.captured(3).isEmpty())
+        if (r.Arquivos.isEmpty()) {
+            r.Numero = numero;
             r.Nome = m.captured(2);
+            primeiroArquivo.insert(numero, nome);
+        } else if (r.Nome != m.captured(2)) {
+            throw Exception(
+                u"Duas revisões têm o número %1: %2 e %3.\rDê a uma delas um número livre. "
+                "Nada foi alterado."_s.arg(numeroDaRevisao(numero), primeiroArquivo.value(numero), nome));
+        }
         const QString caminho = kPastaRevisoes + u'/' + nome;
         if (m.captured(3).isEmpty())
             r.Arquivos.prepend(caminho);
@@ -92,11 +195,21 @@ int TEsquema::UltimaRevisao()
 
 int TEsquema::VersaoDoBanco(TConexao& conexao)
 {
-    if (!conexao.Banco().tables().contains(u"tbEsquemaVersao"_s, Qt::CaseInsensitive))
-        return 0;
-    TQuery q(conexao, u"select coalesce(max(nrVersao), 0) as nrVersao from tbEsquemaVersao"_s);
-    q.Open();
-    return q.Field(0).toInt();
+    int versao = 0;
+    for (const auto& [tabela, coluna] :
+         {std::pair{u"tbEsquemaVersao"_s, u"nrVersao"_s}, std::pair{u"tbEsquemaRevisao"_s, u"nrRevisao"_s}}) {
+        if (!existeTabela(conexao, tabela))
+            continue;
+        TQuery q(conexao, u"select coalesce(max(%1), 0) from %2"_s.arg(coluna, tabela));
+        versao = std::max(versao, q.Valor().toInt());
+    }
+    return versao;
+}
+
+QList<TEsquema::TRevisao> TEsquema::Pendentes(TConexao& conexao)
+{
+    const QList<TRevisao> conhecidas = Revisoes();
+    return pendentesEntre(conhecidas, aplicadasNoBanco(conexao, conhecidas));
 }
 
 QStringList TEsquema::Comandos(const QString& texto, TBackend backend, const QDate& hoje)
@@ -206,27 +319,43 @@ void conferirRecusas(TConexao& conexao, const QList<TEsquema::TRevisao>& pendent
 
 int TEsquema::Atualizar(TConexao& conexao, const std::function<void(const QString&)>& progresso)
 {
-    garantirTabelaDeVersoes(conexao);
-    const int versao = VersaoDoBanco(conexao);
+    // Everything is read and checked before the first write.
     const QList<TRevisao> revisoes = Revisoes();
     const int ultima = revisoes.isEmpty() ? 0 : revisoes.constLast().Numero;
+    const int versao = VersaoDoBanco(conexao);
     if (versao > ultima)
         throw Exception(u"O banco de dados está na revisão %1, mais nova que a última que este programa "
                         "conhece (%2).\rNada foi alterado."_s.arg(versao)
                             .arg(ultima));
-    QList<TRevisao> pendentes;
-    for (const TRevisao& r : revisoes)
-        if (r.Numero > versao)
-            pendentes.append(r);
+    bool migrar = false;
+    const QList<TRevisao> aplicadas = aplicadasNoBanco(conexao, revisoes, &migrar);
+    for (const TRevisao& a : aplicadas)
+        if (!contem(revisoes, a))
+            throw Exception(u"O banco de dados tem a revisão %1 (%2), que este programa não conhece.\r"
+                            "Nada foi alterado."_s.arg(numeroDaRevisao(a.Numero), a.Nome));
+    // In number order, those below the database's revision (added since) among them.
+    const QList<TRevisao> pendentes = pendentesEntre(revisoes, aplicadas);
     // A new database holds no rows that could stand in the way (nor the tables to ask).
-    if (versao > 0)
+    if (!aplicadas.isEmpty())
         conferirRecusas(conexao, pendentes);
-    int aplicadas = 0;
-    for (const TRevisao& r : revisoes) {
-        if (r.Numero <= versao)
-            continue;
+
+    garantirTabelaDeVersoes(conexao);
+    if (migrar) {
+        TTransacao transacao(conexao);
+        for (const TRevisao& r : aplicadas) {
+            TQuery registrar(conexao,
+                             u"insert into tbEsquemaRevisao (nrRevisao, nmRevisao, dtAplicacao) values "
+                             "(:nrRevisao, :nmRevisao, "_s +
+                                 conexao.Dialeto().Agora() + u')');
+            registrar.SetParams({r.Numero, r.Nome});
+            registrar.ExecSQL();
+        }
+        transacao.Commit();
+    }
+    int aplicadasAgora = 0;
+    for (const TRevisao& r : pendentes) {
         if (progresso)
-            progresso(u"Aplicando revisão %1 (%2)..."_s.arg(r.Numero, 4, 10, QChar(u'0')).arg(r.Nome));
+            progresso(u"Aplicando revisão %1 (%2)..."_s.arg(numeroDaRevisao(r.Numero), r.Nome));
         TTransacao transacao(conexao);
         for (const QString& arquivo : r.Arquivos) {
             const QString nome = arquivo.section(u'/', -1);
@@ -235,15 +364,11 @@ int TEsquema::Atualizar(TConexao& conexao, const std::function<void(const QStrin
             for (const QString& comando : Comandos(lerRecurso(arquivo), conexao.Backend()))
                 executar(conexao, comando, nome);
         }
-        TQuery registrar(conexao, u"insert into tbEsquemaVersao (nrVersao, nmRevisao, dtAplicacao) values "
-                                  "(:nrVersao, :nmRevisao, "_s +
-                                      conexao.Dialeto().Agora() + u')');
-        registrar.SetParams({r.Numero, r.Nome});
-        registrar.ExecSQL();
+        registrarAplicada(conexao, r);
         transacao.Commit();
-        ++aplicadas;
+        ++aplicadasAgora;
     }
-    return aplicadas;
+    return aplicadasAgora;
 }
 
 int TEsquema::CarregarDemo(TConexao& conexao, const std::function<void(const QString&)>& progresso,
@@ -289,9 +414,14 @@ TEsquema::TPreparo TEsquema::Preparar(TConexao& conexao, bool carregarDemo,
     TPreparo r;
     r.VersaoAnterior = VersaoDoBanco(conexao);
     r.Aplicadas = Atualizar(conexao, progresso);
-    informar(r.Aplicadas == 0 ? u"O banco de dados já está na revisão %1."_s.arg(r.VersaoAnterior)
-                              : u"Banco de dados atualizado da revisão %1 para a %2."_s.arg(r.VersaoAnterior)
-                                    .arg(VersaoDoBanco(conexao)));
+    const int versao = VersaoDoBanco(conexao);
+    if (r.Aplicadas == 0)
+        informar(u"O banco de dados já está na revisão %1."_s.arg(r.VersaoAnterior));
+    else if (versao == r.VersaoAnterior)
+        informar(u"Banco de dados na revisão %1; revisões que faltavam aplicadas: %2."_s.arg(versao).arg(
+            r.Aplicadas));
+    else
+        informar(u"Banco de dados atualizado da revisão %1 para a %2."_s.arg(r.VersaoAnterior).arg(versao));
     if (!carregarDemo)
         return r;
     TQuery demo(conexao, u"select count(*) from tbEsquemaDemo"_s);

@@ -1,6 +1,9 @@
 // The database schema as numbered revisions (db/schema/NNNN_name.sql shared by both
 // backends, plus NNNN_name.sqlite.sql / NNNN_name.postgres.sql where they differ), applied
-// in order, each in one transaction, and recorded in tbEsquemaVersao. Demo data
+// in number order, each in one transaction. Each revision applied is recorded by number and
+// name in tbEsquemaRevisao, so that one added later under a lower number than the
+// database's is still applied; tbEsquemaVersao keeps the numbers applied (its highest is
+// the database's revision, as older programs read it). Demo data
 // (db/demo/NN_name.sql) loads once on request, and only into a database built from empty
 // or already holding demo data.
 //
@@ -38,21 +41,28 @@ public:
     };
     static QList<TRecusa> Recusas(const QString& textoDaRevisao);
 
-    // The revisions this program knows, in order.
+    // The revisions this program knows, in order. Raises, naming the files, when two files
+    // of different names carry one number (NNNN_name.sql and its .sqlite/.postgres variants
+    // are one revision), or a file's name is not a revision's.
     static QList<TRevisao> Revisoes();
     static int UltimaRevisao();
-    // The revision the database is at (0 for an empty database). Only reads: a database
-    // without the revision table is left without it.
+    // The highest revision applied to the database (0 for an empty database). Only reads: a
+    // database without the revision tables is left without them.
     static int VersaoDoBanco(TConexao& conexao);
+    // The revisions this program knows that the database has not applied, in order, those
+    // numbered below its revision (added after it was upgraded) among them. Only reads.
+    static QList<TRevisao> Pendentes(TConexao& conexao);
     // Whether the database the parameters name exists (a SQLite file, a PostgreSQL database).
     static bool ExisteBanco(const TParametrosConexao& parametros);
     // The revision of the database the parameters name, 0 when it does not exist; creates
     // nothing (neither the database nor any table).
     static int VersaoSemCriar(const TParametrosConexao& parametros);
 
-    // Brings the database to the last revision. Raises, changing nothing, when the database
-    // is at a newer revision than this program knows; a failing revision is rolled back whole.
-    // Returns the number of revisions applied.
+    // Applies every pending revision, in number order. Raises, changing nothing, when the
+    // database is at a newer revision than this program knows or has applied a revision this
+    // program does not know; a failing revision is rolled back whole and named. A database
+    // upgraded before tbEsquemaRevisao existed counts every known revision up to its number
+    // as applied and is recorded so first. Returns the number of revisions applied.
     static int Atualizar(TConexao& conexao, const std::function<void(const QString&)>& progresso = {});
 
     // Loads the demo files not loaded yet (each once). Returns how many were loaded.

@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -141,22 +145,38 @@ void TLoggerSingleton::DefinirAvisoDeFalha(TAvisoFalha aviso)
 
 QString TLoggerSingleton::Gravar(const QByteArray& bytes)
 {
-    QFile f(FLogFilePath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return f.errorString();
+    // One unbuffered write of the whole line at the end of the file: nothing is held back to
+    // be written later, so a line that failed never reaches the file afterwards.
+    const QByteArray caminho = QFile::encodeName(FLogFilePath);
+    const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return qt_error_string(errno);
     QByteArray saida;
     if (FConferirFim && terminaEmLinhaCortada(FLogFilePath))
         saida = "\r\n";
     saida += bytes;
-    // Buffered bytes reach the disk at the flush: a full disk shows there, not in write.
-    const bool ok = f.write(saida) == saida.size() && f.flush();
-    const QString erro = ok ? QString() : f.errorString();
-    f.close();
-    if (!ok)
-        return erro.isEmpty() ? u"erro desconhecido"_s : erro;
-    if (f.error() != QFileDevice::NoError)
-        return f.errorString();
-    return {};
+    ssize_t gravados = 0;
+    do {
+        gravados = ::write(fd, saida.constData(), static_cast<size_t>(saida.size()));
+    } while (gravados < 0 && errno == EINTR);
+    QString erro;
+    if (gravados < 0) {
+        erro = qt_error_string(errno);
+    } else if (gravados < saida.size()) {
+        // A short write (a full disk, a size limit): the part of the line written is cut off
+        // again, unless another program appended after it (the file then keeps it, and the
+        // next line starts on a line of its own).
+        erro =
+            u"gravação incompleta (%1 de %2 bytes); a linha foi descartada"_s.arg(gravados).arg(saida.size());
+        const off_t fim = ::lseek(fd, 0, SEEK_CUR);
+        struct stat estado = {};
+        if (fim >= gravados && ::fstat(fd, &estado) == 0 && estado.st_size == fim)
+            while (::ftruncate(fd, fim - gravados) < 0 && errno == EINTR) {
+            }
+    }
+    if (::close(fd) < 0 && erro.isEmpty())
+        erro = qt_error_string(errno);
+    return erro;
 }
 
 void TLoggerSingleton::RegistrarLog(const QString& psTexto, TLogLevel ALevel)

@@ -4,8 +4,11 @@
 // A log that cannot be written (a full disk, a removed folder) never interrupts the work
 // being logged. The failure is reported once, when it starts: on standard error, in
 // FalhaDeGravacao() and to the notice the program registered (the main window shows it);
-// it is reported again only after the log has been written once more. A line cut short by
-// a failed write is never continued by the next line: that one starts on a line of its own.
+// it is reported again only after the log has been written once more. A line is written
+// whole or not at all: one write of the whole line at the end of the file, and a write cut
+// short (the disk filled up halfway) is cut off the file again. A line that failed is
+// dropped, never written later, so no line appears twice. Should a cut line stay all the
+// same (another program appended behind it), the next line starts on a line of its own.
 #pragma once
 
 #include "frame/core/uLog.h"
@@ -49,7 +52,7 @@ public:
 
 private:
     TLoggerSingleton();
-    // Writes the bytes at the end of the file; the reason when it could not.
+    // Writes the bytes at the end of the file, whole or not at all; the reason when it could not.
     QString Gravar(const QByteArray& bytes);
 
     mutable QMutex FLock;

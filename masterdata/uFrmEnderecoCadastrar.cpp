@@ -19,6 +19,8 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,10 +31,28 @@ void informar(const QString& texto)
     TDialogo::Mensagem(texto, TituloDaAplicacao(), TIcone::Informacao, mbOK);
 }
 
-// The whole number of a range edit; an empty or non-numeric text is 0.
+// The whole number of a code edit; an empty or non-numeric text is 0.
 int numero(const QLineEdit* pCampo)
 {
     return pCampo->text().trimmed().toInt();
+}
+
+// The whole number of digits as typed, however many: an empty or non-numeric text is 0, and
+// digits beyond the 64-bit range read as its largest number (which every check refuses).
+qint64 numeroDigitado(const QString& pTexto)
+{
+    static const QRegularExpression digitos(u"^[0-9]+$"_s);
+    if (!digitos.match(pTexto).hasMatch())
+        return 0;
+    bool cabe = false;
+    const qint64 n = pTexto.toLongLong(&cabe);
+    return cabe ? n : std::numeric_limits<qint64>::max();
+}
+
+// The whole number of a range edit.
+qint64 numeroDaFaixa(const QLineEdit* pCampo)
+{
+    return numeroDigitado(pCampo->text().trimmed());
 }
 } // namespace
 
@@ -168,9 +188,9 @@ TFrmEnderecoCadastrar::TFrmEnderecoCadastrar(QWidget* parent)
 
 TFrmEnderecoCadastrar::~TFrmEnderecoCadastrar() = default;
 
-int TFrmEnderecoCadastrar::Volume(const QLineEdit* pCampo) const
+qint64 TFrmEnderecoCadastrar::Volume(const QLineEdit* pCampo) const
 {
-    return RemoverCaracteres(pCampo->text()).toInt();
+    return numeroDigitado(RemoverCaracteres(pCampo->text()));
 }
 
 // ---------------------------------------------------------------- the list
@@ -447,6 +467,12 @@ void TFrmEnderecoCadastrar::SalvarRegistro()
         falhas << u"Informe a Rua para vincular o Endereço!"_s;
     if (ui->EdtSetor->text().trimmed().isEmpty())
         falhas << u"Informe o Setor para vincular o Endereço!"_s;
+    int volume = 0;
+    try {
+        volume = TEndereco::CapacidadeValida(Volume(ui->EdtVolume));
+    } catch (const Exception& e) {
+        falhas << e.Message();
+    }
     QStringList codigos;
     if (!inicial.isEmpty()) {
         try {
@@ -484,7 +510,7 @@ void TFrmEnderecoCadastrar::SalvarRegistro()
         vgEndereco->Setor().setCodigo(ui->EdtSetor->text().toInt());
         vgEndereco->Setor().setNome(ui->lblNomeSetor->text());
         vgEndereco->Tipo().setCodigo(ui->CbTipo->currentIndex() + 1);
-        vgEndereco->setVolume(Volume(ui->EdtVolume));
+        vgEndereco->setVolume(volume);
         vgEndereco->setStatus(ui->rbBloqueado->isChecked());
         if (vgEndereco->Codigo() != 0) {
             vgEndereco->setEndereco(inicial);
@@ -582,7 +608,7 @@ void TFrmEnderecoCadastrar::RuaDaFaixaSaiu(QLineEdit* pCampo)
 
 void TFrmEnderecoCadastrar::FinalSaiu(QLineEdit* pInicial, QLineEdit* pFinal, const QString& pMensagem)
 {
-    if (!pFinal->text().trimmed().isEmpty() && numero(pFinal) < numero(pInicial)) {
+    if (!pFinal->text().trimmed().isEmpty() && numeroDaFaixa(pFinal) < numeroDaFaixa(pInicial)) {
         pFinal->setFocus();
         throw Exception(pMensagem);
     }
@@ -598,14 +624,14 @@ void TFrmEnderecoCadastrar::Gerar()
     if (numero(ui->EdtRuaCreate) == 0)
         throw Exception(u"Informe a Rua de Picking referente aos endereços"_s);
     TEndereco::TEstrutura e;
-    e.RuaInicial = numero(ui->EdtRuaIni);
-    e.RuaFinal = numero(ui->EdtRuaFim);
-    e.PredioInicial = numero(ui->EdtPredioIni);
-    e.PredioFinal = numero(ui->EdtPredioFim);
-    e.NivelInicial = numero(ui->EdtNivelIni);
-    e.NivelFinal = numero(ui->EdtNivelFim);
-    e.PosicaoInicial = numero(ui->EdtGavetaIni);
-    e.PosicaoFinal = numero(ui->EdtGavetaFim);
+    e.RuaInicial = numeroDaFaixa(ui->EdtRuaIni);
+    e.RuaFinal = numeroDaFaixa(ui->EdtRuaFim);
+    e.PredioInicial = numeroDaFaixa(ui->EdtPredioIni);
+    e.PredioFinal = numeroDaFaixa(ui->EdtPredioFim);
+    e.NivelInicial = numeroDaFaixa(ui->EdtNivelIni);
+    e.NivelFinal = numeroDaFaixa(ui->EdtNivelFim);
+    e.PosicaoInicial = numeroDaFaixa(ui->EdtGavetaIni);
+    e.PosicaoFinal = numeroDaFaixa(ui->EdtGavetaFim);
     if (e.RuaInicial <= 0)
         throw Exception(u"Rua inicial inválida!!!"_s);
     if (e.PredioInicial <= 0)

@@ -56,7 +56,7 @@ private:
     void AlternarMarca();
     void BloquearOuExcluir(bool pExcluir);
     void MostrarTodos();
-    int Volume(const QLineEdit* pCampo) const;
+    qint64 Volume(const QLineEdit* pCampo) const;
 
     // --- Both tabs: the street and sector fields with their names.
     void VerificarRua(QLineEdit* pCampo, QLabel* pNome);

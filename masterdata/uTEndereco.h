@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TEnderecoSetor;
 class TEnderecoTipo;
@@ -171,25 +172,35 @@ public:
     static int SalvarCreateEnd(const QList<TNovoEndereco>& pEnderecos, int pRua, int pSetor);
 
     // Ranges of streets, buildings, levels and positions (each inclusive; a final below its
-    // initial gives nothing).
+    // initial gives nothing), as typed: CodigosDaEstrutura checks them.
     struct TEstrutura
     {
-        int RuaInicial = 0, RuaFinal = 0;
-        int PredioInicial = 0, PredioFinal = 0;
-        int NivelInicial = 0, NivelFinal = 0;
-        int PosicaoInicial = 0, PosicaoFinal = 0;
+        qint64 RuaInicial = 0, RuaFinal = 0;
+        qint64 PredioInicial = 0, PredioFinal = 0;
+        qint64 NivelInicial = 0, NivelFinal = 0;
+        qint64 PosicaoInicial = 0, PosicaoFinal = 0;
     };
+    // The largest number of one part of a generated code: four digits, as many as the range
+    // fields take, so that every code (16 characters at most) fits the 20 of NmEndereco.
+    static constexpr qint64 MaiorParteDoCodigo = 9999;
+    // How many codes the structure has; none when the count does not fit in 64 bits.
+    static std::optional<qint64> TamanhoDaEstrutura(const TEstrutura& pEstrutura);
     // The codes of the structure, street outermost: street (2 digits) + building (2) +
-    // level (2) + position (3), zero-padded (a wider number keeps its digits). Raises for
-    // more than MaiorEstrutura codes.
+    // level (2) + position (3), zero-padded (a wider number keeps its digits). Raises for a
+    // negative initial number, for more than MaiorEstrutura codes (also when the count does
+    // not fit in 64 bits), and for a number above MaiorParteDoCodigo.
     static QStringList CodigosDaEstrutura(const TEstrutura& pEstrutura);
+    // The capacity as the integer column Volume keeps it; raises when it is negative or
+    // larger than the column holds.
+    static int CapacidadeValida(qint64 pVolume);
     // The fields of the creation list: Endereco (the code shown with its mask), Status (0
     // new, 1 exists already), VolumePadrao, NmEndereco (the code).
     static TDataPacket ListaDeCriacao();
     // Adds to the creation list each code of the structure whose shown text it does not
-    // hold yet, with its existence read in one query; returns the rows added.
+    // hold yet, with its existence read in one query; returns the rows added. The capacity
+    // is checked with CapacidadeValida.
     static int AcrescentarEstrutura(TDataPacket& pLista, const TEstrutura& pEstrutura,
-                                    const QString& pMascara, int pVolume);
+                                    const QString& pMascara, qint64 pVolume);
 
     // The system's picking and pallet masks (parameters endMascaraPicking, endMascaraPallet).
     struct TMascaras

@@ -14,6 +14,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +26,36 @@ QString comZeros(qint64 pNumero, int pDigitos)
     return u"%1"_s.arg(pNumero, pDigitos, 10, QChar(u'0'));
 }
 
-// How many values an inclusive range holds (none when the final is below the initial).
-qint64 tamanho(int pInicial, int pFinal)
+// How many values an inclusive range holds (none when the final is below the initial);
+// false when the count does not fit in 64 bits.
+bool tamanho(qint64 pInicial, qint64 pFinal, qint64& pTamanho)
 {
-    return pFinal < pInicial ? 0 : static_cast<qint64>(pFinal) - pInicial + 1;
+    if (pFinal < pInicial) {
+        pTamanho = 0;
+        return true;
+    }
+    qint64 diferenca = 0;
+    return !__builtin_sub_overflow(pFinal, pInicial, &diferenca) &&
+           !__builtin_add_overflow(diferenca, qint64{1}, &pTamanho);
+}
+
+// One range of a structure with the messages that refuse its numbers.
+struct TParte
+{
+    qint64 Inicial;
+    qint64 Final;
+    int Digitos;
+    const char16_t* InicialInvalida;
+    const char16_t* FinalInvalida;
+};
+
+std::array<TParte, 4> partes(const TEndereco::TEstrutura& e)
+{
+    return {{{e.RuaInicial, e.RuaFinal, 2, u"Rua inicial inválida!!!", u"Rua final inválida"},
+             {e.PredioInicial, e.PredioFinal, 2, u"Prédio inicial inválida!!!", u"Prédio final inválida"},
+             {e.NivelInicial, e.NivelFinal, 2, u"Nível inicial inválida!!!", u"Nível final inválida"},
+             {e.PosicaoInicial, e.PosicaoFinal, 3, u"Gaveta/Apto inicial inválida!!!",
+              u"Gaveta final inválida"}}};
 }
 
 // Raises, naming the first, when one of the codes is an address already.
@@ -132,23 +160,67 @@ int TEndereco::SalvarCreateEnd(const QList<TNovoEndereco>& pEnderecos, int pRua,
     return static_cast<int>(pEnderecos.size());
 }
 
+std::optional<qint64> TEndereco::TamanhoDaEstrutura(const TEstrutura& e)
+{
+    // An empty range empties the structure, however wide the others are.
+    std::array<qint64, 4> tamanhos{};
+    bool cabem = true;
+    const std::array<TParte, 4> faixas = partes(e);
+    for (std::size_t i = 0; i < faixas.size(); ++i) {
+        cabem = tamanho(faixas[i].Inicial, faixas[i].Final, tamanhos[i]) && cabem;
+        if (faixas[i].Final < faixas[i].Inicial)
+            return 0;
+    }
+    qint64 total = 1;
+    for (const qint64 n : tamanhos)
+        if (!cabem || __builtin_mul_overflow(total, n, &total))
+            return std::nullopt;
+    return total;
+}
+
 QStringList TEndereco::CodigosDaEstrutura(const TEstrutura& e)
 {
-    const qint64 total = tamanho(e.RuaInicial, e.RuaFinal) * tamanho(e.PredioInicial, e.PredioFinal) *
-                         tamanho(e.NivelInicial, e.NivelFinal) * tamanho(e.PosicaoInicial, e.PosicaoFinal);
-    if (total > MaiorEstrutura)
-        throw Exception(u"A estrutura informada tem "_s + QLocale().toString(total) +
+    const std::array<TParte, 4> faixas = partes(e);
+    for (const TParte& p : faixas)
+        if (p.Inicial < 0)
+            throw Exception(QString::fromUtf16(p.InicialInvalida));
+    const std::optional<qint64> total = TamanhoDaEstrutura(e);
+    if (!total || *total > MaiorEstrutura)
+        throw Exception(u"A estrutura informada tem "_s +
+                        (total ? QLocale().toString(*total)
+                               : u"mais de "_s + QLocale().toString(std::numeric_limits<qint64>::max())) +
                         u" endereços: gere no máximo "_s + QLocale().toString(MaiorEstrutura) +
                         u" endereços por vez."_s);
+    if (*total == 0)
+        return {};
+    // The number of every part stays within what a code column holds.
+    for (const TParte& p : faixas) {
+        if (p.Inicial > MaiorParteDoCodigo)
+            throw Exception(QString::fromUtf16(p.InicialInvalida));
+        if (p.Final > MaiorParteDoCodigo)
+            throw Exception(QString::fromUtf16(p.FinalInvalida));
+    }
+    // The texts of each part, then every combination of them, street outermost.
     QStringList codigos;
-    codigos.reserve(static_cast<qsizetype>(total));
-    for (int rua = e.RuaInicial; rua <= e.RuaFinal; ++rua)
-        for (int predio = e.PredioInicial; predio <= e.PredioFinal; ++predio)
-            for (int nivel = e.NivelInicial; nivel <= e.NivelFinal; ++nivel)
-                for (int posicao = e.PosicaoInicial; posicao <= e.PosicaoFinal; ++posicao)
-                    codigos << comZeros(rua, 2) + comZeros(predio, 2) + comZeros(nivel, 2) +
-                                   comZeros(posicao, 3);
+    codigos.reserve(static_cast<qsizetype>(*total));
+    std::array<QStringList, 4> textos;
+    for (std::size_t i = 0; i < faixas.size(); ++i)
+        for (qint64 n = 0; n <= faixas[i].Final - faixas[i].Inicial; ++n)
+            textos[i] << comZeros(faixas[i].Inicial + n, faixas[i].Digitos);
+    for (const QString& rua : textos[0])
+        for (const QString& predio : textos[1])
+            for (const QString& nivel : textos[2])
+                for (const QString& posicao : textos[3])
+                    codigos << rua + predio + nivel + posicao;
     return codigos;
+}
+
+int TEndereco::CapacidadeValida(qint64 pVolume)
+{
+    if (pVolume < 0 || pVolume > std::numeric_limits<int>::max())
+        throw Exception(u"Capacidade inválida!\rInforme uma capacidade de 0 a "_s +
+                        QLocale().toString(std::numeric_limits<int>::max()) + u" cm3."_s);
+    return static_cast<int>(pVolume);
 }
 
 TDataPacket TEndereco::ListaDeCriacao()
@@ -159,8 +231,9 @@ TDataPacket TEndereco::ListaDeCriacao()
 }
 
 int TEndereco::AcrescentarEstrutura(TDataPacket& pLista, const TEstrutura& pEstrutura,
-                                    const QString& pMascara, int pVolume)
+                                    const QString& pMascara, qint64 pVolume)
 {
+    const int volume = CapacidadeValida(pVolume);
     const QStringList codigos = CodigosDaEstrutura(pEstrutura);
     const QHash<QString, int> existentes = Existentes(codigos);
     const int campo = pLista.IndiceDoCampo(u"Endereco"_s);
@@ -175,7 +248,7 @@ int TEndereco::AcrescentarEstrutura(TDataPacket& pLista, const TEstrutura& pEstr
         if (listados.contains(texto))
             continue;
         listados.insert(texto);
-        pLista.AppendRow({texto, existentes.contains(codigo) ? 1 : 0, pVolume, codigo});
+        pLista.AppendRow({texto, existentes.contains(codigo) ? 1 : 0, volume, codigo});
         ++acrescentados;
     }
     return acrescentados;

@@ -133,6 +133,12 @@ int main(int argc, char* argv[])
                 return 0;
             }
             TConexao leitura = TConexao::Abrir(p);
+            // Revisions added under numbers below the database's count too.
+            QStringList pendentes;
+            for (const TEsquema::TRevisao& r : TEsquema::Pendentes(leitura))
+                pendentes << u"%1_%2"_s.arg(r.Numero, 4, 10, QChar(u'0')).arg(r.Nome);
+            if (!pendentes.isEmpty())
+                saida() << u"Revisões a aplicar: "_s << pendentes.join(u", "_s) << Qt::endl;
             const TGerador::TSituacao situacao = TGerador::Situacao(leitura);
             leitura.Close();
             if (situacao.Gerado && situacao.Completo)

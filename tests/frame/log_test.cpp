@@ -3,14 +3,24 @@
 #include "frame/core/uPastas.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTPadrao.h"
+#include "support/uTrabalhadores.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +33,43 @@ public:
     void Info(const QString& msg) { LogFmt(msg); }
     void Aviso(const QString& msg, const QVariantList& args) { LogWarnFmt(msg, args); }
 };
+
+// The text of line i of the full-disk worker: lengths vary, so that some lines fit the room
+// left and others are cut short by it.
+QString textoDaLinha(int i)
+{
+    return u"linha %1 "_s.arg(i) + QString(1 + (i * 37) % 300, u'x');
+}
+
+// Lines 0 to 19 with room, 20 to 79 while the file may grow only 100 bytes past its size
+// then (a full disk: writes are cut short, then refused), 80 to 119 with room again. Exit
+// code 3 when no write failed at all (the limit did not bite).
+const bool registrado = wmstest::RegistrarTrabalho(u"log cheio"_s, [](const QStringList& argumentos) {
+    DefinirPastaDoPrograma(argumentos.value(0));
+    TLoggerSingleton::Reiniciar();
+    TLoggerSingleton& log = TLoggerSingleton::ObterInstancia();
+    // Past the limit a write gets EFBIG instead of the signal that ends the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int i = 0; i < 20; ++i)
+        LogInfo(textoDaLinha(i));
+    rlimit antes{};
+    if (::getrlimit(RLIMIT_FSIZE, &antes) != 0)
+        return 2;
+    rlimit cheio = antes;
+    cheio.rlim_cur = static_cast<rlim_t>(QFileInfo(log.LogFilePath()).size() + 100);
+    if (::setrlimit(RLIMIT_FSIZE, &cheio) != 0)
+        return 2;
+    bool falhou = false;
+    for (int i = 20; i < 80; ++i) {
+        LogInfo(textoDaLinha(i));
+        falhou = falhou || !log.FalhaDeGravacao().isEmpty();
+    }
+    if (::setrlimit(RLIMIT_FSIZE, &antes) != 0)
+        return 2;
+    for (int i = 80; i < 120; ++i)
+        LogInfo(textoDaLinha(i));
+    return falhou ? 0 : 3;
+});
 
 // Each test logs into a program folder of its own, with the level it writes to the settings file.
 class Log : public ::testing::Test
@@ -179,4 +226,45 @@ TEST_F(Log, LinesOfSeveralThreadsAreWrittenWhole)
     ASSERT_EQ(linhas.size(), 200);
     for (const QString& l : linhas)
         EXPECT_TRUE(l.endsWith(u"] [INFO] "_s + texto));
+}
+
+// The disk fills up while lines are written and has room again later (a file-size limit in
+// a worker process stands for it): every line the file holds is whole, none is there twice,
+// and every line written once there was room again is there.
+TEST_F(Log, LinesWrittenWhileTheDiskIsFullAreWholeAndNeverRepeated)
+{
+    const std::unique_ptr<QProcess> trabalhador =
+        wmstest::IniciarTrabalhador(u"log cheio"_s, {FPasta.path()});
+    ASSERT_TRUE(trabalhador->waitForFinished(120000));
+    const std::string erro = trabalhador->readAllStandardError().toStdString();
+    ASSERT_EQ(trabalhador->exitStatus(), QProcess::NormalExit) << erro;
+    ASSERT_EQ(trabalhador->exitCode(), 0) << "3: the disk never filled up\n" << erro;
+
+    const QStringList arquivos = QDir(FPasta.path() + u"/Log"_s).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << arquivos.join(u' ').toStdString();
+    QFile f(FPasta.path() + u"/Log/"_s + arquivos.constFirst());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    ASSERT_TRUE(texto.endsWith(u"\r\n"_s));
+    QStringList linhas = texto.split(u"\r\n"_s);
+    linhas.removeLast();
+    static const QRegularExpression inteira(QRegularExpression::anchoredPattern(
+        u"\\[\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3} - \\d+\\] \\[INFO\\] linha (\\d+) x+"_s));
+    QSet<int> escritas;
+    for (const QString& linha : linhas) {
+        const QRegularExpressionMatch m = inteira.match(linha);
+        ASSERT_TRUE(m.hasMatch()) << "not a whole line: " << linha.toStdString();
+        const int i = m.captured(1).toInt();
+        EXPECT_TRUE(linha.endsWith(u"] [INFO] "_s + textoDaLinha(i))) << "cut: " << linha.toStdString();
+        EXPECT_FALSE(escritas.contains(i)) << "twice: line " << i;
+        escritas.insert(i);
+    }
+    int perdidas = 0;
+    for (int i = 0; i < 120; ++i) {
+        if (i < 20 || i >= 80)
+            EXPECT_TRUE(escritas.contains(i)) << "missing: line " << i;
+        else
+            perdidas += escritas.contains(i) ? 0 : 1;
+    }
+    EXPECT_GT(perdidas, 0) << "the full disk dropped no line";
 }

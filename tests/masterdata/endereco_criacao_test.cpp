@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace wmstest;
@@ -192,4 +194,180 @@ TEST_F(EnderecoCriacao, CreatingTheListIsAllOrNothingAndStoresTheCapacity)
     // A street that does not exist: the database refuses, nothing is kept.
     EXPECT_FALSE(Mensagem([&] { TEndereco::SalvarCreateEnd({{u"010100009"_s, 0}}, 44, 2); }).isEmpty());
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+}
+
+// Ranges of any size the structure's numbers can take: the count is exact or refused, never
+// wrapped round, and a structure either lists its codes (every one within the code column)
+// or is refused with a message; nothing runs away.
+TEST_F(EnderecoCriacao, StructureNumbersOfAnySizeAreCountedExactlyOrRefused)
+{
+    constexpr qint64 maximo = std::numeric_limits<qint64>::max();
+    constexpr qint64 treze = 9999999999999; // thirteen digits
+    const QString limite = u" endereços: gere no máximo 20.000 endereços por vez."_s;
+    const QString demais = u"A estrutura informada tem mais de 9.223.372.036.854.775.807"_s + limite;
+    const auto faixa = [](qint64 rua0, qint64 rua1, qint64 pre0, qint64 pre1, qint64 niv0, qint64 niv1,
+                          qint64 pos0, qint64 pos1) {
+        TEndereco::TEstrutura e;
+        e.RuaInicial = rua0;
+        e.RuaFinal = rua1;
+        e.PredioInicial = pre0;
+        e.PredioFinal = pre1;
+        e.NivelInicial = niv0;
+        e.NivelFinal = niv1;
+        e.PosicaoInicial = pos0;
+        e.PosicaoFinal = pos1;
+        return e;
+    };
+    const struct
+    {
+        const char* Caso;
+        TEndereco::TEstrutura Estrutura;
+        std::optional<qint64> Tamanho; // none: does not fit in 64 bits
+        QString Recusa;                // empty: the codes are listed
+        QStringList Codigos;           // when listed: the first and the last
+    } casos[] = {
+        {"each part at its largest number",
+         faixa(9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999),
+         1,
+         {},
+         {u"9999999999999999"_s, u"9999999999999999"_s}},
+        {"one part over its full range",
+         faixa(1, 1, 1, 1, 0, 0, 0, 9999),
+         10000,
+         {},
+         {u"010100000"_s, u"0101009999"_s}},
+        {"one part past its largest number",
+         faixa(1, 1, 1, 1, 0, 0, 9999, 10000),
+         2,
+         u"Gaveta final inválida"_s,
+         {}},
+        {"an initial past the largest number",
+         faixa(10000, 10000, 1, 1, 0, 0, 1, 1),
+         1,
+         u"Rua inicial inválida!!!"_s,
+         {}},
+        {"the end of the 32-bit range (once a loop that never ended)",
+         faixa(1, 1, 2147483646, 2147483647, 0, 0, 1, 1),
+         2,
+         u"Prédio inicial inválida!!!"_s,
+         {}},
+        {"the end of the 64-bit range",
+         faixa(1, 1, 1, 1, maximo - 1, maximo, 1, 1),
+         2,
+         u"Nível inicial inválida!!!"_s,
+         {}},
+        {"every part at its largest range",
+         faixa(1, 9999, 1, 9999, 1, 9999, 1, 9999),
+         9996000599960001,
+         u"A estrutura informada tem 9.996.000.599.960.001"_s + limite,
+         {}},
+        {"a product past 32 bits",
+         faixa(1, 9999, 1, 9999, 1, 99, 1, 1),
+         9898020099,
+         u"A estrutura informada tem 9.898.020.099"_s + limite,
+         {}},
+        {"65536 to the fourth power (2^64, once wrapped round to 0)",
+         faixa(1, 65536, 1, 65536, 1, 65536, 1, 65536),
+         std::nullopt,
+         demais,
+         {}},
+        {"thirteen digits in every final",
+         faixa(1, treze, 1, treze, 1, treze, 1, treze),
+         std::nullopt,
+         demais,
+         {}},
+        {"one range wider than 64 bits",
+         faixa(1, 1, -maximo, maximo, 0, 0, 1, 1),
+         std::nullopt,
+         u"Prédio inicial inválida!!!"_s,
+         {}},
+        {"a count of exactly the largest 64-bit number",
+         faixa(1, maximo, 1, 1, 1, 1, 1, 1),
+         maximo,
+         u"A estrutura informada tem 9.223.372.036.854.775.807"_s + limite,
+         {}},
+        {"the limit itself",
+         faixa(1, 2, 1, 100, 1, 100, 1, 1),
+         20000,
+         {},
+         {u"010101001"_s, u"02100100001"_s}},
+        {"one past the limit",
+         faixa(1, 20001, 1, 1, 1, 1, 1, 1),
+         20001,
+         u"A estrutura informada tem 20.001"_s + limite,
+         {}},
+        {"zero: a final below its initial empties even huge ranges",
+         faixa(1, treze, 1, treze, 5, 4, 1, treze),
+         0,
+         {},
+         {}},
+        {"zero in every number", faixa(0, 0, 0, 0, 0, 0, 0, 0), 1, {}, {u"000000000"_s, u"000000000"_s}},
+        {"a negative final is an empty range", faixa(1, -1, 1, 1, 1, 1, 1, 1), 0, {}, {}},
+        {"a negative initial", faixa(1, 1, 1, 1, 1, 1, -5, 3), 9, u"Gaveta/Apto inicial inválida!!!"_s, {}},
+        {"the smallest initial",
+         faixa(-maximo - 1, 1, 1, 1, 1, 1, 1, 1),
+         std::nullopt,
+         u"Rua inicial inválida!!!"_s,
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(TEndereco::TamanhoDaEstrutura(c.Estrutura), c.Tamanho);
+        QStringList codigos;
+        EXPECT_EQ(Mensagem([&] { codigos = TEndereco::CodigosDaEstrutura(c.Estrutura); }), c.Recusa);
+        if (!c.Recusa.isEmpty())
+            continue;
+        ASSERT_EQ(codigos.size(), c.Tamanho.value_or(-1));
+        if (!codigos.isEmpty()) {
+            EXPECT_EQ((QStringList{codigos.constFirst(), codigos.constLast()}), c.Codigos);
+        }
+        for (const QString& codigo : codigos)
+            ASSERT_LE(codigo.size(), 16) << codigo.toStdString();
+    }
+
+    // The same through the window's route: the creation list is left as it was.
+    TDataPacket lista = TEndereco::ListaDeCriacao();
+    EXPECT_EQ(Mensagem([&] {
+                  TEndereco::AcrescentarEstrutura(lista, faixa(1, 65536, 1, 65536, 1, 65536, 1, 65536),
+                                                  u"99.99.99.999;0;_"_s, 0);
+              }),
+              demais);
+    EXPECT_EQ(lista.RecordCount(), 0);
+}
+
+// The capacity fits the integer column Volume or is refused, never read as another number.
+TEST_F(EnderecoCriacao, CapacityBeyondTheColumnIsRefused)
+{
+    const QString recusa = u"Capacidade inválida!\rInforme uma capacidade de 0 a 2.147.483.647 cm3."_s;
+    const struct
+    {
+        qint64 Volume;
+        bool Aceita;
+    } casos[] = {{0, true},
+                 {216000, true},
+                 {2147483647, true},
+                 {2147483648, false},
+                 {4294967296, false}, // 2^32, once read as 0
+                 {9999999999999, false},
+                 {std::numeric_limits<qint64>::max(), false},
+                 {-1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Volume);
+        int lido = -1;
+        EXPECT_EQ(Mensagem([&] { lido = TEndereco::CapacidadeValida(c.Volume); }),
+                  c.Aceita ? QString() : recusa);
+        if (c.Aceita) {
+            EXPECT_EQ(lido, c.Volume);
+        }
+        TEndereco::TEstrutura e;
+        e.RuaInicial = e.RuaFinal = e.PredioInicial = e.PredioFinal = e.PosicaoInicial = e.PosicaoFinal = 1;
+        TDataPacket lista = TEndereco::ListaDeCriacao();
+        EXPECT_EQ(
+            Mensagem([&] { TEndereco::AcrescentarEstrutura(lista, e, u"99.99.99.999;0;_"_s, c.Volume); }),
+            c.Aceita ? QString() : recusa);
+        EXPECT_EQ(lista.RecordCount(), c.Aceita ? 1 : 0);
+        if (c.Aceita) {
+            EXPECT_EQ(lista.AsLargeInt(0, u"VolumePadrao"_s), c.Volume);
+        }
+    }
 }

@@ -563,3 +563,62 @@ TEST_F(JanelaRua, AddressCreationGeneratesAndCreatesTheNewCodes)
     janela->findChild<QAction*>(u"actSalvarEnderecos"_s)->trigger();
     EXPECT_EQ(Mensagens(), QStringList{u"Define os parâmetros e gere os endereços!"_s});
 }
+
+// Thirteen digits typed in the range finals (and in the capacity): the window shows the
+// refusal of a structure too large, whatever the field holds of them, and lists nothing.
+TEST_F(JanelaRua, AddressCreationRefusesStructuresOfThirteenDigitNumbers)
+{
+    Armazem();
+    auto* janela = Abrir<TFrmEnderecoCadastrar>();
+    Controle<QTabWidget>(janela, u"pgcEndereco"_s)->setCurrentIndex(1);
+    Clicar(janela, u"rbPallet"_s);
+    Digitar(janela, u"EdtSetorCreate"_s, u"2"_s);
+    Digitar(janela, u"EdtRuaCreate"_s, u"3"_s);
+    const QString treze = u"1234567890123"_s;
+    const QString limite = u" endereços: gere no máximo 20.000 endereços por vez."_s;
+    const QStringList finais{u"EdtRuaFim"_s, u"EdtPredioFim"_s, u"EdtNivelFim"_s, u"EdtGavetaFim"_s};
+    const struct
+    {
+        const char* Caso;
+        int Digitos; // how many the range fields take
+        QString Final;
+        QString Volume;
+        QString Mensagem;
+    } casos[] = {
+        {"the fields keep four digits", 4, treze, u"1000"_s,
+         u"A estrutura informada tem 2.318.785.835.536"_s + limite},
+        {"fields that took thirteen", 13, treze, u"1000"_s,
+         u"A estrutura informada tem mais de 9.223.372.036.854.775.807"_s + limite},
+        {"fields that took more than a 64-bit number", 40, treze + treze, u"1000"_s,
+         u"A estrutura informada tem mais de 9.223.372.036.854.775.807"_s + limite},
+        {"a capacity of thirteen digits", 4, treze, treze,
+         u"Capacidade inválida!\rInforme uma capacidade de 0 a 2.147.483.647 cm3."_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Respostas().Limpar();
+        for (const QString& inicial :
+             {u"EdtRuaIni"_s, u"EdtPredioIni"_s, u"EdtNivelIni"_s, u"EdtGavetaIni"_s})
+            Digitar(janela, inicial, u"1"_s);
+        for (const QString& final : finais) {
+            Controle<QLineEdit>(janela, final)->setMaxLength(c.Digitos);
+            Digitar(janela, final, c.Final);
+        }
+        Digitar(janela, u"EdtVolumePadrao"_s, c.Volume);
+        Clicar(janela, u"btnGerar"_s);
+        EXPECT_EQ(Mensagens(), QStringList{c.Mensagem});
+        EXPECT_EQ(janela->Criacao().RecordCount(), 0);
+    }
+    // A small structure goes through afterwards, with a capacity the column holds.
+    for (const QString& final : finais)
+        Controle<QLineEdit>(janela, final)->setMaxLength(4);
+    Respostas().Limpar();
+    for (const QString& campo : {u"EdtRuaIni"_s, u"EdtRuaFim"_s, u"EdtPredioIni"_s, u"EdtPredioFim"_s,
+                                 u"EdtNivelIni"_s, u"EdtNivelFim"_s, u"EdtGavetaIni"_s, u"EdtGavetaFim"_s})
+        Digitar(janela, campo, u"5"_s);
+    Digitar(janela, u"EdtVolumePadrao"_s, u"2147483647"_s);
+    Clicar(janela, u"btnGerar"_s);
+    ASSERT_EQ(janela->Criacao().RecordCount(), 1);
+    EXPECT_EQ(janela->Criacao().Data().AsString(0, u"NmEndereco"_s), u"050505005"_s);
+    EXPECT_EQ(janela->Criacao().Data().AsLargeInt(0, u"VolumePadrao"_s), 2147483647);
+}

@@ -5,6 +5,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uTUsuario.h"
+#include "masterdata/uFrmEnderecoCadastrar.h"
 #include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaVolume.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
@@ -14,6 +15,7 @@
 #include "support/uJanelaTeste.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -47,10 +49,13 @@ protected:
     }
 
     // Pastes each fuzzed text into the field (as a paste does: the whole text at once), runs
-    // the window's action on it and checks what the window showed and sent.
-    void Colar(QWidget* janela, const QString& campo, const std::function<void()>& agir, quint64 semente)
+    // the window's action on it and checks what the window showed and sent. The regression
+    // texts are pasted as they are first, then serve as seeds too.
+    void Colar(QWidget* janela, const QString& campo, const std::function<void()>& agir, quint64 semente,
+               const QList<QByteArray>& regressoes = {})
     {
-        const QList<QByteArray> sementes = {"123", "123.4", " 1.2-3 ", "010203004", "700010", "0", "-1", ""};
+        const QList<QByteArray> sementes =
+            QList<QByteArray>{"123", "123.4", " 1.2-3 ", "010203004", "700010", "0", "-1", ""} + regressoes;
         const QList<QByteArray> dicionario = {"Zq9w",
                                               "'",
                                               "%",
@@ -72,6 +77,8 @@ protected:
             QString texto = QString::fromUtf8(g.Mutar(g.Um(sementes), dicionario));
             if (i == 0)
                 texto = Marca + QString(40000, u'9');
+            else if (i <= regressoes.size())
+                texto = QString::fromUtf8(regressoes.at(i - 1));
             Respostas().Limpar();
             auto* edicao = Controle<QLineEdit>(janela, campo);
             ASSERT_NE(edicao, nullptr);
@@ -132,6 +139,45 @@ TEST_F(FuzzJanelas, AddressRangeBounds)
         janela, u"edtEnderecoInicial"_s, [&] { Focar(janela, u"edtEnderecoFinal"_s); }, 44);
     Colar(
         janela, u"edtEnderecoFinal"_s, [&] { Focar(janela, u"edtEnderecoInicial"_s); }, 45);
+}
+
+// The structure ranges of the address window: counts whose product once overflowed (32 and
+// 64 bits, 65536 to the fourth power wrapping round to 0) are pasted first into each range
+// field while the others hold wide ranges; every one is refused or listed, none runs away.
+TEST_F(FuzzJanelas, AddressStructureRanges)
+{
+    auto* janela = Abrir<TFrmEnderecoCadastrar>();
+    Controle<QTabWidget>(janela, u"pgcEndereco"_s)->setCurrentIndex(1);
+    Clicar(janela, u"rbPallet"_s);
+    Controle<QLineEdit>(janela, u"EdtSetorCreate"_s)->setText(u"2"_s);
+    Controle<QLineEdit>(janela, u"EdtRuaCreate"_s)->setText(u"3"_s);
+    const QList<QByteArray> regressoes = {"65536",
+                                          "9999",
+                                          "2147483647",
+                                          "2147483648",
+                                          "4294967296",
+                                          "9999999999999",
+                                          "99999999999999999999",
+                                          "1234567890123",
+                                          "0",
+                                          "-1",
+                                          "-9223372036854775808"};
+    const QStringList campos{u"EdtRuaIni"_s,   u"EdtRuaFim"_s,   u"EdtPredioIni"_s, u"EdtPredioFim"_s,
+                             u"EdtNivelIni"_s, u"EdtNivelFim"_s, u"EdtGavetaIni"_s, u"EdtGavetaFim"_s};
+    quint64 semente = 46;
+    for (const QString& campo : campos) {
+        // The other fields: initials 1, finals 1234 (no street of the system).
+        const auto gerar = [&, campo] {
+            for (const QString& outro : campos)
+                if (outro != campo)
+                    Controle<QLineEdit>(janela, outro)
+                        ->setText(outro.endsWith(u"Ini"_s) ? u"1"_s : u"1234"_s);
+            Clicar(janela, u"btnGerar"_s);
+        };
+        Colar(janela, campo, gerar, semente++, regressoes);
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
