@@ -1,7 +1,11 @@
 #include "outbound/uDmCarga.h"
 
+#include "frame/core/uException.h"
 #include "frame/data/uChave.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +122,9 @@ TdmCarga::TdmCarga()
           TdmPrincipal::Principal(),
           u"SELECT c.cdCargaStatus, cs.nmCargaStatus FROM tbCarga c "
           u"JOIN tbCargaStatus cs ON cs.cdCargaStatus = c.cdCargaStatus WHERE c.cdCarga = :pCdCarga"_s),
+      qryTravarCarga(TdmPrincipal::Principal(),
+                     u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = :pCdCarga"_s +
+                         TdmPrincipal::Principal().Dialeto().ParaAtualizar()),
       qryFiltrarSaidas(TdmPrincipal::Principal()),
       qryListarSaidas(
           TdmPrincipal::Principal(),
@@ -177,8 +184,16 @@ TdmCarga::TdmCarga()
                             u"DELETE FROM tbCargaConferencia WHERE cdCarga = :pCdCarga"_s),
       qryDesvincularSaidas(TdmPrincipal::Principal(),
                            u"UPDATE tbSaida SET cdCarga = NULL WHERE cdCarga = :pCdCarga"_s),
+      qryTravarSaida(TdmPrincipal::Principal(),
+                     u"SELECT COALESCE(cdCarga, 0) AS cdCarga FROM tbSaida WHERE cdSaida = :pCdSaida"_s +
+                         TdmPrincipal::Principal().Dialeto().ParaAtualizar()),
       qryVincularSaida(TdmPrincipal::Principal(),
-                       u"UPDATE tbSaida SET cdCarga = :pCdCarga WHERE cdSaida = :pCdSaida"_s),
+                       u"UPDATE tbSaida SET cdCarga = :pCdCarga WHERE cdSaida = :pCdSaida "
+                       u"AND (cdCarga IS NULL OR cdCarga = :pCdCargaPropria)"_s),
+      qryTomarSaida(TdmPrincipal::Principal(),
+                    u"UPDATE tbSaida SET cdCarga = :pCdCarga WHERE cdSaida = :pCdSaida"_s),
+      qryCargaDaSaida(TdmPrincipal::Principal(),
+                      u"SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = :pCdSaida"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbCarga WHERE cdCarga = :pCdCarga"_s),
       qryAlterarStatus(TdmPrincipal::Principal(),
                        u"UPDATE tbCarga SET cdCargaStatus = :pCdCargaStatus, dtExpedicao = CASE WHEN "
@@ -231,6 +246,11 @@ TDataPacket TdmCarga::ListarStatus()
 TDataPacket TdmCarga::LerStatus(int pCdCarga)
 {
     return qryLerStatus.Listar({pCdCarga});
+}
+
+TDataPacket TdmCarga::TravarCarga(int pCdCarga)
+{
+    return qryTravarCarga.Listar({pCdCarga});
 }
 
 TDataPacket TdmCarga::FiltrarSaidas(int pCdCarga, const QList<int>& pClientes, const QList<int>& pTipos,
@@ -339,9 +359,40 @@ void TdmCarga::DesvincularSaidas(int pCdCarga)
     qryDesvincularSaidas.Executar({pCdCarga});
 }
 
+QList<std::pair<qint64, int>> TdmCarga::TravarSaidas(int pCdCarga, QList<qint64> pSaidas)
+{
+    if (!Conexao().InTransaction())
+        throw Exception(u"As saídas só podem ser travadas dentro de uma transação."_s);
+    QList<std::pair<qint64, int>> saidas;
+    // Without the protocol (the failure seam's plain mode, for the tests that prove it is
+    // needed) nothing is held and nothing is read.
+    if (TFalhaInjetada::ModoSimples())
+        return saidas;
+    const TDataPacket daCarga = qrySaidasDaCarga.Listar({pCdCarga});
+    for (int i = 0; i < daCarga.RecordCount(); ++i)
+        pSaidas << daCarga.AsLargeInt(i, u"cdSaida"_s);
+    std::sort(pSaidas.begin(), pSaidas.end());
+    pSaidas.erase(std::unique(pSaidas.begin(), pSaidas.end()), pSaidas.end());
+    for (const qint64 saida : std::as_const(pSaidas)) {
+        const TDataPacket linha = qryTravarSaida.Listar({saida});
+        if (!linha.IsEmpty())
+            saidas.append({saida, linha.AsInteger(0, u"cdCarga"_s)});
+    }
+    return saidas;
+}
+
 int TdmCarga::VincularSaida(qint64 pCdSaida, int pCdCarga)
 {
-    return qryVincularSaida.Executar({pCdCarga, pCdSaida});
+    // Without the protocol (tests only, as above) the order is taken from whatever load
+    // holds it.
+    if (TFalhaInjetada::ModoSimples())
+        return qryTomarSaida.Executar({pCdCarga, pCdSaida});
+    return qryVincularSaida.Executar({pCdCarga, pCdSaida, pCdCarga});
+}
+
+QVariant TdmCarga::CargaDaSaida(qint64 pCdSaida)
+{
+    return qryCargaDaSaida.Valor({pCdSaida});
 }
 
 int TdmCarga::Excluir(int pCdCarga)

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class TdmCarga;
 // The one instance for the whole run (null before it is created and after it is freed).
 extern TdmCarga* dmCarga;
@@ -44,6 +46,10 @@ public:
     TDataPacket ListarStatus();
     // cdCargaStatus, nmCargaStatus of the load (no row when none).
     TDataPacket LerStatus(int pCdCarga);
+    // cdCargaStatus of the load (no row when none), the load's row held until the
+    // transaction open on the connection ends: a save or delete that decides from the status
+    // and a status change of another workstation run one after the other.
+    TDataPacket TravarCarga(int pCdCarga);
 
     // The candidate orders (see TCarga::FiltrarSaidas); empty lists of types and sectors
     // restrict nothing.
@@ -71,8 +77,16 @@ public:
     void ExcluirConferencia(int pCdCarga);
     // Takes every order off the load.
     void DesvincularSaidas(int pCdCarga);
-    // Puts the order on the load; returns the rows changed.
+    // Holds, until the transaction open on the connection ends, the orders on the load and
+    // the orders given, in ascending order of code (so that two saves sharing orders wait
+    // for each other instead of deadlocking), and returns each of them that exists with the
+    // load it is on (0: none).
+    QList<std::pair<qint64, int>> TravarSaidas(int pCdCarga, QList<qint64> pSaidas);
+    // Puts the order on the load if it is on no load or already on it; returns the rows
+    // changed (0: no such order, or it is on another load).
     int VincularSaida(qint64 pCdSaida, int pCdCarga);
+    // The load the order is on (0: none); null when there is no such order.
+    QVariant CargaDaSaida(qint64 pCdSaida);
     // Deletes the load row; returns the rows deleted.
     int Excluir(int pCdCarga);
     // Stores the status (6 also stamps dtExpedicao); returns the rows changed.
@@ -87,6 +101,7 @@ private:
     TQuery qryPegar;
     TQuery qryListarStatus;
     TQuery qryLerStatus;
+    TQuery qryTravarCarga;
     TQuery qryFiltrarSaidas;
     TQuery qryListarSaidas;
     TQuery qrySaidasDaCarga;
@@ -103,7 +118,10 @@ private:
     TQuery qryInserirCliente;
     TQuery qryExcluirConferencia;
     TQuery qryDesvincularSaidas;
+    TQuery qryTravarSaida;
     TQuery qryVincularSaida;
+    TQuery qryTomarSaida;
+    TQuery qryCargaDaSaida;
     TQuery qryExcluir;
     TQuery qryAlterarStatus;
     TQuery qryRegistrarVolumePeso;

@@ -334,7 +334,7 @@ void TfrmCargaCadastrar::MontarTela()
 
 bool TfrmCargaCadastrar::Fechada() const
 {
-    return vgCarga && vgCarga->Codigo() > 0 && vgCarga->Status().Codigo() >= 5;
+    return vgCarga && vgCarga->Codigo() > 0 && TCarga::StatusFechado(vgCarga->Status().Codigo());
 }
 
 bool TfrmCargaCadastrar::Editavel() const

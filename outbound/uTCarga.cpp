@@ -267,46 +267,85 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
     setCaminhao(std::move(caminhao));
 
     pHistorico.setObservacao(FCodigo > 0 ? u"Alteração do Cadastro da Carga"_s : u"Cadastro de nova Carga"_s);
+    QList<qint64> saidas;
+    for (int i = 0; i < pSaidas.RecordCount(); ++i)
+        if (pSaidas.AsInteger(i, u"Ativo"_s) == 1)
+            saidas << pSaidas.AsLargeInt(i, u"cdSaida"_s);
+    // Linked in ascending order of code, the order in which every save holds them.
+    std::sort(saidas.begin(), saidas.end());
+    saidas.erase(std::unique(saidas.begin(), saidas.end()), saidas.end());
     TdmCarga& dm = modulo();
     const int anterior = FCodigo;
     try {
-        TTransacao transacao(dm.Conexao());
-        const QDate inicio = FDataInicial.date();
-        const QDate fim = FDataFinal.date();
-        if (FCodigo == 0)
-            FCodigo = dm.Inserir(pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim);
-        else if (dm.Alterar(FCodigo, pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim) == 0)
-            throw Exception(u"Código da Carga não encontrado!"_s);
-        AtualizarStatus();
-        dm.ExcluirTipos(FCodigo);
-        for (const int tipo : marcados(pTipos, u"cdSaidaTipo"_s))
-            dm.InserirTipo(FCodigo, tipo);
-        dm.ExcluirSetores(FCodigo);
-        for (const int setor : marcados(pSetores, u"cdEnderecoSetor"_s))
-            dm.InserirSetor(FCodigo, setor);
-        dm.ExcluirClientes(FCodigo);
-        for (const int cliente : marcados(pClientes, u"cdCliente"_s))
-            dm.InserirCliente(FCodigo, cliente);
-        dm.DesvincularSaidas(FCodigo);
-        QList<qint64> saidas;
-        for (int i = 0; i < pSaidas.RecordCount(); ++i)
-            if (pSaidas.AsInteger(i, u"Ativo"_s) == 1)
-                saidas << pSaidas.AsLargeInt(i, u"cdSaida"_s);
-        if (saidas.isEmpty())
-            LogExceptionSemPrefixo(
-                u"Operação inválida!\rSelecione pelo menos 01 (um) pedido para fazer parte da Carga."_s);
-        for (const qint64 saida : std::as_const(saidas))
-            if (dm.VincularSaida(saida, FCodigo) == 0)
-                throw Exception(u"Código da Saída("_s + QString::number(saida) + u") não encontrado!"_s);
-        pHistorico.setCodigoRegistro(FCodigo);
-        pHistorico.Salvar();
-        transacao.Commit();
+        // Run again whole when it loses a lock conflict to another workstation.
+        TTransacao::Repetir(dm.Conexao(), [&] {
+            FCodigo = anterior;
+            const QDate inicio = FDataInicial.date();
+            const QDate fim = FDataFinal.date();
+            if (FCodigo == 0) {
+                FCodigo = dm.Inserir(pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim);
+            } else {
+                // The load is held until commit: a status moved by another workstation is
+                // either seen here or waits for this save.
+                const TDataPacket status = dm.TravarCarga(FCodigo);
+                if (status.IsEmpty())
+                    throw Exception(u"Código da Carga não encontrado!"_s);
+                if (StatusFechado(status.AsInteger(0, u"cdCargaStatus"_s)))
+                    throw Exception(MensagemCargaFechada());
+                dm.Alterar(FCodigo, pCodigoRota, pCodigoMotorista, pCodigoCaminhao, inicio, fim);
+            }
+            AtualizarStatus();
+            dm.ExcluirTipos(FCodigo);
+            for (const int tipo : marcados(pTipos, u"cdSaidaTipo"_s))
+                dm.InserirTipo(FCodigo, tipo);
+            dm.ExcluirSetores(FCodigo);
+            for (const int setor : marcados(pSetores, u"cdEnderecoSetor"_s))
+                dm.InserirSetor(FCodigo, setor);
+            dm.ExcluirClientes(FCodigo);
+            for (const int cliente : marcados(pClientes, u"cdCliente"_s))
+                dm.InserirCliente(FCodigo, cliente);
+            // An order belongs to one load: one that another load took since the list was
+            // shown refuses the whole save. The orders stay held until commit, so none is
+            // taken between this check and the link.
+            for (const auto& [saida, carga] : dm.TravarSaidas(FCodigo, saidas))
+                if (carga != 0 && carga != FCodigo)
+                    throw Exception(MensagemSaidaEmOutraCarga(saida, carga));
+            dm.DesvincularSaidas(FCodigo);
+            if (saidas.isEmpty())
+                LogExceptionSemPrefixo(
+                    u"Operação inválida!\rSelecione pelo menos 01 (um) pedido para fazer parte da Carga."_s);
+            for (const qint64 saida : std::as_const(saidas)) {
+                if (dm.VincularSaida(saida, FCodigo) > 0)
+                    continue;
+                const QVariant carga = dm.CargaDaSaida(saida);
+                if (carga.isNull())
+                    throw Exception(u"Código da Saída("_s + QString::number(saida) + u") não encontrado!"_s);
+                throw Exception(MensagemSaidaEmOutraCarga(saida, carga.toInt()));
+            }
+            pHistorico.setCodigoRegistro(FCodigo);
+            pHistorico.Salvar();
+        });
     } catch (const Exception& e) {
         // The object keeps the number it had (0 for a new load).
         FCodigo = anterior;
         LogExceptionFmt(u"Erro ao salvar Carga: %s"_s, {e.Message()});
     }
     LogFmt(u"Carga %d salva com sucesso."_s, {FCodigo});
+}
+
+bool TCarga::StatusFechado(int pCodigoStatus)
+{
+    return pCodigoStatus >= 5 && pCodigoStatus <= 7;
+}
+
+QString TCarga::MensagemCargaFechada()
+{
+    return u"Operação inválida!\rEsta Carga já foi Carregada/Finalizada por outro Usuário."_s;
+}
+
+QString TCarga::MensagemSaidaEmOutraCarga(qint64 pCodigoSaida, int pCodigoCarga)
+{
+    return u"Operação inválida!\rA Saída %1 já pertence à Carga %2."_s.arg(pCodigoSaida).arg(pCodigoCarga);
 }
 
 void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
@@ -316,7 +355,8 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
     TdmCarga& dm = modulo();
     try {
         TTransacao transacao(dm.Conexao());
-        const TDataPacket status = dm.LerStatus(pCodigo);
+        // Held until commit, like the status it decides from.
+        const TDataPacket status = dm.TravarCarga(pCodigo);
         if (status.IsEmpty())
             throw Exception(u"Código da Carga não encontrado!"_s);
         const int codigoStatus = status.AsInteger(0, u"cdCargaStatus"_s);

@@ -72,6 +72,13 @@ public:
 
     // ---- class operations
 
+    // Loaded, in transit or delivered (5 to 7): the load can no longer be changed.
+    static bool StatusFechado(int pCodigoStatus);
+    // The refusal of a change to a load closed since it was read.
+    static QString MensagemCargaFechada();
+    // The refusal of a save whose ticked order is on another load.
+    static QString MensagemSaidaEmOutraCarga(qint64 pCodigoSaida, int pCodigoCarga);
+
     // The load of that number with its status; raises "Código da Carga não encontrado!".
     static std::unique_ptr<TCarga> PegarCarga(int pCodigo);
     // Deletes the load in one transaction: a loaded load (5) first returns its orders'
@@ -102,9 +109,13 @@ public:
 
     // Saves the load (number 0: a new one with status 1; otherwise route, driver, truck and
     // dates, its status untouched), rewrites its types, sectors and clients (rows with
-    // Ativo = 1) and links the ticked orders, all in one transaction. Route, driver and truck
-    // are checked first, each refusal carrying its field code (1, 2, 3) as help context. A
-    // failure keeps the number the load had and raises "Erro ao salvar Carga: <reason>".
+    // Ativo = 1) and links the ticked orders, all in one transaction, run again whole when it
+    // loses a lock conflict. Route, driver and truck are checked first, each refusal carrying
+    // its field code (1, 2, 3) as help context. Refused whole, writing nothing: a load closed
+    // meanwhile by another workstation (MensagemCargaFechada) and a ticked order that another
+    // load holds (MensagemSaidaEmOutraCarga); the load and its orders are held until commit,
+    // so neither can change between the check and the write. A failure keeps the number the
+    // load had and raises "Erro ao salvar Carga: <reason>".
     void Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const TDataPacket& pTipos,
                 const TDataPacket& pSetores, const TDataPacket& pClientes, const TDataPacket& pSaidas,
                 THistorico& pHistorico);

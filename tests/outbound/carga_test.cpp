@@ -4,6 +4,7 @@
 #include "apoio_saida.h"
 
 #include "db/uEsquema.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uTransacao.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
@@ -439,6 +440,101 @@ TEST_F(CargaTest, SaveIsAllOrNothing)
         for (const QString& t :
              {u"tbCargaCliente"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s, u"tbHistorico"_s, u"tbCarga"_s})
             S->Executar(u"DELETE FROM "_s + t);
+    }
+}
+
+TEST_F(CargaTest, AnOrderTakenByAnotherLoadRefusesTheWholeSaveNamingBoth)
+{
+    Pedido(100, 15, Dia(5));
+    Pedido(101, 17, Dia(6));
+    Pedido(102, 15, Dia(7));
+    THistorico h = Historico29();
+    // Two windows listed order 101 free; the first one saved it.
+    auto primeira = NovaCarga({101}, h);
+    ASSERT_EQ(primeira->Codigo(), 1);
+    const QString tomada =
+        u"[TCarga] Erro ao salvar Carga: Operação inválida!\rA Saída 101 já pertence à Carga 1."_s;
+
+    // A new load: no row, no number, no audit row, no link.
+    QString antes = FotografiaDoBanco(Conexao());
+    TCarga nova;
+    nova.setDataInicial(Dia(1, 0));
+    nova.setDataFinal(Dia(31, 0));
+    EXPECT_EQ(Mensagem([&] {
+                  nova.Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {2}),
+                              Direitos(u"cdCliente"_s, {15, 17}), Pedidos({100, 101}), h);
+              }),
+              tomada);
+    EXPECT_EQ(nova.Codigo(), 0);
+    EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+
+    // A saved load keeps its own orders, ticks and dates.
+    auto segunda = NovaCarga({102}, h);
+    ASSERT_EQ(segunda->Codigo(), 2);
+    antes = FotografiaDoBanco(Conexao());
+    EXPECT_EQ(Mensagem([&] {
+                  segunda->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {}), Direitos(u"cdEnderecoSetor"_s, {}),
+                                  Direitos(u"cdCliente"_s, {17}), Pedidos({101}, {102}), h);
+              }),
+              tomada);
+    EXPECT_EQ(segunda->Codigo(), 2);
+    EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+
+    // Orders already on the load are its own: saving it again with one more is no refusal.
+    primeira->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {2}),
+                     Direitos(u"cdCliente"_s, {15, 17}), Pedidos({101, 100}), h);
+    EXPECT_EQ(CargaDe(100), 1);
+    EXPECT_EQ(CargaDe(101), 1);
+    EXPECT_EQ(CargaDe(102), 2);
+    // An order that does not exist is named as such.
+    EXPECT_EQ(Mensagem([&] {
+                  primeira->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}),
+                                   Direitos(u"cdEnderecoSetor"_s, {2}), Direitos(u"cdCliente"_s, {15}),
+                                   Pedidos({100, 999}), h);
+              }),
+              u"[TCarga] Erro ao salvar Carga: Código da Saída(999) não encontrado!"_s);
+    EXPECT_EQ(CargaDe(101), 1);
+}
+
+// A save that loses a lock conflict at any of its statements in its transaction is run again
+// whole and succeeds once: one load, one audit row, its order on it.
+TEST_F(CargaTest, ALockConflictRunsTheSaveAgainWhole)
+{
+    Pedido(100, 15, Dia(5));
+    const auto salvar = [&] {
+        THistorico h = Historico29();
+        return NovaCarga({100}, h)->Codigo();
+    };
+    const auto limpar = [&] {
+        S->Executar(u"UPDATE tbSaida SET cdCarga = NULL"_s);
+        for (const QString& t :
+             {u"tbCargaCliente"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s, u"tbHistorico"_s, u"tbCarga"_s})
+            S->Executar(u"DELETE FROM "_s + t);
+    };
+    // The statements of one save: those before its transaction are reads that nothing repeats.
+    TFalhaInjetada::Gravar(true);
+    salvar();
+    TFalhaInjetada::Gravar(false);
+    const QStringList comandos = TFalhaInjetada::Gravados();
+    const qsizetype inicio = comandos.indexOf(u"BEGIN"_s);
+    const qsizetype fim = comandos.lastIndexOf(u"COMMIT"_s);
+    ASSERT_GE(inicio, 0);
+    ASSERT_GT(fim, inicio);
+    for (qsizetype k = inicio + 1; k <= fim + 1; ++k) {
+        SCOPED_TRACE("statement " + std::to_string(k));
+        limpar();
+        TFalhaInjetada::Armar(static_cast<int>(k), TFalhaInjetada::TTipo::Ocupado);
+        int numero = 0;
+        const QString erro = Mensagem([&] { numero = salvar(); });
+        const bool disparou = TFalhaInjetada::Disparou();
+        TFalhaInjetada::Desarmar();
+        EXPECT_TRUE(disparou);
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_EQ(numero, 1);
+        EXPECT_EQ(S->Contar(u"tbCarga"_s), 1);
+        EXPECT_EQ(S->NotasDe(29, 1), QStringList{u"Cadastro de nova Carga"_s});
+        EXPECT_EQ(CargaDe(100), 1);
+        EXPECT_FALSE(Conexao().InTransaction());
     }
 }
 

@@ -177,6 +177,34 @@ TEST_F(JanelaCarga, NewLoadIsBuiltFilteredTickedAndSaved)
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
 }
 
+TEST_F(JanelaCarga, AnOrderAnotherLoadTookMeanwhileRefusesTheSaveNamingBoth)
+{
+    auto* janela = NovaCargaNaSerra(false);
+    TClientDataSet& saidas = janela->Saidas();
+    saidas.setIndexFieldNames(u"cdSaida"_s);
+    ASSERT_EQ(Coluna(saidas, u"cdSaida"_s), (QStringList{u"731001"_s, u"731002"_s, u"731003"_s}));
+    auto* grade = Controle<TDBGrid>(janela, u"dbgSaidas"_s);
+    const int ativo = saidas.FieldByName(u"Ativo"_s).Index();
+    grade->AlternarCheck(0, ativo);
+    grade->AlternarCheck(1, ativo);
+    // Another workstation puts the second ticked order on load 31.
+    Executar(u"UPDATE tbSaida SET cdCarga = 31 WHERE cdSaida = 731002"_s);
+    const int antes = Cargas();
+    Respostas().Limpar();
+    Janela().Pressionar(aSalvar);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens().at(0).endsWith(u"Operação inválida!\rA Saída 731002 já pertence à Carga 31."_s))
+        << Mensagens().at(0).toStdString();
+    // Nothing written; the window keeps the new load and its ticks for another try.
+    EXPECT_EQ(Cargas(), antes);
+    EXPECT_EQ(SaidasDaCarga(31), (QStringList{u"731002"_s, u"731011"_s, u"731012"_s}));
+    EXPECT_EQ(Linhas(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = 731001 AND cdCarga IS NULL"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(Texto(janela, u"edtStatus"_s), u"Cadastrando"_s);
+    EXPECT_EQ(Coluna(saidas, u"Ativo"_s), (QStringList{u"1"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aSalvar, aCancelar, aPesquisar}));
+}
+
 TEST_F(JanelaCarga, DatesAreCheckedAndSwappedWhenReversed)
 {
     auto* janela = NovaCargaNaSerra(false);

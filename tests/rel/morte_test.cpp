@@ -1,8 +1,9 @@
 // A workstation killed in the middle of its work leaves a sound database. A worker (this test
 // program started again, support/uTrabalhadores.h) runs a mixed loop on the demo database: a
 // carrier saved with its audit row, a stock movement in and out of the waiting area, a volume
-// status change (which recomputes its order's status) and a new load that takes an order. After
-// each operation returns it appends an acknowledgement line to a file and flushes it. The test
+// status change (which recomputes its order's status) and a load built, changed and deleted in
+// turn with its orders. After each operation returns it appends an acknowledgement line to a
+// file and flushes it. The test
 // kills the worker with SIGKILL at moments drawn from a fixed seed and then starts the program's
 // data link as the program does: the database must open at this program's revision, and every
 // acknowledged operation must be there while none is there in part.
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -57,6 +59,10 @@ constexpr int QtdEntrada = 3;
 constexpr int QtdSaida = 2;
 
 const QString PrefixoMarca = u"MORTE "_s;
+
+// The loop's load takes these orders when it is built, and the second set when it is changed.
+const QList<qint64> SaidasDaCargaNova{SaidaDaCarga, 721004, 731001};
+const QList<qint64> SaidasDaCargaAlterada{SaidaDaCarga, 731002, 731003};
 
 int Ciclos()
 {
@@ -96,6 +102,31 @@ struct TPrograma
     std::unique_ptr<TdmPrincipal> Principal;
     std::vector<std::shared_ptr<void>> Modulos;
 };
+
+// The loop's load, one step at a time: built with the first set of orders, changed to the
+// second, deleted, built again... The step is read from the database (the load that holds the
+// first order, and which set it holds), so that a step that committed just before a kill is
+// not done twice. Returns the acknowledgement: "carga", the step, the load.
+QString PassoDaCarga(TPrograma& programa, int setor, int cliente)
+{
+    const int carga =
+        programa.Inteiro(u"SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = :p"_s, {SaidaDaCarga});
+    THistorico h = HistoricoDeTeste(FuncaoCarga);
+    if (carga > 0 && programa.Inteiro(u"SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = :p"_s,
+                                      {SaidasDaCargaAlterada.last()}) == carga) {
+        TCarga::Excluir(carga, h);
+        return u"carga\texcluida\t"_s + QString::number(carga);
+    }
+    std::unique_ptr<TCarga> c = carga > 0 ? TCarga::PegarCarga(carga) : std::make_unique<TCarga>();
+    c->setDataInicial(QDate::currentDate().addDays(-1).startOfDay());
+    c->setDataFinal(QDate::currentDate().startOfDay());
+    TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
+    for (const qint64 saida : carga > 0 ? SaidasDaCargaAlterada : SaidasDaCargaNova)
+        pedidos.AppendRow({1, saida});
+    c->Salvar(1, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {setor}),
+              Direitos(u"cdCliente"_s, {cliente}), pedidos, h);
+    return u"carga\t"_s + (carga > 0 ? u"alterada"_s : u"nova"_s) + u'\t' + QString::number(c->Codigo());
+}
 
 // The worker's loop. Arguments: program folder, kill cycle. Each acknowledgement is one line
 // of the file "confirmacoes.txt" of the folder, written and flushed after the operation
@@ -157,18 +188,9 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
             confirmar(u"volume\t"_s + QString::number(novo));
             break;
         }
-        default: {
-            TCarga c;
-            c.setDataInicial(QDate::currentDate().addDays(-1).startOfDay());
-            c.setDataFinal(QDate::currentDate().startOfDay());
-            TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
-            pedidos.AppendRow({1, SaidaDaCarga});
-            THistorico h = HistoricoDeTeste(FuncaoCarga);
-            c.Salvar(1, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {setor}),
-                     Direitos(u"cdCliente"_s, {cliente}), pedidos, h);
-            confirmar(u"carga\t"_s + QString::number(c.Codigo()));
+        default:
+            confirmar(PassoDaCarga(programa, setor, cliente));
             break;
-        }
         }
     }
     return 0;
@@ -177,11 +199,11 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
 // What the workers acknowledged over all kills.
 struct TConfirmadas
 {
-    QHash<QString, qint64> Transportadoras; // mark -> code
-    QStringList Movimentacoes;              // marks
-    QList<int> Volumes;                     // new statuses, in order
-    QList<qint64> Cargas;                   // codes, in order
-    QList<qint64> Processos;                // PostgreSQL server processes, one per run
+    QHash<QString, qint64> Transportadoras;   // mark -> code
+    QStringList Movimentacoes;                // marks
+    QList<int> Volumes;                       // new statuses, in order
+    QList<std::pair<QString, qint64>> Cargas; // steps of the load with its code, in order
+    QList<qint64> Processos;                  // PostgreSQL server processes, one per run
 };
 
 TConfirmadas LerConfirmadas(const QString& arquivo)
@@ -203,8 +225,8 @@ TConfirmadas LerConfirmadas(const QString& arquivo)
             c.Movimentacoes.append(campos.at(1));
         else if (tipo == u"volume"_s && campos.size() == 2)
             c.Volumes.append(campos.at(1).toInt());
-        else if (tipo == u"carga"_s && campos.size() == 2)
-            c.Cargas.append(campos.at(1).toLongLong());
+        else if (tipo == u"carga"_s && campos.size() == 3)
+            c.Cargas.append({campos.at(1), campos.at(2).toLongLong()});
         else if (tipo == u"pid"_s && campos.size() == 2)
             c.Processos.append(campos.at(1).toLongLong());
         else
@@ -259,9 +281,11 @@ protected:
         ASSERT_GT(FInicio.EstoqueDaEspera, 0);
         ASSERT_EQ(FInicio.StatusDoVolume, 2);
         ASSERT_FALSE(FInicio.Reservas.isEmpty());
-        ASSERT_EQ(programa.Inteiro(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = :p AND cdCarga IS NULL"_s,
-                                   {SaidaDaCarga}),
-                  1);
+        for (const qint64 saida : SaidasDaCargaNova + SaidasDaCargaAlterada)
+            ASSERT_EQ(programa.Inteiro(
+                          u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = :p AND cdCarga IS NULL"_s, {saida}),
+                      1)
+                << saida;
     }
 
     QString Pasta() const { return FPasta.path() + u'/'; }
@@ -477,35 +501,79 @@ protected:
                       {VolumeAlternado}),
             0);
 
-        // Loads: each acknowledged one there; each new one whole (its type, sector and client
-        // rows and one audit row), no audit row without its load, and the order on the last.
-        for (const qint64 carga : c.Cargas)
-            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = :p"_s, {carga}), 1) << carga;
+        ConferirCargas(p, c, mortes);
+    }
+
+    // The loop's load: at most one, whole (its type, sector and client rows, its orders one of
+    // the two sets) or absent (its orders on no load and no rows of it left), as its audit rows
+    // tell: built once more than deleted while it exists. Each kill leaves at most one step
+    // committed without its acknowledgement.
+    void ConferirCargas(TPrograma& p, const TConfirmadas& c, int mortes)
+    {
+        const auto auditorias = [&](const QString& nota) {
+            return p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
+                             u"Observacao = :n"_s,
+                             {FuncaoCarga, FInicio.UltimaCarga, nota});
+        };
+        const QHash<QString, QString> notas{{u"nova"_s, u"Cadastro de nova Carga"_s},
+                                            {u"alterada"_s, u"Alteração do Cadastro da Carga"_s},
+                                            {u"excluida"_s, u"Exclusão do Cadastro da Carga"_s}};
+        int passos = 0;
+        for (auto n = notas.cbegin(); n != notas.cend(); ++n) {
+            const int confirmados =
+                static_cast<int>(std::count_if(c.Cargas.cbegin(), c.Cargas.cend(),
+                                               [&](const auto& passo) { return passo.first == n.key(); }));
+            const int feitos = auditorias(n.value());
+            EXPECT_GE(feitos, confirmados) << n.key().toStdString();
+            EXPECT_LE(feitos, confirmados + mortes) << n.key().toStdString();
+            passos += feitos;
+        }
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga}),
+                  passos);
         const int cargas =
             p.Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga > :p"_s, {FInicio.UltimaCarga});
-        EXPECT_GE(cargas, c.Cargas.size());
-        EXPECT_LE(cargas, c.Cargas.size() + mortes);
-        for (const QString& tabela : {u"tbCargaSaidaTipo"_s, u"tbCargaSetor"_s, u"tbCargaCliente"_s})
-            EXPECT_EQ(
-                p.Inteiro(
-                    u"SELECT COUNT(*) FROM tbCarga c WHERE c.cdCarga > :p AND (SELECT COUNT(*) FROM "_s +
-                        tabela + u" x WHERE x.cdCarga = c.cdCarga) <> 1"_s,
-                    {FInicio.UltimaCarga}),
-                0)
-                << tabela.toStdString();
-        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbCarga c WHERE c.cdCarga > :p AND (SELECT COUNT(*) FROM "
-                            u"tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro = c.cdCarga) <> 1"_s,
-                            {FInicio.UltimaCarga, FuncaoCarga}),
-                  0);
-        EXPECT_EQ(
-            p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico h WHERE h.cdFuncao = :f AND h.cdRegistro > :p AND "
-                      u"NOT EXISTS (SELECT 1 FROM tbCarga c WHERE c.cdCarga = h.cdRegistro)"_s,
-                      {FuncaoCarga, FInicio.UltimaCarga}),
-            0);
-        if (cargas > 0) {
-            EXPECT_EQ(
-                p.Valor(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = :p"_s, {SaidaDaCarga}).toLongLong(),
-                p.Valor(u"SELECT MAX(cdCarga) FROM tbCarga"_s).toLongLong());
+        ASSERT_LE(cargas, 1);
+        EXPECT_EQ(cargas, auditorias(notas.value(u"nova"_s)) - auditorias(notas.value(u"excluida"_s)));
+        QList<qint64> todas = SaidasDaCargaNova + SaidasDaCargaAlterada;
+        std::sort(todas.begin(), todas.end());
+        todas.erase(std::unique(todas.begin(), todas.end()), todas.end());
+        // The orders of the loop's load, in order; each of them on that load or on none.
+        QList<qint64> naCarga;
+        for (const qint64 saida : std::as_const(todas)) {
+            const qint64 carga =
+                p.Valor(u"SELECT COALESCE(cdCarga, 0) FROM tbSaida WHERE cdSaida = :s"_s, {saida})
+                    .toLongLong();
+            EXPECT_TRUE(carga == 0 || carga > FInicio.UltimaCarga) << saida;
+            if (carga != 0)
+                naCarga << saida;
+        }
+        QString estado = u"excluida"_s;
+        if (cargas == 1) {
+            const qint64 carga =
+                p.Valor(u"SELECT cdCarga FROM tbCarga WHERE cdCarga > :p"_s, {FInicio.UltimaCarga})
+                    .toLongLong();
+            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(DISTINCT cdCarga) FROM tbSaida WHERE cdCarga > :p"_s,
+                                {FInicio.UltimaCarga}),
+                      1);
+            EXPECT_TRUE(naCarga == SaidasDaCargaNova || naCarga == SaidasDaCargaAlterada)
+                << "carga " << carga << " com saídas em parte";
+            estado = naCarga == SaidasDaCargaNova ? u"nova"_s : u"alterada"_s;
+            for (const QString& tabela : {u"tbCargaSaidaTipo"_s, u"tbCargaSetor"_s, u"tbCargaCliente"_s})
+                EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE cdCarga = :c"_s, {carga}),
+                          1)
+                    << tabela.toStdString();
+        } else {
+            EXPECT_TRUE(naCarga.isEmpty());
+            for (const QString& tabela : {u"tbCargaSaidaTipo"_s, u"tbCargaSetor"_s, u"tbCargaCliente"_s})
+                EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE cdCarga > :p"_s,
+                                    {FInicio.UltimaCarga}),
+                          0)
+                    << tabela.toStdString();
+        }
+        // Every step acknowledged and none more: the load is where the last one left it.
+        if (passos == c.Cargas.size() && !c.Cargas.isEmpty()) {
+            EXPECT_EQ(estado, c.Cargas.last().first);
         }
     }
 
@@ -532,6 +600,11 @@ TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
     EXPECT_FALSE(c.Movimentacoes.isEmpty());
     EXPECT_FALSE(c.Volumes.isEmpty());
     EXPECT_FALSE(c.Cargas.isEmpty());
+    // ... and the load went through its three steps.
+    for (const QString& passo : {u"nova"_s, u"alterada"_s, u"excluida"_s})
+        EXPECT_TRUE(std::any_of(c.Cargas.cbegin(), c.Cargas.cend(), [&](const auto& p) {
+            return p.first == passo;
+        })) << passo.toStdString();
 }
 
 } // namespace

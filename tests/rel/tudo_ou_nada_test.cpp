@@ -1117,6 +1117,25 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] { EXPECT_GT(Inteiro(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = 731003"_s), 0); }});
+        // A saved load (31, checked) changed: one order off it, a free one on, with the load
+        // and its orders held.
+        c.push_back({"LoadChange",
+                     {},
+                     [] {
+                         THistorico h = H(29);
+                         auto carga = TCarga::PegarCarga(31);
+                         carga->Salvar(31, 31, 31, Direitos(u"cdSaidaTipo"_s, {1}),
+                                       Direitos(u"cdEnderecoSetor"_s, {2}), Direitos(u"cdCliente"_s, {3101}),
+                                       Pedidos({731011, 731001}), h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT cdCarga FROM tbSaida WHERE cdSaida = 731001"_s), 31);
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = 731012 AND cdCarga IS "
+                                     u"NULL"_s),
+                             1);
+                     }});
         c.push_back({"LoadDelete",
                      {},
                      [] {
