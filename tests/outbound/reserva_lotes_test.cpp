@@ -287,8 +287,8 @@ TEST_F(Reserva, AFailedDeleteOfTheOldRowsIsReportedAsSuch)
     S->NoEndereco(A, 11, 30, Dia1);
     S->VolumeProduto(100, 1, 12, 0, 12);
     const auto volume = TSaidaVolume::PegarVolume(u"100"_s);
-    // The delete is the first statement after the transaction begins.
-    TFalhaInjetada::Armar(2);
+    // The delete follows the begin of the transaction and the holds of the volume and its lots.
+    TFalhaInjetada::Armar(4);
     const QString erro = Erro([&] { volume->ReservarLotes(); });
     TFalhaInjetada::Desarmar();
     EXPECT_EQ(erro, u"Erro ao atualizar Lotes conforme conferência!!!"_s);
