@@ -159,8 +159,8 @@ const bool ProcessamentoRegistrado = RegistrarTrabalho(u"processamento"_s, [](co
 
 struct TRespostas
 {
-    QHash<qint64, int> Confirmadas;         // acknowledged operations per volume
-    QHash<qint64, QStringList> Recusas;     // refusals per volume
+    QHash<qint64, int> Confirmadas;     // acknowledged operations per volume
+    QHash<qint64, QStringList> Recusas; // refusals per volume
 };
 
 class ProcessamentoConcorrente : public BancoSaidas
@@ -210,17 +210,20 @@ protected:
     }
     int Reservado(int lote)
     {
-        return Inteiro(u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdLote = :l"_s, {lote});
+        return Inteiro(u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdLote = :l"_s,
+                       {lote});
     }
     int ReservadoDoVolume(qint64 volume)
     {
-        return Inteiro(u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
-                       u"AND cdRegistro = :v"_s,
-                       {volume});
+        return Inteiro(
+            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
+            u"AND cdRegistro = :v"_s,
+            {volume});
     }
     // "lot|kind|address|units" per lot, kind and address, of the volume's lot rows (requested
     // units) or of its outbound reservations.
-    QStringList Agrupado(const QString& tabela, const QString& quantidade, const QString& filtro, qint64 volume)
+    QStringList Agrupado(const QString& tabela, const QString& quantidade, const QString& filtro,
+                         qint64 volume)
     {
         TQuery q(Conexao(), u"SELECT cdLote, cdEstoqueTipo, COALESCE(cdEndereco, 0), SUM("_s + quantidade +
                                 u") FROM "_s + tabela + u" WHERE "_s + filtro +
@@ -301,7 +304,8 @@ protected:
             EXPECT_EQ(S->StatusDoVolume(volume), iniciado ? 3 : 2);
             EXPECT_EQ(confirmadas, iniciado ? 1 : 0);
             for (const QString& recusa : recusas)
-                EXPECT_EQ(recusa.toStdString(), (iniciado ? JaInicializado : SemEstoque(volume)).toStdString());
+                EXPECT_EQ(recusa.toStdString(),
+                          (iniciado ? JaInicializado : SemEstoque(volume)).toStdString());
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :v AND "
                               u"cdVolumeStatus = 3"_s,
                               {volume}),
@@ -331,7 +335,9 @@ TEST_P(ProcessamentoEmCenarios, SixteenWorkstationsNeverReserveAUnitTwiceNorStar
 }
 
 INSTANTIATE_TEST_SUITE_P(Cenarios, ProcessamentoEmCenarios, ::testing::ValuesIn(Cenarios),
-                         [](const ::testing::TestParamInfo<TCenario>& i) { return std::string(i.param.Nome); });
+                         [](const ::testing::TestParamInfo<TCenario>& i) {
+                             return std::string(i.param.Nome);
+                         });
 
 // Without the holds every workstation reads the same free stock and reserves it: a lot ends
 // with more reserved than it holds. On SQLite a writer that read before another committed is
@@ -344,8 +350,8 @@ TEST_F(ProcessamentoConcorrente, WithoutTheHoldsTheSameUnitsAreReservedTwice)
     ASSERT_NE(c, nullptr);
     Rodar(*c, true);
     const int reservado = Reservado(11) + Reservado(12);
-    std::cout << "sem as travas: reservado " << reservado << " de " << EstoqueTotal << " (lote 11: "
-              << Reservado(11) << " de " << EstoqueLote11 << ")" << std::endl;
+    std::cout << "sem as travas: reservado " << reservado << " de " << EstoqueTotal
+              << " (lote 11: " << Reservado(11) << " de " << EstoqueLote11 << ")" << std::endl;
     EXPECT_GT(Reservado(11), EstoqueLote11);
     EXPECT_GT(reservado, EstoqueTotal);
 }
