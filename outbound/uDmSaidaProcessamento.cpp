@@ -83,7 +83,7 @@ QString sqlReservarLotes()
            u"WHERE x.qtDisponivel >= x.qtEmbalagem ORDER BY x.cdProduto, x.Chave, x.cdEndereco, x.cdLote"_s;
 }
 
-// The volume's status, of its row.
+// The status of a volume, read from its row.
 constexpr char16_t StatusDoVolume[] = u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :pCdVolume";
 
 // The closed-case plan: the order's lines reaching one package (0 read as 1), each with the
