@@ -1,6 +1,7 @@
 #include "outbound/uDmSaidaProcessamento.h"
 
 #include "frame/data/uChave.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
 #include "outbound/uDmSaida.h"
 
@@ -81,6 +82,9 @@ QString sqlReservarLotes()
            u"WHERE vp.cdVolume = :pCdVolumeEspera AND :pAreaEspera = 1) x "
            u"WHERE x.qtDisponivel >= x.qtEmbalagem ORDER BY x.cdProduto, x.Chave, x.cdEndereco, x.cdLote"_s;
 }
+
+// The status of a volume, read from its row.
+constexpr char16_t StatusDoVolume[] = u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :pCdVolume";
 
 // The closed-case plan: the order's lines reaching one package (0 read as 1), each with the
 // pallet stock of its lots that has the product's shelf life (Ordem 1) and, with the waiting
@@ -213,6 +217,12 @@ TdmSaidaProcessamento::TdmSaidaProcessamento()
           u":pQtAtendida)"_s),
       qryExcluirLotes(TdmPrincipal::Principal(),
                       u"DELETE FROM tbSaidaVolumeLote WHERE cdVolume = :pCdVolume"_s),
+      qryTravarVolume(TdmPrincipal::Principal(),
+                      QString::fromUtf16(StatusDoVolume) + dialeto().ParaAtualizar()),
+      qryTravarLotes(TdmPrincipal::Principal(),
+                     u"SELECT l.CdLote FROM tbLote l WHERE l.cdProduto IN (SELECT vp.cdProduto FROM "
+                     u"tbSaidaVolumeProduto vp WHERE vp.cdVolume = :pCdVolume) ORDER BY l.CdLote"_s +
+                         dialeto().ParaAtualizar()),
       qryReservarLotes(TdmPrincipal::Principal(), sqlReservarLotes()),
       qryCaixaFechada(TdmPrincipal::Principal(), sqlCaixaFechada()),
       qryCaixaFracionada(TdmPrincipal::Principal(), sqlCaixaFracionada()),
@@ -266,9 +276,29 @@ void TdmSaidaProcessamento::ExcluirLotes(qint64 pCdVolume)
     qryExcluirLotes.Executar({pCdVolume});
 }
 
+int TdmSaidaProcessamento::TravarVolume(qint64 pCdVolume)
+{
+    // The plain mode of the failure seam (tests only) reads the status without holding it.
+    const QVariant status = TFalhaInjetada::ModoSimples()
+                                ? TQuery(Conexao(), QString::fromUtf16(StatusDoVolume)).Valor({pCdVolume})
+                                : qryTravarVolume.Valor({pCdVolume});
+    return status.isNull() ? -1 : status.toInt();
+}
+
+void TdmSaidaProcessamento::TravarLotesDoVolume(qint64 pCdVolume)
+{
+    if (TFalhaInjetada::ModoSimples())
+        return;
+    qryTravarLotes.Listar({pCdVolume});
+}
+
 TDataPacket TdmSaidaProcessamento::EstoqueParaReserva(qint64 pCdVolume, bool pAreaEspera)
 {
-    return qryReservarLotes.Listar({pCdVolume, pCdVolume, pAreaEspera ? 1 : 0});
+    TDataPacket estoque = qryReservarLotes.Listar({pCdVolume, pCdVolume, pAreaEspera ? 1 : 0});
+    // The plain mode (tests only) holds the writer between this read and its writes.
+    if (TFalhaInjetada::ModoSimples())
+        TFalhaInjetada::EsperarNoModoSimples(u"tbEstoqueReserva"_s);
+    return estoque;
 }
 
 TDataPacket TdmSaidaProcessamento::ListarCaixaFechada(qint64 pCdSaida, bool pAreaEspera,

@@ -34,6 +34,15 @@ public:
     void InserirLote(qint64 pCdVolume, int pCdLote, int pCdEstoqueTipo, int pCdEndereco, int pQuantidade);
     void ExcluirLotes(qint64 pCdVolume);
 
+    // ---- holds, inside the caller's transaction, until it ends
+    // Holds the volume's row, so that one workstation at a time starts it or replaces its lot
+    // rows, and returns its status as it is now (-1 when there is no such volume).
+    int TravarVolume(qint64 pCdVolume);
+    // Holds every lot of the volume's products, in ascending code order (the order of
+    // TLote::TravarLotes): the stock read next is then free of any other workstation's
+    // reservation or movement of those lots that is not yet committed.
+    void TravarLotesDoVolume(qint64 pCdVolume);
+
     // The stock the lot reservation of the volume walks, per product row of the volume:
     // cdProduto, cdEnderecoPicking (0 when none), qtSolicitada, qtEmbalagem (0 read as 1), and
     // per stock row reaching one package after the blocking reservations of its lot, kind and
@@ -59,6 +68,8 @@ private:
     TQuery qryAtualizarLote;
     TQuery qryInserirLote;
     TQuery qryExcluirLotes;
+    TQuery qryTravarVolume;
+    TQuery qryTravarLotes;
     TQuery qryReservarLotes;
     TQuery qryCaixaFechada;
     TQuery qryCaixaFracionada;

@@ -16,6 +16,7 @@
 
 class TCaixa;
 class TCaixaTipo;
+class TdmSaidaProcessamento;
 class THistorico;
 class TSaida;
 
@@ -147,7 +148,11 @@ public:
     // at the product's picking address. Units no row covers stay unassigned. Raises "Operação
     // inválida!\r\nNão existe estoque disponível ..." when no product has stock and "...
     // possui Produtos sem cadastro de Endereço. ..." for a product without picking address
-    // outside "Pallet"; a failure leaves no lot row and no reservation of the run.
+    // outside "Pallet"; a failure leaves no lot row and no reservation of the run. The volume's
+    // row and then its products' lots are held until the commit, before the free stock is read:
+    // workstations reserving the same lots, or the same volume, do it one after the other, and
+    // a unit is never reserved twice. In a transaction of its own, a lost lock conflict runs the
+    // whole reservation again.
     void ReservarLotes();
     // Replaces the volume's outbound reservations by one per lot row (requested units).
     void InserirReservas();
@@ -155,7 +160,10 @@ public:
     // collector separates; with pReservarLote the lots are reserved first, in one transaction.
     // Other statuses are refused with the reason ("... já foi Inicializado.", "... já foi
     // Registrado na Expedição.", "... já foi Finalizado.", "... foi Cancelado.", "... precisa ser
-    // Processado/Impresso antes da Inicialização.").
+    // Processado/Impresso antes da Inicialização."), first by the status the object holds and
+    // then again by the status of the volume's row, held until the commit: of workstations
+    // starting the same volume at once, one starts it and the others get the refusal. In a
+    // transaction of its own, a lost lock conflict runs the whole start again.
     void RegistrarInicializado(THistorico& pHistorico, bool pReservarLote, bool SeparacaoColetor);
     // ---- expedition, loading, transit and delivery (uTSaidaVolumeExpedicao.cpp)
 
@@ -198,6 +206,8 @@ public:
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);
+    // ReservarLotes inside the transaction it runs in.
+    void ReservarLotesNaTransacao(TdmSaidaProcessamento& dm);
 
     qint64 FCodigo = 0;
     int FNumero = 0;

@@ -1,5 +1,6 @@
 #include "stock/uDmEstoqueReserva.h"
 
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,9 @@ TdmEstoqueReserva::TdmEstoqueReserva()
                  QString::fromUtf16(Colunas) +
                      u"VALUES (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco, :pCdLote, :pQtReservada, "
                      u":pCdReservaMotivo, :pCdRegistro)"_s),
+      qryTravarVolume(TdmPrincipal::Principal(),
+                      u"SELECT cdVolume FROM tbSaidaVolume WHERE cdVolume = :pCodigoVolume"_s +
+                          TdmPrincipal::Principal().Dialeto().ParaAtualizar()),
       qryInserirVolume(TdmPrincipal::Principal(),
                        QString::fromUtf16(Colunas) +
                            u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, "
@@ -101,6 +105,14 @@ void TdmEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, i
     qryInserir.Executar({pCdUsuario > 0 ? QVariant(pCdUsuario) : QVariant(), pCdEstoqueTipo,
                          pCdEndereco > 0 ? QVariant(pCdEndereco) : QVariant(), pCdLote, pQtReservada,
                          pCdReservaMotivo, pCdRegistro});
+}
+
+void TdmEstoqueReserva::TravarVolume(qint64 pCodigoVolume)
+{
+    // The plain mode of the failure seam (tests only) holds nothing.
+    if (TFalhaInjetada::ModoSimples())
+        return;
+    qryTravarVolume.Listar({pCodigoVolume});
 }
 
 void TdmEstoqueReserva::InserirVolume(qint64 pCodigoVolume)

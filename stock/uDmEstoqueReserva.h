@@ -25,6 +25,9 @@ public:
     // transaction, if any.
     void InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco, int pCdLote,
                             int pQtReservada, int pCdReservaMotivo, qint64 pCdRegistro);
+    // Holds the outbound volume's row until the transaction ends, so that one workstation at a
+    // time replaces its reservations (none is doubled by two replacing them at once).
+    void TravarVolume(qint64 pCodigoVolume);
     // The volume's lot rows as reservations of reason 1: requested quantities, attended
     // quantities (rows with something attended), or the attended sum per lot in the expedition.
     void InserirVolume(qint64 pCodigoVolume);
@@ -44,6 +47,7 @@ private:
     TQuery qrySomarNoEndereco;
     TQuery qrySomarSemEndereco;
     TQuery qryInserir;
+    TQuery qryTravarVolume;
     TQuery qryInserirVolume;
     TQuery qryInserirVolumeConferido;
     TQuery qryInserirVolumeExpedicao;

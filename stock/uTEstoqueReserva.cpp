@@ -17,14 +17,16 @@ namespace {
 std::atomic<int> esperaAposFalha{1000};
 
 // Replaces the volume's reason-1 reservations with those pInserir makes from its lot rows, in a
-// transaction of its own when none is open.
+// transaction of its own when none is open (run again whole when it loses a lock conflict), the
+// volume held first.
 void SubstituirVolume(qint64 pCodigoVolume, void (TdmEstoqueReserva::*pInserir)(qint64))
 {
     TdmEstoqueReserva& dm = TdmEstoqueReserva::Modulo();
-    TTransacao transacao(dm.Conexao());
-    dm.ExcluirVolume(pCodigoVolume);
-    (dm.*pInserir)(pCodigoVolume);
-    transacao.Commit();
+    TTransacao::Repetir(dm.Conexao(), [&] {
+        dm.TravarVolume(pCodigoVolume);
+        dm.ExcluirVolume(pCodigoVolume);
+        (dm.*pInserir)(pCodigoVolume);
+    });
 }
 } // namespace
 

@@ -80,12 +80,15 @@ public:
     // SQLite; on PostgreSQL reading one picture of the data for the whole transaction, so
     // that a key computed from it is the key read before the insert), tables are not held,
     // a key taken meanwhile is not tried again, and each new key reads its table, then calls
-    // pEspera (the test holds the writer there) before inserting. An empty function leaves
-    // the mode. Unset, which it always is outside such tests, it costs one load of a flag
-    // per transaction and per key.
+    // pEspera (the test holds the writer there) before inserting. The same goes for a write
+    // that reads before it writes (the free stock of a lot reservation): the rows it would
+    // hold (a volume, its lots) are not held, and it calls pEspera between its read and its
+    // writes. An empty function leaves the mode. Unset, which it always is outside such tests,
+    // it costs one load of a flag per transaction, per key and per hold.
     static void DefinirModoSimples(std::function<void(const QString& pTabela)> pEspera);
     static bool ModoSimples() { return FSimples.load(std::memory_order_relaxed); }
-    // In the plain mode, between reading the table and inserting the new key.
+    // In the plain mode, between reading the table and inserting the new key (or writing
+    // what the read decided).
     static void EsperarNoModoSimples(const QString& pTabela);
 
     // Called by the query layer just before a statement runs on the connection.

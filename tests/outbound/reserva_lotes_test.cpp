@@ -287,8 +287,8 @@ TEST_F(Reserva, AFailedDeleteOfTheOldRowsIsReportedAsSuch)
     S->NoEndereco(A, 11, 30, Dia1);
     S->VolumeProduto(100, 1, 12, 0, 12);
     const auto volume = TSaidaVolume::PegarVolume(u"100"_s);
-    // The delete is the first statement after the transaction begins.
-    TFalhaInjetada::Armar(2);
+    // The delete follows the begin of the transaction and the holds of the volume and its lots.
+    TFalhaInjetada::Armar(4);
     const QString erro = Erro([&] { volume->ReservarLotes(); });
     TFalhaInjetada::Desarmar();
     EXPECT_EQ(erro, u"Erro ao atualizar Lotes conforme conferência!!!"_s);
@@ -417,4 +417,51 @@ TEST_F(Reserva, StartingWithReservationReservesAndSetsStatusThreeInOneTransactio
     EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, false); }), SemEstoque);
     EXPECT_EQ(S->StatusDoVolume(100), 2);
     EXPECT_FALSE(Conexao().InTransaction());
+}
+
+TEST_F(Reserva, StartingIsCheckedAgainstTheStatusTheVolumeHasWhenItIsStarted)
+{
+    // Loaded printed; meanwhile another workstation moved it on. The start is refused by the
+    // status found, with nothing reserved and no audit row.
+    struct Caso
+    {
+        int status;
+        QString erro;
+    };
+    // clang-format off
+    const std::vector<Caso> casos{
+        {3, u"Operação inválida!\rEste Volume já foi Inicializado."_s},
+        {5, u"Operação inválida!\rEste Volume já foi Inicializado."_s},
+        {7, u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s},
+        {10, u"Operação inválida!\rEste Volume já foi Finalizado."_s},
+        {11, u"Operação inválida!\rEste Volume foi Cancelado."_s},
+        {1, u"Operação inválida!\rEste Volume precisa ser Processado/Impresso antes da Inicialização."_s},
+    };
+    // clang-format on
+    S->NoEndereco(A, 11, 30, Dia1);
+    S->VolumeProduto(100, 1, 12, 0, 12);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.status);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
+        auto volume = TSaidaVolume::PegarVolume(u"100"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 100"_s, {c.status});
+        THistorico h = Historico();
+        EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, false); }), c.erro);
+        EXPECT_EQ(S->StatusDoVolume(100), c.status);
+        // The object now holds the status it was refused by.
+        EXPECT_EQ(volume->CodigoStatus(), c.status);
+        EXPECT_TRUE(Lotes().isEmpty());
+        EXPECT_TRUE(Reservas().isEmpty());
+        EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM tbHistorico"_s).toInt(), 0);
+        EXPECT_FALSE(Conexao().InTransaction());
+    }
+    // The collector may start a volume found processed.
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
+    auto volume = TSaidaVolume::PegarVolume(u"100"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume = 100"_s);
+    THistorico h = Historico();
+    EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, true); }), QString());
+    EXPECT_EQ(S->StatusDoVolume(100), 3);
+    EXPECT_EQ(Lotes(), QStringList{u"11|4|A|12|12"_s});
+    EXPECT_EQ(Reservas(), QStringList{u"11|4|A|12"_s});
 }

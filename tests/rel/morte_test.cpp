@@ -1,9 +1,10 @@
 // A workstation killed in the middle of its work leaves a sound database. A worker (this test
 // program started again, support/uTrabalhadores.h) runs a mixed loop on the demo database: a
 // carrier saved with its audit row, a stock movement in and out of the waiting area, a volume
-// status change (which recomputes its order's status) and a load built, changed and deleted in
-// turn with its orders. After each operation returns it appends an acknowledgement line to a
-// file and flushes it. The test
+// status change (which recomputes its order's status), a load built, changed and deleted in
+// turn with its orders, and the processing of a volume (its lots reserved and its separation
+// started, then printed again). After each operation returns it appends an acknowledgement line
+// to a file and flushes it. The test
 // kills the worker with SIGKILL at moments drawn from a fixed seed and then starts the program's
 // data link as the program does: the database must open at this program's revision, and every
 // acknowledged operation must be there while none is there in part.
@@ -49,10 +50,12 @@ namespace {
 constexpr int FuncaoTransportadora = 12;
 constexpr int FuncaoCarga = 29;
 constexpr int FuncaoVolume = 30;
-// Demo rows the loop works on: a lot with stock in the waiting area, a printed volume of an
-// order whose other volume is printed too, and an order in expedition on no load.
+// Demo rows the loop works on: a lot with stock in the waiting area, two printed volumes of one
+// order (the first only changes status, the second is processed: its lots reserved and its
+// separation started), and an order in expedition on no load.
 constexpr int LoteDaEspera = 14;
 constexpr qint64 VolumeAlternado = 11;
+constexpr qint64 VolumeProcessado = 12;
 constexpr qint64 SaidaDoVolume = 700010;
 constexpr qint64 SaidaDaCarga = 700009;
 constexpr int QtdEntrada = 3;
@@ -154,7 +157,7 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
     // Bounded, should the kill never come: the test fails on a worker that ends by itself.
     for (int n = 0; n < 100000; ++n) {
         const QString marca = PrefixoMarca + ciclo + u'-' + QString::number(n);
-        switch (n % 4) {
+        switch (n % 5) {
         case 0: {
             TTransportadora t;
             t.setNome(marca);
@@ -185,7 +188,20 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
             const int novo = volume->CodigoStatus() == 2 ? 3 : 2;
             THistorico h = HistoricoDeTeste(FuncaoVolume);
             volume->AlterarStatus(novo, h);
-            confirmar(u"volume\t"_s + QString::number(novo));
+            confirmar(u"volume\t"_s + QString::number(VolumeAlternado) + u'\t' + QString::number(novo));
+            break;
+        }
+        case 3: {
+            // Printed: its lots reserved and its separation started, in one transaction; started:
+            // printed again for the next round.
+            const auto volume = TSaidaVolume::PegarVolume(QString::number(VolumeProcessado));
+            THistorico h = HistoricoDeTeste(FuncaoVolume);
+            if (volume->CodigoStatus() == 2)
+                volume->RegistrarInicializado(h, true, false);
+            else
+                volume->RegistrarImpresso(h);
+            confirmar(u"volume\t"_s + QString::number(VolumeProcessado) + u'\t' +
+                      QString::number(volume->CodigoStatus()));
             break;
         }
         default:
@@ -201,7 +217,7 @@ struct TConfirmadas
 {
     QHash<QString, qint64> Transportadoras;   // mark -> code
     QStringList Movimentacoes;                // marks
-    QList<int> Volumes;                       // new statuses, in order
+    QHash<qint64, QList<int>> Volumes;        // new statuses of each volume, in order
     QList<std::pair<QString, qint64>> Cargas; // steps of the load with its code, in order
     QList<qint64> Processos;                  // PostgreSQL server processes, one per run
 };
@@ -223,8 +239,8 @@ TConfirmadas LerConfirmadas(const QString& arquivo)
             c.Transportadoras.insert(campos.at(2), campos.at(1).toLongLong());
         else if (tipo == u"movimentacao"_s && campos.size() == 2)
             c.Movimentacoes.append(campos.at(1));
-        else if (tipo == u"volume"_s && campos.size() == 2)
-            c.Volumes.append(campos.at(1).toInt());
+        else if (tipo == u"volume"_s && campos.size() == 3)
+            c.Volumes[campos.at(1).toLongLong()].append(campos.at(2).toInt());
         else if (tipo == u"carga"_s && campos.size() == 3)
             c.Cargas.append({campos.at(1), campos.at(2).toLongLong()});
         else if (tipo == u"pid"_s && campos.size() == 2)
@@ -241,10 +257,14 @@ struct TInicio
     qint64 UltimaTransportadora = 0;
     qint64 UltimaCarga = 0;
     int EstoqueDaEspera = 0;
-    int StatusDoVolume = 0;
-    int HistoricosDoVolume = 0;
-    int AuditoriasDoVolume = 0;
+    // Per volume of the loop.
+    QHash<qint64, int> StatusDoVolume;
+    QHash<qint64, int> HistoricosDoVolume;
+    QHash<qint64, int> AuditoriasDoVolume;
+    // Every reservation but the processed volume's.
     QString Reservas;
+    // The units the processed volume asks for.
+    int PedidoProcessado = 0;
 };
 
 class Morte : public ::testing::Test
@@ -274,13 +294,20 @@ protected:
             programa.Valor(u"SELECT MAX(cdTransportadora) FROM tbTransportadora"_s).toLongLong();
         FInicio.UltimaCarga = programa.Valor(u"SELECT MAX(cdCarga) FROM tbCarga"_s).toLongLong();
         FInicio.EstoqueDaEspera = EstoqueDaEspera(programa);
-        FInicio.StatusDoVolume = StatusDoVolume(programa);
-        FInicio.HistoricosDoVolume = HistoricosDoVolume(programa);
-        FInicio.AuditoriasDoVolume = AuditoriasDoVolume(programa);
+        for (const qint64 volume : {VolumeAlternado, VolumeProcessado}) {
+            FInicio.StatusDoVolume[volume] = StatusDoVolume(programa, volume);
+            FInicio.HistoricosDoVolume[volume] = HistoricosDoVolume(programa, volume);
+            FInicio.AuditoriasDoVolume[volume] = AuditoriasDoVolume(programa, volume);
+            ASSERT_EQ(FInicio.StatusDoVolume[volume], 2) << volume;
+        }
         FInicio.Reservas = Reservas(programa);
+        FInicio.PedidoProcessado = programa.Inteiro(
+            u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeProduto WHERE cdVolume = :v"_s, {VolumeProcessado});
         ASSERT_GT(FInicio.EstoqueDaEspera, 0);
-        ASSERT_EQ(FInicio.StatusDoVolume, 2);
         ASSERT_FALSE(FInicio.Reservas.isEmpty());
+        ASSERT_GT(FInicio.PedidoProcessado, 0);
+        // Its lot rows and reservations are what a reservation of it gives.
+        ASSERT_EQ(ReservadoDoVolume(programa, VolumeProcessado), FInicio.PedidoProcessado);
         for (const qint64 saida : SaidasDaCargaNova + SaidasDaCargaAlterada)
             ASSERT_EQ(programa.Inteiro(
                           u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = :p AND cdCarga IS NULL"_s, {saida}),
@@ -295,29 +322,36 @@ protected:
         return p.Inteiro(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueEspera WHERE cdLote = :p"_s,
                          {LoteDaEspera});
     }
-    static int StatusDoVolume(TPrograma& p)
+    static int StatusDoVolume(TPrograma& p, qint64 volume)
     {
-        return p.Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :p"_s,
-                         {VolumeAlternado});
+        return p.Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :p"_s, {volume});
     }
-    static int HistoricosDoVolume(TPrograma& p)
+    static int HistoricosDoVolume(TPrograma& p, qint64 volume)
     {
-        return p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :p"_s,
-                         {VolumeAlternado});
+        return p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :p"_s, {volume});
     }
-    static int AuditoriasDoVolume(TPrograma& p)
+    static int AuditoriasDoVolume(TPrograma& p, qint64 volume)
     {
         return p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :r"_s,
-                         {FuncaoVolume, VolumeAlternado});
+                         {FuncaoVolume, volume});
     }
-    // Every reservation, one line each, in a fixed order.
+    static int ReservadoDoVolume(TPrograma& p, qint64 volume)
+    {
+        return p.Inteiro(
+            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
+            u"AND cdRegistro = :v"_s,
+            {volume});
+    }
+    // Every reservation but the processed volume's outbound ones, one line each, in a fixed
+    // order.
     static QString Reservas(TPrograma& p)
     {
         TQuery q(p.Conexao(),
                  u"SELECT cdEstoqueTipo, COALESCE(cdEndereco, 0) AS cdEndereco, cdLote, qtReservada, "
-                 u"cdReservaMotivo, cdRegistro FROM tbEstoqueReserva ORDER BY cdReservaMotivo, "
+                 u"cdReservaMotivo, cdRegistro FROM tbEstoqueReserva WHERE NOT (cdReservaMotivo = 1 AND "
+                 u"cdRegistro = :v) ORDER BY cdReservaMotivo, "
                  u"cdRegistro, cdLote, cdEstoqueTipo, cdEndereco, qtReservada"_s);
-        const TDataPacket l = q.Listar();
+        const TDataPacket l = q.Listar({VolumeProcessado});
         QStringList linhas;
         for (int i = 0; i < l.RecordCount(); ++i) {
             QStringList campos;
@@ -447,32 +481,62 @@ protected:
         EXPECT_GE(movimentos, c.Movimentacoes.size());
         EXPECT_LE(movimentos, c.Movimentacoes.size() + mortes);
 
-        // The volume: the status its audit rows lead to, named by the last of them, with the
-        // user's status-history row, and its order's status recomputed from its volumes.
-        const int mudancas = AuditoriasDoVolume(p) - FInicio.AuditoriasDoVolume;
-        if (mudancas > 0) {
-            EXPECT_EQ(p.Valor(u"SELECT h.Observacao FROM tbHistorico h WHERE h.cdHistorico = (SELECT "
-                              u"MAX(cdHistorico) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :v)"_s,
-                              {FuncaoVolume, VolumeAlternado})
-                          .toString(),
-                      p.Valor(u"SELECT s.nmVolumeStatus FROM tbSaidaVolume v JOIN tbSaidaVolumeStatus s ON "
-                              u"s.cdVolumeStatus = v.cdVolumeStatus WHERE v.cdVolume = :v"_s,
-                              {VolumeAlternado})
-                          .toString());
+        // Each volume: the status its audit rows lead to, named by the last of them, with the
+        // user's status-history row. Both go between printed (2) and in separation (3), one
+        // audit row per change.
+        for (const qint64 volume : {VolumeAlternado, VolumeProcessado}) {
+            SCOPED_TRACE("volume " + std::to_string(volume));
+            const QList<int> confirmadas = c.Volumes.value(volume);
+            const int mudancas = AuditoriasDoVolume(p, volume) - FInicio.AuditoriasDoVolume.value(volume);
+            if (mudancas > 0) {
+                EXPECT_EQ(
+                    p.Valor(u"SELECT h.Observacao FROM tbHistorico h WHERE h.cdHistorico = (SELECT "
+                            u"MAX(cdHistorico) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :v)"_s,
+                            {FuncaoVolume, volume})
+                        .toString(),
+                    p.Valor(u"SELECT s.nmVolumeStatus FROM tbSaidaVolume v JOIN tbSaidaVolumeStatus s ON "
+                            u"s.cdVolumeStatus = v.cdVolumeStatus WHERE v.cdVolume = :v"_s,
+                            {volume})
+                        .toString());
+            }
+            EXPECT_GE(HistoricosDoVolume(p, volume), FInicio.HistoricosDoVolume.value(volume));
+            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON "
+                                u"v.cdVolume = h.cdVolume AND v.cdVolumeStatus = h.cdVolumeStatus WHERE "
+                                u"h.cdVolume = :v"_s,
+                                {volume}),
+                      1);
+            EXPECT_GE(mudancas, confirmadas.size());
+            EXPECT_LE(mudancas, confirmadas.size() + mortes);
+            const int status = StatusDoVolume(p, volume);
+            EXPECT_EQ(status, mudancas % 2 == 0 ? FInicio.StatusDoVolume.value(volume) : 3);
+            if (mudancas == confirmadas.size() && !confirmadas.isEmpty()) {
+                EXPECT_EQ(status, confirmadas.last());
+            }
+            // The volume's lot rows and its outbound reservations are the same, row for row.
+            EXPECT_EQ(
+                p.Inteiro(
+                    u"SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = :v AND "
+                    u"l.qtSolicitada <> (SELECT COALESCE(SUM(r.qtReservada), 0) FROM tbEstoqueReserva r "
+                    u"WHERE r.cdReservaMotivo = 1 AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote "
+                    u"AND r.cdEstoqueTipo = l.cdEstoqueTipo AND COALESCE(r.cdEndereco, 0) = "
+                    u"COALESCE(l.cdEndereco, 0))"_s,
+                    {volume}),
+                0);
+            EXPECT_EQ(
+                p.Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva r WHERE r.cdReservaMotivo = 1 AND "
+                          u"r.cdRegistro = :v AND NOT EXISTS (SELECT 1 FROM tbSaidaVolumeLote l WHERE "
+                          u"l.cdVolume = r.cdRegistro AND l.cdLote = r.cdLote AND l.cdEstoqueTipo = "
+                          u"r.cdEstoqueTipo AND COALESCE(l.cdEndereco, 0) = COALESCE(r.cdEndereco, 0))"_s,
+                          {volume}),
+                0);
         }
-        EXPECT_GE(HistoricosDoVolume(p), FInicio.HistoricosDoVolume);
+        // The processed volume holds what it asks for, whichever run was cut: never nothing, never
+        // twice.
+        EXPECT_EQ(ReservadoDoVolume(p, VolumeProcessado), FInicio.PedidoProcessado);
         EXPECT_EQ(
-            p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON v.cdVolume = "
-                      u"h.cdVolume AND v.cdVolumeStatus = h.cdVolumeStatus WHERE h.cdVolume = :v"_s,
-                      {VolumeAlternado}),
-            1);
-        EXPECT_GE(mudancas, c.Volumes.size());
-        EXPECT_LE(mudancas, c.Volumes.size() + mortes);
-        const int status = StatusDoVolume(p);
-        EXPECT_EQ(status, mudancas % 2 == 0 ? FInicio.StatusDoVolume : 3);
-        if (mudancas == c.Volumes.size() && !c.Volumes.isEmpty()) {
-            EXPECT_EQ(status, c.Volumes.last());
-        }
+            p.Inteiro(u"SELECT COALESCE(SUM(qtSolicitada), 0) FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+                      {VolumeProcessado}),
+            FInicio.PedidoProcessado);
         // Both orders the loop touches keep the status their volumes give them.
         for (const qint64 saida : {SaidaDoVolume, SaidaDaCarga}) {
             TQuery q(p.Conexao(),
@@ -489,17 +553,8 @@ protected:
                 << saida;
         }
 
-        // Reservations: no operation of the loop touches them, and the volume's still match its
-        // lot rows.
+        // Reservations: only the processed volume's are replaced by the loop.
         EXPECT_EQ(Reservas(p).toStdString(), FInicio.Reservas.toStdString());
-        EXPECT_EQ(
-            p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = :v AND "
-                      u"l.qtSolicitada <> (SELECT COALESCE(SUM(r.qtReservada), 0) FROM tbEstoqueReserva r "
-                      u"WHERE r.cdReservaMotivo = 1 AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote "
-                      u"AND r.cdEstoqueTipo = l.cdEstoqueTipo AND COALESCE(r.cdEndereco, 0) = "
-                      u"COALESCE(l.cdEndereco, 0))"_s,
-                      {VolumeAlternado}),
-            0);
 
         ConferirCargas(p, c, mortes);
     }
@@ -594,11 +649,12 @@ TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
         if (HasFailure())
             return;
     }
-    // The loop went round all four operations.
+    // The loop went round all five operations.
     const TConfirmadas c = LerConfirmadas(Pasta() + u"confirmacoes.txt"_s);
     EXPECT_FALSE(c.Transportadoras.isEmpty());
     EXPECT_FALSE(c.Movimentacoes.isEmpty());
-    EXPECT_FALSE(c.Volumes.isEmpty());
+    EXPECT_FALSE(c.Volumes.value(VolumeAlternado).isEmpty());
+    EXPECT_FALSE(c.Volumes.value(VolumeProcessado).isEmpty());
     EXPECT_FALSE(c.Cargas.isEmpty());
     // ... and the load went through its three steps.
     for (const QString& passo : {u"nova"_s, u"alterada"_s, u"excluida"_s})

@@ -99,6 +99,24 @@ int StatusDoVolume(qint64 volume)
     return Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"_s, {volume});
 }
 
+// Lot rows of the volume whose requested units are not its outbound reservation of that lot,
+// kind and address, plus such reservations without their lot row.
+int LotesSemReserva(qint64 volume)
+{
+    return Inteiro(
+               u"SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = :v AND l.qtSolicitada <> "
+               u"(SELECT COALESCE(SUM(r.qtReservada), 0) FROM tbEstoqueReserva r WHERE r.cdReservaMotivo = 1 "
+               u"AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote AND r.cdEstoqueTipo = l.cdEstoqueTipo "
+               u"AND COALESCE(r.cdEndereco, 0) = COALESCE(l.cdEndereco, 0))"_s,
+               {volume}) +
+           Inteiro(
+               u"SELECT COUNT(*) FROM tbEstoqueReserva r WHERE r.cdReservaMotivo = 1 AND r.cdRegistro = :v "
+               u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolumeLote l WHERE l.cdVolume = r.cdRegistro AND "
+               u"l.cdLote = r.cdLote AND l.cdEstoqueTipo = r.cdEstoqueTipo AND COALESCE(l.cdEndereco, 0) = "
+               u"COALESCE(r.cdEndereco, 0))"_s,
+               {volume});
+}
+
 int StatusDaSaida(qint64 saida)
 {
     return Inteiro(u"SELECT cdSaidaStatus FROM tbSaida WHERE cdSaida = :s"_s, {saida});
@@ -949,7 +967,31 @@ const std::vector<TCaso>& Casos()
                          TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, true, false);
                      },
                      1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(11), 3);
+                         EXPECT_EQ(LotesSemReserva(11), 0);
+                     }});
+        // The start alone (its status checked on the held row) and the collector's start of a
+        // volume only processed.
+        c.push_back({"VolumeStartOfSeparationWithoutReservation",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, false, false);
+                     },
+                     1,
                      [] { EXPECT_EQ(StatusDoVolume(11), 3); }});
+        c.push_back({"VolumeStartOfSeparationByTheCollector",
+                     [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume = 11"_s); },
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, true, true);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(11), 3);
+                         EXPECT_EQ(LotesSemReserva(11), 0);
+                     }});
         for (const int status : {1, 2, 3, 4, 5, 6, 9, 10}) {
             static const char* const nomes[] = {"",
                                                 "VolumeStatusProcessed",
@@ -1362,4 +1404,52 @@ TEST_P(ExpedicaoOcupada, TheSecondTrySucceedsWithoutError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tentativas, ExpedicaoOcupada, ::testing::Values(1, 2, 3, 5, 8));
+
+// A lock conflict anywhere in the start of a separation with its reservation (the holds, the
+// reservation, the status change, the commit) runs the whole start again: no error, the volume
+// started once, its lot rows reserved once.
+class InicioOcupado : public BancoComModulos, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        BancoComModulos::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
+        TSaidaVolume::DefinirEspera([](int) {});
+    }
+    void TearDown() override
+    {
+        TFalhaInjetada::Desarmar();
+        TSaidaVolume::DefinirEspera({});
+        BancoComModulos::TearDown();
+    }
+};
+
+TEST_P(InicioOcupado, TheStartIsRunAgainWhole)
+{
+    const int k = GetParam();
+    const int pedido = Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeProduto WHERE cdVolume = 11"_s);
+    auto v = TSaidaVolume::PegarVolume(u"11"_s);
+    THistorico h = H(30);
+    TFalhaInjetada::Armar(k, TTipo::Ocupado, 1);
+    QString erro;
+    try {
+        v->RegistrarInicializado(h, true, false);
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(TFalhaInjetada::Disparou()) << "statement " << k;
+    TFalhaInjetada::Desarmar();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(StatusDoVolume(11), 3);
+    EXPECT_EQ(v->CodigoStatus(), 3);
+    EXPECT_EQ(Historicos(30, 11), 1);
+    EXPECT_EQ(LotesSemReserva(11), 0);
+    EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeLote WHERE cdVolume = 11"_s), pedido);
+    EXPECT_FALSE(Conexao().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tentativas, InicioOcupado, ::testing::Values(1, 2, 3, 4, 5, 8, 13));
 } // namespace
