@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 TdmEstoqueCrossDocking* dmEstoqueCrossDocking = nullptr;
 
 TdmEstoqueCrossDocking::TdmEstoqueCrossDocking()
-    : qrySomar(TdmPrincipal::Principal(),
-               u"UPDATE tbEstoqueCrossDocking SET qtLote = qtLote + :pQtLote WHERE cdLote = :pCdLote"_s),
-      qryInserir(TdmPrincipal::Principal(),
-                 u"INSERT INTO tbEstoqueCrossDocking (cdLote, qtLote) VALUES (:pCdLote, :pQtLote)"_s),
+    : qrySomar(
+          TdmPrincipal::Principal(),
+          u"INSERT INTO tbEstoqueCrossDocking (cdLote, qtLote) VALUES (:pCdLote, :pQtLote) "
+          u"ON CONFLICT (cdLote) DO UPDATE SET qtLote = tbEstoqueCrossDocking.qtLote + excluded.qtLote"_s),
       qryExcluirZerados(TdmPrincipal::Principal(),
                         u"DELETE FROM tbEstoqueCrossDocking WHERE cdLote = :pCdLote AND qtLote = 0"_s),
       qryListarEstoque(TdmPrincipal::Principal(), [](bool exato) {
@@ -25,8 +25,10 @@ TdmEstoqueCrossDocking::TdmEstoqueCrossDocking()
 void TdmEstoqueCrossDocking::Salvar(int pCodigoLote, int pQuantidade)
 {
     TTransacao transacao(Conexao());
-    if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0 && pQuantidade != 0)
-        qryInserir.Executar({pCodigoLote, pQuantidade});
+    // One statement adds to the row or creates it: two workstations that both find the row
+    // missing cannot both insert it.
+    if (pQuantidade != 0)
+        qrySomar.Executar({pCodigoLote, pQuantidade});
     qryExcluirZerados.Executar({pCodigoLote});
     transacao.Commit();
 }

@@ -26,7 +26,6 @@ public:
 
 private:
     TQuery qrySomar;
-    TQuery qryInserir;
     TQuery qryExcluirZerados;
     sqlestoque::TListaPorProduto qryListarEstoque;
 };

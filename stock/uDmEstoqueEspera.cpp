@@ -12,9 +12,12 @@ TdmEstoqueEspera* dmEstoqueEspera = nullptr;
 TdmEstoqueEspera::TdmEstoqueEspera()
     : qrySomar(TdmPrincipal::Principal(),
                u"UPDATE tbEstoqueEspera SET qtLote = qtLote + :pQtLote WHERE cdLote = :pCdLote"_s),
-      qryInserir(TdmPrincipal::Principal(), u"INSERT INTO tbEstoqueEspera (cdLote, qtLote, dtEntrada) "
-                                            u"VALUES (:pCdLote, :pQtLote, "_s +
-                                                TdmPrincipal::Principal().Dialeto().Agora() + u")"_s),
+      qryAcrescentar(
+          TdmPrincipal::Principal(),
+          u"INSERT INTO tbEstoqueEspera (cdLote, qtLote, dtEntrada) VALUES (:pCdLote, :pQtLote, "_s +
+              TdmPrincipal::Principal().Dialeto().Agora() +
+              u") ON CONFLICT (cdLote) DO UPDATE SET qtLote = tbEstoqueEspera.qtLote + "
+              u"excluded.qtLote"_s),
       qryExcluirZerado(TdmPrincipal::Principal(),
                        u"DELETE FROM tbEstoqueEspera WHERE cdLote = :pCdLote AND qtLote = 0"_s),
       qryQuantidade(TdmPrincipal::Principal(),
@@ -39,12 +42,12 @@ TdmEstoqueEspera::TdmEstoqueEspera()
 bool TdmEstoqueEspera::Salvar(int pCodigoLote, int pQuantidade)
 {
     TTransacao transacao(Conexao());
-    if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0) {
-        if (pQuantidade < 0)
-            return false;
-        if (pQuantidade > 0)
-            qryInserir.Executar({pCodigoLote, pQuantidade});
-    }
+    // A gain adds to the row or creates it in one statement: two workstations that both find
+    // the row missing cannot both insert it. A loss only lowers a row that is there.
+    if (pQuantidade > 0)
+        qryAcrescentar.Executar({pCodigoLote, pQuantidade});
+    else if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0 && pQuantidade < 0)
+        return false;
     qryExcluirZerado.Executar({pCodigoLote});
     transacao.Commit();
     return true;

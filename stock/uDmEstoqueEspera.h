@@ -31,7 +31,7 @@ public:
 
 private:
     TQuery qrySomar;
-    TQuery qryInserir;
+    TQuery qryAcrescentar;
     TQuery qryExcluirZerado;
     TQuery qryQuantidade;
     sqlestoque::TListaPorProduto qryListarEstoque;

@@ -40,8 +40,10 @@ QString somaLinhas(const QString& expr)
 TdmEstoqueExpedicao::TdmEstoqueExpedicao()
     : qrySomar(TdmPrincipal::Principal(),
                u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + :pQtLote WHERE cdLote = :pCdLote"_s),
-      qryInserir(TdmPrincipal::Principal(),
-                 u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:pCdLote, :pQtLote)"_s),
+      qryAcrescentar(
+          TdmPrincipal::Principal(),
+          u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:pCdLote, :pQtLote) "
+          u"ON CONFLICT (cdLote) DO UPDATE SET qtLote = tbEstoqueExpedicao.qtLote + excluded.qtLote"_s),
       qryExcluirZerado(TdmPrincipal::Principal(),
                        u"DELETE FROM tbEstoqueExpedicao WHERE cdLote = :pCdLote AND qtLote = 0"_s),
       qryListarEstoque(TdmPrincipal::Principal(),
@@ -122,12 +124,11 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao()
 bool TdmEstoqueExpedicao::Salvar(int pCodigoLote, int pQuantidade)
 {
     TTransacao transacao(Conexao());
-    if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0) {
-        if (pQuantidade < 0)
-            return false;
-        if (pQuantidade > 0)
-            qryInserir.Executar({pCodigoLote, pQuantidade});
-    }
+    // A gain adds to the row or creates it in one statement (see TdmEstoqueEspera::Salvar).
+    if (pQuantidade > 0)
+        qryAcrescentar.Executar({pCodigoLote, pQuantidade});
+    else if (qrySomar.Executar({pQuantidade, pCodigoLote}) == 0 && pQuantidade < 0)
+        return false;
     qryExcluirZerado.Executar({pCodigoLote});
     transacao.Commit();
     return true;

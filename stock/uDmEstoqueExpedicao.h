@@ -50,7 +50,7 @@ public:
 
 private:
     TQuery qrySomar;
-    TQuery qryInserir;
+    TQuery qryAcrescentar;
     TQuery qryExcluirZerado;
     sqlestoque::TListaPorProduto qryListarEstoque;
     TQuery qryMonitor;

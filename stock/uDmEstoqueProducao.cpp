@@ -82,12 +82,12 @@ TdmEstoqueProducao::TdmEstoqueProducao()
                              u"JOIN tbLote l ON l.CdLote = ep.cdLote "
                              u"JOIN TbEndereco e ON e.CdEndereco = ep.cdEndereco "
                              u"WHERE l.cdProduto = :pCodigoProduto AND e.NmEndereco = :pEndereco"_s),
-      qrySomar(TdmPrincipal::Principal(), u"UPDATE tbEstoqueProducao SET qtLote = qtLote + :pQtLote "
-                                          u"WHERE cdEndereco = :pCdEndereco AND cdLote = :pCdLote"_s),
-      qryInserir(TdmPrincipal::Principal(),
-                 u"INSERT INTO tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) "
-                 u"VALUES (:pCdEndereco, :pCdLote, :pQtLote, "_s +
-                     dialeto().Agora() + u")"_s),
+      qrySomar(TdmPrincipal::Principal(),
+               u"INSERT INTO tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) "
+               u"VALUES (:pCdEndereco, :pCdLote, :pQtLote, "_s +
+                   dialeto().Agora() +
+                   u") ON CONFLICT (cdEndereco, cdLote) DO UPDATE SET qtLote = tbEstoqueProducao.qtLote + "
+                   u"excluded.qtLote"_s),
       qryExcluirZerado(TdmPrincipal::Principal(),
                        u"DELETE FROM tbEstoqueProducao WHERE cdEndereco = :pCdEndereco AND cdLote = :pCdLote "
                        u"AND qtLote = 0"_s),
@@ -174,8 +174,10 @@ int TdmEstoqueProducao::PegarEstoqueProduto(qint64 pCodigoProduto, const QString
 void TdmEstoqueProducao::Salvar(int pCodigoEndereco, int pCodigoLote, int pQuantidade)
 {
     TTransacao transacao(Conexao());
-    if (qrySomar.Executar({pQuantidade, pCodigoEndereco, pCodigoLote}) == 0 && pQuantidade != 0)
-        qryInserir.Executar({pCodigoEndereco, pCodigoLote, pQuantidade});
+    // One statement adds to the row or creates it: two workstations that both find the row
+    // missing cannot both insert it.
+    if (pQuantidade != 0)
+        qrySomar.Executar({pCodigoEndereco, pCodigoLote, pQuantidade});
     qryExcluirZerado.Executar({pCodigoEndereco, pCodigoLote});
     transacao.Commit();
 }

@@ -49,7 +49,6 @@ public:
 private:
     TQuery qryPegarEstoqueProduto;
     TQuery qrySomar;
-    TQuery qryInserir;
     TQuery qryExcluirZerado;
     TQuery qryQuantidade;
     sqlestoque::TListaPorProduto qryListarEstoque;

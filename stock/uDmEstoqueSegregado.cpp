@@ -29,11 +29,9 @@ QString listarEstoque(bool exato)
 
 TdmEstoqueSegregado::TdmEstoqueSegregado()
     : qrySomar(TdmPrincipal::Principal(),
-               u"UPDATE tbEstoqueSegregado SET qtLote = qtLote + :pQtLote "
-               u"WHERE cdLote = :pCdLote AND cdSegregadoMotivo = :pCdSegregadoMotivo"_s),
-      qryInserir(TdmPrincipal::Principal(),
-                 u"INSERT INTO tbEstoqueSegregado (cdSegregadoMotivo, cdLote, qtLote) "
-                 u"VALUES (:pCdSegregadoMotivo, :pCdLote, :pQtLote)"_s),
+               u"INSERT INTO tbEstoqueSegregado (cdSegregadoMotivo, cdLote, qtLote) "
+               u"VALUES (:pCdSegregadoMotivo, :pCdLote, :pQtLote) ON CONFLICT (cdLote, cdSegregadoMotivo) "
+               u"DO UPDATE SET qtLote = tbEstoqueSegregado.qtLote + excluded.qtLote"_s),
       qryExcluirZerados(TdmPrincipal::Principal(),
                         u"DELETE FROM tbEstoqueSegregado WHERE cdLote = :pCdLote AND qtLote = 0"_s),
       qryQuantidade(TdmPrincipal::Principal(),
@@ -89,8 +87,10 @@ TdmEstoqueSegregado::TdmEstoqueSegregado()
 void TdmEstoqueSegregado::Salvar(int pCodigoLote, int pCodigoMotivo, int pQuantidade)
 {
     TTransacao transacao(Conexao());
-    if (qrySomar.Executar({pQuantidade, pCodigoLote, pCodigoMotivo}) == 0 && pQuantidade != 0)
-        qryInserir.Executar({pCodigoMotivo, pCodigoLote, pQuantidade});
+    // One statement adds to the row or creates it: two workstations that both find the row
+    // missing cannot both insert it.
+    if (pQuantidade != 0)
+        qrySomar.Executar({pCodigoMotivo, pCodigoLote, pQuantidade});
     qryExcluirZerados.Executar({pCodigoLote});
     transacao.Commit();
 }

@@ -54,7 +54,6 @@ public:
 
 private:
     TQuery qrySomar;
-    TQuery qryInserir;
     TQuery qryExcluirZerados;
     TQuery qryQuantidade;
     sqlestoque::TListaPorProduto qryListarEstoque;

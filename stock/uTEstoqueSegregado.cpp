@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncoes.h"
+#include "masterdata/uTLote.h"
 #include "stock/uDmEstoqueSegregado.h"
 #include "stock/uSqlEstoque.h"
 #include "stock/uTEstoqueEspera.h"
@@ -45,47 +46,50 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
     if (TpMovimentacao != 0 && TpMovimentacao != 1)
         registro.LogExceptionSemPrefixo(u"Tipo de movimentação inválido: "_s +
                                         QString::number(TpMovimentacao) + u'.');
-    TTransacao transacao(modulo().Conexao());
-    const TDataPacket lote = modulo().DadosDoLote(CdLote);
-    if (lote.RecordCount() == 0)
-        registro.LogExceptionSemPrefixo(u"Lote não encontrado!"_s);
-    const QVariant nome = modulo().NomeDoEndereco(CdEndereco);
-    if (nome.isNull())
-        registro.LogExceptionSemPrefixo(u"Endereço não encontrado!"_s);
-    const QString endereco = nome.toString();
-    const bool espera = endereco == QString::fromUtf16(EstoqueTipo::EnderecoEspera);
-    const QString segregado = QString::fromUtf16(EstoqueTipo::EnderecoSegregado);
-    const QString nmLote = lote.AsString(0, u"nmLote"_s);
+    // The lot is held before its quantities are read (see TLote::TravarLotes); a lock conflict
+    // lost to another workstation runs the move again when it began the transaction.
+    TTransacao::Repetir(modulo().Conexao(), [&] {
+        TLote::TravarLotes({CdLote});
+        const TDataPacket lote = modulo().DadosDoLote(CdLote);
+        if (lote.RecordCount() == 0)
+            registro.LogExceptionSemPrefixo(u"Lote não encontrado!"_s);
+        const QVariant nome = modulo().NomeDoEndereco(CdEndereco);
+        if (nome.isNull())
+            registro.LogExceptionSemPrefixo(u"Endereço não encontrado!"_s);
+        const QString endereco = nome.toString();
+        const bool espera = endereco == QString::fromUtf16(EstoqueTipo::EnderecoEspera);
+        const QString segregado = QString::fromUtf16(EstoqueTipo::EnderecoSegregado);
+        const QString nmLote = lote.AsString(0, u"nmLote"_s);
 
-    if (TpMovimentacao == 0) {
-        // Into segregation: the address (or waiting-area) row must exist to give the quantity.
-        const QVariant origem =
-            espera ? modulo().QuantidadeNaEspera(CdLote) : modulo().QuantidadeNoEndereco(CdEndereco, CdLote);
-        if (origem.isNull())
-            registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote + u" não tem estoque no endereço "_s +
-                                            endereco + u'.');
-        if (espera)
-            TEstoqueEspera::Salvar(CdLote, -QtMov);
-        else
-            TEstoqueProducao::Salvar(CdEndereco, CdLote, -QtMov);
-        Salvar(CdLote, CdMotivo, QtMov);
-    } else {
-        // Out of segregation: the row of lot and reason must exist to give the quantity.
-        if (modulo().Quantidade(CdLote, CdMotivo).isNull())
-            registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote +
-                                            u" não tem estoque segregado pelo motivo "_s +
-                                            QString::number(CdMotivo) + u'.');
-        if (espera)
-            TEstoqueEspera::Salvar(CdLote, QtMov);
-        else
-            TEstoqueProducao::Salvar(CdEndereco, CdLote, QtMov);
-        Salvar(CdLote, CdMotivo, -QtMov);
-    }
-    modulo().InserirMovimentacao(lote.AsLargeInt(0, u"cdProduto"_s), nmLote, lote.Value(0, u"dtFabricacao"_s),
-                                 lote.Value(0, u"dtVencimento"_s), QtMov,
-                                 TpMovimentacao == 0 ? endereco : segregado,
-                                 TpMovimentacao == 0 ? segregado : endereco, Usuario);
-    transacao.Commit();
+        if (TpMovimentacao == 0) {
+            // Into segregation: the address (or waiting-area) row must exist to give the quantity.
+            const QVariant origem = espera ? modulo().QuantidadeNaEspera(CdLote)
+                                           : modulo().QuantidadeNoEndereco(CdEndereco, CdLote);
+            if (origem.isNull())
+                registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote + u" não tem estoque no endereço "_s +
+                                                endereco + u'.');
+            if (espera)
+                TEstoqueEspera::Salvar(CdLote, -QtMov);
+            else
+                TEstoqueProducao::Salvar(CdEndereco, CdLote, -QtMov);
+            Salvar(CdLote, CdMotivo, QtMov);
+        } else {
+            // Out of segregation: the row of lot and reason must exist to give the quantity.
+            if (modulo().Quantidade(CdLote, CdMotivo).isNull())
+                registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote +
+                                                u" não tem estoque segregado pelo motivo "_s +
+                                                QString::number(CdMotivo) + u'.');
+            if (espera)
+                TEstoqueEspera::Salvar(CdLote, QtMov);
+            else
+                TEstoqueProducao::Salvar(CdEndereco, CdLote, QtMov);
+            Salvar(CdLote, CdMotivo, -QtMov);
+        }
+        modulo().InserirMovimentacao(lote.AsLargeInt(0, u"cdProduto"_s), nmLote,
+                                     lote.Value(0, u"dtFabricacao"_s), lote.Value(0, u"dtVencimento"_s),
+                                     QtMov, TpMovimentacao == 0 ? endereco : segregado,
+                                     TpMovimentacao == 0 ? segregado : endereco, Usuario);
+    });
 }
 
 bool TEstoqueSegregado::PostBaixa(int pCodMotivo, qint64 pCodProduto, const QString& pLote, int pQuantidade,

@@ -4,6 +4,7 @@
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncoes.h"
 #include "masterdata/uTEndereco.h"
+#include "masterdata/uTLote.h"
 #include "stock/uDmMovimentacao.h"
 #include "stock/uTEstoqueCrossDocking.h"
 #include "stock/uTEstoqueEspera.h"
@@ -55,24 +56,32 @@ void TMovimentacao::Salvar() const
     TdmMovimentacao& dm = TdmMovimentacao::Modulo();
     TConexao conexao = dm.Conexao();
     try {
-        Validar();
-        // The waiting-area pseudo-address: looked up for a movement without origin address, and
-        // what an origin address of stock in transit to picking is compared with.
-        int espera = -1;
-        if (FCodigoEnderecoOrigem == 0 || origem == EstoqueTipo::ReposicaoFlowRack)
-            espera = TEndereco::PegarEndereco(0, QString::fromUtf16(EstoqueTipo::EnderecoEspera))->Codigo();
-        TTransacao transacao(conexao);
-        AplicarAreas(espera);
-        // The quantities after the move. Stock in transit to picking left from the waiting area
-        // when its origin address is the waiting area's, else from the origin address.
-        int origemLida = origem;
-        if (origem == EstoqueTipo::ReposicaoFlowRack)
-            origemLida = FCodigoEnderecoOrigem == espera ? EstoqueTipo::Espera : EstoqueTipo::Endereco;
-        const int finalOrigem = dm.Quantidade(origemLida, lote, FCodigoEnderecoOrigem).toInt();
-        const int finalDestino = dm.Quantidade(destino, lote, FCodigoEnderecoDestino).toInt();
-        dm.Inserir(FCodigoUsuario, lote, FCodigoEnderecoOrigem, FCodigoEnderecoDestino, FOrigem, FDestino,
-                   FQtdMovimentada, finalOrigem, finalDestino, tipo, FFlagIntegracao ? 1 : 0);
-        transacao.Commit();
+        // In a transaction of its own the whole movement is run again when another workstation
+        // won a lock conflict over it (a deadlock, a database busy past its time-out); inside a
+        // caller's transaction the conflict is raised at once, the caller's work being lost
+        // with it.
+        TTransacao::Repetir(conexao, [&] {
+            Validar();
+            // The lot is held first: the movements and reservations of one lot run one at a
+            // time, and none of them reads the lot's quantities before it holds the lot.
+            TLote::TravarLotes({lote});
+            // The waiting-area pseudo-address: looked up for a movement without origin address,
+            // and what an origin address of stock in transit to picking is compared with.
+            int espera = -1;
+            if (FCodigoEnderecoOrigem == 0 || origem == EstoqueTipo::ReposicaoFlowRack)
+                espera =
+                    TEndereco::PegarEndereco(0, QString::fromUtf16(EstoqueTipo::EnderecoEspera))->Codigo();
+            AplicarAreas(espera);
+            // The quantities after the move. Stock in transit to picking left from the waiting
+            // area when its origin address is the waiting area's, else from the origin address.
+            int origemLida = origem;
+            if (origem == EstoqueTipo::ReposicaoFlowRack)
+                origemLida = FCodigoEnderecoOrigem == espera ? EstoqueTipo::Espera : EstoqueTipo::Endereco;
+            const int finalOrigem = dm.Quantidade(origemLida, lote, FCodigoEnderecoOrigem).toInt();
+            const int finalDestino = dm.Quantidade(destino, lote, FCodigoEnderecoDestino).toInt();
+            dm.Inserir(FCodigoUsuario, lote, FCodigoEnderecoOrigem, FCodigoEnderecoDestino, FOrigem, FDestino,
+                       FQtdMovimentada, finalOrigem, finalDestino, tipo, FFlagIntegracao ? 1 : 0);
+        });
     } catch (const Exception& e) {
         // Whatever transaction is open goes, the caller's too: nothing of the movement, nor of
         // the work it was part of, is kept.

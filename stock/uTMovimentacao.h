@@ -86,10 +86,12 @@ public:
     const TEstoqueTipo& EstoqueDestino() const { return *FEstoqueDestino; }
 
     // Applies the movement to the stock areas by its type and writes its log row, in a
-    // transaction of its own when none is open. On any failure whatever transaction is open
-    // is rolled back, the caller's too, and the error is raised as
-    // "Erro ao salvar movimentação (Lote=%d, Tipo=%d): %s": nothing of the movement, nor of
-    // the caller's transaction, is kept. Changes no field of the object.
+    // transaction of its own when none is open, holding the lot first (TLote::TravarLotes): the
+    // movements of one lot run one at a time. In a transaction of its own a lock conflict lost
+    // to another workstation runs the whole movement again (TTransacao::Repetir). On any
+    // failure whatever transaction is open is rolled back, the caller's too, and the error is
+    // raised as "Erro ao salvar movimentação (Lote=%d, Tipo=%d): %s": nothing of the movement,
+    // nor of the caller's transaction, is kept. Changes no field of the object.
     void Salvar() const;
 
     // Receipts of checked receipts ("Entrada"), exits of finished orders ("Saida", negative) and

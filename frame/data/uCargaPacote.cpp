@@ -589,12 +589,6 @@ bool lerTextoPostgres(TColunaPacote& coluna, TFieldType tipo, std::string_view t
     return false;
 }
 
-QString textoDoErro(const QSqlError& erro)
-{
-    const QString banco = erro.databaseText().trimmed();
-    return banco.isEmpty() ? erro.text().trimmed() : banco;
-}
-
 // The native pointer a driver hands out, when it is of that type (PostgreSQL's result is
 // registered under its struct name).
 template <typename T>
@@ -702,9 +696,12 @@ void TCargaPacote::LerSqlite(TQuery& consulta, sqlite3_stmt* comando, TDataPacke
             break;
         Fim(consulta);
         sqlite3* banco = sqlite3_db_handle(comando);
-        const QString erro = QString::fromUtf8(sqlite3_errmsg(banco));
-        LogError(u"Falha no comando: "_s + erro + u" | "_s + consulta.SQL().trimmed());
-        throw Exception::DoBanco(erro, QString::number(sqlite3_errcode(banco)));
+        // As any failed statement: a busy database or a lost connection in the system's words.
+        const Exception erro = consulta.Conexao().Falha(
+            QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(banco)), QSqlError::StatementError,
+                      QString::number(sqlite3_errcode(banco))));
+        LogError(u"Falha no comando: "_s + erro.Message() + u" | "_s + consulta.SQL().trimmed());
+        throw erro;
     }
     Fim(consulta);
     pacote.FLinhas = int(linhas);
@@ -752,9 +749,9 @@ void TCargaPacote::LerPostgres(TQuery& consulta, TDataPacket& pacote)
     for (TColunaPacote* c : colunas)
         c->AjustarNulos();
     if (q.lastError().isValid()) {
-        const QString erro = textoDoErro(q.lastError());
-        LogError(u"Falha no comando: "_s + erro + u" | "_s + consulta.SQL().trimmed());
-        throw Exception::DoBanco(erro, q.lastError().nativeErrorCode());
+        const Exception erro = consulta.Conexao().Falha(q.lastError());
+        LogError(u"Falha no comando: "_s + erro.Message() + u" | "_s + consulta.SQL().trimmed());
+        throw erro;
     }
 }
 

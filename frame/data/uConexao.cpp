@@ -5,11 +5,17 @@
 #include "frame/core/uLog.h"
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +58,59 @@ void executar(QSqlDatabase& db, const QString& sql)
     if (!q.exec(sql))
         throw Exception::DoBanco(textoDoErro(q.lastError()), q.lastError().nativeErrorCode());
 }
+
+// SQLite's own wait for a busy database (the session's busy time-out) tries again after longer
+// and longer pauses, up to 100 ms: with many workstations writing in turn, one that has waited
+// long tries seldom and keeps losing the database to those that came after it, until its
+// time-out runs out although no writer held the database for more than a moment. While a
+// transaction begins, which is where a workstation meets another's writes, the session waits
+// here instead: the pauses shorten as the wait grows, from about 3 ms to 0.5 ms after two and a
+// half seconds, so that whenever a writer ends those that have waited longest are the likeliest
+// to come next. The time-out is the session's, counted from the first refusal.
+class TEsperaAoIniciar
+{
+public:
+    TEsperaAoIniciar(const QSqlDatabase& db, int limiteMs) : FSessao(sessaoSqlite(db)), FLimiteMs(limiteMs)
+    {
+        if (FSessao)
+            sqlite3_busy_handler(FSessao, &TEsperaAoIniciar::Esperar, this);
+    }
+    // The session's own time-out again.
+    ~TEsperaAoIniciar()
+    {
+        if (FSessao)
+            sqlite3_busy_timeout(FSessao, FLimiteMs);
+    }
+    TEsperaAoIniciar(const TEsperaAoIniciar&) = delete;
+    TEsperaAoIniciar& operator=(const TEsperaAoIniciar&) = delete;
+
+private:
+    // The session's native handle, when the driver is the SQLite library this program is built
+    // with (otherwise the driver's own wait stays).
+    static sqlite3* sessaoSqlite(const QSqlDatabase& db)
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return nullptr;
+        return *static_cast<sqlite3* const*>(handle.constData());
+    }
+    static int Esperar(void* dados, int vezes)
+    {
+        auto* espera = static_cast<TEsperaAoIniciar*>(dados);
+        if (vezes == 0)
+            espera->FDesde.start();
+        const qint64 esperou = espera->FDesde.elapsed();
+        if (esperou >= espera->FLimiteMs)
+            return 0;
+        const qint64 pausa = qMax<qint64>(500, 3000 - esperou) + QRandomGenerator::global()->bounded(500);
+        QThread::usleep(static_cast<unsigned long>(pausa));
+        return 1;
+    }
+
+    sqlite3* FSessao;
+    int FLimiteMs;
+    QElapsedTimer FDesde;
+};
 
 QString novoNome()
 {
@@ -105,6 +164,24 @@ void abrirSessao(const QString& nome, const TParametrosConexao& p)
         QSqlQuery semJit(db);
         semJit.exec(u"SET jit = off"_s);
     }
+}
+
+// Commits or rolls back the transaction open on the session. SQLite's driver reports a failed
+// COMMIT or ROLLBACK without the library's code (a database busy at the commit would read as an
+// unknown error): there the statement runs as any other, keeping its code.
+bool terminarTransacao(QSqlDatabase& db, TBackend backend, bool confirmar, QSqlError& erro)
+{
+    if (backend == TBackend::SQLite) {
+        QSqlQuery fim(db);
+        if (fim.exec(confirmar ? u"COMMIT"_s : u"ROLLBACK"_s))
+            return true;
+        erro = fim.lastError();
+        return false;
+    }
+    if (confirmar ? db.commit() : db.rollback())
+        return true;
+    erro = db.lastError();
+    return false;
 }
 
 // PostgreSQL's codes for a connection that is gone: connection_exception (class 08) and
@@ -250,7 +327,9 @@ Exception TConexao::Falha(const QSqlError& erro) const
 {
     const QString texto = textoDoErro(erro);
     const QString codigo = erro.nativeErrorCode();
-    if (FFisica && CodigoDeConflito(FFisica->Parametros.Backend, codigo)) {
+    // A driver that reports a transaction's end loses the code, not the text.
+    const bool semCodigo = codigo.isEmpty() && ConflitoDeBloqueio(Exception(texto));
+    if (FFisica && (semCodigo || CodigoDeConflito(FFisica->Parametros.Backend, codigo))) {
         LogWarn(u"Conflito de bloqueio no banco de dados (código "_s + codigo + u"): "_s + texto);
         return ErroDeConflito(FFisica->Parametros.Backend, codigo);
     }
@@ -315,7 +394,12 @@ void TConexao::BeginTrans()
         // Taken as a writer at once: two transactions that both read and then write would
         // otherwise deadlock when both try to become the writer.
         QSqlQuery inicio(db);
-        if (!inicio.exec(simples ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s))
+        bool iniciou = false;
+        {
+            TEsperaAoIniciar espera(db, FFisica->Parametros.TempoLimiteConexao * 1000);
+            iniciou = inicio.exec(simples ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s);
+        }
+        if (!iniciou)
             throw Falha(inicio.lastError());
     } else if (!db.transaction()) {
         throw Falha(db.lastError());
@@ -339,8 +423,9 @@ void TConexao::CommitTrans()
     TFalhaInjetada::AntesDoComando(*this, u"COMMIT"_s);
     if (Perdida())
         throw Falha(QSqlError());
-    if (!db.commit())
-        throw Falha(db.lastError());
+    QSqlError erro;
+    if (!terminarTransacao(db, FFisica->Parametros.Backend, true, erro))
+        throw Falha(erro);
     FFisica->EmTransacao = false;
 }
 
@@ -353,8 +438,9 @@ void TConexao::RollbackTrans()
     // A lost connection took its transaction with it: nothing is left to roll back.
     if (Perdida())
         return;
-    if (!db.rollback())
-        throw Falha(db.lastError());
+    QSqlError erro;
+    if (!terminarTransacao(db, FFisica->Parametros.Backend, false, erro))
+        throw Falha(erro);
 }
 
 int TConexao::TamanhoDaColuna(const QString& tabela, const QString& coluna) const

@@ -8,6 +8,12 @@
 // cause; the next statement outside a transaction opens the connection again, once. Inside
 // a transaction nothing reconnects: the transaction is gone with the connection, so its
 // remaining statements fail the same way until the guard rolls it back.
+//
+// SQLite: a write transaction begins IMMEDIATE, holding the whole database, so a workstation
+// meets another's writes there; it waits up to TempoLimiteConexao seconds (the session's busy
+// time-out), the workstations that have waited longest being the likeliest to come next, and
+// past that is told MensagemOcupado. Every failure of a statement, begin, commit and rollback
+// included, reaches the caller through Falha, with the library's code.
 #pragma once
 
 #include "frame/data/uDialetoSql.h"

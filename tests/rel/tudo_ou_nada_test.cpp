@@ -923,6 +923,23 @@ const std::vector<TCaso>& Casos()
                      [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); },
                      0,
                      {}});
+        c.push_back(
+            {"MovementIntoCrossDocking",
+             {},
+             [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::CrossDocking, 0, 6)->Salvar(); },
+             0,
+             {}});
+        c.push_back({"MovementFromTheWaitingAreaToTheExpedition",
+                     {},
+                     [] { Movimento(2, 14, EstoqueTipo::Espera, 0, EstoqueTipo::Expedicao, 0, 3)->Salvar(); },
+                     0,
+                     {}});
+        c.push_back(
+            {"MovementIntoSegregation",
+             {},
+             [] { Movimento(3, 14, EstoqueTipo::Espera, 0, EstoqueTipo::Segregado, 0, 2, 1001)->Salvar(); },
+             0,
+             {}});
         c.push_back({"ReservationOfALot",
                      {},
                      [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); },

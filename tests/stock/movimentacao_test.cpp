@@ -396,6 +396,71 @@ TEST_F(Movimentacoes, SaveIsAllOrNothing)
     }
 }
 
+// A movement that loses a lock conflict to another workstation at any of its statements is run
+// again whole, in a transaction of its own, and is saved once; after as many conflicts as it has
+// tries the caller is told in Portuguese and nothing is kept. Inside a caller's transaction it
+// cannot be run again: the conflict is raised at once and takes the caller's work with it.
+TEST_F(Movimentacoes, LockConflictIsTriedAgain)
+{
+    const int tentativas = TTransacao::TentativasEmConflito;
+    const QString salvo = u"1|1|%1|%2|origem|destino|3|7|13|2|0"_s.arg(A).arg(D);
+    const QString prefixo = u"[TMovimentacao] Erro ao salvar movimentação (Lote=1, Tipo=2): "_s;
+    const QString conflito = QString::fromUtf16(
+        Conexao().Backend() == TBackend::SQLite ? TConexao::MensagemOcupado : TConexao::MensagemConflito);
+    int comandos = 0;
+    for (int k = 1; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        Abastecer();
+        TFalhaInjetada::Armar(k, TFalhaInjetada::TTipo::Ocupado, tentativas - 1);
+        const QString erro = Erro([this] { Movimento(2, 1, 4, A, 4, D)->Salvar(); });
+        const bool disparou = TFalhaInjetada::Disparou();
+        const int disparos = TFalhaInjetada::Disparos();
+        TFalhaInjetada::Desarmar();
+        EXPECT_EQ(erro, QString());
+        EXPECT_EQ(Log(), QStringList{salvo});
+        EXPECT_FALSE(Conexao().InTransaction());
+        if (!disparou) {
+            comandos = k - 1;
+            break;
+        }
+        EXPECT_EQ(disparos, tentativas - 1);
+    }
+    // The begin, the lot held, the two address rows, the quantities read back, the log row, the
+    // commit.
+    EXPECT_GE(comandos, 7);
+
+    for (int k = 1; k <= comandos; ++k) {
+        SCOPED_TRACE(k);
+        Abastecer();
+        const QString antes = FotografiaDoBanco(Conexao());
+        TFalhaInjetada::Armar(k, TFalhaInjetada::TTipo::Ocupado, tentativas);
+        const QString erro = Erro([this] { Movimento(2, 1, 4, A, 4, D)->Salvar(); });
+        const int disparos = TFalhaInjetada::Disparos();
+        TFalhaInjetada::Desarmar();
+        EXPECT_EQ(disparos, tentativas);
+        EXPECT_TRUE(erro.startsWith(prefixo + conflito)) << erro.toStdString();
+        EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+        EXPECT_FALSE(Conexao().InTransaction());
+    }
+
+    Abastecer();
+    const QString antes = FotografiaDoBanco(Conexao());
+    QString erro;
+    {
+        TTransacao transacao(Conexao());
+        TEstoqueReserva::InserirReservaLote(0, 4, D, 1, 2, 2, 0);
+        // The movement's first statement inside the caller's transaction.
+        TFalhaInjetada::Armar(1, TFalhaInjetada::TTipo::Ocupado, tentativas);
+        erro = Erro([this] { Movimento(2, 1, 4, A, 4, D)->Salvar(); });
+        EXPECT_EQ(TFalhaInjetada::Disparos(), 1);
+        TFalhaInjetada::Desarmar();
+        EXPECT_FALSE(Conexao().InTransaction());
+        EXPECT_NO_THROW(transacao.Commit());
+    }
+    EXPECT_TRUE(erro.startsWith(prefixo + conflito)) << erro.toStdString();
+    EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+}
+
 TEST_F(Movimentacoes, LogLinesOfASave)
 {
     const QString pastaAnterior = PastaDoPrograma();
