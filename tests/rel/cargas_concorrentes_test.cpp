@@ -177,8 +177,7 @@ protected:
     TRodada Rodar(bool simples)
     {
         Preparar(*S);
-        const auto r =
-            RodarTrabalhadores(u"cargas"_s, Estacoes, {Pasta(), simples ? u"1"_s : u"0"_s});
+        const auto r = RodarTrabalhadores(u"cargas"_s, Estacoes, {Pasta(), simples ? u"1"_s : u"0"_s});
         TRodada rodada;
         for (qsizetype w = 0; w < r.size(); ++w) {
             EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
@@ -199,7 +198,8 @@ protected:
     QList<qint64> SaidasDaCarga(int carga)
     {
         const TDataPacket p =
-            TQuery(Conexao(), u"SELECT cdSaida FROM tbSaida WHERE cdCarga = :c ORDER BY cdSaida"_s).Listar({carga});
+            TQuery(Conexao(), u"SELECT cdSaida FROM tbSaida WHERE cdCarga = :c ORDER BY cdSaida"_s)
+                .Listar({carga});
         QList<qint64> saidas;
         for (int i = 0; i < p.RecordCount(); ++i)
             saidas << p.AsLargeInt(i, u"cdSaida"_s);
@@ -213,8 +213,8 @@ protected:
         for (auto i = r.Salvas.cbegin(); i != r.Salvas.cend(); ++i) {
             const QList<qint64> agora = SaidasDaCarga(i.key());
             if (agora != i.value().last())
-                perdidas << u"Carga %1: salva com %2, tem %3"_s.arg(i.key())
-                                .arg(Juntar(i.value().last()), Juntar(agora));
+                perdidas << u"Carga %1: salva com %2, tem %3"_s.arg(i.key()).arg(Juntar(i.value().last()),
+                                                                                 Juntar(agora));
         }
         return perdidas;
     }
@@ -263,9 +263,9 @@ TEST_F(CargasConcorrentes, EveryOrderOnOneLoadAndEveryReturnedSaveHoldsWhatItTic
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCarga"_s), r.Salvas.size());
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico"_s), r.Confirmadas);
     for (auto i = r.Salvas.cbegin(); i != r.Salvas.cend(); ++i) {
-        EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = :c"_s,
-                          {i.key()}),
-                  i.value().size())
+        EXPECT_EQ(
+            Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = :c"_s, {i.key()}),
+            i.value().size())
             << "carga " << i.key();
         for (const QString& tabela : {u"tbCargaCliente"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s})
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE cdCarga = :c"_s, {i.key()}), 1)
@@ -326,8 +326,8 @@ TEST_P(CargaFechadaNoMeio, TheSaveIsRefusedWithTheWindowsMessageAndWritesNothing
     auto carga = TCarga::PegarCarga(numero);
     ASSERT_EQ(carga->Status().Codigo(), 4);
     // ... and another workstation closes it.
-    const auto r =
-        RodarTrabalhadores(u"fechar_carga"_s, 1, {Pasta(), QString::number(numero), QString::number(c.status)});
+    const auto r = RodarTrabalhadores(u"fechar_carga"_s, 1,
+                                      {Pasta(), QString::number(numero), QString::number(c.status)});
     ASSERT_EQ(r.size(), 1);
     ASSERT_EQ(r[0].Codigo, 0) << r[0].Erro.toStdString();
     ASSERT_EQ(S->Valor(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s).toInt(), c.status);
@@ -350,11 +350,12 @@ TEST_P(CargaFechadaNoMeio, TheSaveIsRefusedWithTheWindowsMessageAndWritesNothing
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Status, CargaFechadaNoMeio,
-    ::testing::Values(CasoFechada{"AnOrderAddedToALoadedTruck", 5, {100, 101, 102}},
-                      CasoFechada{"AnOrderRemovedFromATruckInTransit", 6, {100}},
-                      CasoFechada{"TheSameOrdersOfADeliveredLoad", 7, {100, 101}}),
-    [](const ::testing::TestParamInfo<CasoFechada>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Status, CargaFechadaNoMeio,
+                         ::testing::Values(CasoFechada{"AnOrderAddedToALoadedTruck", 5, {100, 101, 102}},
+                                           CasoFechada{"AnOrderRemovedFromATruckInTransit", 6, {100}},
+                                           CasoFechada{"TheSameOrdersOfADeliveredLoad", 7, {100, 101}}),
+                         [](const ::testing::TestParamInfo<CasoFechada>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 } // namespace

@@ -76,7 +76,7 @@ struct TPerna
 // The legs a workstation runs by turns: both ways between the two addresses (rows written in
 // opposite orders), in and out of cross docking and of the waiting area.
 constexpr TPerna Pernas[] = {
-    {LugarA, LugarC},     {LugarC, LugarA},     {LugarC, LugarCross},
+    {LugarA, LugarC},     {LugarC, LugarA},      {LugarC, LugarCross},
     {LugarCross, LugarC}, {LugarEspera, LugarC}, {LugarC, LugarEspera},
 };
 constexpr int NumeroDePernas = static_cast<int>(std::size(Pernas));
@@ -230,8 +230,7 @@ QStringList SalvarMisto(int w, int i)
     }
     default: {
         // Street 05, building w, level i, positions 001 to 003.
-        const QString inicio =
-            u"05%1%2"_s.arg(w, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0'));
+        const QString inicio = u"05%1%2"_s.arg(w, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0'));
         TEndereco modelo(0, {}, 5000, false);
         modelo.setRua(std::make_unique<TEnderecoRua>(3, u"RUA 03"_s));
         modelo.Setor().setCodigo(2);
@@ -268,13 +267,13 @@ struct TLinhas
         QMap<QString, int> tipos;
         for (const QStringList& f : Falhas) {
             const QString m = f.constLast().toLower();
-            const char16_t* tipo = m.contains(u"deadlock"_s)              ? u"deadlock"
-                                   : m.contains(u"duplicate key"_s)       ? u"chave duplicada (servidor)"
-                                   : m.contains(u"unique constraint"_s)   ? u"chave duplicada (driver)"
-                                   : m.contains(u"database is locked"_s)  ? u"database is locked"
-                                   : OcupadoEmPortugues(f.constLast())  ? u"ocupado em portugues"
-                                   : ConflitoEmPortugues(f.constLast()) ? u"conflito em portugues"
-                                                                          : u"outra";
+            const char16_t* tipo = m.contains(u"deadlock"_s)             ? u"deadlock"
+                                   : m.contains(u"duplicate key"_s)      ? u"chave duplicada (servidor)"
+                                   : m.contains(u"unique constraint"_s)  ? u"chave duplicada (driver)"
+                                   : m.contains(u"database is locked"_s) ? u"database is locked"
+                                   : OcupadoEmPortugues(f.constLast())   ? u"ocupado em portugues"
+                                   : ConflitoEmPortugues(f.constLast())  ? u"conflito em portugues"
+                                                                         : u"outra";
             ++tipos[QString::fromUtf16(tipo)];
         }
         QStringList partes;
@@ -334,16 +333,19 @@ protected:
         switch (l) {
         case LugarA:
         case LugarC:
-            return S->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueProducao WHERE cdEndereco = :e "
-                            u"AND cdLote = :l"_s,
-                            {l == LugarA ? A : C, lote})
+            return S
+                ->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueProducao WHERE cdEndereco = :e "
+                        u"AND cdLote = :l"_s,
+                        {l == LugarA ? A : C, lote})
                 .toInt();
         case LugarCross:
-            return S->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueCrossDocking WHERE cdLote = :l"_s,
-                            {lote})
+            return S
+                ->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueCrossDocking WHERE cdLote = :l"_s,
+                        {lote})
                 .toInt();
         case LugarEspera:
-            return S->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueEspera WHERE cdLote = :l"_s, {lote})
+            return S
+                ->Valor(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueEspera WHERE cdLote = :l"_s, {lote})
                 .toInt();
         }
         return 0;
@@ -380,7 +382,8 @@ TEST_F(MovimentacaoConcorrente, SixteenWorkstationsMovingOneLotKeepTheAreasEqual
     EXPECT_EQ(noLog.size(), gravadas.size());
 
     // Each place holds its start plus what the log moved in minus what it moved out.
-    QHash<int, int> esperado{{LugarA, EstoqueInicial}, {LugarC, 0}, {LugarCross, 0}, {LugarEspera, EstoqueInicial}};
+    QHash<int, int> esperado{
+        {LugarA, EstoqueInicial}, {LugarC, 0}, {LugarCross, 0}, {LugarEspera, EstoqueInicial}};
     for (int w = 0; w < Estacoes; ++w) {
         for (int i = 0; i < Movimentos; ++i) {
             if (!gravadas.contains(Marca(w, i)))
@@ -417,7 +420,8 @@ TEST_F(MovimentacaoConcorrente, SixteenWorkstationsMixingSavesAreNeverToldTheDat
         } else if (tipo == u"movimento"_s) {
             EXPECT_EQ(movimentos.value(marca), 1) << marca.toStdString();
         } else {
-            EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM TbEndereco WHERE NmEndereco LIKE :n"_s, {QVariant(marca + u"%"_s)})
+            EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM TbEndereco WHERE NmEndereco LIKE :n"_s,
+                               {QVariant(marca + u"%"_s)})
                           .toInt(),
                       3)
                 << marca.toStdString();
@@ -466,7 +470,8 @@ TEST_F(BancoOcupado, ALockConflictWithoutItsCodeIsStillToldInPortuguese)
     const Exception e = Conexao().Falha(QSqlError(u"Unable to commit transaction"_s,
                                                   sqlite ? u"database is locked"_s : u"deadlock detected"_s,
                                                   QSqlError::TransactionError));
-    EXPECT_EQ(e.Message(), QString::fromUtf16(sqlite ? TConexao::MensagemOcupado : TConexao::MensagemConflito));
+    EXPECT_EQ(e.Message(),
+              QString::fromUtf16(sqlite ? TConexao::MensagemOcupado : TConexao::MensagemConflito));
     EXPECT_FALSE(TextoDoServidor(e.Message()));
 }
 
