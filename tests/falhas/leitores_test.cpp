@@ -112,8 +112,9 @@ TEST_F(LogComFalha, FullDiskIsReportedOnceOnStandardErrorAndToTheProgram)
 }
 
 // A line cut short by a write that failed half way (the file size limit stands for a full
-// disk here) is left as it is: the next line starts on a line of its own, and a new failure
-// after the log worked again is reported again.
+// disk here) is taken back off the file and dropped: the file keeps whole lines only, the
+// next line follows the last whole one, and a new failure after the log worked again is
+// reported again.
 TEST_F(LogComFalha, LineCutByAFailedWriteIsNeverContinued)
 {
     LogInfo(u"antes"_s);
@@ -130,17 +131,17 @@ TEST_F(LogComFalha, LineCutByAFailedWriteIsNeverContinued)
     ::setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, sinal);
     (void)::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(QFileInfo(FArquivo).size(), tamanho + 10);
+    EXPECT_EQ(QFileInfo(FArquivo).size(), tamanho) << "the cut part is taken back off";
     EXPECT_EQ(FAvisos.size(), 1);
 
     LogInfo(u"depois"_s);
     EXPECT_TRUE(TLoggerSingleton::ObterInstancia().FalhaDeGravacao().isEmpty());
     const QList<QByteArray> linhas = Conteudo().split('\n');
-    ASSERT_EQ(linhas.size(), 4) << Conteudo().toStdString();
-    EXPECT_EQ(linhas[1].size(), 10 + 1) << "the cut line, then a line end of its own";
-    EXPECT_TRUE(linhas[2].startsWith('[') && linhas[2].endsWith("] [INFO] depois\r"))
-        << linhas[2].toStdString();
-    EXPECT_TRUE(linhas[3].isEmpty());
+    ASSERT_EQ(linhas.size(), 3) << Conteudo().toStdString();
+    EXPECT_TRUE(linhas[0].endsWith("] [INFO] antes\r")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith('[') && linhas[1].endsWith("] [INFO] depois\r"))
+        << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[2].isEmpty());
 }
 
 TEST_F(LogComFalha, FileLeftWithACutLineByAnEarlierRunIsNotContinued)
