@@ -16,23 +16,21 @@
 #include "frame/uFrmUsuarioPesquisar.h"
 #include "frame/uRegistro.h"
 
-using namespace Qt::StringLiterals;
-
 void RegistrarAdministracao()
 {
-    TRegistro::DataModule<TdmParametro>(u"TdmParametro"_s);
-    TRegistro::DataModule<TdmHistorico>(u"TdmHistorico"_s);
-    TRegistro::DataModule<TdmUsuario>(u"TdmUsuario"_s);
-    TRegistro::DataModule<TdmUsuarioPerfil>(u"TdmUsuarioPerfil"_s);
-    TRegistro::DataModule<TdmUsuarioStatus>(u"TdmUsuarioStatus"_s);
-    TRegistro::DataModule<TdmImpressaoStatus>(u"TdmImpressaoStatus"_s);
-    TRegistro::DataModule<TDmCadastroGeral>(u"TDmCadastroGeral"_s);
+    TRegistro::DataModule<TdmParametro>();
+    TRegistro::DataModule<TdmHistorico>();
+    TRegistro::DataModule<TdmUsuario>();
+    TRegistro::DataModule<TdmUsuarioPerfil>();
+    TRegistro::DataModule<TdmUsuarioStatus>();
+    TRegistro::DataModule<TdmImpressaoStatus>();
+    TRegistro::DataModule<TDmCadastroGeral>();
 
-    TRegistro::Janela<TfrmParametrosCadastrar>(u"TfrmParametrosCadastrar"_s);
-    TRegistro::Janela<TfrmConfigurarEstacao>(u"TfrmConfigurarEstacao"_s);
-    TRegistro::Janela<TfrmUsuarioCadastrar>(u"TfrmUsuarioCadastrar"_s);
-    TRegistro::Janela<TfrmUsuarioPerfilCadastrar>(u"TfrmUsuarioPerfilCadastrar"_s);
-    TRegistro::Janela<TfrmHistorico>(u"TfrmHistorico"_s);
+    TRegistro::Janela<TfrmParametrosCadastrar>();
+    TRegistro::Janela<TfrmConfigurarEstacao>();
+    TRegistro::Janela<TfrmUsuarioCadastrar>();
+    TRegistro::Janela<TfrmUsuarioPerfilCadastrar>();
+    TRegistro::Janela<TfrmHistorico>();
 
     // The login's "..." opens the user search.
     TfrmLogin::DefinirPesquisaUsuario(&TfrmUsuarioPesquisar::Escolher);

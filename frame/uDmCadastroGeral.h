@@ -22,8 +22,6 @@ public:
 
     // Needs dmPrincipal: the queries run on its connections.
     TDmCadastroGeral();
-
-    const TConexao& Conexao() const { return QrySalvar.Conexao(); }
     const TConexao& ConexaoPesquisa() const { return QryPesquisar.Conexao(); }
 
     // Each scratch query takes the statement and the values of its markers (in order) of

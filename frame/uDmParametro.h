@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its connection.
     TdmParametro();
 
-    const TConexao& Conexao() const { return qryAtualizarParametro.Conexao(); }
-
     // Holds the parameters against other writers until the transaction ends.
     void Reservar();
     // Whether the parameter exists; its value in pValor (a null value as empty text).

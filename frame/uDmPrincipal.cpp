@@ -5,6 +5,7 @@
 #include "frame/core/uIniFile.h"
 #include "frame/core/uLinhaDataLink.h"
 #include "frame/core/uPastas.h"
+#include "frame/data/uModuloDados.h"
 #include "frame/uLoggerSingleton.h"
 
 #include <QDir>
@@ -211,6 +212,11 @@ TConexao TdmPrincipal::Principal()
 TConexao TdmPrincipal::Secundaria()
 {
     return exigirModulo().FDConnection1;
+}
+
+TConexao ConexaoDosModulos()
+{
+    return dmPrincipal && dmPrincipal->Conectado() ? dmPrincipal->cntPrincipal : TConexao();
 }
 
 void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters)

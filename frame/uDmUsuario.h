@@ -19,8 +19,6 @@ public:
 
     // Needs dmPrincipal: the queries run on its connection.
     TdmUsuario();
-
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
     // The server name and the database name of the open main connection, joined by " / ".
     QString ServerBD() const;
 

@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its connection.
     TdmUsuarioPerfil();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdPerfil, nmPerfil (profile 0 never); pCdPerfil and pNmPerfil are LIKE patterns (the
     // name matched without letter case).
     TDataPacket Pesquisar(const QString& pCdPerfil, const QString& pNmPerfil);

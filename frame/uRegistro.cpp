@@ -3,6 +3,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace {
 QHash<QString, TRegistro::TFabricaJanela>& janelas()
@@ -149,4 +151,13 @@ QList<std::pair<QString, TRegistro::TFabricaModulo>> TRegistro::DataModulesEmOrd
         }
     }
     return ordenados + resto;
+}
+
+QString TRegistro::NomeDaClasse(const std::type_info& tipo)
+{
+    int estado = 0;
+    char* nome = abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado);
+    const QString classe = QString::fromLatin1(estado == 0 && nome ? nome : tipo.name());
+    std::free(nome);
+    return classe;
 }

@@ -7,10 +7,13 @@
 // one unit (masterdata/uCadastros.cpp, stock/uEstoque.cpp, ...), and the program calls those
 // units before the data modules and the main window are created.
 //
+// A class is registered under its own C++ name, the name the menu tree and the fixed order
+// of the data modules use:
+//
 //     void RegistrarCadastros()
 //     {
-//         TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
-//         TRegistro::Janela<TfrmProdutoCadastrar>(u"TfrmProdutoCadastrar"_s);
+//         TRegistro::DataModule<TdmProduto>();
+//         TRegistro::Janela<TfrmProdutoCadastrar>();
 //     }
 #pragma once
 
@@ -19,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 class QWidget;
@@ -41,6 +45,7 @@ public:
     {
         Janela(classe, [] { return static_cast<TfrmPadrao*>(new T()); });
     }
+    template <class T> static void Janela() { Janela<T>(NomeDaClasse(typeid(T))); }
     // The work a menu item of that class does itself; an empty function removes it.
     static TAcaoMenu Acao(const QString& classe, TAcaoMenu acao);
 
@@ -57,6 +62,10 @@ public:
     {
         DataModule(classe, [] { return std::static_pointer_cast<void>(std::make_shared<T>()); });
     }
+    template <class T> static void DataModule() { DataModule<T>(NomeDaClasse(typeid(T))); }
     // The registered data modules in creation order.
     static QList<std::pair<QString, TFabricaModulo>> DataModulesEmOrdem();
+
+    // The name a class is written with in the source ("TdmProduto" for class TdmProduto).
+    static QString NomeDaClasse(const std::type_info& tipo);
 };

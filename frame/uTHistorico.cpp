@@ -5,25 +5,18 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmHistorico& modulo()
-{
-    return TdmHistorico::Modulo();
-}
-} // namespace
-
 void THistorico::Salvar()
 {
-    modulo().Inserir(FCodigoUsuario, FCodigoFuncao, FCodigoRegistro, FDataHora, FObservacao, FEstacao,
-                     FModulo, FVersao);
+    TdmHistorico::Modulo().Inserir(FCodigoUsuario, FCodigoFuncao, FCodigoRegistro, FDataHora, FObservacao,
+                                   FEstacao, FModulo, FVersao);
 }
 
 TDataPacket THistorico::Pesquisar(qint64 pCodigoFuncao, qint64 pCodigoRegistro)
 {
-    return modulo().Pesquisar(pCodigoFuncao, pCodigoRegistro);
+    return TdmHistorico::Modulo().Pesquisar(pCodigoFuncao, pCodigoRegistro);
 }
 
 TDataPacket THistorico::ListarFuncoes()
 {
-    return modulo().ListarFuncoes();
+    return TdmHistorico::Modulo().ListarFuncoes();
 }

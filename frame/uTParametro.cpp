@@ -24,11 +24,6 @@ bool mesmoNome(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-TdmParametro& modulo()
-{
-    return TdmParametro::Modulo();
-}
-
 QString naoEncontrado(const QString& pNome)
 {
     return u"Parâmetro \""_s + pNome + u"\" não encontrado!"_s;
@@ -76,7 +71,7 @@ const QString ValorInvalido = u"Valor inválido!\rInforme somente números."_s;
 QString TParametro::PegarParametro(const QString& pNome)
 {
     QString valor;
-    if (!modulo().PegarParametro(pNome, valor)) {
+    if (!TdmParametro::Modulo().PegarParametro(pNome, valor)) {
         TParametro().LogError(naoEncontrado(pNome));
         throw Exception(naoEncontrado(pNome));
     }
@@ -85,7 +80,7 @@ QString TParametro::PegarParametro(const QString& pNome)
 
 TDataPacket TParametro::AtualizarParametros()
 {
-    TDataPacket pacote = modulo().AtualizarParametros();
+    TDataPacket pacote = TdmParametro::Modulo().AtualizarParametros();
     trocarSenha(pacote);
     return pacote;
 }
@@ -98,7 +93,7 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
         return pParametros.AsLargeInt(a, u"cdParametro"_s) < pParametros.AsLargeInt(b, u"cdParametro"_s);
     });
 
-    TdmParametro& dm = modulo();
+    TdmParametro& dm = TdmParametro::Modulo();
     pHistorico.setCodigoRegistro(0);
     try {
         TTransacao transacao(dm.Conexao());
@@ -142,12 +137,12 @@ void TParametro::SalvarParametros(const TDataPacket& pParametros, THistorico& pH
 
 TDataPacket TParametro::ListarDestinatarios()
 {
-    return modulo().ListarDestinatarios();
+    return TdmParametro::Modulo().ListarDestinatarios();
 }
 
 void TParametro::SalvarDestinatarios(const TDataPacket& pDestinatarios)
 {
-    TdmParametro& dm = modulo();
+    TdmParametro& dm = TdmParametro::Modulo();
     // All or nothing: a failed insert must not leave the list emptied.
     TTransacao transacao(dm.Conexao());
     dm.ExcluirDestinatarios();

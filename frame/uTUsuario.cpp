@@ -8,13 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmUsuario& modulo()
-{
-    return TdmUsuario::Modulo();
-}
-} // namespace
-
 TUsuario::TUsuario()
     : FStatus(std::make_unique<TUsuarioStatus>()), FPerfil(std::make_unique<TUsuarioPerfil>())
 {
@@ -51,7 +44,7 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
         usuario->setCodigo(linhas.AsInteger(0, u"cdUsuario"_s));
         usuario->setNome(linhas.AsString(0, u"nmUsuario"_s));
         usuario->setSenha(Criptografar(linhas.AsString(0, u"Senha"_s)));
-        usuario->setFuncoes(modulo().Funcoes(usuario->Codigo()));
+        usuario->setFuncoes(TdmUsuario::Modulo().Funcoes(usuario->Codigo()));
         return usuario;
     } catch (const Exception& e) {
         throw Exception(e.Message());
@@ -60,7 +53,8 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
 
 TDataPacket TUsuario::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
-    return modulo().Pesquisar(TUsuarioPerfil::FiltroCodigo(pCodigo), TUsuarioPerfil::FiltroNome(pNome));
+    return TdmUsuario::Modulo().Pesquisar(TUsuarioPerfil::FiltroCodigo(pCodigo),
+                                          TUsuarioPerfil::FiltroNome(pNome));
 }
 
 void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
@@ -69,7 +63,7 @@ void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
         LogExceptionSemPrefixo(u"Senha inválida!"_s);
     if (FStatus->Codigo() == TUsuarioStatus::Inativo)
         LogExceptionSemPrefixo(u"Usuário inativo!\rO usuário informado está com o seu acesso inativado!"_s);
-    if (!modulo().ModuloPermitido(FCodigo, pCodigoModulo))
+    if (!TdmUsuario::Modulo().ModuloPermitido(FCodigo, pCodigoModulo))
         LogExceptionSemPrefixo(
             u"Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."_s);
 }
@@ -116,7 +110,7 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
     if (!armazenamento.isEmpty())
         LogExceptionSemPrefixo(armazenamento);
 
-    TdmUsuario& dm = modulo();
+    TdmUsuario& dm = TdmUsuario::Modulo();
     const QString senha = Criptografar(FSenha);
     TGravacaoCadastro::TPassos passos;
     passos.Inserir = [&] { return dm.Inserir(FPerfil->Codigo(), FNome, senha, FStatus->Codigo()); };
@@ -137,7 +131,7 @@ void TUsuario::Salvar(const TDataPacket& pModulosExtras, const TDataPacket& pFun
 
 void TUsuario::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmUsuario& dm = modulo();
+    TdmUsuario& dm = TdmUsuario::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,
@@ -160,28 +154,28 @@ void TUsuario::AlterarSenha(int pCodigo, const QString& pNovaSenha)
     const QString armazenamento = ValidarArmazenamentoSenha(pNovaSenha, TamanhoMaximoSenha);
     if (!armazenamento.isEmpty())
         usuario.LogExceptionSemPrefixo(armazenamento);
-    if (modulo().AlterarSenha(pCodigo, Criptografar(pNovaSenha)) == 0)
+    if (TdmUsuario::Modulo().AlterarSenha(pCodigo, Criptografar(pNovaSenha)) == 0)
         usuario.LogExceptionSemPrefixo(u"Usuário não encontrado!"_s);
 }
 
 TDataPacket TUsuario::ListarFuncoesExtras(int pCodigoPerfil) const
 {
-    return modulo().ListarFuncoesExtras(FCodigo, pCodigoPerfil);
+    return TdmUsuario::Modulo().ListarFuncoesExtras(FCodigo, pCodigoPerfil);
 }
 
 TDataPacket TUsuario::ListarModulosExtras(int pCodigoPerfil) const
 {
-    return modulo().ListarModulosExtras(FCodigo, pCodigoPerfil);
+    return TdmUsuario::Modulo().ListarModulosExtras(FCodigo, pCodigoPerfil);
 }
 
 TDataPacket TUsuario::RelUSuarioFuncao(int vUsuario, int vPerfil, int vModulo, int vFuncao)
 {
-    return modulo().RelUsuarioFuncao(vUsuario, vPerfil, vModulo, vFuncao);
+    return TdmUsuario::Modulo().RelUsuarioFuncao(vUsuario, vPerfil, vModulo, vFuncao);
 }
 
 QString TUsuario::ServerBD()
 {
-    TdmUsuario& dm = modulo();
+    TdmUsuario& dm = TdmUsuario::Modulo();
     const TDataPacket p = dm.Servidor();
     return u"Servidor: "_s + dm.ServerBD() + u"\r\n"_s + p.AsString(0, u"Versao"_s) + u"\r\n"_s +
            p.AsString(0, u"Nivel"_s) + u"  "_s + p.AsString(0, u"Edicao"_s);
@@ -189,7 +183,7 @@ QString TUsuario::ServerBD()
 
 bool TUsuario::ValidarFuncao(int pCdUsuarioPerfil, int pCdFuncao)
 {
-    return modulo().PerfilTemFuncao(pCdUsuarioPerfil, pCdFuncao);
+    return TdmUsuario::Modulo().PerfilTemFuncao(pCdUsuarioPerfil, pCdFuncao);
 }
 
 bool TUsuario::ValidarAcessoUserFunction(const TUsuario& ObjUsuario, int pCdFuncao)
@@ -206,10 +200,10 @@ bool TUsuario::ValidarAcessoUserFunction(const TUsuario& ObjUsuario, int pCdFunc
 
 TDataPacket TUsuario::RelatorioCaixasFechadas(const QDateTime& pDataHora) const
 {
-    return modulo().CaixasFechadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    return TdmUsuario::Modulo().CaixasFechadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
 }
 
 TDataPacket TUsuario::RelatorioCaixasFracionadas(const QDateTime& pDataHora) const
 {
-    return modulo().CaixasFracionadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    return TdmUsuario::Modulo().CaixasFracionadas(FCodigo, pDataHora.toString(u"yyyy-MM-dd HH:mm:ss"_s));
 }

@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmUsuarioPerfil& modulo()
-{
-    return TdmUsuarioPerfil::Modulo();
-}
-} // namespace
-
 QString TUsuarioPerfil::FiltroCodigo(const QString& pCodigo)
 {
     const QString t = pCodigo.trimmed();
@@ -43,22 +36,22 @@ std::unique_ptr<TUsuarioPerfil> TUsuarioPerfil::PegarPerfil(int pCodigo)
 
 TDataPacket TUsuarioPerfil::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
-    return modulo().Pesquisar(FiltroCodigo(pCodigo), FiltroNome(pNome));
+    return TdmUsuarioPerfil::Modulo().Pesquisar(FiltroCodigo(pCodigo), FiltroNome(pNome));
 }
 
 TDataPacket TUsuarioPerfil::ListarModulos(int pCodigo)
 {
-    return modulo().ListarModulos(pCodigo);
+    return TdmUsuarioPerfil::Modulo().ListarModulos(pCodigo);
 }
 
 TDataPacket TUsuarioPerfil::ListarFuncoes(int pCodigo)
 {
-    return modulo().ListarFuncoes(pCodigo);
+    return TdmUsuarioPerfil::Modulo().ListarFuncoes(pCodigo);
 }
 
 void TUsuarioPerfil::Salvar(THistorico& pHistorico)
 {
-    TdmUsuarioPerfil& dm = modulo();
+    TdmUsuarioPerfil& dm = TdmUsuarioPerfil::Modulo();
     pHistorico.setObservacao(FCodigo == 0 ? QString(u"Cadastro de Novo Perfil de Usuário: "_s + FNome)
                                           : QString(u"Alteração do Perfil de Usuário: "_s + FNome));
     TGravacaoCadastro::TPassos passos;
@@ -88,7 +81,7 @@ void TUsuarioPerfil::Salvar(THistorico& pHistorico)
 
 void TUsuarioPerfil::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmUsuarioPerfil& dm = modulo();
+    TdmUsuarioPerfil& dm = TdmUsuarioPerfil::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,
@@ -105,10 +98,10 @@ void TUsuarioPerfil::Excluir(int pCodigo, THistorico& pHistorico)
 
 QString TUsuarioPerfil::PegarModulo(int pCodigo)
 {
-    return modulo().NomeDoModulo(pCodigo);
+    return TdmUsuarioPerfil::Modulo().NomeDoModulo(pCodigo);
 }
 
 QString TUsuarioPerfil::PegarFuncao(int pCodigo)
 {
-    return modulo().NomeDaFuncao(pCodigo);
+    return TdmUsuarioPerfil::Modulo().NomeDaFuncao(pCodigo);
 }

@@ -31,38 +31,36 @@
 #include "masterdata/uFrmRuaPickingCadastrar.h"
 #include "masterdata/uFrmTransportadoraCadastrar.h"
 
-using namespace Qt::StringLiterals;
-
 void RegistrarCadastros()
 {
-    TRegistro::DataModule<TdmEndereco>(u"TdmEndereco"_s);
-    TRegistro::DataModule<TdmEnderecoSetor>(u"TdmEnderecoSetor"_s);
-    TRegistro::DataModule<TdmProdutoControle>(u"TdmProdutoControle"_s);
-    TRegistro::DataModule<TdmProduto>(u"TdmProduto"_s);
-    TRegistro::DataModule<TdmProdutoEAN>(u"TdmProdutoEAN"_s);
-    TRegistro::DataModule<TdmLote>(u"TdmLote"_s);
-    TRegistro::DataModule<TdmProdutoEstoque>(u"TdmProdutoEstoque"_s);
-    TRegistro::DataModule<TdmRuaPicking>(u"TdmRuaPicking"_s);
-    TRegistro::DataModule<TdmFornecedor>(u"TdmFornecedor"_s);
-    TRegistro::DataModule<TdmFabricante>(u"TdmFabricante"_s);
-    TRegistro::DataModule<TDmRota>(u"TDmRota"_s);
-    TRegistro::DataModule<TdmCliente>(u"TdmCliente"_s);
-    TRegistro::DataModule<TdmCaminhao>(u"TdmCaminhao"_s);
-    TRegistro::DataModule<TdmMotorista>(u"TdmMotorista"_s);
-    TRegistro::DataModule<TdmTransportadora>(u"TdmTransportadora"_s);
+    TRegistro::DataModule<TdmEndereco>();
+    TRegistro::DataModule<TdmEnderecoSetor>();
+    TRegistro::DataModule<TdmProdutoControle>();
+    TRegistro::DataModule<TdmProduto>();
+    TRegistro::DataModule<TdmProdutoEAN>();
+    TRegistro::DataModule<TdmLote>();
+    TRegistro::DataModule<TdmProdutoEstoque>();
+    TRegistro::DataModule<TdmRuaPicking>();
+    TRegistro::DataModule<TdmFornecedor>();
+    TRegistro::DataModule<TdmFabricante>();
+    TRegistro::DataModule<TDmRota>();
+    TRegistro::DataModule<TdmCliente>();
+    TRegistro::DataModule<TdmCaminhao>();
+    TRegistro::DataModule<TdmMotorista>();
+    TRegistro::DataModule<TdmTransportadora>();
 
-    TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
-    TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);
-    TRegistro::Janela<TfrmProdutoCadastrar>(u"TfrmProdutoCadastrar"_s);
-    TRegistro::Janela<TfrmProdutoCadastrarEAN>(u"TfrmProdutoCadastrarEAN"_s);
-    TRegistro::Janela<TfrmProdutoCadastrarLote>(u"TfrmProdutoCadastrarLote"_s);
-    TRegistro::Janela<TFrmRuaPickingCadastrar>(u"TFrmRuaPickingCadastrar"_s);
-    TRegistro::Janela<TFrmEstacaoRuaPicking>(u"TFrmEstacaoRuaPicking"_s);
-    TRegistro::Janela<TFrmEnderecoCadastrar>(u"TFrmEnderecoCadastrar"_s);
-    TRegistro::Janela<TfrmFornecedorCadastrar>(u"TfrmFornecedorCadastrar"_s);
-    TRegistro::Janela<TFrmCliente>(u"TFrmCliente"_s);
-    TRegistro::Janela<TfrmTransportadoraCadastrar>(u"TfrmTransportadoraCadastrar"_s);
-    TRegistro::Janela<TfrmMotoristaCadastrar>(u"TfrmMotoristaCadastrar"_s);
-    TRegistro::Janela<TfrmCaminhaoCadastrar>(u"TfrmCaminhaoCadastrar"_s);
-    TRegistro::Janela<TfrmRotaCadastrar>(u"TfrmRotaCadastrar"_s);
+    TRegistro::Janela<TFrmEnderecoSetorCadastrar>();
+    TRegistro::Janela<TFrmEnderecoTipoCadastrar>();
+    TRegistro::Janela<TfrmProdutoCadastrar>();
+    TRegistro::Janela<TfrmProdutoCadastrarEAN>();
+    TRegistro::Janela<TfrmProdutoCadastrarLote>();
+    TRegistro::Janela<TFrmRuaPickingCadastrar>();
+    TRegistro::Janela<TFrmEstacaoRuaPicking>();
+    TRegistro::Janela<TFrmEnderecoCadastrar>();
+    TRegistro::Janela<TfrmFornecedorCadastrar>();
+    TRegistro::Janela<TFrmCliente>();
+    TRegistro::Janela<TfrmTransportadoraCadastrar>();
+    TRegistro::Janela<TfrmMotoristaCadastrar>();
+    TRegistro::Janela<TfrmCaminhaoCadastrar>();
+    TRegistro::Janela<TfrmRotaCadastrar>();
 }

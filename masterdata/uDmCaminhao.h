@@ -34,8 +34,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmCaminhao();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdCaminhao, nmCaminhao, Placa, Volume (usable, cm³), Capacidade, cdCaminhaoStatus,
     // nmCaminhaoStatus, cdTransportadora, nmTransportadora of the trucks whose code,
     // description and plate (without letter case), status and carrier codes match the LIKE

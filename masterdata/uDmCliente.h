@@ -17,8 +17,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmCliente();
 
-    const TConexao& Conexao() const { return qryPegarCliente.Conexao(); }
-
     // cdCliente, nmCliente, cdRota (0 when none) of the client of that code (no row when none).
     TDataPacket PegarCliente(int pCdCliente);
     // The same of the clients whose name equals the text, by code.

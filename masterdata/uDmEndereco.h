@@ -23,8 +23,6 @@ public:
     // Needs dmPrincipal: the queries run on its connections.
     TdmEndereco();
 
-    const TConexao& Conexao() const { return QryPegarEndereco.Conexao(); }
-
     // The address (CdEndereco, NmEndereco, CdEnderecoRua, NmEnderecoRua, CdEnderecoSetor,
     // NmEnderecoSetor, CdEnderecoTipo, NmEnderecoTipo, Volume, Status) whose key is pCodigo
     // or whose code text equals pNome; only addresses whose street, sector, sector control

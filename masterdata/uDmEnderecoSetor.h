@@ -21,8 +21,6 @@ public:
     // Needs dmPrincipal: the queries run on its connections.
     TdmEnderecoSetor();
 
-    const TConexao& Conexao() const { return qryInserirSetor.Conexao(); }
-
     // --- Sectors
     // The sectors (with their control type's name) whose code as text and name match the
     // LIKE patterns (escape "\"; "%": any) and, unless pTipo is "%", that have an address

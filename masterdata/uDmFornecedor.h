@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmFornecedor();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdFornecedor, nmFornecedor, ValidadeMinima of the suppliers whose code as text and
     // name match the LIKE patterns (escape "\"; the name without letter case), by name.
     TDataPacket Pesquisar(const QString& pCodigo, const QString& pNome);

@@ -22,8 +22,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmLote();
 
-    const TConexao& Conexao() const { return qryPegarLote.Conexao(); }
-
     // CdLote, cdProduto, nmLote, dtFabricacao, dtVencimento of the lot of that code.
     TDataPacket PegarLote(int pCodigo);
     // The same of the product's lot of exactly that name.

@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmMotorista();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdMotorista, nmMotorista, CPF, cdMotoristaStatus, nmMotoristaStatus, cdTransportadora,
     // nmTransportadora of the drivers whose code, name (without letter case), CPF, status
     // and carrier code match the LIKE patterns (escape "\"), by name.

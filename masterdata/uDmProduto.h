@@ -24,8 +24,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmProduto();
 
-    const TConexao& Conexao() const { return qryPegarProduto.Conexao(); }
-
     // The product whose code is pCodigo or that has a bar code equal to pEANSemZeros once its
     // leading zeros are cut (a match by code first; then the main bar code): every column of
     // vwProduto and qtEAN (coalesce 1) of the matched bar code. One row at most.

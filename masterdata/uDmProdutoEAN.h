@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmProdutoEAN();
 
-    const TConexao& Conexao() const { return qryListarEANs.Conexao(); }
-
     // cdEAN, nmEAN, Principal, qtEAN of the product's bar codes, by code.
     TDataPacket ListarEANs(qint64 pCodigoProduto);
     // The cdEAN of the product's bar code of exactly that text, 0 when none.

@@ -22,8 +22,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmProdutoEstoque();
 
-    const TConexao& Conexao() const { return qryListarLotesEstoque.Conexao(); }
-
     // The product's lots holding stock in any area: CdProduto, CdLote, NmLote, dtFabricacao,
     // DtVencimento, QtLote (the four areas' sum), Ordem (first area holding stock: 1 waiting
     // area, 2 addresses, 3 segregation, 4 cross docking), by Ordem.

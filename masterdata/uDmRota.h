@@ -33,8 +33,6 @@ public:
     TDataPacket ListarClientes(int pCdRota);
     // Whether the route has a load whose status is not 7 (delivered).
     bool TemCargaAtiva(int pCdRota);
-
-    const TConexao& Conexao() const { return qryPegarRota.Conexao(); }
     // The writes of a save and a delete, inside the caller's transaction.
     // A new route with the largest number plus one; returns the number.
     int Inserir(const QString& pNome, int pStatus, int pCdCaixaTipo, int pCdMotorista, int pCdCaminhao);

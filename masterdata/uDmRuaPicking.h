@@ -21,8 +21,6 @@ public:
     // Needs dmPrincipal: the queries run on its connections.
     TdmRuaPicking();
 
-    const TConexao& Conexao() const { return qryInserir.Conexao(); }
-
     // --- Streets
     // Every column of the street of that code.
     TDataPacket PesquisarCodigo(int pCodigo);

@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmTransportadora();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdTransportadora, nmTransportadora, cdTransportadoraStatus, nmTransportadoraStatus of
     // the carriers whose code as text, name (without letter case) and status code as text
     // match the LIKE patterns (escape "\"), by name.

@@ -15,11 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmCaminhao& modulo()
-{
-    return TdmCaminhao::Modulo();
-}
-
 // Metres to cm, without the binary noise of the multiplication (2.6 × 100 is 260, not
 // 260.00000000000003).
 double emCentimetros(double metros)
@@ -37,7 +32,7 @@ qint64 emCentimetrosCubicos(double metrosCubicos)
 
 TDataPacket TCaminhaoStatus::ListarStatus()
 {
-    return modulo().ListarStatus();
+    return TdmCaminhao::Modulo().ListarStatus();
 }
 
 TCaminhao::TCaminhao() : FStatus(std::make_unique<TCaminhaoStatus>()) {}
@@ -76,7 +71,7 @@ QString TCaminhao::PlacaNormalizada(const QString& pPlaca)
 
 std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
 {
-    const TDataPacket linhas = modulo().PegarCaminhao(pCodigo);
+    const TDataPacket linhas = TdmCaminhao::Modulo().PegarCaminhao(pCodigo);
     if (linhas.IsEmpty())
         TCaminhao().LogExceptionSemPrefixo(u"Código do Caminhão não encontrado!"_s);
     auto caminhao = std::make_unique<TCaminhao>();
@@ -98,13 +93,13 @@ std::unique_ptr<TCaminhao> TCaminhao::PegarCaminhao(int pCodigo)
 TDataPacket TCaminhao::Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pPlaca,
                                  const QString& pStatus, const QString& pCodigoTransportadora)
 {
-    return modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pNome), FiltroContem(pPlaca),
-                              FiltroIgual(pStatus), FiltroIgual(pCodigoTransportadora));
+    return TdmCaminhao::Modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pNome), FiltroContem(pPlaca),
+                                           FiltroIgual(pStatus), FiltroIgual(pCodigoTransportadora));
 }
 
 void TCaminhao::Salvar(THistorico& pHistorico)
 {
-    TdmCaminhao& dm = modulo();
+    TdmCaminhao& dm = TdmCaminhao::Modulo();
     if (FCodigoTransportadora == 0)
         LogException(u"Informe a Transportadora!"_s);
     if (FAproveitamento <= 0)
@@ -158,7 +153,7 @@ void TCaminhao::Salvar(THistorico& pHistorico)
 
 void TCaminhao::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmCaminhao& dm = modulo();
+    TdmCaminhao& dm = TdmCaminhao::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,

@@ -13,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmCliente& modulo()
-{
-    return TdmCliente::Modulo();
-}
-
 const QString& naoEncontrado()
 {
     static const QString texto = u"Código do Cliente não encontrado!"_s;
@@ -61,8 +56,9 @@ std::unique_ptr<TCliente> TCliente::DaLinha(const TDataPacket& pLinhas)
 std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 {
     // The absolute value of the smallest integer is no integer: no client has it.
-    const TDataPacket linhas =
-        pCodigo == std::numeric_limits<int>::min() ? TDataPacket() : modulo().PegarCliente(std::abs(pCodigo));
+    const TDataPacket linhas = pCodigo == std::numeric_limits<int>::min()
+                                   ? TDataPacket()
+                                   : TdmCliente::Modulo().PegarCliente(std::abs(pCodigo));
     if (linhas.IsEmpty())
         TCliente().LogExceptionSemPrefixo(naoEncontrado());
     std::unique_ptr<TCliente> cliente = DaLinha(linhas);
@@ -77,7 +73,7 @@ std::unique_ptr<TCliente> TCliente::PegarNomeCliente(const QString& pNome)
 {
     if (pNome.trimmed().isEmpty())
         TCliente().LogExceptionSemPrefixo(u"Nome inválido para pesquisa no Banco de Dados!"_s);
-    const TDataPacket linhas = modulo().PegarNomeCliente(pNome);
+    const TDataPacket linhas = TdmCliente::Modulo().PegarNomeCliente(pNome);
     if (linhas.IsEmpty())
         TCliente().LogExceptionSemPrefixo(u"Nome do Cliente não encontrado!"_s);
     return DaLinha(linhas);
@@ -85,20 +81,20 @@ std::unique_ptr<TCliente> TCliente::PegarNomeCliente(const QString& pNome)
 
 QString TCliente::GetNome(int pCdCliente)
 {
-    const TDataPacket linhas = modulo().PegarCliente(pCdCliente);
+    const TDataPacket linhas = TdmCliente::Modulo().PegarCliente(pCdCliente);
     return linhas.IsEmpty() ? QString() : linhas.AsString(0, u"nmCliente"_s);
 }
 
 TDataPacket TCliente::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
     const QString codigo = pCodigo.trimmed();
-    return modulo().Pesquisar(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
-                              u'%' + SemCuringas(pNome.trimmed()) + u'%');
+    return TdmCliente::Modulo().Pesquisar(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
+                                          u'%' + SemCuringas(pNome.trimmed()) + u'%');
 }
 
 void TCliente::Salvar(THistorico& pHistorico)
 {
-    TdmCliente& dm = modulo();
+    TdmCliente& dm = TdmCliente::Modulo();
     const int rota = Rota() ? Rota()->Codigo() : 0;
     pHistorico.setObservacao(u"Alteração do Cadastro de Cliente"_s);
     TGravacaoCadastro::TPassos passos;

@@ -11,11 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEndereco& modulo()
-{
-    return TdmEndereco::Modulo();
-}
-
 const QString& naoEncontrado()
 {
     static const QString texto = u"Endereço não encontrado!"_s;
@@ -74,7 +69,7 @@ void TEndereco::setTipo(std::unique_ptr<TEnderecoTipo> valor)
 
 void TEndereco::Salvar(THistorico& pHistorico)
 {
-    TdmEndereco& dm = modulo();
+    TdmEndereco& dm = TdmEndereco::Modulo();
     const bool novo = FCodigo == 0;
     try {
         TTransacao transacao(dm.Conexao());
@@ -100,7 +95,7 @@ void TEndereco::Salvar(THistorico& pHistorico)
 
 void TEndereco::SalvarCreateEnd(const QString& pLocalizacao, int pRua, int pSetor)
 {
-    TdmEndereco& dm = modulo();
+    TdmEndereco& dm = TdmEndereco::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         dm.InserirEnderecoAntigo(pLocalizacao, pSetor, pRua);
@@ -112,7 +107,7 @@ void TEndereco::SalvarCreateEnd(const QString& pLocalizacao, int pRua, int pSeto
 
 void TEndereco::BlockAddress(int pCodigo, THistorico& pHistorico)
 {
-    TdmEndereco& dm = modulo();
+    TdmEndereco& dm = TdmEndereco::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         if (dm.ProdutosNoEndereco(pCodigo) > 0)
@@ -132,7 +127,7 @@ void TEndereco::BlockAddress(int pCodigo, THistorico& pHistorico)
 
 void TEndereco::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmEndereco& dm = modulo();
+    TdmEndereco& dm = TdmEndereco::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         if (dm.ProdutosNoEndereco(pCodigo) > 0)
@@ -155,7 +150,7 @@ void TEndereco::Excluir(int pCodigo, THistorico& pHistorico)
 
 void TEndereco::UpdateSetor(const QString& pNmEndereco, int pCdEnderecoSetor)
 {
-    modulo().UpdateSetor(pNmEndereco, pCdEnderecoSetor);
+    TdmEndereco::Modulo().UpdateSetor(pNmEndereco, pCdEnderecoSetor);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -164,7 +159,7 @@ std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, const QString& 
 {
     QString nome = pNome;
     nome.remove(u'\'').remove(u'"');
-    const TDataPacket linhas = modulo().PegarEndereco(pCodigo, nome);
+    const TDataPacket linhas = TdmEndereco::Modulo().PegarEndereco(pCodigo, nome);
     if (linhas.IsEmpty())
         TEndereco().LogExceptionSemPrefixo(naoEncontrado());
     return daLinha(linhas);
@@ -177,7 +172,7 @@ std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo)
 
 std::unique_ptr<TEndereco> TEndereco::PegarEnderecoNome(const QString& pNome)
 {
-    const TDataPacket linhas = modulo().PegarEnderecoNome(pNome);
+    const TDataPacket linhas = TdmEndereco::Modulo().PegarEnderecoNome(pNome);
     if (linhas.IsEmpty())
         TEndereco().LogExceptionSemPrefixo(u"Endereço("_s + pNome + u") não encontrado!"_s);
     return daLinha(linhas);
@@ -187,19 +182,19 @@ bool TEndereco::SearchEndereco(int pCodigo, const QString& pNome)
 {
     QString nome = pNome;
     nome.remove(u'\'').remove(u'"');
-    return modulo().PegarEndereco(pCodigo, nome).IsEmpty();
+    return TdmEndereco::Modulo().PegarEndereco(pCodigo, nome).IsEmpty();
 }
 
 TDataPacket TEndereco::Pesquisar(const QString& pNome)
 {
     const QString nome = RemoverEspacos(pNome);
-    return modulo().Pesquisar(0, nome.isEmpty() ? u"%"_s : TraduzirEndereco(nome), 0, QString());
+    return TdmEndereco::Modulo().Pesquisar(0, nome.isEmpty() ? u"%"_s : TraduzirEndereco(nome), 0, QString());
 }
 
 TDataPacket TEndereco::Pesquisar(int pCdEndereco, int pCdSetor, const QString& pNome, const QString& pSetor)
 {
     const QString nome = RemoverEspacos(pNome);
-    const TDataPacket linhas = modulo().Pesquisar(pCdEndereco, nome, pCdSetor, pSetor);
+    const TDataPacket linhas = TdmEndereco::Modulo().Pesquisar(pCdEndereco, nome, pCdSetor, pSetor);
     TEndereco().LogDebugFmt(
         u"PesquisarEndereco: endereço %d, nome \"%s\", setor %d, nome do setor \"%s\": %d "
         u"linha(s)."_s,
@@ -212,7 +207,7 @@ TDataPacket TEndereco::PesquisarSetor(int pCdEndereco, int pSetor, const QString
     QString texto = RemoverEspacos(pEndereco);
     if (!texto.isEmpty())
         texto = TraduzirEndereco(texto) + u'%';
-    return modulo().PesquisarSetor(pCdEndereco, pSetor, texto);
+    return TdmEndereco::Modulo().PesquisarSetor(pCdEndereco, pSetor, texto);
 }
 
 TDataPacket TEndereco::ListarEnderecos(const TFiltroEnderecos& pFiltro)
@@ -220,7 +215,7 @@ TDataPacket TEndereco::ListarEnderecos(const TFiltroEnderecos& pFiltro)
     TFiltroEnderecos filtro = pFiltro;
     filtro.Inicial = LimparEnderecoDigitado(pFiltro.Inicial);
     filtro.Final = LimparEnderecoDigitado(pFiltro.Final);
-    return modulo().ListarEnderecos(filtro);
+    return TdmEndereco::Modulo().ListarEnderecos(filtro);
 }
 
 TDataPacket TEndereco::ListarEnderecos(const QString& pEndInicial, const QString& pEndFinal, int pTipo,
@@ -238,17 +233,17 @@ TDataPacket TEndereco::ListarEnderecos(const QString& pEndInicial, const QString
 
 TDataPacket TEndereco::ListarEnderecoResumida(const TFiltroEnderecoResumido& Filtro, bool FiltarSemEstoque)
 {
-    return modulo().ListarEnderecoResumida(Filtro, FiltarSemEstoque);
+    return TdmEndereco::Modulo().ListarEnderecoResumida(Filtro, FiltarSemEstoque);
 }
 
 bool TEndereco::IsEnderecoControleSNGPC(const QString& nmEndereco)
 {
-    return modulo().ControleSNGPC(nmEndereco) == 1;
+    return TdmEndereco::Modulo().ControleSNGPC(nmEndereco) == 1;
 }
 
 QString TEndereco::FormatarEndereco(const QString& pEndereco, const QString& pMascara)
 {
-    const QString mascara = pMascara.isEmpty() ? modulo().GetMascara(pEndereco) : pMascara;
+    const QString mascara = pMascara.isEmpty() ? TdmEndereco::Modulo().GetMascara(pEndereco) : pMascara;
     return AplicarMascara(pEndereco, mascara);
 }
 
@@ -259,7 +254,7 @@ QString TEndereco::EnderecoFormatado(const QString& pMascara) const
 
 TDataPacket TEndereco::MapeamentoCD()
 {
-    return modulo().MapeamentoCd();
+    return TdmEndereco::Modulo().MapeamentoCd();
 }
 
 // ---------------------------------------------------------------- display

@@ -11,11 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEnderecoSetor& modulo()
-{
-    return TdmEnderecoSetor::Modulo();
-}
-
 QString padrao(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -61,7 +56,7 @@ void TEnderecoSetor::SetProdutoControle(std::unique_ptr<TProdutoControle> valor)
 TDataPacket TEnderecoSetor::Pesquisar(const QString& pCodigo, const QString& pNome,
                                       const QString& pTipoEndereco)
 {
-    return modulo().Pesquisar(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
+    return TdmEnderecoSetor::Modulo().Pesquisar(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
 }
 
 TDataPacket TEnderecoSetor::Pesquisar2(const QString& pCodigo, const QString& pNome,
@@ -69,14 +64,14 @@ TDataPacket TEnderecoSetor::Pesquisar2(const QString& pCodigo, const QString& pN
 {
     const QString codigo = pCodigo.trimmed();
     const QString tipo = pTipoEndereco.trimmed();
-    return modulo().Pesquisar2(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
-                               u'%' + SemCuringas(pNome.trimmed()) + u'%',
-                               tipo.isEmpty() ? u"%"_s : SemCuringas(tipo));
+    return TdmEnderecoSetor::Modulo().Pesquisar2(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
+                                                 u'%' + SemCuringas(pNome.trimmed()) + u'%',
+                                                 tipo.isEmpty() ? u"%"_s : SemCuringas(tipo));
 }
 
 std::unique_ptr<TEnderecoSetor> TEnderecoSetor::PegarSetor(int pCodigo)
 {
-    const TDataPacket linhas = modulo().Pesquisar(QString::number(pCodigo), u"%"_s, u"%"_s);
+    const TDataPacket linhas = TdmEnderecoSetor::Modulo().Pesquisar(QString::number(pCodigo), u"%"_s, u"%"_s);
     if (linhas.IsEmpty())
         TEnderecoSetor().LogExceptionSemPrefixo(codigoInvalido());
     auto setor = std::make_unique<TEnderecoSetor>();
@@ -92,7 +87,7 @@ std::unique_ptr<TEnderecoSetor> TEnderecoSetor::PegarSetor(int pCodigo)
 
 int TEnderecoSetor::OutroSetorComNome(const QString& pNome, int pCodigo)
 {
-    const TDataPacket linhas = modulo().SetoresComNome(pNome.trimmed());
+    const TDataPacket linhas = TdmEnderecoSetor::Modulo().SetoresComNome(pNome.trimmed());
     for (int i = 0; i < linhas.RecordCount(); ++i)
         if (linhas.AsInteger(i, u"CdEnderecoSetor"_s) != pCodigo)
             return linhas.AsInteger(i, u"CdEnderecoSetor"_s);
@@ -101,12 +96,12 @@ int TEnderecoSetor::OutroSetorComNome(const QString& pNome, int pCodigo)
 
 TDataPacket TEnderecoSetor::ListarEnderecoSetor()
 {
-    return modulo().ListarEnderecoSetor();
+    return TdmEnderecoSetor::Modulo().ListarEnderecoSetor();
 }
 
 void TEnderecoSetor::Salvar(THistorico& pHistorico)
 {
-    TdmEnderecoSetor& dm = modulo();
+    TdmEnderecoSetor& dm = TdmEnderecoSetor::Modulo();
     const TProdutoControle* controle = GetProdutoControle();
     const int cdControle = controle ? controle->Codigo() : 0;
     pHistorico.setObservacao(FCodigo == 0 ? u"Inclusão de Novo Setor de Endereço"_s
@@ -135,7 +130,7 @@ void TEnderecoSetor::Salvar(THistorico& pHistorico)
 
 void TEnderecoSetor::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmEnderecoSetor& dm = modulo();
+    TdmEnderecoSetor& dm = TdmEnderecoSetor::Modulo();
     static const QString vinculos = u"Existem vínculos que impedem a exclusão deste Setor."_s;
     bool recusado = false;
     try {

@@ -10,11 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEnderecoSetor& modulo()
-{
-    return TdmEnderecoSetor::Modulo();
-}
-
 const QString& codigoInvalido()
 {
     static const QString texto = u"Código do Tipo de Endereço inválido!"_s;
@@ -29,7 +24,7 @@ QString TEnderecoTipo::MensagemNomeRepetido()
 
 TDataPacket TEnderecoTipo::ListarEnderecoTipo()
 {
-    return modulo().ListarEnderecoTipo();
+    return TdmEnderecoSetor::Modulo().ListarEnderecoTipo();
 }
 
 std::unique_ptr<TEnderecoTipo> TEnderecoTipo::PegarEnderecoTipo(int pCodigo)
@@ -46,7 +41,8 @@ TDataPacket TEnderecoTipo::Pesquisar(const QString& pCodigo, const QString& pNom
 {
     const QString codigo = pCodigo.trimmed();
     const QString nome = pNome.trimmed();
-    return modulo().PesquisarTipo(codigo.isEmpty() ? u"%"_s : codigo, nome.isEmpty() ? u"%"_s : nome);
+    return TdmEnderecoSetor::Modulo().PesquisarTipo(codigo.isEmpty() ? u"%"_s : codigo,
+                                                    nome.isEmpty() ? u"%"_s : nome);
 }
 
 QString TEnderecoTipo::FiltroNome(const QString& pNome)
@@ -56,7 +52,7 @@ QString TEnderecoTipo::FiltroNome(const QString& pNome)
 
 int TEnderecoTipo::OutroTipoComNome(const QString& pNome, int pCodigo)
 {
-    const TDataPacket linhas = modulo().TiposComNome(pNome.trimmed());
+    const TDataPacket linhas = TdmEnderecoSetor::Modulo().TiposComNome(pNome.trimmed());
     for (int i = 0; i < linhas.RecordCount(); ++i)
         if (linhas.AsInteger(i, u"CdEnderecoTipo"_s) != pCodigo)
             return linhas.AsInteger(i, u"CdEnderecoTipo"_s);
@@ -65,7 +61,7 @@ int TEnderecoTipo::OutroTipoComNome(const QString& pNome, int pCodigo)
 
 void TEnderecoTipo::Salvar(THistorico& pHistorico)
 {
-    TdmEnderecoSetor& dm = modulo();
+    TdmEnderecoSetor& dm = TdmEnderecoSetor::Modulo();
     pHistorico.setObservacao(FCodigo == 0 ? u"Inclusão de Novo Tipo de Endereço"_s
                                           : u"Alteração do Cadastro de Tipo de Endereços"_s);
     TGravacaoCadastro::TPassos passos;
@@ -85,7 +81,7 @@ void TEnderecoTipo::Salvar(THistorico& pHistorico)
 
 void TEnderecoTipo::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmEnderecoSetor& dm = modulo();
+    TdmEnderecoSetor& dm = TdmEnderecoSetor::Modulo();
     static const QString vinculos = u"Existem vínculos que impedem a exclusão deste Tipo de Endereço."_s;
     bool recusado = false;
     try {

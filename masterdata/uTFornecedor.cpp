@@ -11,11 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmFornecedor& modulo()
-{
-    return TdmFornecedor::Modulo();
-}
-
 const QString& codigoInvalido()
 {
     static const QString texto = u"Código do Fornecedor inválido!"_s;
@@ -38,13 +33,13 @@ std::unique_ptr<TFornecedor> TFornecedor::PegarFornecedor(int pCodigo)
 TDataPacket TFornecedor::Pesquisar(const QString& pCodigo, const QString& pFornecedor)
 {
     const QString codigo = pCodigo.trimmed();
-    return modulo().Pesquisar(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
-                              u'%' + SemCuringas(pFornecedor.trimmed()) + u'%');
+    return TdmFornecedor::Modulo().Pesquisar(codigo.isEmpty() ? u"%"_s : SemCuringas(codigo),
+                                             u'%' + SemCuringas(pFornecedor.trimmed()) + u'%');
 }
 
 void TFornecedor::Salvar(THistorico& pHistorico)
 {
-    TdmFornecedor& dm = modulo();
+    TdmFornecedor& dm = TdmFornecedor::Modulo();
     pHistorico.setObservacao(u"Alteração do Cadastro do Fornecedor"_s);
     // The previous value is read with the supplier table held, so that no other save
     // changes it between this read and the products' update.

@@ -14,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmLote& modulo()
-{
-    return TdmLote::Modulo();
-}
-
 const QString& naoEncontrado()
 {
     static const QString texto = u"Lote não encontrado!"_s;
@@ -67,7 +62,7 @@ std::unique_ptr<TLote> TLote::PegarLote(int pCodigo)
 {
     TDataPacket linhas;
     try {
-        linhas = modulo().PegarLote(pCodigo);
+        linhas = TdmLote::Modulo().PegarLote(pCodigo);
     } catch (const Exception& e) {
         TLote().LogExceptionSemPrefixo(e.Message());
     }
@@ -80,7 +75,7 @@ std::unique_ptr<TLote> TLote::PegarLote(qint64 pCodigoProduto, const QString& pL
 {
     TDataPacket linhas;
     try {
-        linhas = modulo().PegarLote(pCodigoProduto, pLote);
+        linhas = TdmLote::Modulo().PegarLote(pCodigoProduto, pLote);
     } catch (const Exception& e) {
         TLote().LogExceptionSemPrefixo(e.Message());
     }
@@ -97,13 +92,13 @@ TDataPacket TLote::ListarLotes(qint64 pCodigoProduto)
 TDataPacket TLote::RelatorioEstoqueGeral(const QString& pProduto, const QString& pLote)
 {
     const QString produto = pProduto.trimmed();
-    return modulo().RelatorioEstoqueGeral(produto.isEmpty() ? u"%"_s : SemCuringas(produto),
-                                          u'%' + SemCuringas(pLote.trimmed()) + u'%');
+    return TdmLote::Modulo().RelatorioEstoqueGeral(produto.isEmpty() ? u"%"_s : SemCuringas(produto),
+                                                   u'%' + SemCuringas(pLote.trimmed()) + u'%');
 }
 
 TDataPacket TLote::PegarLoteEspera(qint64 pCdProduto)
 {
-    return modulo().PegarLoteEspera(pCdProduto);
+    return TdmLote::Modulo().PegarLoteEspera(pCdProduto);
 }
 
 TDataPacket TLote::Pesquisar(qint64 pCodigoProduto, const QString& pLote, const QString& pDataVencimento)
@@ -118,14 +113,15 @@ TDataPacket TLote::Pesquisar(qint64 pCodigoProduto, const QString& pLote, const 
             TLote().LogExceptionSemPrefixo(u"Data de Vencimento inválida!"_s);
         vencimento = data.toString(u"yyyy-MM-dd"_s);
     }
-    return modulo().Pesquisar(pCodigoProduto, lote.isEmpty() ? u"%"_s : SemCuringas(lote), vencimento);
+    return TdmLote::Modulo().Pesquisar(pCodigoProduto, lote.isEmpty() ? u"%"_s : SemCuringas(lote),
+                                       vencimento);
 }
 
 void TLote::SalvarCorrecao(const QStringList& vCodigo)
 {
     static const QString falha = u"Não foi possível realizar a correção. Ocorreu um erro."_s;
     try {
-        TdmLote& dm = modulo();
+        TdmLote& dm = TdmLote::Modulo();
         QStringList comandos;
         QString comando;
         for (const QString& linha : vCodigo) {
@@ -196,7 +192,7 @@ void TLote::Salvar()
     } catch (const Exception& e) {
         LogExceptionSemPrefixo(e.Message());
     }
-    TdmLote& dm = modulo();
+    TdmLote& dm = TdmLote::Modulo();
     const qint64 produto = FProduto->Codigo();
     if (RemoverEspacos(FLoteAntigo).isEmpty())
         FLoteAntigo = FLote;

@@ -13,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmMotorista& modulo()
-{
-    return TdmMotorista::Modulo();
-}
-
 bool semCPF(const QString& pDigitos)
 {
     return pDigitos.isEmpty() || pDigitos == u"00000000000"_s;
@@ -26,7 +21,7 @@ bool semCPF(const QString& pDigitos)
 
 TDataPacket TMotoristaStatus::ListarStatus()
 {
-    return modulo().ListarStatus();
+    return TdmMotorista::Modulo().ListarStatus();
 }
 
 TMotorista::TMotorista() : FCPF(SemCPF()), FStatus(std::make_unique<TMotoristaStatus>()) {}
@@ -63,7 +58,7 @@ QString TMotorista::CPFNormalizado(const QString& pCPF)
 
 std::unique_ptr<TMotorista> TMotorista::PegarMotorista(int pCodigo)
 {
-    const TDataPacket linhas = modulo().PegarMotorista(pCodigo);
+    const TDataPacket linhas = TdmMotorista::Modulo().PegarMotorista(pCodigo);
     if (linhas.IsEmpty())
         TMotorista().LogExceptionSemPrefixo(u"Código do Motorista não encontrado!"_s);
     auto motorista = std::make_unique<TMotorista>();
@@ -79,18 +74,18 @@ std::unique_ptr<TMotorista> TMotorista::PegarMotorista(int pCodigo)
 TDataPacket TMotorista::Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pCPF,
                                   const QString& pStatus, const QString& pCodigoTransportadora)
 {
-    return modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pNome), FiltroIgual(pCPF),
-                              FiltroIgual(pStatus), FiltroIgual(pCodigoTransportadora));
+    return TdmMotorista::Modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pNome), FiltroIgual(pCPF),
+                                            FiltroIgual(pStatus), FiltroIgual(pCodigoTransportadora));
 }
 
 TDataPacket TMotorista::ListarTelefones() const
 {
-    return modulo().ListarTelefones(FCodigo);
+    return TdmMotorista::Modulo().ListarTelefones(FCodigo);
 }
 
 void TMotorista::Salvar(const TDataPacket& pTelefones, THistorico& pHistorico)
 {
-    TdmMotorista& dm = modulo();
+    TdmMotorista& dm = TdmMotorista::Modulo();
     if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(
             u"Operação não permitida!\rEste Motorista possui vínculos com Rotas ou Cargas que estão ativas."_s);
@@ -133,7 +128,7 @@ void TMotorista::Salvar(const TDataPacket& pTelefones, THistorico& pHistorico)
 
 void TMotorista::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmMotorista& dm = modulo();
+    TdmMotorista& dm = TdmMotorista::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,

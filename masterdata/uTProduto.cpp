@@ -17,11 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmProduto& modulo()
-{
-    return TdmProduto::Modulo();
-}
-
 // A code text as every lookup reads it: without blanks; as a product code (0 when it is no
 // 64-bit number) and as a bar code without its leading zeros (NULL for zeros only).
 struct TCodigoDigitado
@@ -122,7 +117,7 @@ std::unique_ptr<TProduto> TProduto::ProcurarProduto(const QString& pCodigo)
 {
     const TCodigoDigitado codigo(pCodigo);
     try {
-        const TDataPacket linhas = modulo().PegarProduto(codigo.Codigo, codigo.EANSemZeros);
+        const TDataPacket linhas = TdmProduto::Modulo().PegarProduto(codigo.Codigo, codigo.EANSemZeros);
         return linhas.IsEmpty() ? nullptr : DaLinha(linhas, true);
     } catch (const Exception& e) {
         TProduto().LogExceptionSemPrefixo(e.Message());
@@ -142,7 +137,7 @@ std::unique_ptr<TProduto> TProduto::PegarCadastro(const QString& pCodigo)
     const TCodigoDigitado codigo(pCodigo);
     TDataPacket linhas;
     try {
-        linhas = modulo().PegarCadastro(codigo.Codigo, codigo.EANSemZeros);
+        linhas = TdmProduto::Modulo().PegarCadastro(codigo.Codigo, codigo.EANSemZeros);
     } catch (const Exception& e) {
         TProduto().LogExceptionSemPrefixo(e.Message());
     }
@@ -150,7 +145,7 @@ std::unique_ptr<TProduto> TProduto::PegarCadastro(const QString& pCodigo)
         TProduto().LogExceptionSemPrefixo(MensagemNaoEncontrado());
     auto produto = DaLinha(linhas, false);
     try {
-        const TDataPacket estoque = modulo().EstoqueProduto(produto->Codigo());
+        const TDataPacket estoque = TdmProduto::Modulo().EstoqueProduto(produto->Codigo());
         produto->FQtdEstoque = estoque.IsEmpty() ? 0 : estoque.AsInteger(0, u"QtdEstoque"_s);
         produto->FQtdCrosDocking = estoque.IsEmpty() ? 0 : estoque.AsInteger(0, u"QtdCrosDocking"_s);
     } catch (const Exception& e) {
@@ -162,7 +157,7 @@ std::unique_ptr<TProduto> TProduto::PegarCadastro(const QString& pCodigo)
 qint64 TProduto::ProductFound(const QString& pCodigo)
 {
     const TCodigoDigitado codigo(pCodigo);
-    const TDataPacket linhas = modulo().PegarProduto(codigo.Codigo, codigo.EANSemZeros);
+    const TDataPacket linhas = TdmProduto::Modulo().PegarProduto(codigo.Codigo, codigo.EANSemZeros);
     return linhas.IsEmpty() ? 0 : linhas.AsLargeInt(0, u"cdProduto"_s);
 }
 
@@ -171,7 +166,7 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString& pCodi
     const TCodigoDigitado codigo(pCodigo);
     TDataPacket linhas;
     try {
-        linhas = modulo().PegarProdutoConferencia(codigo.Codigo, codigo.Texto);
+        linhas = TdmProduto::Modulo().PegarProdutoConferencia(codigo.Codigo, codigo.Texto);
     } catch (const Exception& e) {
         TProduto().LogExceptionSemPrefixo(u"Informe esse Código: Zafo_789/453 "_s + e.Message());
     }
@@ -187,18 +182,18 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString& pCodi
 TDataPacket TProduto::Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pEndereco)
 {
     const TCodigoDigitado codigo(pCodigo);
-    return modulo().Pesquisar(!codigo.Texto.isEmpty(), codigo.Codigo, codigo.Texto,
-                              u'%' + SemCuringas(pNome) + u'%', RemoverCaracteres(pEndereco));
+    return TdmProduto::Modulo().Pesquisar(!codigo.Texto.isEmpty(), codigo.Codigo, codigo.Texto,
+                                          u'%' + SemCuringas(pNome) + u'%', RemoverCaracteres(pEndereco));
 }
 
 TDataPacket TProduto::ListarLotes(qint64 pCodigo)
 {
-    return modulo().ListarLotes(pCodigo);
+    return TdmProduto::Modulo().ListarLotes(pCodigo);
 }
 
 bool TProduto::DesvincularPicking(qint64 pCdProduto)
 {
-    modulo().DesvincularPicking(pCdProduto);
+    TdmProduto::Modulo().DesvincularPicking(pCdProduto);
     return true;
 }
 
@@ -264,7 +259,7 @@ void TProduto::ValidarDados()
 
 void TProduto::Salvar(THistorico& pHistorico)
 {
-    TdmProduto& dm = modulo();
+    TdmProduto& dm = TdmProduto::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         // The checks of the picking address hold until commit: no other save links the

@@ -8,22 +8,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmProdutoEAN& modulo()
-{
-    return TdmProdutoEAN::Modulo();
-}
-} // namespace
-
 TDataPacket TProdutoEAN::ListarEANs(qint64 pCodigoProduto)
 {
-    return modulo().ListarEANs(pCodigoProduto);
+    return TdmProdutoEAN::Modulo().ListarEANs(pCodigoProduto);
 }
 
 void TProdutoEAN::Excluir(int pCodigo)
 {
     try {
-        modulo().Excluir(pCodigo);
+        TdmProdutoEAN::Modulo().Excluir(pCodigo);
     } catch (const Exception& e) {
         TProdutoEAN().LogExceptionSemPrefixo(e.Message());
     }
@@ -48,13 +41,13 @@ void TProdutoEAN::ValidarDados()
                         QString::number(dono->Codigo()) + u"\r"_s + u"Produto: "_s + dono->Nome());
     // The same digits with other leading zeros are another code of this product; the same
     // text is this row only.
-    if (modulo().CodigoDoEAN(FCodigoProduto, FEAN) != FCodigo)
+    if (TdmProdutoEAN::Modulo().CodigoDoEAN(FCodigoProduto, FEAN) != FCodigo)
         throw Exception(u"Código EAN já cadastrado para este produto!"_s);
 }
 
 void TProdutoEAN::Salvar()
 {
-    TdmProdutoEAN& dm = modulo();
+    TdmProdutoEAN& dm = TdmProdutoEAN::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         // The checks hold until commit: no other save stores the same code meanwhile.

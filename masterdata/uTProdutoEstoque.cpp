@@ -11,11 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmProdutoEstoque& modulo()
-{
-    return TdmProdutoEstoque::Modulo();
-}
-
 // A text filter: blank matches everything, anything else matches itself (wildcards plain).
 QString filtroExato(const QString& pTexto)
 {
@@ -27,7 +22,7 @@ QString filtroExato(const QString& pTexto)
 
 TDataPacket TProduto::ListarLotesEstoque(qint64 pCodigo)
 {
-    return modulo().ListarLotesEstoque(pCodigo);
+    return TdmProdutoEstoque::Modulo().ListarLotesEstoque(pCodigo);
 }
 
 QString TProduto::GetMascara(const QString& pEndereco, const QString& pTipo, const QString& pMascaraPicking,
@@ -37,8 +32,8 @@ QString TProduto::GetMascara(const QString& pEndereco, const QString& pTipo, con
         return pEndereco;
     bool flowrack = false;
     if (pTipo.isEmpty())
-        flowrack =
-            modulo().TipoReposicao(pEndereco).toString().trimmed().compare(u"N"_s, Qt::CaseInsensitive) != 0;
+        flowrack = TdmProdutoEstoque::Modulo().TipoReposicao(pEndereco).toString().trimmed().compare(
+                       u"N"_s, Qt::CaseInsensitive) != 0;
     else
         flowrack = pTipo.compare(u"Picking"_s, Qt::CaseInsensitive) == 0;
     if (flowrack)
@@ -61,7 +56,7 @@ QString TProduto::GetMascara(const QString& pEndereco, const QString& pTipo, con
 TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
 {
     const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
-    TDataPacket lista = modulo().ListarEnderecos(pCodigo);
+    TDataPacket lista = TdmProdutoEstoque::Modulo().ListarEnderecos(pCodigo);
     lista.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
     const int localizacao = lista.IndiceDoCampo(u"Localizacao"_s);
     const int tipo = lista.IndiceDoCampo(u"Tipo"_s);
@@ -75,7 +70,7 @@ TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
 
 TDataPacket TProduto::RelatorioEstoqueGeral(const QString& pCodigo)
 {
-    return modulo().RelatorioEstoqueGeral(filtroExato(pCodigo));
+    return TdmProdutoEstoque::Modulo().RelatorioEstoqueGeral(filtroExato(pCodigo));
 }
 
 std::pair<QDate, QDate> TProduto::Periodo(const QString& pDataInicial, const QString& pDataFinal)
@@ -92,7 +87,7 @@ TDataPacket TProduto::ListarVincendos(QString pCodigoSetor, const QString& pData
 {
     ValidarParametroTexto(pCodigoSetor);
     const auto [inicial, final] = Periodo(pDataInicial, pDataFinal);
-    return modulo().ListarVincendos(pCodigoSetor, inicial, final);
+    return TdmProdutoEstoque::Modulo().ListarVincendos(pCodigoSetor, inicial, final);
 }
 
 TDataPacket TProduto::ListarProdutoSemMovimentacao(QString pCodigoSetor, const QString& pDataInicial,
@@ -100,7 +95,7 @@ TDataPacket TProduto::ListarProdutoSemMovimentacao(QString pCodigoSetor, const Q
 {
     ValidarParametroTexto(pCodigoSetor);
     const auto [inicial, final] = Periodo(pDataInicial, pDataFinal);
-    return modulo().ListarProdutoSemMovimentacao(pCodigoSetor, inicial, final);
+    return TdmProdutoEstoque::Modulo().ListarProdutoSemMovimentacao(pCodigoSetor, inicial, final);
 }
 
 QList<TProduto::TCampoCadastro> TProduto::CamposDoCadastro(const TDataPacket& pFiltros)
@@ -178,21 +173,21 @@ TDataPacket TProduto::PesquisarCadastro(const TDataPacket& pFiltros)
             TProduto().LogExceptionSemPrefixo(u"Faixa inválida no filtro "_s + numerico + u'!');
         filtro.Faixas.append({inicial, final});
     }
-    return modulo().PesquisarCadastro(filtro);
+    return TdmProdutoEstoque::Modulo().PesquisarCadastro(filtro);
 }
 
 TDataPacket TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pSetores,
                                 int pOrdem)
 {
-    return modulo().ListarEan(pCdProduto, pCdProdutoControle, pSetores, pOrdem != 0);
+    return TdmProdutoEstoque::Modulo().ListarEan(pCdProduto, pCdProdutoControle, pSetores, pOrdem != 0);
 }
 
 int TProduto::EstoqueDisponivel() const
 {
-    return modulo().EstoqueDisponivel(FCodigo);
+    return TdmProdutoEstoque::Modulo().EstoqueDisponivel(FCodigo);
 }
 
 TDataPacket TProduto::ListarSaidas(int pCodigoEstacao) const
 {
-    return modulo().ListarSaidas(FCodigo, pCodigoEstacao);
+    return TdmProdutoEstoque::Modulo().ListarSaidas(FCodigo, pCodigoEstacao);
 }

@@ -15,11 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmRuaPicking& modulo()
-{
-    return TdmRuaPicking::Modulo();
-}
-
 const QString& codigoInvalido()
 {
     static const QString texto = u"Código de Rua Picking inválido!"_s;
@@ -73,13 +68,13 @@ bool TRuaPicking::NomeReservado(const QString& pNome)
 TDataPacket TRuaPicking::Pesquisar(const QString& pCodigo, const QString& pDescricao)
 {
     if (!pCodigo.trimmed().isEmpty())
-        return modulo().PesquisarCodigo(codigoDaRua(pCodigo));
-    return modulo().PesquisarNome(u'%' + SemCuringas(pDescricao.trimmed()) + u'%');
+        return TdmRuaPicking::Modulo().PesquisarCodigo(codigoDaRua(pCodigo));
+    return TdmRuaPicking::Modulo().PesquisarNome(u'%' + SemCuringas(pDescricao.trimmed()) + u'%');
 }
 
 std::unique_ptr<TRuaPicking> TRuaPicking::PegarRuaPicking(int pCodigo)
 {
-    const TDataPacket linhas = modulo().PesquisarCodigo(pCodigo);
+    const TDataPacket linhas = TdmRuaPicking::Modulo().PesquisarCodigo(pCodigo);
     if (linhas.IsEmpty())
         throw Exception(codigoInvalido());
     return std::make_unique<TRuaPicking>(linhas.AsInteger(0, u"CdEnderecoRua"_s),
@@ -88,13 +83,13 @@ std::unique_ptr<TRuaPicking> TRuaPicking::PegarRuaPicking(int pCodigo)
 
 TDataPacket TRuaPicking::ListarRuaPicking()
 {
-    return modulo().ListarRuaPicking();
+    return TdmRuaPicking::Modulo().ListarRuaPicking();
 }
 
 TDataPacket TRuaPicking::ListarEndereco(const QString& pCodigo)
 {
     // A blank code is no street: -1 lists nothing.
-    return modulo().ListarEndereco(pCodigo.trimmed().isEmpty() ? -1 : codigoDaRua(pCodigo));
+    return TdmRuaPicking::Modulo().ListarEndereco(pCodigo.trimmed().isEmpty() ? -1 : codigoDaRua(pCodigo));
 }
 
 QStringList TRuaPicking::ListarEnderecoAVincular(const QString& Endereco1, const QString& Endereco2,
@@ -104,7 +99,7 @@ QStringList TRuaPicking::ListarEnderecoAVincular(const QString& Endereco1, const
     qint64 final = 0;
     if (!inteiro(Endereco1, inicial) || !inteiro(Endereco2, final) || final < inicial)
         throw Exception(MensagemFaixaInvalida());
-    TdmRuaPicking& dm = modulo();
+    TdmRuaPicking& dm = TdmRuaPicking::Modulo();
     if (!Save) {
         const TDataPacket linhas = dm.ListarEnderecoAVincular(inicial, final);
         QStringList lista;
@@ -131,7 +126,7 @@ QStringList TRuaPicking::ListarEnderecoAVincular(const QString& Endereco1, const
 
 int TRuaPicking::OutraRuaComNome(const QString& pNome, int pCodigo)
 {
-    const TDataPacket linhas = modulo().RuasComNome(pNome.trimmed());
+    const TDataPacket linhas = TdmRuaPicking::Modulo().RuasComNome(pNome.trimmed());
     for (int i = 0; i < linhas.RecordCount(); ++i)
         if (linhas.AsInteger(i, u"CdEnderecoRua"_s) != pCodigo)
             return linhas.AsInteger(i, u"CdEnderecoRua"_s);
@@ -140,7 +135,7 @@ int TRuaPicking::OutraRuaComNome(const QString& pNome, int pCodigo)
 
 void TRuaPicking::Salvar(THistorico& pHistorico)
 {
-    TdmRuaPicking& dm = modulo();
+    TdmRuaPicking& dm = TdmRuaPicking::Modulo();
     const QString nome = FDescricao.trimmed();
     pHistorico.setObservacao(u"Alteração do Cadastro de Rua de Picking"_s);
     TGravacaoCadastro::TPassos passos;
@@ -157,7 +152,7 @@ void TRuaPicking::Salvar(THistorico& pHistorico)
 
 void TRuaPicking::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmRuaPicking& dm = modulo();
+    TdmRuaPicking& dm = TdmRuaPicking::Modulo();
     static const QString vinculos =
         u"Operação inválida!\rExistem vínculos que impedem a exclusão desta Rua de Picking."_s;
     try {
@@ -182,17 +177,17 @@ void TRuaPicking::Excluir(int pCodigo, THistorico& pHistorico)
 
 TDataPacket TRuaPicking::ListarEstacoes()
 {
-    return modulo().ListarEstacoes();
+    return TdmRuaPicking::Modulo().ListarEstacoes();
 }
 
 bool TRuaPicking::ExisteEnderecoDaEstacao(const QString& pEstacao)
 {
-    return modulo().ExisteEnderecoComPrefixo(pEstacao.trimmed());
+    return TdmRuaPicking::Modulo().ExisteEnderecoComPrefixo(pEstacao.trimmed());
 }
 
 TDataPacket TRuaPicking::ListarEnderecosDaEstacao(const QString& pEstacao)
 {
-    return modulo().ListarEnderecosDaEstacao(pEstacao.trimmed());
+    return TdmRuaPicking::Modulo().ListarEnderecosDaEstacao(pEstacao.trimmed());
 }
 
 void TRuaPicking::ValidarEstacao(const QString& pEstacao)
@@ -223,7 +218,7 @@ void TRuaPicking::SalvarEstacoes(const QList<TEstacaoRua>& pMapa, const QStringL
     for (const QString& estacao : pExcluidas)
         ValidarEstacao(estacao);
 
-    TdmRuaPicking& dm = modulo();
+    TdmRuaPicking& dm = TdmRuaPicking::Modulo();
     TTransacao transacao(dm.Conexao());
     dm.ReservarRuas();
     for (const QString& estacao : pExcluidas)

@@ -10,11 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmTransportadora& modulo()
-{
-    return TdmTransportadora::Modulo();
-}
-
 const QString& codigoInvalido()
 {
     static const QString texto = u"Código da Transportadora inválido!"_s;
@@ -24,7 +19,7 @@ const QString& codigoInvalido()
 
 TDataPacket TTransportadoraStatus::ListarStatus()
 {
-    return modulo().ListarStatus();
+    return TdmTransportadora::Modulo().ListarStatus();
 }
 
 TTransportadora::TTransportadora() : FStatus(std::make_unique<TTransportadoraStatus>()) {}
@@ -38,7 +33,7 @@ void TTransportadora::setStatus(std::unique_ptr<TTransportadoraStatus> valor)
 
 std::unique_ptr<TTransportadora> TTransportadora::PegarTransportadora(int pCodigo)
 {
-    const TDataPacket linhas = modulo().PegarTransportadora(pCodigo);
+    const TDataPacket linhas = TdmTransportadora::Modulo().PegarTransportadora(pCodigo);
     if (linhas.IsEmpty())
         TTransportadora().LogExceptionSemPrefixo(codigoInvalido());
     auto transportadora = std::make_unique<TTransportadora>();
@@ -52,12 +47,13 @@ std::unique_ptr<TTransportadora> TTransportadora::PegarTransportadora(int pCodig
 TDataPacket TTransportadora::Pesquisar(const QString& pCodigo, const QString& pTransportadora,
                                        const QString& pStatus)
 {
-    return modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pTransportadora), FiltroIgual(pStatus));
+    return TdmTransportadora::Modulo().Pesquisar(FiltroIgual(pCodigo), FiltroContem(pTransportadora),
+                                                 FiltroIgual(pStatus));
 }
 
 void TTransportadora::Salvar(THistorico& pHistorico)
 {
-    TdmTransportadora& dm = modulo();
+    TdmTransportadora& dm = TdmTransportadora::Modulo();
     if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
         LogExceptionSemPrefixo(
             u"Operação não permitida!\rEsta Transportadora possui vínculos com Rotas ou Cargas "
@@ -76,7 +72,7 @@ void TTransportadora::Salvar(THistorico& pHistorico)
 
 void TTransportadora::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmTransportadora& dm = modulo();
+    TdmTransportadora& dm = TdmTransportadora::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,

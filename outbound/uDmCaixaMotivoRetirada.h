@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmCaixaMotivoRetirada();
 
-    const TConexao& Conexao() const { return qryPesquisar.Conexao(); }
-
     // cdCaixaMotivoRetirada, nmCaixaMotivoRetirada of the reasons whose code as text and name
     // match the LIKE patterns, by name.
     TDataPacket Pesquisar(const QString& pCodigo, const QString& pNome);

@@ -35,8 +35,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmCaixaTipo();
 
-    const TConexao& Conexao() const { return qryPegar.Conexao(); }
-
     // Every column of the type of that code with nmCaixaTipoStatus (no row when none).
     TDataPacket PegarTipoCaixa(int pCdCaixaTipo);
     // cdCaixaTipo, nmCaixaTipo, cdCaixaTipoStatus, nmCaixaTipoStatus, qtCaixas of the types

@@ -39,8 +39,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmCarga();
 
-    const TConexao& Conexao() const { return qryPegar.Conexao(); }
-
     // The load row with nmCargaStatus; NULL snapshot columns read as 0 (no row when none).
     TDataPacket PegarCarga(int pCdCarga);
     TDataPacket ListarStatus();

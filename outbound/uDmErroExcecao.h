@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its connection.
     TdmErroExcecao();
 
-    const TConexao& Conexao() const { return qryListar.Conexao(); }
-
     // cdErroExcecao, dtInicial, dtFinal, Motivo of the product's exceptions.
     TDataPacket ListarExcecoes(qint64 pCdProduto);
 

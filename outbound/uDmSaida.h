@@ -73,8 +73,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmSaida();
 
-    const TConexao& Conexao() const { return qryPegar.Conexao(); }
-
     // cdSaida, dtSaida, nrDocumento, cdSaidaTipo, nmSaidaTipo, cdSaidaStatus, nmSaidaStatus,
     // cdCliente, cdCarga (0 when none), MenorStatus (lowest volume status, 0 when none).
     TDataPacket PegarSaida(qint64 pCdSaida);

@@ -20,8 +20,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmSaidaExpedicao();
 
-    const TConexao& Conexao() const { return qryAgora.Conexao(); }
-
     // The server's current time, as the database gives it (to be written back as it is).
     QVariant Agora();
 

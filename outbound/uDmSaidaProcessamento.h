@@ -20,8 +20,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmSaidaProcessamento();
 
-    const TConexao& Conexao() const { return qryInserirVolume.Conexao(); }
-
     // ---- volumes, inside the caller's transaction
     // A new volume of the order at status 1: code the largest + 1 over the table, number the
     // largest of the order + 1 (the table held while both are taken). Returns the code.

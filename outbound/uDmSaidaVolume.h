@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmSaidaVolume();
 
-    const TConexao& Conexao() const { return qryPegar.Conexao(); }
-
     // cdVolume, nrVolume, cdVolumeStatus, cdSaida, cdCaixaTipo, cdCaixa (0 when none) of the
     // volume of that code, or of that order and number (no row when none).
     TDataPacket PegarVolume(qint64 pCdVolume);

@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its connection.
     TdmSaidaVolumeErro();
 
-    const TConexao& Conexao() const { return qryExisteVolume.Conexao(); }
-
     bool ExisteVolume(qint64 pCdVolume);
     bool ExisteProduto(qint64 pCdProduto);
 

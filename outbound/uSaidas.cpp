@@ -24,34 +24,29 @@
 #include "outbound/uFrmCaixaTipoCadastrar.h"
 #include "outbound/uTSaida.h"
 
-using namespace Qt::StringLiterals;
-
 void RegistrarSaidas()
 {
-    // Each window and data module of this folder is registered here, e.g.
-    // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
-    // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
-    TRegistro::DataModule<TdmCaixaTipo>(u"TdmCaixaTipo"_s);
-    TRegistro::DataModule<TdmCaixaTipoStatus>(u"TdmCaixaTipoStatus"_s);
-    TRegistro::DataModule<TdmCarga>(u"TdmCarga"_s);
-    TRegistro::DataModule<TdmSaida>(u"TdmSaida"_s);
-    TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);
-    TRegistro::DataModule<TdmSaidaVolume>(u"TdmSaidaVolume"_s);
-    TRegistro::DataModule<TdmCaixa>(u"TdmCaixa"_s);
-    TRegistro::DataModule<TdmCaixaMotivoRetirada>(u"TdmCaixaMotivoRetirada"_s);
-    TRegistro::DataModule<TdmSaidaVolumeStatus>(u"TdmSaidaVolumeStatus"_s);
-    TRegistro::DataModule<TdmSaidaStatus>(u"TdmSaidaStatus"_s);
-    TRegistro::DataModule<TdmErroExcecao>(u"TdmErroExcecao"_s);
-    TRegistro::DataModule<TdmSaidaVolumeErro>(u"TdmSaidaVolumeErro"_s);
-    TRegistro::DataModule<TdmSaidaIndicadores>(u"TdmSaidaIndicadores"_s);
-    TRegistro::DataModule<TdmSaidaProcessamento>(u"TdmSaidaProcessamento"_s);
-    TRegistro::DataModule<TdmSaidaExpedicao>(u"TdmSaidaExpedicao"_s);
-    TRegistro::DataModule<TdmSaidaAcompanhamento>(u"TdmSaidaAcompanhamento"_s);
-    TRegistro::Janela<TfrmErroExcecaoCadastrar>(u"TfrmErroExcecaoCadastrar"_s);
-    TRegistro::Janela<TfrmCaixaTipoCadastrar>(u"TfrmCaixaTipoCadastrar"_s);
-    TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>(u"TfrmCaixaMotivoRetiradaCadastrar"_s);
+    TRegistro::DataModule<TdmCaixaTipo>();
+    TRegistro::DataModule<TdmCaixaTipoStatus>();
+    TRegistro::DataModule<TdmCarga>();
+    TRegistro::DataModule<TdmSaida>();
+    TRegistro::DataModule<TdmSaidaTipo>();
+    TRegistro::DataModule<TdmSaidaVolume>();
+    TRegistro::DataModule<TdmCaixa>();
+    TRegistro::DataModule<TdmCaixaMotivoRetirada>();
+    TRegistro::DataModule<TdmSaidaVolumeStatus>();
+    TRegistro::DataModule<TdmSaidaStatus>();
+    TRegistro::DataModule<TdmErroExcecao>();
+    TRegistro::DataModule<TdmSaidaVolumeErro>();
+    TRegistro::DataModule<TdmSaidaIndicadores>();
+    TRegistro::DataModule<TdmSaidaProcessamento>();
+    TRegistro::DataModule<TdmSaidaExpedicao>();
+    TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::Janela<TfrmErroExcecaoCadastrar>();
+    TRegistro::Janela<TfrmCaixaTipoCadastrar>();
+    TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();
     // The load window has no menu item: the load status report opens it on a load.
-    TRegistro::Janela<TfrmCargaCadastrar>(u"TfrmCargaCadastrar"_s);
+    TRegistro::Janela<TfrmCargaCadastrar>();
 
     // The client window's tab "Saídas" lists the client's orders, their volumes and lots.
     TFrmCliente::DefinirFontesSaidas({&TSaida::ListarSaidasCliente, &TSaida::ListarSaidasVolumesCliente,

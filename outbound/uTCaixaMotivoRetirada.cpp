@@ -10,11 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmCaixaMotivoRetirada& modulo()
-{
-    return TdmCaixaMotivoRetirada::Modulo();
-}
-
 QString padrao(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -30,12 +25,12 @@ const QString& naoEncontrado()
 
 TDataPacket TCaixaMotivoRetirada::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
-    return modulo().Pesquisar(padrao(pCodigo), padrao(pNome));
+    return TdmCaixaMotivoRetirada::Modulo().Pesquisar(padrao(pCodigo), padrao(pNome));
 }
 
 void TCaixaMotivoRetirada::Salvar(THistorico& pHistorico)
 {
-    TdmCaixaMotivoRetirada& dm = modulo();
+    TdmCaixaMotivoRetirada& dm = TdmCaixaMotivoRetirada::Modulo();
     FNome = FNome.trimmed();
     if (FNome.isEmpty())
         LogException(u"Informe o Nome do Motivo de Retirada de Caixa!"_s);
@@ -59,7 +54,7 @@ void TCaixaMotivoRetirada::Salvar(THistorico& pHistorico)
 
 void TCaixaMotivoRetirada::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmCaixaMotivoRetirada& dm = modulo();
+    TdmCaixaMotivoRetirada& dm = TdmCaixaMotivoRetirada::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,

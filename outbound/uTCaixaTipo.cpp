@@ -14,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmCaixaTipo& modulo()
-{
-    return TdmCaixaTipo::Modulo();
-}
-
 // Blank matches anything; any other text is a LIKE pattern as it comes.
 QString padrao(const QString& texto)
 {
@@ -49,7 +44,7 @@ void TCaixaTipo::setStatus(std::unique_ptr<TCaixaTipoStatus> valor)
 
 std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
 {
-    const TDataPacket linhas = modulo().PegarTipoCaixa(pCodigo);
+    const TDataPacket linhas = TdmCaixaTipo::Modulo().PegarTipoCaixa(pCodigo);
     if (linhas.IsEmpty())
         TCaixaTipo().LogExceptionSemPrefixo(naoEncontrado());
     auto tipo = std::make_unique<TCaixaTipo>();
@@ -73,8 +68,8 @@ std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
 TDataPacket TCaixaTipo::Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pRastrear,
                                   const QString& pStatus)
 {
-    return modulo().Pesquisar(padrao(pCodigo), u'%' + SemCuringas(pNome.trimmed()) + u'%', padrao(pRastrear),
-                              padrao(pStatus));
+    return TdmCaixaTipo::Modulo().Pesquisar(padrao(pCodigo), u'%' + SemCuringas(pNome.trimmed()) + u'%',
+                                            padrao(pRastrear), padrao(pStatus));
 }
 
 int TCaixaTipo::CalcularVolume(int pAltura, int pLargura, int pComprimento)
@@ -84,7 +79,7 @@ int TCaixaTipo::CalcularVolume(int pAltura, int pLargura, int pComprimento)
 
 void TCaixaTipo::Salvar(THistorico& pHistorico)
 {
-    TdmCaixaTipo& dm = modulo();
+    TdmCaixaTipo& dm = TdmCaixaTipo::Modulo();
     if (FAproveitamento <= 0)
         LogException(u"Aproveitamento do Tipo de Caixa inválido!"_s);
     if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
@@ -112,7 +107,7 @@ void TCaixaTipo::Salvar(THistorico& pHistorico)
 
 void TCaixaTipo::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmCaixaTipo& dm = modulo();
+    TdmCaixaTipo& dm = TdmCaixaTipo::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&dm](int codigo) { return dm.Excluir(codigo); }, pHistorico,

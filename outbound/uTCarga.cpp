@@ -16,11 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmCarga& modulo()
-{
-    return TdmCarga::Modulo();
-}
-
 // The codes of pCampo of the rows ticked (Ativo = 1).
 QList<int> marcados(const TDataPacket& pLista, const QString& pCampo)
 {
@@ -66,7 +61,7 @@ TFiltroCargas filtro(QString pCodigo, QString pData, QString pCodigoRota, QStrin
 
 TDataPacket TCargaStatus::ListarStatus()
 {
-    return modulo().ListarStatus();
+    return TdmCarga::Modulo().ListarStatus();
 }
 
 TCarga::TCarga() : FStatus(std::make_unique<TCargaStatus>()) {}
@@ -140,7 +135,7 @@ void TCarga::setCaminhao(std::unique_ptr<TCaminhao> valor)
 
 std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 {
-    const TDataPacket l = modulo().PegarCarga(pCodigo);
+    const TDataPacket l = TdmCarga::Modulo().PegarCarga(pCodigo);
     if (l.IsEmpty())
         TCarga().LogExceptionSemPrefixo(u"Código da Carga não encontrado!"_s);
     auto carga = std::make_unique<TCarga>();
@@ -162,7 +157,7 @@ std::unique_ptr<TCarga> TCarga::PegarCarga(int pCodigo)
 
 void TCarga::AtualizarStatus()
 {
-    const TDataPacket s = modulo().LerStatus(FCodigo);
+    const TDataPacket s = TdmCarga::Modulo().LerStatus(FCodigo);
     if (!FStatus)
         FStatus = std::make_unique<TCargaStatus>();
     FStatus->setCodigo(s.IsEmpty() ? 0 : s.AsInteger(0, u"cdCargaStatus"_s));
@@ -179,30 +174,30 @@ TDataPacket TCarga::FiltrarSaidas(int pCodigoRota, const TDataPacket& pTipos, co
     if (clientes.isEmpty())
         LogExceptionSemPrefixo(
             u"Operação não permitida!\rSelecione pelo menos um Cliente para filtrar as Saídas."_s);
-    return modulo().FiltrarSaidas(FCodigo, clientes, marcados(pTipos, u"cdSaidaTipo"_s),
-                                  marcados(pSetores, u"cdEnderecoSetor"_s), pDataInicial.date(),
-                                  pDataFinal.date());
+    return TdmCarga::Modulo().FiltrarSaidas(FCodigo, clientes, marcados(pTipos, u"cdSaidaTipo"_s),
+                                            marcados(pSetores, u"cdEnderecoSetor"_s), pDataInicial.date(),
+                                            pDataFinal.date());
 }
 
 TDataPacket TCarga::ListarSaidas() const
 {
-    return modulo().ListarSaidas(FCodigo);
+    return TdmCarga::Modulo().ListarSaidas(FCodigo);
 }
 
 TDataPacket TCarga::ListarClientes(QString pAtivo) const
 {
     ValidarParametroTexto(pAtivo);
-    return modulo().ListarClientes(FCodigo, FCodigoRota, pAtivo);
+    return TdmCarga::Modulo().ListarClientes(FCodigo, FCodigoRota, pAtivo);
 }
 
 TDataPacket TCarga::ListarSetores() const
 {
-    return modulo().ListarSetores(FCodigo);
+    return TdmCarga::Modulo().ListarSetores(FCodigo);
 }
 
 TDataPacket TCarga::ListarTiposSaida() const
 {
-    return modulo().ListarTiposSaida(FCodigo);
+    return TdmCarga::Modulo().ListarTiposSaida(FCodigo);
 }
 
 void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, const TDataPacket& pTipos,
@@ -274,7 +269,7 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
     // Linked in ascending order of code, the order in which every save holds them.
     std::sort(saidas.begin(), saidas.end());
     saidas.erase(std::unique(saidas.begin(), saidas.end()), saidas.end());
-    TdmCarga& dm = modulo();
+    TdmCarga& dm = TdmCarga::Modulo();
     const int anterior = FCodigo;
     try {
         // Run again whole when it loses a lock conflict to another workstation.
@@ -352,7 +347,7 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
 {
     const TCarga carga;
     carga.LogWarnFmt(u"Excluindo Carga %d."_s, {pCodigo});
-    TdmCarga& dm = modulo();
+    TdmCarga& dm = TdmCarga::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         // Held until commit, like the status it decides from.
@@ -397,7 +392,7 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
 void TCarga::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 {
     LogFmt(u"Alterando status da Carga %d para %d."_s, {FCodigo, pCodigoStatus});
-    TdmCarga& dm = modulo();
+    TdmCarga& dm = TdmCarga::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         if (dm.AlterarStatus(FCodigo, pCodigoStatus) == 0)
@@ -440,8 +435,8 @@ void TCarga::AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico)
     if (pCodigoStatus < 7 || pCodigoStatus > 9)
         return;
     // Every order moves or none: inside the caller's transaction, or one of its own.
-    TTransacao transacao(modulo().Conexao());
-    const TDataPacket saidas = modulo().SaidasDaCarga(FCodigo);
+    TTransacao transacao(TdmCarga::Modulo().Conexao());
+    const TDataPacket saidas = TdmCarga::Modulo().SaidasDaCarga(FCodigo);
     for (int i = 0; i < saidas.RecordCount(); ++i) {
         const auto saida = TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s));
         if (pCodigoStatus == 7)
@@ -456,7 +451,7 @@ void TCarga::AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico)
 
 void TCarga::RegistrarVolumePeso()
 {
-    modulo().RegistrarVolumePeso(FCodigo);
+    TdmCarga::Modulo().RegistrarVolumePeso(FCodigo);
 }
 
 TDataPacket TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
@@ -466,7 +461,7 @@ TDataPacket TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRot
     TFiltroCargas f = filtro(pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora,
                              [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
     f.Status = pCdStatus;
-    return modulo().Pesquisar(f);
+    return TdmCarga::Modulo().Pesquisar(f);
 }
 
 TDataPacket TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,
@@ -477,7 +472,7 @@ TDataPacket TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString
     const TFiltroCargas f =
         filtro(pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora,
                [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
-    return modulo().RelatorioCargaStatus(f);
+    return TdmCarga::Modulo().RelatorioCargaStatus(f);
 }
 
 TDataPacket TCarga::RelatorioProdutividade(const QString& pDataInicial, const QString& pDataFinal)
@@ -499,6 +494,6 @@ TDataPacket TCarga::RelatorioProdutividade(const QString& pDataInicial, const QS
         carga.LogError(u"Datas inválidas! A Data Inicial não pode ser maior que a Data Final"_s);
         throw Exception(u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s);
     }
-    return modulo().RelatorioProdutividade(QDateTime(inicio, QTime(0, 0, 0)),
-                                           QDateTime(fim, QTime(23, 59, 59)));
+    return TdmCarga::Modulo().RelatorioProdutividade(QDateTime(inicio, QTime(0, 0, 0)),
+                                                     QDateTime(fim, QTime(23, 59, 59)));
 }

@@ -9,17 +9,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmErroExcecao& modulo()
-{
-    return TdmErroExcecao::Modulo();
-}
-
 const QString naoEncontrada = u"Exceção de Erro da Separação não encontrada!"_s;
 } // namespace
 
 TDataPacket TErroExcecao::ListarExcecoes(qint64 pCodigoProduto)
 {
-    return modulo().ListarExcecoes(pCodigoProduto);
+    return TdmErroExcecao::Modulo().ListarExcecoes(pCodigoProduto);
 }
 
 void TErroExcecao::Salvar(qint64 pCodigoProduto, THistorico& pHistorico)
@@ -31,7 +26,7 @@ void TErroExcecao::Salvar(qint64 pCodigoProduto, THistorico& pHistorico)
     if (FMotivo.isEmpty())
         LogException(u"Informe o Motivo da Exceção!"_s);
 
-    TdmErroExcecao& dm = modulo();
+    TdmErroExcecao& dm = TdmErroExcecao::Modulo();
     const QString inicio = InicioDoDia(FDataInicial.date());
     const QString fim = FimDoDia(FDataFinal.date());
     try {
@@ -57,7 +52,7 @@ void TErroExcecao::Salvar(qint64 pCodigoProduto, THistorico& pHistorico)
 
 void TErroExcecao::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmErroExcecao& dm = modulo();
+    TdmErroExcecao& dm = TdmErroExcecao::Modulo();
     try {
         TTransacao transacao(dm.Conexao());
         const TDataPacket linha = dm.Pegar(pCodigo);

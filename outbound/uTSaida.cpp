@@ -20,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaida& modulo()
-{
-    return TdmSaida::Modulo();
-}
-
 // A typed date: blank or an empty mask ("  /  /    ") counts as none.
 QString semMascaraVazia(const QString& pTexto)
 {
@@ -146,7 +141,7 @@ bool TSaida::DadosClienteOcultos()
 
 std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
 {
-    const TDataPacket l = modulo().PegarSaida(pCodigo);
+    const TDataPacket l = TdmSaida::Modulo().PegarSaida(pCodigo);
     if (l.IsEmpty())
         TSaida().LogExceptionSemPrefixo(u"Código da Saída("_s + QString::number(pCodigo) +
                                         u") não encontrado!"_s);
@@ -166,7 +161,7 @@ std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
 
 void TSaida::AtualizarStatus()
 {
-    TdmSaida& dm = modulo();
+    TdmSaida& dm = TdmSaida::Modulo();
     const TDataPacket v = dm.StatusDosVolumes(FCodigo);
     if (!v.IsEmpty()) {
         const int novo =
@@ -189,7 +184,7 @@ bool TSaida::Integrada()
 
 void TSaida::AtualizarDataProcessamento()
 {
-    modulo().AtualizarDataProcessamento(FCodigo);
+    TdmSaida::Modulo().AtualizarDataProcessamento(FCodigo);
 }
 
 void TSaida::Cancelar(THistorico& pHistorico)
@@ -218,7 +213,7 @@ void TSaida::Cancelar(THistorico& pHistorico)
     try {
         {
             // Every volume's work in one transaction: a failure on any of them undoes them all.
-            TTransacao transacao(modulo().Conexao());
+            TTransacao transacao(TdmSaida::Modulo().Conexao());
             for (int i = 0; i < volumes.RecordCount(); ++i) {
                 const int st = volumes.AsInteger(i, u"cdVolumeStatus"_s);
                 if (st >= 8 && st <= 11)
@@ -263,10 +258,10 @@ void TSaida::Cancelar(THistorico& pHistorico)
 void TSaida::ExcluirVolumes()
 {
     LogFmt(u"Iniciado método: ExcluirVolumes. Saída: %d."_s, {FCodigo});
-    TTransacao transacao(modulo().Conexao());
+    TTransacao transacao(TdmSaida::Modulo().Conexao());
     try {
         TEstoqueReserva::ExcluirSaida(FCodigo);
-        modulo().ExcluirVolumes(FCodigo);
+        TdmSaida::Modulo().ExcluirVolumes(FCodigo);
         transacao.Commit();
     } catch (const Exception& e) {
         LogExceptionSemPrefixo(e.Message());
@@ -278,7 +273,7 @@ void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
 {
     LogFmt(u"Registrando expedição para Saída %d."_s, {FCodigo});
     // Every volume or none: inside the caller's transaction, or one of its own.
-    TTransacao transacao(modulo().Conexao());
+    TTransacao transacao(TdmSaida::Modulo().Conexao());
     const TDataPacket volumes = ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
@@ -296,12 +291,12 @@ void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
 
 TDataPacket TSaida::ListarVolumes() const
 {
-    return modulo().ListarVolumes(FCodigo);
+    return TdmSaida::Modulo().ListarVolumes(FCodigo);
 }
 
 TDataPacket TSaida::ListarItens() const
 {
-    return modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s));
+    return TdmSaida::Modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s));
 }
 
 TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal, QString pDocumento,
@@ -341,7 +336,7 @@ TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDa
     f.Status = pStatus;
     f.Cliente = pCliente;
     f.ClienteOculto = DadosClienteOcultos();
-    return modulo().Pesquisar(f);
+    return TdmSaida::Modulo().Pesquisar(f);
 }
 
 TFiltroProcessar FiltroProcessar(int pCodigoTipo, QString pCodigo, QString pDocumento, QString pDataInicial,
@@ -402,12 +397,12 @@ TDataPacket TSaida::ListarSaidasProcessar(int pCodigoTipo, QString pCodigo, QStr
     // 4. The extra condition.
     f.ComVolumes = Imprimir || Reprocessar;
     f.NaoProcessados = !f.ComVolumes && ApenasPedidosNaoProcessados;
-    return modulo().ListarSaidasProcessar(f);
+    return TdmSaida::Modulo().ListarSaidasProcessar(f);
 }
 
 void TSaida::Excluir(qint64 pCodigo, THistorico& pHistorico)
 {
-    TdmSaida& dm = modulo();
+    TdmSaida& dm = TdmSaida::Modulo();
     TSaida saida;
     if (dm.ContarVolumes(pCodigo) > 0)
         saida.LogExceptionSemPrefixo(u"Operação não permitida!\rEsta Saída já foi processada e não pode ser "
@@ -429,7 +424,7 @@ void TSaida::Excluir(qint64 pCodigo, THistorico& pHistorico)
 
 void TSaida::ExcluirRessuprimento(qint64 vCdSaida)
 {
-    TdmSaida& dm = modulo();
+    TdmSaida& dm = TdmSaida::Modulo();
     TTransacao transacao(dm.Conexao());
     try {
         dm.ExcluirRessuprimento(vCdSaida);
@@ -449,25 +444,25 @@ void TSaida::IntegrarComERP(qint64 pCodigo)
 
 TDataPacket TSaida::ListarSaidasCliente(int pCodCliente)
 {
-    return modulo().ListarSaidasCliente(pCodCliente);
+    return TdmSaida::Modulo().ListarSaidasCliente(pCodCliente);
 }
 
 TDataPacket TSaida::ListarSaidasVolumesCliente(qint64 pSaida)
 {
-    return modulo().ListarVolumes(pSaida);
+    return TdmSaida::Modulo().ListarVolumes(pSaida);
 }
 
 TDataPacket TSaida::ListarSaidasProdutoCliente(qint64 pCdVolume)
 {
-    return modulo().ListarSaidasProdutoCliente(pCdVolume);
+    return TdmSaida::Modulo().ListarSaidasProdutoCliente(pCdVolume);
 }
 
 void TSaida::RegistrarProcessamento(THistorico& pHistorico)
 {
     LogFmt(u"Registrando processamento para Saída %d."_s, {FCodigo});
     // Every volume or none: inside the caller's transaction, or one of its own.
-    TTransacao transacao(modulo().Conexao());
-    const TDataPacket volumes = modulo().VolumesProcessados(FCodigo);
+    TTransacao transacao(TdmSaida::Modulo().Conexao());
+    const TDataPacket volumes = TdmSaida::Modulo().VolumesProcessados(FCodigo);
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         std::unique_ptr<TSaidaVolume> volume =
             TSaidaVolume::PegarVolume(QString::number(volumes.AsLargeInt(i, u"cdVolume"_s)));
@@ -482,7 +477,7 @@ void TSaida::RegistrarProcessamento(THistorico& pHistorico)
 
 void TSaida::VerificarPendenciasCrossDocking()
 {
-    const int pendentes = modulo().ContarCrossDockingPendentes();
+    const int pendentes = TdmSaida::Modulo().ContarCrossDockingPendentes();
     if (pendentes > 0)
         TSaida().LogExceptionSemPrefixo(
             u"Operação inválida!\r\nExistem "_s + Format(u"%.0n"_s, {static_cast<double>(pendentes)}) +
@@ -492,5 +487,5 @@ void TSaida::VerificarPendenciasCrossDocking()
 
 bool TSaida::ProdutoSemPicking(qint64 Saida)
 {
-    return !modulo().TemProdutoSemPicking(Saida);
+    return !TdmSaida::Modulo().TemProdutoSemPicking(Saida);
 }

@@ -15,11 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaAcompanhamento& modulo()
-{
-    return TdmSaidaAcompanhamento::Modulo();
-}
-
 using TFalhar = void (*)(const QString&);
 
 // The bounds that stand for "every date".
@@ -124,26 +119,26 @@ TFiltroConferencia filtroConferencia(const QString& pDataSaida, const QString& p
 TDataPacket TSaida::AcompanharConferencia(const QString& pDataSaida, const QString& pSetor)
 {
     const TFiltroConferencia f = filtroConferencia(pDataSaida, pSetor, &FalharIndicador);
-    return modulo().ConferenciaRotas(f.Inicio, f.Fim, f.Setor);
+    return TdmSaidaAcompanhamento::Modulo().ConferenciaRotas(f.Inicio, f.Fim, f.Setor);
 }
 
 TDataPacket TSaida::AcompanharConferenciaRota(const QString& pDataSaida, const QString& pSetor,
                                               int pCodigoRota)
 {
     const TFiltroConferencia f = filtroConferencia(pDataSaida, pSetor, &FalharIndicador);
-    return modulo().ConferenciaClientes(f.Inicio, f.Fim, f.Setor, pCodigoRota);
+    return TdmSaidaAcompanhamento::Modulo().ConferenciaClientes(f.Inicio, f.Fim, f.Setor, pCodigoRota);
 }
 
 TDataPacket TSaida::AcompanharConferenciaCliente(const QString& pDataSaida, const QString& pSetor,
                                                  int pCodigoCliente)
 {
     const TFiltroConferencia f = filtroConferencia(pDataSaida, pSetor, &FalharIndicador);
-    return modulo().ConferenciaSaidas(f.Inicio, f.Fim, f.Setor, pCodigoCliente);
+    return TdmSaidaAcompanhamento::Modulo().ConferenciaSaidas(f.Inicio, f.Fim, f.Setor, pCodigoCliente);
 }
 
 TDataPacket TSaida::AcompanharConferenciaSaida(qint64 pCodigoSaida)
 {
-    return modulo().ConferenciaVolumes(pCodigoSaida);
+    return TdmSaidaAcompanhamento::Modulo().ConferenciaVolumes(pCodigoSaida);
 }
 
 TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QString& pDataFinal,
@@ -153,25 +148,26 @@ TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QStr
 {
     const QDate inicial = data(pDataInicial, u"Data Inicial"_s, &FalharIndicador);
     const QDate final_ = data(pDataFinal, u"Data Final"_s, &FalharIndicador);
-    return modulo().AnalisePorCliente(InicioDoDia(inicial), FimDoDia(final_), padrao(pCdSaidaTipo),
-                                      padrao(pCdSaidaStatus), padrao(pCdEnderecoSetor), padrao(pCdCliente),
-                                      pCdRotaInicial, pCdRotaFinal);
+    return TdmSaidaAcompanhamento::Modulo().AnalisePorCliente(
+        InicioDoDia(inicial), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
+        padrao(pCdEnderecoSetor), padrao(pCdCliente), pCdRotaInicial, pCdRotaFinal);
 }
 
 TDataPacket TSaida::SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus,
                                       int pCdRotaInicial, int pCdRotaFinal, const QString& pDataInicial,
                                       const QString& pDataFinal)
 {
-    return modulo().SaidaMovimentacao(filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus,
-                                                        pCdRotaInicial, pCdRotaFinal, pDataInicial,
-                                                        pDataFinal, &FalharIndicador));
+    return TdmSaidaAcompanhamento::Modulo().SaidaMovimentacao(
+        filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus, pCdRotaInicial, pCdRotaFinal,
+                          pDataInicial, pDataFinal, &FalharIndicador));
 }
 
 TDataPacket TSaida::SaidasLote(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus, int pCdRotaInicial,
                                int pCdRotaFinal, const QString& pDataInicial, const QString& pDataFinal)
 {
-    return modulo().SaidasLote(filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus, pCdRotaInicial,
-                                                 pCdRotaFinal, pDataInicial, pDataFinal, &FalharIndicador));
+    return TdmSaidaAcompanhamento::Modulo().SaidasLote(
+        filtroAtendimento(pCdCliente, pCdSaidaTipo, pCdSaidaStatus, pCdRotaInicial, pCdRotaFinal,
+                          pDataInicial, pDataFinal, &FalharIndicador));
 }
 
 TDataPacket TSaida::RelatorioSaidaPorProduto(qint64 pCodigoProduto, const QString& pCodigoLote,
@@ -183,12 +179,13 @@ TDataPacket TSaida::RelatorioSaidaPorProduto(qint64 pCodigoProduto, const QStrin
     } catch (const Exception& e) {
         FalharIndicador(e.Message());
     }
-    return modulo().SaidaPorProduto(pCodigoProduto, padrao(pCodigoLote), p.Inicio(), p.Fim());
+    return TdmSaidaAcompanhamento::Modulo().SaidaPorProduto(pCodigoProduto, padrao(pCodigoLote), p.Inicio(),
+                                                            p.Fim());
 }
 
 TDataPacket TSaida::RelatorioAtendimentoCrossDocking(qint64 pCodProduto)
 {
-    return modulo().AtendimentoCrossDocking(pCodProduto);
+    return TdmSaidaAcompanhamento::Modulo().AtendimentoCrossDocking(pCodProduto);
 }
 
 // ---------------------------------------------------------------- TSaidaVolume
@@ -208,7 +205,7 @@ TDataPacket TSaidaVolume::RelatorioStatus(const QString& pData, const QString& p
         tipoTexto == u"-1"_s
             ? -1
             : codigo(tipoTexto, -1, u"Código do Tipo de Caixa inválido!"_s, &FalharIndicador);
-    return modulo().VolumeStatus(tudo ? inicioDeTudo : dia.Inicio(), tudo ? fimDeTudo : dia.Fim(), saida,
-                                 static_cast<int>(rota), static_cast<int>(setor),
-                                 static_cast<int>(tipoCaixa));
+    return TdmSaidaAcompanhamento::Modulo().VolumeStatus(
+        tudo ? inicioDeTudo : dia.Inicio(), tudo ? fimDeTudo : dia.Fim(), saida, static_cast<int>(rota),
+        static_cast<int>(setor), static_cast<int>(tipoCaixa));
 }

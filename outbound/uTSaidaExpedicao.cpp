@@ -14,17 +14,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaExpedicao& modulo()
-{
-    return TdmSaidaExpedicao::Modulo();
-}
-
 // Runs the step on every volume of the order that is not cancelled, each volume carrying an
 // order object of the order's code: every volume or none, inside the caller's transaction or
 // one of its own.
 void CadaVolume(const TSaida& pSaida, const std::function<void(TSaidaVolume&)>& pPasso)
 {
-    TTransacao transacao(modulo().Conexao());
+    TTransacao transacao(TdmSaidaExpedicao::Modulo().Conexao());
     const TDataPacket volumes = pSaida.ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
         if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
@@ -58,7 +53,7 @@ void TSaida::RegistrarEmTransito(THistorico& pHistorico)
 {
     LogFmt(u"Registrando trânsito para Saída %d."_s, {FCodigo});
     try {
-        TTransacao transacao(modulo().Conexao());
+        TTransacao transacao(TdmSaidaExpedicao::Modulo().Conexao());
         CadaVolume(*this, [&pHistorico](TSaidaVolume& v) { v.RegistrarEmTransito(pHistorico); });
         RegistrarSaidaDosProdutos(pHistorico);
         transacao.Commit();
@@ -72,8 +67,8 @@ void TSaida::RegistrarEmTransito(THistorico& pHistorico)
 void TSaida::RegistrarSaidaDosProdutos(THistorico& pHistorico)
 {
     // Every lot's movement or none: inside the caller's transaction, or one of its own.
-    TTransacao transacao(modulo().Conexao());
-    const TDataPacket lotes = modulo().LotesDaSaida(FCodigo);
+    TTransacao transacao(TdmSaidaExpedicao::Modulo().Conexao());
+    const TDataPacket lotes = TdmSaidaExpedicao::Modulo().LotesDaSaida(FCodigo);
     for (int i = 0; i < lotes.RecordCount(); ++i) {
         TMovimentacao movimento;
         movimento.setCodigoUsuario(pHistorico.CodigoUsuario());
@@ -91,11 +86,11 @@ void TSaida::RegistrarSaidaDosProdutos(THistorico& pHistorico)
 
 TDataPacket TSaida::ListarVolumesEmExpedicao()
 {
-    return modulo().ListarVolumesEmExpedicao(DadosClienteOcultos() ? u"DADOS DO CLIENTE OCULTOS"_s
-                                                                   : QString());
+    return TdmSaidaExpedicao::Modulo().ListarVolumesEmExpedicao(
+        DadosClienteOcultos() ? u"DADOS DO CLIENTE OCULTOS"_s : QString());
 }
 
 TDataPacket TSaida::ListarVolumesConferenciaCarga() const
 {
-    return modulo().ListarVolumesConferenciaCarga(FCodigo);
+    return TdmSaidaExpedicao::Modulo().ListarVolumesConferenciaCarga(FCodigo);
 }

@@ -15,11 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaIndicadores& modulo()
-{
-    return TdmSaidaIndicadores::Modulo();
-}
-
 using TFalhar = void (*)(const QString&);
 
 TPeriodo periodo(const QString& pDataInicial, const QString& pDataFinal, TFalhar pFalhar)
@@ -93,25 +88,25 @@ void TSaida::FalharIndicador(const QString& pMensagem)
 TDataPacket TSaida::RelatorioProdutividadeGeral(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal, &FalharIndicador);
-    return modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
+    return TdmSaidaIndicadores::Modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
 }
 
 TDataPacket TSaida::RelatorioProdutividadeSeparacao(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal, &FalharIndicador);
-    return modulo().ProdutividadeSeparacao(p.Inicio(), p.Fim());
+    return TdmSaidaIndicadores::Modulo().ProdutividadeSeparacao(p.Inicio(), p.Fim());
 }
 
 TDataPacket TSaida::RelatorioFaltas(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal, &FalharIndicador);
-    return modulo().Faltas(p.Inicio(), p.Fim());
+    return TdmSaidaIndicadores::Modulo().Faltas(p.Inicio(), p.Fim());
 }
 
 TDataPacket TSaida::RelatorioEficienciaSeparacao(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal, &FalharIndicador);
-    return modulo().EficienciaSeparacao(p.Inicio(), p.Fim());
+    return TdmSaidaIndicadores::Modulo().EficienciaSeparacao(p.Inicio(), p.Fim());
 }
 
 TDataPacket TSaida::RelatorioReconferencia(const QString& pDataInicial, const QString& pDataFinal,
@@ -119,7 +114,7 @@ TDataPacket TSaida::RelatorioReconferencia(const QString& pDataInicial, const QS
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal, &FalharIndicador);
     const QString usuario = pCdUsuario.trimmed().isEmpty() ? u"%"_s : pCdUsuario.trimmed();
-    return modulo().Reconferencia(p.Inicio(), p.Fim(), usuario, pEndSetor);
+    return TdmSaidaIndicadores::Modulo().Reconferencia(p.Inicio(), p.Fim(), usuario, pEndSetor);
 }
 
 TDataPacket TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTipo)
@@ -150,8 +145,8 @@ TDataPacket TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTi
     // The targets are read first: the volumes' query is the last statement of the call.
     const int meta = parametroInteiro(u"saiIndicadoresProdutividadeMeta");
     const int aceitavel = parametroInteiro(u"saiIndicadoresProdutividadeAceitavel");
-    TDataPacket periodos = modulo().ProdutividadeIndividual(pCodigoUsuario, InicioDoDia(inicio),
-                                                            FimDoDia(fim), parte, pTipo == 0 ? 0 : 1, ultimo);
+    TDataPacket periodos = TdmSaidaIndicadores::Modulo().ProdutividadeIndividual(
+        pCodigoUsuario, InicioDoDia(inicio), FimDoDia(fim), parte, pTipo == 0 ? 0 : 1, ultimo);
     colunaFixa(periodos, u"Meta"_s, meta);
     colunaFixa(periodos, u"Aceitavel"_s, aceitavel);
     return periodos;
@@ -160,13 +155,13 @@ TDataPacket TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTi
 TDataPacket TSaida::ProducaoDiaria(int pMes, int PAno)
 {
     const TPeriodo m = mes(pMes, PAno, &FalharIndicador);
-    return modulo().ProducaoDiaria(m.Inicio(), m.Fim());
+    return TdmSaidaIndicadores::Modulo().ProducaoDiaria(m.Inicio(), m.Fim());
 }
 
 TDataPacket TSaida::ProdDiaItem(int pMes, int PAno)
 {
     const TPeriodo m = mes(pMes, PAno, &FalharIndicador);
-    TDataPacket dias = modulo().ProdDiaItem(m.Inicio(), m.Fim());
+    TDataPacket dias = TdmSaidaIndicadores::Modulo().ProdDiaItem(m.Inicio(), m.Fim());
     const int eficiencia = parametroInteiro(u"saiEficienciaMinima");
     colunaFixa(dias, u"vlMeta"_s, eficiencia);
     colunaFixa(dias, u"vlAceitavel"_s, eficiencia);
@@ -176,14 +171,14 @@ TDataPacket TSaida::ProdDiaItem(int pMes, int PAno)
 TDataPacket TSaida::ProducaoDiariaExcl(int pMes, int PAno)
 {
     const TPeriodo m = mes(pMes, PAno, &FalharIndicador);
-    return modulo().ProducaoDiariaExcl(m.Inicio(), m.Fim());
+    return TdmSaidaIndicadores::Modulo().ProducaoDiariaExcl(m.Inicio(), m.Fim());
 }
 
 TDataPacket TSaida::DhsSaidaAnual(int pAnoBase, int pMesBase)
 {
     const TPeriodo base = mes(pMesBase, pAnoBase, &FalharIndicador);
     const QDate inicio = base.DataInicial.addMonths(-11);
-    const TDataPacket achados = modulo().DhsSaidaAnual(InicioDoDia(inicio), base.Fim());
+    const TDataPacket achados = TdmSaidaIndicadores::Modulo().DhsSaidaAnual(InicioDoDia(inicio), base.Fim());
     TDataPacket meses({TFieldDef(u"Ano"_s, ftInteger), TFieldDef(u"Mes"_s, ftInteger),
                        TFieldDef(u"qtAtendida"_s, ftLargeint)});
     for (QDate m = inicio; m <= base.DataInicial; m = m.addMonths(1)) {
@@ -231,7 +226,7 @@ TDataPacket TSaidaVolume::IndicadorSeparacao(const QString& pDataInicial, const 
                                              int pCdUsuario, const TFiltroSeparacao& pFiltro)
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
-    TDataPacket linhas = modulo().IndicadorSeparacao(inicio, fim, pCdUsuario, pFiltro);
+    TDataPacket linhas = TdmSaidaIndicadores::Modulo().IndicadorSeparacao(inicio, fim, pCdUsuario, pFiltro);
     horasTrabalhadas(linhas);
     metas(linhas);
     return linhas;
@@ -241,7 +236,8 @@ TDataPacket TSaidaVolume::IndSeparacaoSintetico(const QString& pDataInicial, con
                                                 int pCdUsuario, const TFiltroSeparacao& pFiltro)
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
-    TDataPacket linhas = modulo().IndSeparacaoSintetico(inicio, fim, pCdUsuario, pFiltro);
+    TDataPacket linhas =
+        TdmSaidaIndicadores::Modulo().IndSeparacaoSintetico(inicio, fim, pCdUsuario, pFiltro);
     horasTrabalhadas(linhas);
     metas(linhas);
     return linhas;
@@ -251,7 +247,8 @@ TDataPacket TSaidaVolume::IndSeparacaoCxFechada(const QString& pDataInicial, con
                                                 int pCdUsuario, const TFiltroSeparacao& pFiltro)
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
-    TDataPacket linhas = modulo().IndSeparacaoCxFechada(inicio, fim, pCdUsuario, pFiltro);
+    TDataPacket linhas =
+        TdmSaidaIndicadores::Modulo().IndSeparacaoCxFechada(inicio, fim, pCdUsuario, pFiltro);
     horasTrabalhadas(linhas);
     return linhas;
 }
@@ -260,7 +257,8 @@ TDataPacket TSaidaVolume::IndSepCxFechSintetico(const QString& pDataInicial, con
                                                 int pCdUsuario, const TFiltroSeparacao& pFiltro)
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
-    TDataPacket linhas = modulo().IndSepCxFechSintetico(inicio, fim, pCdUsuario, pFiltro);
+    TDataPacket linhas =
+        TdmSaidaIndicadores::Modulo().IndSepCxFechSintetico(inicio, fim, pCdUsuario, pFiltro);
     horasTrabalhadas(linhas);
     colunaFixa(linhas, u"IndSepMet"_s, 0);
     colunaFixa(linhas, u"IndSepAce"_s, 0);
@@ -271,7 +269,7 @@ TDataPacket TSaidaVolume::IndAnaliticoSep(const QString& pDataInicial, const QSt
                                           int pCdUsuario, const TFiltroSeparacao& pFiltro)
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
-    TDataPacket linhas = modulo().IndAnaliticoSep(inicio, fim, pCdUsuario, pFiltro);
+    TDataPacket linhas = TdmSaidaIndicadores::Modulo().IndAnaliticoSep(inicio, fim, pCdUsuario, pFiltro);
     linhas.AddField(TFieldDef(u"DataHora"_s, ftString));
     for (int i = 0; i < linhas.RecordCount(); ++i)
         linhas.SetValue(i, u"DataHora"_s, linhas.AsDate(i, u"Dia"_s).toString(u"dd-MM-yyyy"_s));
@@ -281,13 +279,13 @@ TDataPacket TSaidaVolume::IndAnaliticoSep(const QString& pDataInicial, const QSt
 TDataPacket TSaidaVolume::IndicadorRota(const QString& pDataInicial)
 {
     const QDate dia = data(pDataInicial, u"Data Inicial"_s, &FalharIndicador);
-    return modulo().IndicadorRota(InicioDoDia(dia), FimDoDia(dia));
+    return TdmSaidaIndicadores::Modulo().IndicadorRota(InicioDoDia(dia), FimDoDia(dia));
 }
 
 TDataPacket TSaidaVolume::RelatorioAnaliseUsuario(int pCdUsuario, const QString& pDataInicial,
                                                   const QString& pDataFinal)
 {
-    return modulo().RelatorioAnaliseUsuario(
+    return TdmSaidaIndicadores::Modulo().RelatorioAnaliseUsuario(
         pCdUsuario, limiteOpcional(pDataInicial, u"Data Inicial"_s, true, &FalharIndicador),
         limiteOpcional(pDataFinal, u"Data Final"_s, false, &FalharIndicador));
 }

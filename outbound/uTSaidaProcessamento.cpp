@@ -10,11 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaProcessamento& modulo()
-{
-    return TdmSaidaProcessamento::Modulo();
-}
-
 bool ligado(const QString& pParametro)
 {
     return TParametro::PegarParametro(pParametro).trimmed() == u"1"_s;
@@ -25,12 +20,12 @@ TDataPacket TSaida::ListarCaixaFechada() const
 {
     const bool espera = ligado(u"saiBuscarAreaEspera"_s);
     const bool reposicao = ligado(u"saiDesconsiderarReposicao"_s);
-    return modulo().ListarCaixaFechada(FCodigo, espera, reposicao);
+    return TdmSaidaProcessamento::Modulo().ListarCaixaFechada(FCodigo, espera, reposicao);
 }
 
 TDataPacket TSaida::ListarCaixaFracionada() const
 {
-    return modulo().ListarCaixaFracionada(FCodigo, ligado(u"saiBuscarAreaEspera"_s));
+    return TdmSaidaProcessamento::Modulo().ListarCaixaFracionada(FCodigo, ligado(u"saiBuscarAreaEspera"_s));
 }
 
 TDataPacket TSaida::EtiquetaSeparacao(int pCodigoTipo, QString pCodigo, QString pDocumento,
@@ -38,7 +33,7 @@ TDataPacket TSaida::EtiquetaSeparacao(int pCodigoTipo, QString pCodigo, QString 
                                       QString pRotaFinal, QString pSetor, QString pStatus, QString pCliente,
                                       bool /*Imprimir*/)
 {
-    return modulo().EtiquetaSeparacao(
+    return TdmSaidaProcessamento::Modulo().EtiquetaSeparacao(
         FiltroProcessar(pCodigoTipo, std::move(pCodigo), std::move(pDocumento), std::move(pDataInicial),
                         std::move(pDataFinal), std::move(pRotaInicial), std::move(pRotaFinal),
                         std::move(pSetor), std::move(pStatus), std::move(pCliente)));
@@ -46,10 +41,10 @@ TDataPacket TSaida::EtiquetaSeparacao(int pCodigoTipo, QString pCodigo, QString 
 
 TDataPacket TSaida::EtqSeparacaoFracionada(qint64 vCdSaida)
 {
-    return modulo().EtqSeparacaoFracionada(vCdSaida);
+    return TdmSaidaProcessamento::Modulo().EtqSeparacaoFracionada(vCdSaida);
 }
 
 bool TSaida::EtqFracionadaPorSetor(qint64 pCdVolume, int pEnderecoSetor)
 {
-    return modulo().EtqFracionadaPorSetor(pCdVolume, pEnderecoSetor);
+    return TdmSaidaProcessamento::Modulo().EtqFracionadaPorSetor(pCdVolume, pEnderecoSetor);
 }

@@ -18,11 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaVolume& modulo()
-{
-    return TdmSaidaVolume::Modulo();
-}
-
 std::function<void(int)>& espera()
 {
     static std::function<void(int)> valor = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
@@ -136,12 +131,12 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
         const int numero = codigo.mid(ponto + 1).toInt(&okNumero);
         if (!ok || !okNumero)
             log.LogExceptionSemPrefixo(invalido);
-        l = modulo().PegarVolumeNumero(saida, numero);
+        l = TdmSaidaVolume::Modulo().PegarVolumeNumero(saida, numero);
     } else {
         const qint64 volume = codigo.toLongLong(&ok);
         if (!ok)
             log.LogExceptionSemPrefixo(invalido);
-        l = modulo().PegarVolume(volume);
+        l = TdmSaidaVolume::Modulo().PegarVolume(volume);
     }
     if (l.IsEmpty())
         log.LogExceptionSemPrefixo(u"Código do Volume não encontrado!"_s);
@@ -157,7 +152,7 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
 
 std::unique_ptr<TSaidaVolumeStatus> TSaidaVolume::GetVolumeStatus(qint64 pCdVolume)
 {
-    const TDataPacket l = modulo().GetVolumeStatus(pCdVolume);
+    const TDataPacket l = TdmSaidaVolume::Modulo().GetVolumeStatus(pCdVolume);
     auto status = std::make_unique<TSaidaVolumeStatus>();
     if (!l.IsEmpty()) {
         status->setCodigo(l.AsInteger(0, u"cdVolumeStatus"_s));
@@ -168,7 +163,7 @@ std::unique_ptr<TSaidaVolumeStatus> TSaidaVolume::GetVolumeStatus(qint64 pCdVolu
 
 void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 {
-    TdmSaidaVolume& dm = modulo();
+    TdmSaidaVolume& dm = TdmSaidaVolume::Modulo();
     TTransacao transacao(dm.Conexao());
     try {
         QString nota = pHistorico.Observacao();
@@ -210,7 +205,7 @@ void TSaidaVolume::ExcluirReservas()
 
 void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIntegracao)
 {
-    TdmSaidaVolume& dm = modulo();
+    TdmSaidaVolume& dm = TdmSaidaVolume::Modulo();
     if (pValidarIntegracao && Saida() && Saida()->Integrada())
         LogExceptionSemPrefixo(
             u"Operação não permitida!\r\nEste Volume não pode ser cancelado porque a Saída já "
@@ -273,8 +268,8 @@ void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIn
 
 TDataPacket TSaidaVolume::ListarItens() const
 {
-    return modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s),
-                                TParametro::PegarParametro(u"endMascaraPallet"_s));
+    return TdmSaidaVolume::Modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s),
+                                                TParametro::PegarParametro(u"endMascaraPallet"_s));
 }
 
 TDataPacket TSaidaVolume::ListarHistorico() const
@@ -284,7 +279,7 @@ TDataPacket TSaidaVolume::ListarHistorico() const
 
 TDataPacket TSaidaVolume::ListarLacres() const
 {
-    return modulo().ListarLacres(FCodigo);
+    return TdmSaidaVolume::Modulo().ListarLacres(FCodigo);
 }
 
 void TSaidaVolume::Esperar(int pMilissegundos)

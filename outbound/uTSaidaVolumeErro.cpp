@@ -9,11 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaVolumeErro& modulo()
-{
-    return TdmSaidaVolumeErro::Modulo();
-}
-
 // Today without time.
 QDateTime hoje()
 {
@@ -29,22 +24,22 @@ void TSaidaVolumeErro::Falhar(const QString& pMensagem)
 
 void TSaidaVolumeErro::ConferirVolumeEProduto(qint64 pCodigoVolume, qint64 pCodigoProduto)
 {
-    if (!modulo().ExisteVolume(pCodigoVolume))
+    if (!TdmSaidaVolumeErro::Modulo().ExisteVolume(pCodigoVolume))
         Falhar(u"Volume não encontrado!"_s);
-    if (!modulo().ExisteProduto(pCodigoProduto))
+    if (!TdmSaidaVolumeErro::Modulo().ExisteProduto(pCodigoProduto))
         Falhar(u"Produto não encontrado!"_s);
 }
 
 void TSaidaVolumeErro::RegistrarErroConferencia(qint64 pCodigoVolume, qint64 pCodigoProduto, int pCodigoTipo)
 {
     ConferirVolumeEProduto(pCodigoVolume, pCodigoProduto);
-    modulo().RegistrarErroConferencia(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
+    TdmSaidaVolumeErro::Modulo().RegistrarErroConferencia(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
 }
 
 void TSaidaVolumeErro::RegistrarErroSeparacao(qint64 pCodigoVolume, qint64 pCodigoProduto, int pCodigoTipo)
 {
     ConferirVolumeEProduto(pCodigoVolume, pCodigoProduto);
-    modulo().RegistrarErroSeparacao(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
+    TdmSaidaVolumeErro::Modulo().RegistrarErroSeparacao(pCodigoVolume, pCodigoProduto, pCodigoTipo, hoje());
 }
 
 TDataPacket TSaidaVolumeErro::RelatorioErrosConferencia(const QString& pDataInicial,
@@ -56,7 +51,7 @@ TDataPacket TSaidaVolumeErro::RelatorioErrosConferencia(const QString& pDataInic
     } catch (const Exception& e) {
         Falhar(e.Message());
     }
-    return modulo().RelatorioErrosConferencia(p.Inicio(), p.Fim());
+    return TdmSaidaVolumeErro::Modulo().RelatorioErrosConferencia(p.Inicio(), p.Fim());
 }
 
 TDataPacket TSaidaVolumeErro::RelatorioErrosSeparacao(const QString& pDataInicial, const QString& pDataFinal)
@@ -67,5 +62,5 @@ TDataPacket TSaidaVolumeErro::RelatorioErrosSeparacao(const QString& pDataInicia
     } catch (const Exception& e) {
         Falhar(e.Message());
     }
-    return modulo().RelatorioErrosSeparacao(p.Inicio(), p.Fim());
+    return TdmSaidaVolumeErro::Modulo().RelatorioErrosSeparacao(p.Inicio(), p.Fim());
 }

@@ -13,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaExpedicao& modulo()
-{
-    return TdmSaidaExpedicao::Modulo();
-}
-
 // The expedition batch and the audit row are tried this many times, 1 s apart.
 constexpr int Tentativas = 2;
 constexpr int EsperaEntreTentativas = 1000;
@@ -51,7 +46,7 @@ QString OrigemDaLinha(int pEstoqueTipo, const QString& pNomeEndereco, qint64 pCd
 // One try of the expedition batch, in a transaction of its own (or the caller's).
 void MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
 {
-    TdmSaidaExpedicao& dm = modulo();
+    TdmSaidaExpedicao& dm = TdmSaidaExpedicao::Modulo();
     TdmSaidaVolume& volumes = TdmSaidaVolume::Modulo();
     TTransacao transacao(dm.Conexao());
     const QVariant inicio = dm.Agora();
@@ -181,7 +176,7 @@ void TSaidaVolume::RegistrarCarregamento(THistorico& pHistorico)
 
 void TSaidaVolume::RegistrarEmTransito(THistorico& pHistorico)
 {
-    TdmSaidaExpedicao& dm = modulo();
+    TdmSaidaExpedicao& dm = TdmSaidaExpedicao::Modulo();
     TTransacao transacao(dm.Conexao());
     // The box as the database holds it: a volume built by its code alone does not know it.
     if (FCodigoCaixa == 0) {

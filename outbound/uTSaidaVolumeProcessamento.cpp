@@ -18,11 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmSaidaProcessamento& modulo()
-{
-    return TdmSaidaProcessamento::Modulo();
-}
-
 // Why the separation of a volume at that status cannot start (empty when it can): printed (2),
 // or processed (1) when the collector separates.
 QString RecusaDoInicio(int pStatus, bool pSeparacaoColetor)
@@ -55,7 +50,7 @@ QString RecusaDoInicio(int pStatus, bool pSeparacaoColetor)
 
 std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int pTipoCaixa)
 {
-    TdmSaidaProcessamento& dm = modulo();
+    TdmSaidaProcessamento& dm = TdmSaidaProcessamento::Modulo();
     TTransacao transacao(dm.Conexao());
     try {
         const qint64 codigo = dm.InserirVolume(pCodigoSaida, pTipoCaixa);
@@ -76,12 +71,12 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::CriarVolume(qint64 pCodigoSaida, int
 
 void TSaidaVolume::InserirProduto(qint64 pCodigoProduto, int pQuantidade, int pEmbalagem)
 {
-    modulo().InserirProduto(FCodigo, pCodigoProduto, pQuantidade, pEmbalagem);
+    TdmSaidaProcessamento::Modulo().InserirProduto(FCodigo, pCodigoProduto, pQuantidade, pEmbalagem);
 }
 
 void TSaidaVolume::InserirLote(int pCodigoLote, int pTipoEstoque, int pEndereco, int pQuantidade)
 {
-    modulo().InserirLote(FCodigo, pCodigoLote, pTipoEstoque, pEndereco, pQuantidade);
+    TdmSaidaProcessamento::Modulo().InserirLote(FCodigo, pCodigoLote, pTipoEstoque, pEndereco, pQuantidade);
 }
 
 void TSaidaVolume::InserirReservas()
@@ -91,7 +86,7 @@ void TSaidaVolume::InserirReservas()
 
 void TSaidaVolume::ReservarLotes()
 {
-    TdmSaidaProcessamento& dm = modulo();
+    TdmSaidaProcessamento& dm = TdmSaidaProcessamento::Modulo();
     try {
         // Run again whole when it loses a lock conflict (only when it began the transaction).
         TTransacao::Repetir(dm.Conexao(), [&] { ReservarLotesNaTransacao(dm); });
@@ -193,7 +188,7 @@ void TSaidaVolume::RegistrarInicializado(THistorico& pHistorico, bool pReservarL
     // The status the volume was loaded with: a refusal before any work.
     if (const QString recusa = RecusaDoInicio(FCodigoStatus, SeparacaoColetor); !recusa.isEmpty())
         LogExceptionSemPrefixo(recusa);
-    TdmSaidaProcessamento& dm = modulo();
+    TdmSaidaProcessamento& dm = TdmSaidaProcessamento::Modulo();
     int conhecido = FCodigoStatus;
     try {
         // Run again whole when it loses a lock conflict (only when it began the transaction).

@@ -74,7 +74,6 @@ public:
     TDataPacket SegregadoPorSetor(const QString& pCheckInicio, const QString& pCheckFim);
 
     // Outbound production of one day (the orders dated pInicio..pFim).
-    const TConexao& Conexao() const { return qryEficiencia.Conexao(); }
     // Per sector of the products' picking addresses (CdEnderecoSetor, nmEnderecoSetor, "SEM
     // SETOR" without one), by name: QtSolicitada and qtAtendida (volumes of status 6 to 10),
     // cancelled orders left out.

@@ -17,8 +17,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEntradaTipo();
 
-    const TConexao& Conexao() const { return qryListar.Conexao(); }
-
     // Every type with its check kind and stock kind (inner joins), by code.
     TDataPacket ListarTipos();
     // The same for one code (no row when there is none).

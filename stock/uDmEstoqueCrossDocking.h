@@ -17,8 +17,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueCrossDocking();
 
-    const TConexao& Conexao() const { return qrySomar.Conexao(); }
-
     // Adds pQuantidade to the lot's row (inserted with the change itself when missing), then
     // deletes the lot's rows at 0. Inside the open transaction, if any.
     void Salvar(int pCodigoLote, int pQuantidade);

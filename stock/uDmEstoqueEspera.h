@@ -18,8 +18,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueEspera();
 
-    const TConexao& Conexao() const { return qrySomar.Conexao(); }
-
     // Adds pQuantidade to the lot's row and deletes it at 0; a missing row is inserted (with the
     // server's time) only for a positive change. False, with nothing written, when a negative
     // change finds no row. Inside the open transaction, if any.

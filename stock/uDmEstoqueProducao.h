@@ -21,8 +21,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueProducao();
 
-    const TConexao& Conexao() const { return qryPegarEstoqueProduto.Conexao(); }
-
     // The sum of qtLote of the product's lots on the address of that code text (0 when none).
     int PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco);
 

@@ -15,8 +15,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueReserva();
 
-    const TConexao& Conexao() const { return qryListarMotivos.Conexao(); }
-
     TDataPacket ListarMotivos();
     // One row: Lote, Tipo, Endereco, Motivo, each 1 when a row of that code exists, else 0.
     TDataPacket Conferir(int pCdLote, int pCdEstoqueTipo, int pCdEndereco, int pCdReservaMotivo);

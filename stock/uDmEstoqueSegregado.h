@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmEstoqueSegregado();
 
-    const TConexao& Conexao() const { return qrySomar.Conexao(); }
-
     // Adds pQuantidade to the row of lot and reason (inserted with the change itself when
     // missing), then deletes every row of the lot at 0, whatever its reason. Inside the open
     // transaction, if any.

@@ -19,8 +19,6 @@ public:
     // Needs dmPrincipal: the queries run on its main connection.
     TdmMovimentacao();
 
-    const TConexao& Conexao() const { return qryInserir.Conexao(); }
-
     // One row: Lote, EstoqueOrigem, EstoqueDestino, EnderecoOrigem, EnderecoDestino, each 1 when
     // a row of that code exists, else 0.
     TDataPacket Conferir(int pCdLote, int pEstoqueOrigem, int pEstoqueDestino, int pCdEnderecoOrigem,

@@ -12,11 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEntrada& modulo()
-{
-    return TdmEntrada::Modulo();
-}
-
 // A moment the statement hands back as a date-time or as "yyyy-mm-dd hh:mm:ss" text.
 QDateTime momento(const QVariant& pValor)
 {
@@ -115,7 +110,7 @@ std::unique_ptr<TEntrada> TEntrada::PegarEntrada(const QString& pCodigo)
     const int codigo = pCodigo.trimmed().toInt(&numero);
     if (!numero)
         TEntrada().LogExceptionSemPrefixo(u"Código da Entrada inválido!"_s);
-    const TDataPacket p = modulo().Pegar(codigo);
+    const TDataPacket p = TdmEntrada::Modulo().Pegar(codigo);
     if (p.IsEmpty())
         TEntrada().LogExceptionSemPrefixo(u"Entrada não encontrada!"_s);
 
@@ -190,7 +185,7 @@ TDataPacket TEntrada::Pesquisar(QString pCodigo, QString pDataEntradaIni, QStrin
     f.Status = pCodigoEntradaStatus;
     f.Impressao = pCodigoImpressaoStatus;
     f.Produto = pCodigoProduto;
-    return modulo().Pesquisar(f);
+    return TdmEntrada::Modulo().Pesquisar(f);
 }
 
 TDataPacket TEntrada::Pesquisar(const QString& pCodigo, const QString& pDataEntrada,
@@ -224,42 +219,42 @@ TDataPacket TEntrada::PesquisarColetor(const QString& pCodigo, const QString& pD
     ValidarParametroTexto(f.CodigoFornecedor);
     ValidarParametroTexto(f.Fornecedor);
     ValidarParametroTexto(f.Tipo);
-    return modulo().PesquisarColetor(f);
+    return TdmEntrada::Modulo().PesquisarColetor(f);
 }
 
 TDataPacket TEntrada::ListarProdutos() const
 {
-    return modulo().ListarProdutos(FCodigo);
+    return TdmEntrada::Modulo().ListarProdutos(FCodigo);
 }
 
 TDataPacket TEntrada::ListarLotes(qint64 pCodigoProduto, int pCodigoUsuario) const
 {
-    return modulo().ListarLotes(FCodigo, pCodigoProduto, pCodigoUsuario);
+    return TdmEntrada::Modulo().ListarLotes(FCodigo, pCodigoProduto, pCodigoUsuario);
 }
 
 TDataPacket TEntrada::ListarSegregados(qint64 pCodigoProduto, int pCodigoUsuario) const
 {
-    return modulo().ListarSegregados(FCodigo, pCodigoProduto, pCodigoUsuario);
+    return TdmEntrada::Modulo().ListarSegregados(FCodigo, pCodigoProduto, pCodigoUsuario);
 }
 
 TDataPacket TEntrada::ListarDevolvidos(qint64 pCodigoProduto, int pCodigoUsuario) const
 {
-    return modulo().ListarDevolvidos(FCodigo, pCodigoProduto, pCodigoUsuario);
+    return TdmEntrada::Modulo().ListarDevolvidos(FCodigo, pCodigoProduto, pCodigoUsuario);
 }
 
 TDataPacket TEntrada::ListarUsuarios(TTipoLista pTipoLista, qint64 pCodigoProduto) const
 {
-    return modulo().ListarUsuarios(static_cast<int>(pTipoLista), FCodigo, pCodigoProduto);
+    return TdmEntrada::Modulo().ListarUsuarios(static_cast<int>(pTipoLista), FCodigo, pCodigoProduto);
 }
 
 TDataPacket TEntrada::ListarProdutoLote() const
 {
-    return modulo().ListarProdutoLote(FCodigo);
+    return TdmEntrada::Modulo().ListarProdutoLote(FCodigo);
 }
 
 void TEntrada::AtualizarStatus()
 {
-    const TDataPacket p = modulo().LerStatus(FCodigo);
+    const TDataPacket p = TdmEntrada::Modulo().LerStatus(FCodigo);
     if (p.IsEmpty())
         LogExceptionSemPrefixo(u"Entrada não encontrada!"_s);
     if (!FStatus)
@@ -270,7 +265,7 @@ void TEntrada::AtualizarStatus()
 
 void TEntrada::AlterarImpressaoStatus(int pCodigoStatus)
 {
-    modulo().AlterarImpressaoStatus(FCodigo, pCodigoStatus);
+    TdmEntrada::Modulo().AlterarImpressaoStatus(FCodigo, pCodigoStatus);
     if (!FImpressao)
         FImpressao = std::make_unique<TImpressaoStatus>();
     FImpressao->setCodigo(pCodigoStatus);
@@ -278,5 +273,5 @@ void TEntrada::AlterarImpressaoStatus(int pCodigoStatus)
 
 void TEntrada::AlterarTipoEntrada(int pCodigoTipo) const
 {
-    modulo().AlterarTipoEntrada(FCodigo, pCodigoTipo);
+    TdmEntrada::Modulo().AlterarTipoEntrada(FCodigo, pCodigoTipo);
 }

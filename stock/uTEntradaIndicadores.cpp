@@ -17,11 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEntradaIndicadores& modulo()
-{
-    return TdmEntradaIndicadores::Modulo();
-}
-
 const QString PrefixoEntrada = u"[TEntrada] "_s;
 
 // Logs the message at ERROR behind the class name and raises it as it is.
@@ -75,7 +70,7 @@ void conferirEmbalagemDasLinhas(const TDataPacket& pLinhas)
             achou = true;
         }
     if (achou)
-        conferirEmbalagem(modulo().Produto(menor));
+        conferirEmbalagem(TdmEntradaIndicadores::Modulo().Produto(menor));
 }
 
 // The first and last day of a month (of January to December when pMes is 0).
@@ -177,9 +172,11 @@ int mesDe(const QDate& pData)
 
 QHash<int, TTotaisEficiencia> totaisDoPeriodo(const TPeriodo& pPeriodo, bool pPorMes)
 {
-    conferirEmbalagem(modulo().SemEmbalagemDoPeriodo(pPeriodo.Inicio(), pPeriodo.Fim()));
-    return totaisPorParte(modulo().EntradasDoPeriodo(pPeriodo.Inicio(), pPeriodo.Fim()),
-                          pPorMes ? &mesDe : &diaDe);
+    conferirEmbalagem(
+        TdmEntradaIndicadores::Modulo().SemEmbalagemDoPeriodo(pPeriodo.Inicio(), pPeriodo.Fim()));
+    return totaisPorParte(
+        TdmEntradaIndicadores::Modulo().EntradasDoPeriodo(pPeriodo.Inicio(), pPeriodo.Fim()),
+        pPorMes ? &mesDe : &diaDe);
 }
 
 TDataPacket pacoteDeTextos(const QStringList& pCampos)
@@ -193,8 +190,8 @@ TDataPacket pacoteDeTextos(const QStringList& pCampos)
 // Per day or month from 1 to pUltimo: the user's checked units (0 when none).
 TDataPacket conferidoPorParte(const TPeriodo& pPeriodo, int pUltimo, int pCodigoUsuario, bool pPorMes)
 {
-    const TDataPacket achados =
-        modulo().ConferidoPorUsuario(pPeriodo.Inicio(), pPeriodo.Fim(), pCodigoUsuario, pPorMes);
+    const TDataPacket achados = TdmEntradaIndicadores::Modulo().ConferidoPorUsuario(
+        pPeriodo.Inicio(), pPeriodo.Fim(), pCodigoUsuario, pPorMes);
     QHash<int, qint64> conferido;
     for (int i = 0; i < achados.RecordCount(); ++i)
         conferido.insert(achados.AsInteger(i, u"Parte"_s), achados.AsLargeInt(i, u"qtConferida"_s));
@@ -232,7 +229,7 @@ std::pair<QString, QString> mesDaConferencia(int pAnoBase, int pMesBase)
 TDataPacket producao(const std::function<TDataPacket()>& pConsulta)
 {
     try {
-        TTransacao transacao(modulo().Conexao());
+        TTransacao transacao(TdmEntradaIndicadores::Modulo().Conexao());
         TDataPacket linhas = pConsulta();
         transacao.Commit();
         return linhas;
@@ -245,13 +242,13 @@ TDataPacket producao(const std::function<TDataPacket()>& pConsulta)
 TDataPacket TEntrada::RelatorioEficiencia(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodoDeDias(pDataInicial, pDataFinal);
-    return modulo().Eficiencia(p.Inicio(), p.Fim());
+    return TdmEntradaIndicadores::Modulo().Eficiencia(p.Inicio(), p.Fim());
 }
 
 TDataPacket TEntrada::RelatorioProdutividadeGeral(const QString& pDataInicial, const QString& pDataFinal)
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal);
-    TDataPacket receitas = modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
+    TDataPacket receitas = TdmEntradaIndicadores::Modulo().ProdutividadeGeral(p.Inicio(), p.Fim());
     conferirEmbalagemDasLinhas(receitas);
     return receitas;
 }
@@ -260,8 +257,8 @@ TDataPacket TEntrada::RelatorioProdutividadeIndividual(const QString& pDataInici
 {
     const TPeriodo p = periodo(pDataInicial, pDataFinal);
     // The statement goes to the debug log, not to a file in the working folder.
-    LogDebug(PrefixoEntrada + modulo().SqlProdutividadeIndividual());
-    TDataPacket linhas = modulo().ProdutividadeIndividual(p.Inicio(), p.Fim());
+    LogDebug(PrefixoEntrada + TdmEntradaIndicadores::Modulo().SqlProdutividadeIndividual());
+    TDataPacket linhas = TdmEntradaIndicadores::Modulo().ProdutividadeIndividual(p.Inicio(), p.Fim());
     conferirEmbalagemDasLinhas(linhas);
     return linhas;
 }
@@ -274,8 +271,8 @@ TDataPacket TEntrada::GraficosEficiencia(const QString& pDataInicial, const QStr
     const TPeriodo p = periodoDeDias(pDataInicial, pDataFinal);
     if (Tipo < 0 || Tipo > 6)
         falhar(u"Operação inválida!\rTipo de gráfico inválido."_s);
-    const TDataPacket dias =
-        modulo().Eficiencia(p.DataInicial.toString(u"yyyy-MM-dd"_s), p.DataFinal.toString(u"yyyy-MM-dd"_s));
+    const TDataPacket dias = TdmEntradaIndicadores::Modulo().Eficiencia(
+        p.DataInicial.toString(u"yyyy-MM-dd"_s), p.DataFinal.toString(u"yyyy-MM-dd"_s));
     TDataPacket grafico = pacoteDeTextos({u"Label"_s, u"Value"_s, u"RGB"_s});
     for (int i = 0; i < dias.RecordCount(); ++i) {
         const QDate dia = QDate::fromString(dias.AsString(i, u"Data"_s).left(10), u"yyyy-MM-dd"_s);
@@ -377,49 +374,52 @@ TDataPacket TEntrada::DhsEntradaAnual(int pCdEntrada, const QDate& pDtInicial, c
         inicioConferencia = InicioDoDia(base.DataInicial.addMonths(-11));
         fimConferencia = base.Fim();
     }
-    return modulo().EntradaAnual(pCdEntrada, inicioDoPainel(pDtInicial), fimDoPainel(pDtFinal),
-                                 pNrFiscal.trimmed(), inicioConferencia, fimConferencia);
+    return TdmEntradaIndicadores::Modulo().EntradaAnual(pCdEntrada, inicioDoPainel(pDtInicial),
+                                                        fimDoPainel(pDtFinal), pNrFiscal.trimmed(),
+                                                        inicioConferencia, fimConferencia);
 }
 
 TDataPacket TEntrada::DshEntrada01(int pCdEntrada, const QDate& pDtInicial, const QDate& pDtFinal)
 {
-    return modulo().Dsh01(pCdEntrada, pDtInicial.isValid() ? InicioDoDia(pDtInicial) : QString(),
-                          pDtFinal.isValid() ? FimDoDia(pDtFinal) : QString());
+    return TdmEntradaIndicadores::Modulo().Dsh01(pCdEntrada,
+                                                 pDtInicial.isValid() ? InicioDoDia(pDtInicial) : QString(),
+                                                 pDtFinal.isValid() ? FimDoDia(pDtFinal) : QString());
 }
 
 TDataPacket TEntrada::DhsEntrPorUsuario(int pCdEntrada, const QDate& pDtInicial, const QDate& pDtFinal)
 {
     // The counts carry dates only.
-    return modulo().PorUsuario(pCdEntrada, limiteDoPainel(pDtInicial, u"1900-01-01"_s),
-                               limiteDoPainel(pDtFinal, u"2099-12-31"_s));
+    return TdmEntradaIndicadores::Modulo().PorUsuario(pCdEntrada, limiteDoPainel(pDtInicial, u"1900-01-01"_s),
+                                                      limiteDoPainel(pDtFinal, u"2099-12-31"_s));
 }
 
 TDataPacket TEntrada::DhsEntradaMesSetor(int pCdEntrada, const QDate& pDtInicial, const QDate& pDtFinal,
                                          const QString& pNrFiscal, int pAnoBase, int pMesBase)
 {
     const auto [inicio, fim] = mesDaConferencia(pAnoBase, pMesBase);
-    return modulo().EntradaPorSetor(pCdEntrada, inicioDoPainel(pDtInicial), fimDoPainel(pDtFinal),
-                                    pNrFiscal.trimmed(), inicio, fim);
+    return TdmEntradaIndicadores::Modulo().EntradaPorSetor(
+        pCdEntrada, inicioDoPainel(pDtInicial), fimDoPainel(pDtFinal), pNrFiscal.trimmed(), inicio, fim);
 }
 
 TDataPacket TEntrada::DhsDevolucaoMesSetor(int, const QDate&, const QDate&, const QString&, int pAnoBase,
                                            int pMesBase)
 {
     const auto [inicio, fim] = mesDaConferencia(pAnoBase, pMesBase);
-    return modulo().DevolucaoPorSetor(inicio, fim);
+    return TdmEntradaIndicadores::Modulo().DevolucaoPorSetor(inicio, fim);
 }
 
 TDataPacket TEntrada::DhsSegregadoMesSetor(int, const QDate&, const QDate&, const QString&, int pAnoBase,
                                            int pMesBase)
 {
     const auto [inicio, fim] = mesDaConferencia(pAnoBase, pMesBase);
-    return modulo().SegregadoPorSetor(inicio, fim);
+    return TdmEntradaIndicadores::Modulo().SegregadoPorSetor(inicio, fim);
 }
 
 TDataPacket TEntrada::DhsEntrPorSetor(int pMesBase, int pAnoBase)
 {
     const auto [inicio, fim] = mesDaConferencia(pAnoBase, pMesBase);
-    TDataPacket setores = modulo().EntradaPorSetor(0, inicioDoPainel({}), fimDoPainel({}), {}, inicio, fim);
+    TDataPacket setores = TdmEntradaIndicadores::Modulo().EntradaPorSetor(0, inicioDoPainel({}),
+                                                                          fimDoPainel({}), {}, inicio, fim);
     TDataPacket saida({TFieldDef(u"nmEnderecoSetor"_s, ftString), TFieldDef(u"QtEntra"_s, ftLargeint)});
     for (int i = 0; i < setores.RecordCount(); ++i)
         saida.AppendRow({setores.AsString(i, u"nmEnderecoSetor"_s), setores.AsLargeInt(i, u"QtEntrada"_s)});
@@ -429,23 +429,26 @@ TDataPacket TEntrada::DhsEntrPorSetor(int pMesBase, int pAnoBase)
 TDataPacket TEntrada::RelatorioProducao(const QDateTime& vData)
 {
     const QDate dia = vData.date();
-    return producao([&] { return modulo().Producao(InicioDoDia(dia), FimDoDia(dia)); });
+    return producao(
+        [&] { return TdmEntradaIndicadores::Modulo().Producao(InicioDoDia(dia), FimDoDia(dia)); });
 }
 
 TDataPacket TEntrada::RelatorioProducaoExcl(const QDateTime& vData)
 {
     const QDate dia = vData.date();
-    return producao([&] { return modulo().ProducaoExcl(InicioDoDia(dia), FimDoDia(dia)); });
+    return producao(
+        [&] { return TdmEntradaIndicadores::Modulo().ProducaoExcl(InicioDoDia(dia), FimDoDia(dia)); });
 }
 
 TDataPacket TEntrada::RelatorioProducaoVolume(const QDateTime& vData)
 {
     const QDate dia = vData.date();
-    return producao([&] { return modulo().ProducaoVolume(InicioDoDia(dia), FimDoDia(dia)); });
+    return producao(
+        [&] { return TdmEntradaIndicadores::Modulo().ProducaoVolume(InicioDoDia(dia), FimDoDia(dia)); });
 }
 
 TDataPacket TEntrada::RelatorioProducaoTempo(const QDateTime& vData)
 {
     const QDate dia = vData.date();
-    return producao([&] { return modulo().ProducaoTempo(FimDoDia(dia)); });
+    return producao([&] { return TdmEntradaIndicadores::Modulo().ProducaoTempo(FimDoDia(dia)); });
 }

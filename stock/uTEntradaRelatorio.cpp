@@ -7,26 +7,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmEntradaRelatorio& modulo()
-{
-    return TdmEntradaRelatorio::Modulo();
-}
-} // namespace
-
 TDataPacket TEntrada::AcompanharConferencia()
 {
-    return modulo().AcompanharConferencia();
+    return TdmEntradaRelatorio::Modulo().AcompanharConferencia();
 }
 
 TDataPacket TEntrada::AcompanharConferenciaFornecedor(int pCodigo)
 {
-    return modulo().AcompanharConferenciaFornecedor(pCodigo);
+    return TdmEntradaRelatorio::Modulo().AcompanharConferenciaFornecedor(pCodigo);
 }
 
 TDataPacket TEntrada::AcompanharConferenciaPedido(int pCodigo)
 {
-    return modulo().AcompanharConferenciaPedido(pCodigo);
+    return TdmEntradaRelatorio::Modulo().AcompanharConferenciaPedido(pCodigo);
 }
 
 TDataPacket TEntrada::RelatorioLotesDivergentes(QString pCodigo, QString pDataEntrada, QString pNotaFiscal,
@@ -45,17 +38,17 @@ TDataPacket TEntrada::RelatorioLotesDivergentes(QString pCodigo, QString pDataEn
     f.Tipo = pCodigoEntradaTipo;
     f.Fornecedor = pCodigoFornecedor;
     f.Produto = pCodigoProduto;
-    return modulo().RelatorioLotesDivergentes(f);
+    return TdmEntradaRelatorio::Modulo().RelatorioLotesDivergentes(f);
 }
 
 TDataPacket TEntrada::RelatorioLotesDivergentesProdutos(int pCodigoEntrada)
 {
-    return modulo().RelatorioLotesDivergentesProdutos(pCodigoEntrada);
+    return TdmEntradaRelatorio::Modulo().RelatorioLotesDivergentesProdutos(pCodigoEntrada);
 }
 
 TDataPacket TEntrada::RelatorioLotesDivergentesLotes(int pCodigoEntrada)
 {
-    return modulo().RelatorioLotesDivergentesLotes(pCodigoEntrada);
+    return TdmEntradaRelatorio::Modulo().RelatorioLotesDivergentesLotes(pCodigoEntrada);
 }
 
 TDataPacket TEntrada::RelatorioEntradaPorProduto(qint64 pCodigoProduto, QString pCodigoLote,
@@ -74,7 +67,7 @@ TDataPacket TEntrada::RelatorioEntradaPorProduto(qint64 pCodigoProduto, QString 
     f.Produto = pCodigoProduto == 0 ? u"%"_s : QString::number(pCodigoProduto);
     ValidarParametroTexto(pCodigoLote);
     f.Lote = pCodigoLote;
-    return modulo().RelatorioEntradaPorProduto(f);
+    return TdmEntradaRelatorio::Modulo().RelatorioEntradaPorProduto(f);
 }
 
 TDataPacket TEntrada::RelatorioValidadeMinima(QString pCodEntrada, QString pDataInicial, QString pDataFinal,
@@ -98,7 +91,7 @@ TDataPacket TEntrada::RelatorioValidadeMinima(QString pCodEntrada, QString pData
     f.NotaFiscal = pNotaFiscal;
     f.Fornecedor = pCodFornecedor;
     f.Produto = pCodProduto;
-    return modulo().RelatorioValidadeMinima(f);
+    return TdmEntradaRelatorio::Modulo().RelatorioValidadeMinima(f);
 }
 
 TDataPacket TEntrada::AnaliseMovimentacaoEntrSaida(int pAnoBase, qint64 pCdProduto, int pCdEnderecoSetor,
@@ -107,5 +100,6 @@ TDataPacket TEntrada::AnaliseMovimentacaoEntrSaida(int pAnoBase, qint64 pCdProdu
     if (pAnoBase < 1 || pAnoBase > 9998)
         TEntrada().LogExceptionSemPrefixo(
             u"Operação inválida!\rO Ano informado não forma uma data válida."_s);
-    return modulo().AnaliseMovimentacaoEntrSaida(pAnoBase, pCdProduto, pCdEnderecoSetor, pCdFabricante);
+    return TdmEntradaRelatorio::Modulo().AnaliseMovimentacaoEntrSaida(pAnoBase, pCdProduto, pCdEnderecoSetor,
+                                                                      pCdFabricante);
 }

@@ -11,11 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEntradaTipo& modulo()
-{
-    return TdmEntradaTipo::Modulo();
-}
-
 const QString& codigoInvalido()
 {
     static const QString texto = u"Código do Tipo de Entrada inválido!"_s;
@@ -44,12 +39,12 @@ QString TEntradaTipo::MensagemVinculos()
 
 TDataPacket TEntradaTipo::ListarTipos()
 {
-    return modulo().ListarTipos();
+    return TdmEntradaTipo::Modulo().ListarTipos();
 }
 
 std::unique_ptr<TEntradaTipo> TEntradaTipo::PegarTipo(int pCodigo)
 {
-    const TDataPacket linha = modulo().PegarTipo(pCodigo);
+    const TDataPacket linha = TdmEntradaTipo::Modulo().PegarTipo(pCodigo);
     if (linha.IsEmpty())
         TEntradaTipo().LogExceptionSemPrefixo(u"Tipo de Entrada não encontrado!"_s);
     auto tipo = std::make_unique<TEntradaTipo>();
@@ -68,7 +63,7 @@ void TEntradaTipo::Salvar(THistorico& pHistorico)
     FNome = FNome.trimmed();
     if (FNome.isEmpty())
         LogException(u"Informe o Nome do Tipo de Entrada!"_s);
-    TdmEntradaTipo& dm = modulo();
+    TdmEntradaTipo& dm = TdmEntradaTipo::Modulo();
     const TdmEntradaTipo::TDados dados{FNome, FEstoque->Codigo(),
                                        FTipoConferencia ? FTipoConferencia->Codigo() : 0};
     pHistorico.setObservacao(
@@ -94,7 +89,7 @@ void TEntradaTipo::Salvar(THistorico& pHistorico)
 
 void TEntradaTipo::Excluir(int pCodigo, THistorico& pHistorico)
 {
-    TdmEntradaTipo& dm = modulo();
+    TdmEntradaTipo& dm = TdmEntradaTipo::Modulo();
     try {
         TGravacaoCadastro::Excluir(
             dm.Conexao(), pCodigo, [&](int codigo) { return dm.Excluir(codigo); }, pHistorico,

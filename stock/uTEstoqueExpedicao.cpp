@@ -9,11 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TdmEstoqueExpedicao& modulo()
-{
-    return TdmEstoqueExpedicao::Modulo();
-}
-
 // The empty date mask is today; any other text must be a date.
 QDate dataDoMonitor(const QString& texto)
 {
@@ -39,7 +34,7 @@ TFiltroMonitor filtro(int pCdCliente, int pCdCargaIni, int pCdCargaFin, const QS
 
 void TEstoqueExpedicao::Salvar(int pCodigoLote, int pQtdLote)
 {
-    if (!modulo().Salvar(pCodigoLote, pQtdLote))
+    if (!TdmEstoqueExpedicao::Modulo().Salvar(pCodigoLote, pQtdLote))
         TEstoqueExpedicao().LogExceptionSemPrefixo(u"O lote "_s + QString::number(pCodigoLote) +
                                                    u" não tem estoque na Expedição."_s);
 }
@@ -48,14 +43,14 @@ TDataPacket TEstoqueExpedicao::ListarEstoque(QString pProduto, QString pLote)
 {
     ValidarParametroTexto(pProduto);
     ValidarParametroTexto(pLote);
-    return modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+    return TdmEstoqueExpedicao::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
 }
 
 TDataPacket TEstoqueExpedicao::Monitor(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
                                        const QString& pDtSaidaIni, const QString& pDtSaidaFin, int pCdRotaIni,
                                        int pCdRotaFin)
 {
-    return modulo().Monitor(
+    return TdmEstoqueExpedicao::Modulo().Monitor(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }
 
@@ -63,7 +58,7 @@ TDataPacket TEstoqueExpedicao::MonitorCargas(int pCdCliente, int pCdCargaIni, in
                                              const QString& pDtSaidaIni, const QString& pDtSaidaFin,
                                              int pCdRotaIni, int pCdRotaFin)
 {
-    return modulo().MonitorCargas(
+    return TdmEstoqueExpedicao::Modulo().MonitorCargas(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }
 
@@ -71,7 +66,7 @@ TDataPacket TEstoqueExpedicao::MonitorClientes(int pCdCliente, int pCdCargaIni, 
                                                const QString& pDtSaidaIni, const QString& pDtSaidaFin,
                                                int pCdRotaIni, int pCdRotaFin)
 {
-    return modulo().MonitorClientes(
+    return TdmEstoqueExpedicao::Modulo().MonitorClientes(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }
 
@@ -79,7 +74,7 @@ TDataPacket TEstoqueExpedicao::MonitorVolumes(int pCdCliente, int pCdCargaIni, i
                                               const QString& pDtSaidaIni, const QString& pDtSaidaFin,
                                               int pCdRotaIni, int pCdRotaFin)
 {
-    return modulo().MonitorVolumes(
+    return TdmEstoqueExpedicao::Modulo().MonitorVolumes(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }
 
@@ -87,7 +82,7 @@ TDataPacket TEstoqueExpedicao::MonitorProdutos(int pCdCliente, int pCdCargaIni, 
                                                const QString& pDtSaidaIni, const QString& pDtSaidaFin,
                                                int pCdRotaIni, int pCdRotaFin)
 {
-    return modulo().MonitorProdutos(
+    return TdmEstoqueExpedicao::Modulo().MonitorProdutos(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }
 
@@ -95,6 +90,6 @@ TDataPacket TEstoqueExpedicao::MonitorSaidas(int pCdCliente, int pCdCargaIni, in
                                              const QString& pDtSaidaIni, const QString& pDtSaidaFin,
                                              int pCdRotaIni, int pCdRotaFin)
 {
-    return modulo().MonitorSaidas(
+    return TdmEstoqueExpedicao::Modulo().MonitorSaidas(
         filtro(pCdCliente, pCdCargaIni, pCdCargaFin, pDtSaidaIni, pDtSaidaFin, pCdRotaIni, pCdRotaFin));
 }

@@ -6,16 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmEstoqueProducao& modulo()
-{
-    return TdmEstoqueProducao::Modulo();
-}
-} // namespace
-
 void TEstoqueProducao::Salvar(int pCodigoEndereco, int pCodigoLote, int pQuantidade)
 {
-    modulo().Salvar(pCodigoEndereco, pCodigoLote, pQuantidade);
+    TdmEstoqueProducao::Modulo().Salvar(pCodigoEndereco, pCodigoLote, pQuantidade);
 }
 
 TDataPacket TEstoqueProducao::ListarEstoque(QString pCodigoProduto, QString pLote, QString pEnderecoInicial,
@@ -35,52 +28,52 @@ TDataPacket TEstoqueProducao::ListarEstoque(QString pCodigoProduto, QString pLot
     } else if (pEnderecoFinal == todos) {
         pEnderecoFinal = pEnderecoInicial;
     }
-    return modulo().ListarEstoque(pCodigoProduto, sqlestoque::PadraoLote(pLote), pEnderecoInicial,
-                                  pEnderecoFinal, pCodigoSetor);
+    return TdmEstoqueProducao::Modulo().ListarEstoque(pCodigoProduto, sqlestoque::PadraoLote(pLote),
+                                                      pEnderecoInicial, pEnderecoFinal, pCodigoSetor);
 }
 
 int TEstoqueProducao::PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco)
 {
-    return modulo().PegarEstoqueProduto(pCodigoProduto, pEndereco);
+    return TdmEstoqueProducao::Modulo().PegarEstoqueProduto(pCodigoProduto, pEndereco);
 }
 
 TDataPacket TEstoqueProducao::GetEstoqueExportaERP(qint64 pCdProduto, int /*pCdSetor*/)
 {
-    return modulo().GetEstoqueExportaERP(pCdProduto);
+    return TdmEstoqueProducao::Modulo().GetEstoqueExportaERP(pCdProduto);
 }
 
 TDataPacket TEstoqueProducao::ListarLotes(qint64 pCodigoProduto, int pCodigoEndereco)
 {
-    return modulo().ListarLotes(pCodigoProduto, pCodigoEndereco);
+    return TdmEstoqueProducao::Modulo().ListarLotes(pCodigoProduto, pCodigoEndereco);
 }
 
 TDataPacket TEstoqueProducao::GetEstoqueByProdEnd(qint64 pCdProduto, const QString& pNmEndereco,
                                                   int pAddEspera)
 {
-    return modulo().GetEstoqueByProdEnd(pCdProduto, pNmEndereco, pAddEspera);
+    return TdmEstoqueProducao::Modulo().GetEstoqueByProdEnd(pCdProduto, pNmEndereco, pAddEspera);
 }
 
 TDataPacket TEstoqueProducao::PegarEstoqueConsultaColetor(const QString& vEndereco, const QString& vProduto)
 {
-    return modulo().PegarEstoqueConsultaColetor(vEndereco, vProduto);
+    return TdmEstoqueProducao::Modulo().PegarEstoqueConsultaColetor(vEndereco, vProduto);
 }
 
 TDataPacket TEstoqueProducao::GetConsEstDisponivel(int pCdEndereco, int pCdLote)
 {
-    return modulo().GetConsEstDisponivel(pCdEndereco, pCdLote);
+    return TdmEstoqueProducao::Modulo().GetConsEstDisponivel(pCdEndereco, pCdLote);
 }
 
 TDataPacket TEstoqueProducao::DhsEstoque()
 {
-    return modulo().DhsEstoque();
+    return TdmEstoqueProducao::Modulo().DhsEstoque();
 }
 
 TDataPacket TEstoqueProducao::AlertaProdVenc()
 {
-    return modulo().AlertaProdVenc();
+    return TdmEstoqueProducao::Modulo().AlertaProdVenc();
 }
 
 void TEstoqueProducao::SalvarRetorno(const QByteArray& pXML)
 {
-    modulo().SalvarRetorno(QString::fromUtf8(pXML));
+    TdmEstoqueProducao::Modulo().SalvarRetorno(QString::fromUtf8(pXML));
 }

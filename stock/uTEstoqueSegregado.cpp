@@ -12,16 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TdmEstoqueSegregado& modulo()
-{
-    return TdmEstoqueSegregado::Modulo();
-}
-} // namespace
-
 void TEstoqueSegregado::Salvar(int pCodigoLote, int pCodigoMotivo, int pQtdLote)
 {
-    modulo().Salvar(pCodigoLote, pCodigoMotivo, pQtdLote);
+    TdmEstoqueSegregado::Modulo().Salvar(pCodigoLote, pCodigoMotivo, pQtdLote);
 }
 
 TDataPacket TEstoqueSegregado::ListarEstoque(QString pProduto, QString pLote, QString pFabricante,
@@ -31,12 +24,13 @@ TDataPacket TEstoqueSegregado::ListarEstoque(QString pProduto, QString pLote, QS
     ValidarParametroTexto(pLote);
     ValidarParametroTexto(pFabricante);
     ValidarParametroTexto(pMotivo);
-    return modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote), pFabricante, pMotivo);
+    return TdmEstoqueSegregado::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote), pFabricante,
+                                                       pMotivo);
 }
 
 TDataPacket TEstoqueSegregado::GetEstoqueByProdEnd(qint64 pCdProduto, const QString& /*pNmEndereco*/)
 {
-    return modulo().GetEstoqueByProdEnd(pCdProduto);
+    return TdmEstoqueSegregado::Modulo().GetEstoqueByProdEnd(pCdProduto);
 }
 
 void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, int CdMotivo, int CdLote,
@@ -48,12 +42,12 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
                                         QString::number(TpMovimentacao) + u'.');
     // The lot is held before its quantities are read (see TLote::TravarLotes); a lock conflict
     // lost to another workstation runs the move again when it began the transaction.
-    TTransacao::Repetir(modulo().Conexao(), [&] {
+    TTransacao::Repetir(TdmEstoqueSegregado::Modulo().Conexao(), [&] {
         TLote::TravarLotes({CdLote});
-        const TDataPacket lote = modulo().DadosDoLote(CdLote);
+        const TDataPacket lote = TdmEstoqueSegregado::Modulo().DadosDoLote(CdLote);
         if (lote.RecordCount() == 0)
             registro.LogExceptionSemPrefixo(u"Lote não encontrado!"_s);
-        const QVariant nome = modulo().NomeDoEndereco(CdEndereco);
+        const QVariant nome = TdmEstoqueSegregado::Modulo().NomeDoEndereco(CdEndereco);
         if (nome.isNull())
             registro.LogExceptionSemPrefixo(u"Endereço não encontrado!"_s);
         const QString endereco = nome.toString();
@@ -63,8 +57,9 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
 
         if (TpMovimentacao == 0) {
             // Into segregation: the address (or waiting-area) row must exist to give the quantity.
-            const QVariant origem = espera ? modulo().QuantidadeNaEspera(CdLote)
-                                           : modulo().QuantidadeNoEndereco(CdEndereco, CdLote);
+            const QVariant origem =
+                espera ? TdmEstoqueSegregado::Modulo().QuantidadeNaEspera(CdLote)
+                       : TdmEstoqueSegregado::Modulo().QuantidadeNoEndereco(CdEndereco, CdLote);
             if (origem.isNull())
                 registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote + u" não tem estoque no endereço "_s +
                                                 endereco + u'.');
@@ -75,7 +70,7 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
             Salvar(CdLote, CdMotivo, QtMov);
         } else {
             // Out of segregation: the row of lot and reason must exist to give the quantity.
-            if (modulo().Quantidade(CdLote, CdMotivo).isNull())
+            if (TdmEstoqueSegregado::Modulo().Quantidade(CdLote, CdMotivo).isNull())
                 registro.LogExceptionSemPrefixo(u"O lote "_s + nmLote +
                                                 u" não tem estoque segregado pelo motivo "_s +
                                                 QString::number(CdMotivo) + u'.');
@@ -85,10 +80,10 @@ void TEstoqueSegregado::SalvarMovimentacao(int TpMovimentacao, int CdEndereco, i
                 TEstoqueProducao::Salvar(CdEndereco, CdLote, QtMov);
             Salvar(CdLote, CdMotivo, -QtMov);
         }
-        modulo().InserirMovimentacao(lote.AsLargeInt(0, u"cdProduto"_s), nmLote,
-                                     lote.Value(0, u"dtFabricacao"_s), lote.Value(0, u"dtVencimento"_s),
-                                     QtMov, TpMovimentacao == 0 ? endereco : segregado,
-                                     TpMovimentacao == 0 ? segregado : endereco, Usuario);
+        TdmEstoqueSegregado::Modulo().InserirMovimentacao(
+            lote.AsLargeInt(0, u"cdProduto"_s), nmLote, lote.Value(0, u"dtFabricacao"_s),
+            lote.Value(0, u"dtVencimento"_s), QtMov, TpMovimentacao == 0 ? endereco : segregado,
+            TpMovimentacao == 0 ? segregado : endereco, Usuario);
     });
 }
 
@@ -97,10 +92,10 @@ bool TEstoqueSegregado::PostBaixa(int pCodMotivo, qint64 pCodProduto, const QStr
 {
     try {
         const int motivo = MotivoAntigo(pCodMotivo);
-        TTransacao transacao(modulo().Conexao());
-        modulo().InserirBaixa(motivo, pCodProduto, pLote, pQuantidade, pDocumento.left(20),
-                              pUsuario.left(50));
-        modulo().BaixarAntigo(motivo, pCodProduto, pLote, pQuantidade);
+        TTransacao transacao(TdmEstoqueSegregado::Modulo().Conexao());
+        TdmEstoqueSegregado::Modulo().InserirBaixa(motivo, pCodProduto, pLote, pQuantidade,
+                                                   pDocumento.left(20), pUsuario.left(50));
+        TdmEstoqueSegregado::Modulo().BaixarAntigo(motivo, pCodProduto, pLote, pQuantidade);
         transacao.Commit();
     } catch (const Exception& e) {
         TEstoqueSegregado().LogExceptionSemPrefixo(u"Erro: "_s + e.Message());
@@ -110,5 +105,5 @@ bool TEstoqueSegregado::PostBaixa(int pCodMotivo, qint64 pCodProduto, const QStr
 
 TDataPacket TEstoqueSegregado::GetBaixa(const QString& pDocumento)
 {
-    return modulo().GetBaixa(pDocumento.left(20));
+    return TdmEstoqueSegregado::Modulo().GetBaixa(pDocumento.left(20));
 }

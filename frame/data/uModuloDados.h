@@ -4,7 +4,8 @@
 // prepared once on the main connection, and each operation the business class needs is
 // one public method (list to a data packet, run a statement, read one value). Business
 // classes reach the module through Modulo(), never through its queries; windows never
-// include a data module.
+// include a data module. Conexao() gives the connection the queries run on, for the
+// transactions and key reservations of the business class and of the module itself.
 //
 // There is one instance for the whole run, created at start-up in the fixed order the
 // subsystems register, and reached through a global pointer named as the program names
@@ -25,10 +26,16 @@
 #pragma once
 
 #include "frame/core/uException.h"
+#include "frame/data/uConexao.h"
 #include "frame/data/uDataPacket.h"
 #include "frame/data/uQuery.h"
 
 #include <QString>
+
+// The main connection of the run, on which every data module prepares its queries; an empty
+// handle while the database is not connected. The frame's main data module defines it
+// (frame/uDmPrincipal.cpp), which the data layer does not include.
+TConexao ConexaoDosModulos();
 
 template <class T, T** Global> class TDataModule
 {
@@ -45,8 +52,11 @@ public:
         return **Global;
     }
 
+    // The main connection as it was when the module was created: the one its queries hold.
+    const TConexao& Conexao() const { return FConexao; }
+
 protected:
-    TDataModule()
+    TDataModule() : FConexao(ConexaoDosModulos())
     {
         if (!*Global)
             *Global = static_cast<T*>(this);
@@ -56,6 +66,9 @@ protected:
         if (*Global == static_cast<T*>(this))
             *Global = nullptr;
     }
+
+private:
+    TConexao FConexao;
 };
 
 // Rewrites the link rows of one owner as a whole: every row deleted by pExcluir (the

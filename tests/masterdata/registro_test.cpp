@@ -4,6 +4,8 @@
 #include "frame/uFrmPrincipal.h"
 #include "frame/uRegistro.h"
 #include "masterdata/uCadastros.h"
+#include "masterdata/uDmRota.h"
+#include "masterdata/uFrmCliente.h"
 #include "support/uJanelaTeste.h"
 #include "support/uRespostas.h"
 
@@ -85,6 +87,16 @@ TEST(RegistroSubsistema, DataModulesComeInTheFixedOrder)
     // Registering a class again replaces it instead of creating it twice.
     TRegistro::DataModule<TdmDescartavel>(u"TdmCliente"_s);
     EXPECT_EQ(TRegistro::DataModulesEmOrdem().size(), ordem.size());
+}
+
+// A class registered without a name is known by the name it is written with, the name the
+// menu tree and the fixed order of the data modules use, letter case and all.
+TEST(RegistroSubsistema, AClassIsRegisteredUnderItsOwnName)
+{
+    EXPECT_EQ(TRegistro::NomeDaClasse(typeid(TDmRota)), u"TDmRota"_s);
+    EXPECT_EQ(TRegistro::NomeDaClasse(typeid(TFrmCliente)), u"TFrmCliente"_s);
+    EXPECT_EQ(TRegistro::NomeDaClasse(typeid(TFrmCliente)),
+              QString::fromLatin1(TFrmCliente::staticMetaObject.className()));
 }
 
 // The folder's own registration: the sector and address-type windows are in the menu and the
