@@ -1,6 +1,8 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCaixaTipo.h"
+#include "masterdata/uDmCaixaTipoStatus.h"
 #include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
@@ -50,6 +52,8 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmCaminhao>(u"TdmCaminhao"_s);
     TRegistro::DataModule<TdmMotorista>(u"TdmMotorista"_s);
     TRegistro::DataModule<TdmTransportadora>(u"TdmTransportadora"_s);
+    TRegistro::DataModule<TdmCaixaTipo>(u"TdmCaixaTipo"_s);
+    TRegistro::DataModule<TdmCaixaTipoStatus>(u"TdmCaixaTipoStatus"_s);
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>(u"TFrmEnderecoSetorCadastrar"_s);
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>(u"TFrmEnderecoTipoCadastrar"_s);

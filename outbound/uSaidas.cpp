@@ -4,8 +4,6 @@
 #include "masterdata/uFrmCliente.h"
 #include "outbound/uDmCaixa.h"
 #include "outbound/uDmCaixaMotivoRetirada.h"
-#include "outbound/uDmCaixaTipo.h"
-#include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
@@ -31,8 +29,6 @@ void RegistrarSaidas()
     // Each window and data module of this folder is registered here, e.g.
     // TRegistro::DataModule<TdmExemplo>(u"TdmExemplo"_s) and
     // TRegistro::Janela<TfrmExemplo>(u"TfrmExemplo"_s).
-    TRegistro::DataModule<TdmCaixaTipo>(u"TdmCaixaTipo"_s);
-    TRegistro::DataModule<TdmCaixaTipoStatus>(u"TdmCaixaTipoStatus"_s);
     TRegistro::DataModule<TdmCarga>(u"TdmCarga"_s);
     TRegistro::DataModule<TdmSaida>(u"TdmSaida"_s);
     TRegistro::DataModule<TdmSaidaTipo>(u"TdmSaidaTipo"_s);

@@ -2,7 +2,6 @@
 
 #include "frame/uFuncoes.h"
 #include "stock/uDmEstoqueExpedicao.h"
-#include "stock/uSqlEstoque.h"
 
 #include <QDate>
 
@@ -48,7 +47,7 @@ TDataPacket TEstoqueExpedicao::ListarEstoque(QString pProduto, QString pLote)
 {
     ValidarParametroTexto(pProduto);
     ValidarParametroTexto(pLote);
-    return modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+    return modulo().ListarEstoque(pProduto, pLote);
 }
 
 TDataPacket TEstoqueExpedicao::Monitor(int pCdCliente, int pCdCargaIni, int pCdCargaFin,
