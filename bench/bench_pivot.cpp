@@ -6,6 +6,7 @@
 #include "frame/pivot/uGradeCubo.h"
 #include "frame/pivot/uTCubo.h"
 #include "frame/report/uTFonteVetor.h"
+#include "frame/uAplicacao.h"
 #include "reports/uFrmQrpCargasStatus.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void BM_CuboConstruirExpandirExportar(benchmark::State& state)
     for (auto _ : state) {
         grade.Atualizar();
         grade.Cubo().ExpandirTudo(true);
-        grade.ExportarPlanilha(pasta.filePath(u"cubo.xls"_s));
+        grade.ExportarPlanilha(pasta.filePath(u"cubo.xls"_s), TituloDaAplicacao());
         benchmark::DoNotOptimize(grade.Cubo().Linhas().size());
     }
     state.counters["linhas"] = double(Linhas());

@@ -12,7 +12,7 @@
 #include "outbound/uDmSaidaProcessamento.h"
 #include "outbound/uTCaixa.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 

@@ -8,7 +8,7 @@
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
 #include "masterdata/uTTransportadora.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include <memory>
 

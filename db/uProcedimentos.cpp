@@ -8,18 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-void TProcedimentos::spIntegrarSaidaComERP(qint64 pCdSaida)
-{
-    TConexao c = TdmPrincipal::Principal();
-    TTransacao transacao(c);
-    TQuery q(c, u"insert into tbIntegracaoSaidaERP (cdSaida, cdSaidaStatus, dtCadastro) values (:pCdSaida, "
-                "(select s.cdSaidaStatus from tbSaida s where s.cdSaida = :pCdSaidaStatus), "_s +
-                    c.Dialeto().Agora() + u')');
-    q.SetParams({pCdSaida, pCdSaida});
-    q.ExecSQL();
-    transacao.Commit();
-}
-
 void TProcedimentos::spProcessarEntradasRetorno(int pCdEntrada, int pCdUsuario)
 {
     TConexao c = TdmPrincipal::Principal();

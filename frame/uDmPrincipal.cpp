@@ -228,6 +228,23 @@ void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters
     cmd.ExecSQL();
 }
 
+void TdmPrincipal::InserirLogWMS(const QString& pDescricao, const QString& pDadosAdicionais,
+                                 const QString& pAplicativo, const QString& pComputador, int pUsuario)
+{
+    const QString agora = exigirModulo().cntPrincipal.Dialeto().Agora();
+    ExecuteSql(u"insert into tbLogWMSEntrada (data_hora, descricao, dados_adicionais, nome_aplicativo, "
+               "nome_computador, usuario_id) values ("_s +
+                   agora +
+                   u", :descricao, :dados_adicionais, :nome_aplicativo, :nome_computador, :usuario_id)"_s,
+               {pDescricao, pDadosAdicionais, pAplicativo, pComputador, pUsuario});
+}
+
+void TdmPrincipal::RemoverLogWMSAntigo()
+{
+    const TDialetoSql& d = exigirModulo().cntPrincipal.Dialeto();
+    ExecuteSql(u"delete from tbLogWMSEntrada where data_hora < "_s + d.SomarMeses(d.Agora(), u"-2"_s));
+}
+
 QVariant TdmPrincipal::ExecuteScalar(const QString& Sql, const QVariant& DefaultIfNull,
                                      const QVariantList& Params)
 {

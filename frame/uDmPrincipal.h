@@ -57,6 +57,12 @@ public:
     static std::unique_ptr<TQuery> GetDataSet(const QString& Sql, const QVariantList& Parameters = {});
     static void LogADOQuery(const TQuery& pQry);
 
+    // One row of the event log (tbLogWMSEntrada) with the server's time.
+    static void InserirLogWMS(const QString& pDescricao, const QString& pDadosAdicionais,
+                              const QString& pAplicativo, const QString& pComputador, int pUsuario);
+    // Deletes the event log rows older than two months.
+    static void RemoverLogWMSAntigo();
+
     // Writes the program version into TbModulo for the module and reads it back.
     QVariant QryAutorizhedNewVersion(int pCdModulo, const QString& pVersao);
 

@@ -5,6 +5,7 @@
 #include "frame/pivot/uGradeCubo.h"
 #include "frame/pivot/uGraficoCubo.h"
 #include "frame/report/uTFonteDataSet.h"
+#include "frame/uAplicacao.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -145,7 +146,7 @@ void TfrmPadraoRelatorioCubo::Exportar()
     if (pgcRelatorio->currentWidget() == pgRelatorio) {
         const QString arquivo = Escolher(dlgExportarRelatorio);
         if (!arquivo.isEmpty())
-            cboRelatorio->ExportarPlanilha(arquivo);
+            cboRelatorio->ExportarPlanilha(arquivo, TituloDaAplicacao());
     } else {
         const QString arquivo = Escolher(dlgExportarGrafico);
         if (!arquivo.isEmpty())

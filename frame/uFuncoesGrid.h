@@ -36,7 +36,8 @@ void MarcarTodos(TClientDataSet& pDataSet, const QString& pCampo, bool marcado);
 
 // Asks for a file name and writes the dataset's rows as an Excel XML spreadsheet.
 void ExportarExcel(TClientDataSet& pDados);
-// Writes the spreadsheet to the file (all or nothing); raises the file error.
+// Writes the spreadsheet to the file (all or nothing), its worksheet named after the
+// application; raises the file error (see frame/grid/uPlanilhaExcel.h).
 void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo);
 // The seam that asks for the file name (empty: cancelled); an empty function restores the dialog.
 using TEscolhaArquivo = std::function<QString()>;

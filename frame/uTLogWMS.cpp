@@ -28,13 +28,8 @@ void TLogWMS::RegistrarLog(const QString& Descricao, const QString& DadosAdicion
     try {
         if (!dmPrincipal || !dmPrincipal->Conectado())
             return;
-        const QString agora = dmPrincipal->cntPrincipal.Dialeto().Agora();
-        TdmPrincipal::ExecuteSql(
-            u"insert into tbLogWMSEntrada (data_hora, descricao, dados_adicionais, nome_aplicativo, "
-            "nome_computador, usuario_id) values ("_s +
-                agora +
-                u", :descricao, :dados_adicionais, :nome_aplicativo, :nome_computador, :usuario_id)"_s,
-            {Descricao, DadosAdicionais, nomes().Aplicativo, nomes().Computador, UsuarioID});
+        TdmPrincipal::InserirLogWMS(Descricao, DadosAdicionais, nomes().Aplicativo, nomes().Computador,
+                                    UsuarioID);
     } catch (...) {
         // The event log is a trace only: it never interrupts the operation it describes.
     }
@@ -61,9 +56,7 @@ void TLogWMS::RemoverLogsComMaisDe2Meses()
     try {
         if (!dmPrincipal || !dmPrincipal->Conectado())
             return;
-        const TDialetoSql& d = dmPrincipal->cntPrincipal.Dialeto();
-        TdmPrincipal::ExecuteSql(u"delete from tbLogWMSEntrada where data_hora < "_s +
-                                 d.SomarMeses(d.Agora(), u"-2"_s));
+        TdmPrincipal::RemoverLogWMSAntigo();
     } catch (...) {
     }
 }

@@ -1,6 +1,8 @@
 #include "masterdata/uCadastros.h"
 
 #include "frame/uRegistro.h"
+#include "masterdata/uDmCaixaTipo.h"
+#include "masterdata/uDmCaixaTipoStatus.h"
 #include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
@@ -48,6 +50,8 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmCaminhao>();
     TRegistro::DataModule<TdmMotorista>();
     TRegistro::DataModule<TdmTransportadora>();
+    TRegistro::DataModule<TdmCaixaTipo>();
+    TRegistro::DataModule<TdmCaixaTipoStatus>();
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>();
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>();

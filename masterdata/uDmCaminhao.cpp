@@ -2,7 +2,7 @@
 
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

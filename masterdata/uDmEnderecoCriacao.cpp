@@ -1,7 +1,7 @@
 // TdmEndereco: the statements of the address window's range save and creation of addresses.
 #include "frame/uDmCadastroGeral.h"
 #include "masterdata/uDmEndereco.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // TdmEndereco: the statements of the address reports.
 #include "frame/uDmCadastroGeral.h"
 #include "masterdata/uDmEndereco.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "masterdata/uDmFabricante.h"
 
 #include "frame/uDmPrincipal.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "frame/data/uChave.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <algorithm>
 

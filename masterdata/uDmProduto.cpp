@@ -2,7 +2,7 @@
 
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,9 +45,10 @@ QString somaDoLote(const QString& tabela)
 
 TdmProduto::TdmProduto()
     : qryPegarProduto(TdmPrincipal::Principal()), qryPegarCadastro(TdmPrincipal::Principal()),
-      QryEstProd(TdmPrincipal::Principal()), qryPegarProdutoConferencia(TdmPrincipal::Principal()),
-      qryPesquisar(TdmPrincipal::Principal()), qryListarLotes(TdmPrincipal::Principal()),
-      qrySalvar(TdmPrincipal::Principal()), qryDesvincularPicking(TdmPrincipal::Principal())
+      QryEstProd(TdmPrincipal::Principal()), qryEstoqueNoEndereco(TdmPrincipal::Principal()),
+      qryPegarProdutoConferencia(TdmPrincipal::Principal()), qryPesquisar(TdmPrincipal::Principal()),
+      qryListarLotes(TdmPrincipal::Principal()), qrySalvar(TdmPrincipal::Principal()),
+      qryDesvincularPicking(TdmPrincipal::Principal())
 {
     // By code, with every bar code of the product; by bar code, with the matched one. The
     // first row: a match by code first, then the main bar code, then the oldest.
@@ -86,6 +87,11 @@ TdmProduto::TdmProduto()
                       u"JOIN tbLote l ON l.CdLote = ep.cdLote "
                       u"JOIN tbEstoqueCrossDocking cd ON cd.cdLote = ep.cdLote AND cd.qtLote > 0 "
                       u"WHERE l.cdProduto = :pCod_Prod) AS QtdCrosDocking"_s);
+
+    qryEstoqueNoEndereco.setSQL(u"SELECT COALESCE(SUM(ep.qtLote), 0) AS qtEstoque FROM tbEstoqueProducao ep "
+                                u"JOIN tbLote l ON l.CdLote = ep.cdLote "
+                                u"JOIN TbEndereco e ON e.CdEndereco = ep.cdEndereco "
+                                u"WHERE l.cdProduto = :pCodigoProduto AND e.NmEndereco = :pEndereco"_s);
 
     qryPegarProdutoConferencia.setSQL(
         u"SELECT x.cdProduto, x.nmProduto, x.qtEAN FROM ("
@@ -126,6 +132,11 @@ TDataPacket TdmProduto::PegarCadastro(qint64 pCodigo, const QVariant& pEANSemZer
 TDataPacket TdmProduto::EstoqueProduto(qint64 pCodigo)
 {
     return QryEstProd.Listar({pCodigo, pCodigo, pCodigo});
+}
+
+int TdmProduto::EstoqueNoEndereco(qint64 pCodigo, const QString& pEndereco)
+{
+    return qryEstoqueNoEndereco.Valor({pCodigo, TextoSql(pEndereco)}).toInt();
 }
 
 TDataPacket TdmProduto::PegarProdutoConferencia(qint64 pCodigo, const QString& pEAN)

@@ -35,6 +35,8 @@ public:
     // QtdEstoque (addresses and waiting area) and QtdCrosDocking (the cross-docking stock of
     // the lot of each of the product's address-stock rows).
     TDataPacket EstoqueProduto(qint64 pCodigo);
+    // The product's stock on the address of that name (the sum of its lots there), 0 when none.
+    int EstoqueNoEndereco(qint64 pCodigo, const QString& pEndereco);
     // cdProduto, nmProduto, qtEAN of the product of that code or of the bar code of exactly
     // that text. One row at most.
     TDataPacket PegarProdutoConferencia(qint64 pCodigo, const QString& pEAN);
@@ -79,6 +81,7 @@ private:
     TQuery qryPegarProduto;
     TQuery qryPegarCadastro;
     TQuery QryEstProd;
+    TQuery qryEstoqueNoEndereco;
     TQuery qryPegarProdutoConferencia;
     TQuery qryPesquisar;
     TQuery qryListarLotes;

@@ -9,7 +9,7 @@
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmEnderecoSetorPesquisar.h"
 #include "masterdata/uFrmRuaPickingPesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
 #include "masterdata/uTRuaPicking.h"

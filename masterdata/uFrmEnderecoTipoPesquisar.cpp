@@ -1,7 +1,7 @@
 #include "masterdata/uFrmEnderecoTipoPesquisar.h"
 
 #include "masterdata/uTEnderecoTipo.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <QComboBox>
 #include <QLineEdit>

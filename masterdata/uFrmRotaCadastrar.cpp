@@ -13,7 +13,7 @@
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTTransportadora.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include <QComboBox>
 #include <QFormLayout>

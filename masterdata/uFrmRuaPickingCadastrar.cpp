@@ -6,7 +6,7 @@
 #include "frame/uAplicacao.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uFrmRuaPickingPesquisar.h"
 #include "masterdata/uTRuaPicking.h"
 

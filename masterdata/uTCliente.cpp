@@ -5,7 +5,7 @@
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uTRota.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <cstdlib>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uTProdutoControle.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

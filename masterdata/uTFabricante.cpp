@@ -1,7 +1,7 @@
 #include "masterdata/uTFabricante.h"
 
 #include "masterdata/uDmFabricante.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

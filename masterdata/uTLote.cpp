@@ -7,7 +7,7 @@
 #include "frame/uFuncoes.h"
 #include "masterdata/uDmLote.h"
 #include "masterdata/uTProduto.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <QDate>
 

@@ -8,7 +8,7 @@
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmMotorista.h"
 #include "masterdata/uTTransportadora.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

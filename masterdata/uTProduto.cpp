@@ -9,8 +9,7 @@
 #include "masterdata/uTEnderecoTipo.h"
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTProdutoControle.h"
-#include "masterdata/uTextoSql.h"
-#include "stock/uTEstoqueProducao.h"
+#include "frame/data/uTextoSql.h"
 
 #include <limits>
 
@@ -235,7 +234,7 @@ void TProduto::ValidarDados()
                 u"que o Estoque de Reposição Máximo."_s);
     // Moving the picking address away from one that still holds the product's stock.
     if (FCodigoEnderecoAntigo > 0 && FCodigoEndereco != FCodigoEnderecoAntigo &&
-        TEstoqueProducao::PegarEstoqueProduto(FCodigo, getEnderecoAntigo()->Endereco()) != 0)
+        TdmProduto::Modulo().EstoqueNoEndereco(FCodigo, getEnderecoAntigo()->Endereco()) != 0)
         Recusar(u"O Endereço original do produto ainda possui estoque!\r\nRemova o estoque do endereço "
                 u"anterior antes de fazer esta alteração."_s);
     if (FValidadeMinimaEntrada < 0)

@@ -6,7 +6,7 @@
 #include "frame/uFuncoes.h"
 #include "masterdata/uDmProdutoEstoque.h"
 #include "masterdata/uTEndereco.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

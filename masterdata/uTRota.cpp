@@ -8,8 +8,8 @@
 #include "masterdata/uDmRota.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
-#include "masterdata/uTextoSql.h"
-#include "outbound/uTCaixaTipo.h"
+#include "frame/data/uTextoSql.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include <algorithm>
 #include <functional>

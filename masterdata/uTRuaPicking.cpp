@@ -6,7 +6,7 @@
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmRuaPicking.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 #include <QRegularExpression>
 

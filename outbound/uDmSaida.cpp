@@ -1,5 +1,6 @@
 #include "outbound/uDmSaida.h"
 
+#include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 
 #include <functional>
@@ -175,7 +176,12 @@ TdmSaida::TdmSaida()
       qryAtualizarDataProcessamento(TdmPrincipal::Principal(),
                                     u"UPDATE tbSaida SET DataHoraProcessamento = "_s +
                                         TdmPrincipal::Principal().Dialeto().Agora() +
-                                        u" WHERE cdSaida = :pCdSaida"_s)
+                                        u" WHERE cdSaida = :pCdSaida"_s),
+      qryIntegrarComERP(
+          TdmPrincipal::Principal(),
+          u"insert into tbIntegracaoSaidaERP (cdSaida, cdSaidaStatus, dtCadastro) values (:pCdSaida, "
+          "(select s.cdSaidaStatus from tbSaida s where s.cdSaida = :pCdSaidaStatus), "_s +
+              TdmPrincipal::Principal().Dialeto().Agora() + u')')
 {
 }
 
@@ -401,4 +407,11 @@ int TdmSaida::ExcluirVolumes(qint64 pCdSaida)
 void TdmSaida::AtualizarDataProcessamento(qint64 pCdSaida)
 {
     qryAtualizarDataProcessamento.Executar({pCdSaida});
+}
+
+void TdmSaida::IntegrarComERP(qint64 pCdSaida)
+{
+    TTransacao transacao(Conexao());
+    qryIntegrarComERP.Executar({pCdSaida, pCdSaida});
+    transacao.Commit();
 }

@@ -113,6 +113,9 @@ public:
     // Deletes the order's volume rows (their own rows go with them).
     int ExcluirVolumes(qint64 pCdSaida);
     void AtualizarDataProcessamento(qint64 pCdSaida);
+    // Queues the order for the ERP with its current status (a row of tbIntegracaoSaidaERP that
+    // the ERP side reads). Inside the caller's transaction when one is open, else in its own.
+    void IntegrarComERP(qint64 pCdSaida);
 
 private:
     TQuery qryPegar;
@@ -134,4 +137,5 @@ private:
     TQuery qryExcluirRessuprimento;
     TQuery qryExcluirVolumes;
     TQuery qryAtualizarDataProcessamento;
+    TQuery qryIntegrarComERP;
 };

@@ -6,7 +6,7 @@
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
 #include "outbound/uFrmCaixaTipoPesquisar.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "outbound/uFrmCaixaTipoPesquisar.h"
 
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include <QComboBox>
 #include <QLineEdit>

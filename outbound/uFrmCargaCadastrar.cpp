@@ -10,7 +10,7 @@
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmCadastroTransporte.h"
 #include "masterdata/uFrmRotaPesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTMotorista.h"

@@ -4,8 +4,6 @@
 #include "masterdata/uFrmCliente.h"
 #include "outbound/uDmCaixa.h"
 #include "outbound/uDmCaixaMotivoRetirada.h"
-#include "outbound/uDmCaixaTipo.h"
-#include "outbound/uDmCaixaTipoStatus.h"
 #include "outbound/uDmCarga.h"
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
@@ -26,8 +24,6 @@
 
 void RegistrarSaidas()
 {
-    TRegistro::DataModule<TdmCaixaTipo>();
-    TRegistro::DataModule<TdmCaixaTipoStatus>();
     TRegistro::DataModule<TdmCarga>();
     TRegistro::DataModule<TdmSaida>();
     TRegistro::DataModule<TdmSaidaTipo>();

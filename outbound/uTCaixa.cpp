@@ -3,7 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "outbound/uDmCaixa.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,5 @@
 #include "outbound/uTSaida.h"
 
-#include "db/uProcedimentos.h"
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
 #include "frame/data/uTransacao.h"
@@ -438,7 +437,7 @@ void TSaida::IntegrarComERP(qint64 pCodigo)
 {
     const TSaida saida;
     saida.LogFmt(u"Integrando Saída %d com o ERP."_s, {pCodigo});
-    TProcedimentos::spIntegrarSaidaComERP(pCodigo);
+    TdmSaida::Modulo().IntegrarComERP(pCodigo);
     saida.LogFmt(u"Integração ERP concluída para Saída %d."_s, {pCodigo});
 }
 

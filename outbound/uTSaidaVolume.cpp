@@ -6,7 +6,7 @@
 #include "frame/uTParametro.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uTCaixa.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "stock/uTEstoqueReserva.h"
 #include "stock/uTMovimentacao.h"

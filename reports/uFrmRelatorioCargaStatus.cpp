@@ -10,7 +10,7 @@
 #include "frame/core/uLog.h"
 #include "masterdata/uFrmCadastroTransporte.h"
 #include "masterdata/uFrmRotaPesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"

@@ -8,10 +8,10 @@
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTRota.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "reports/uJanelasSaida.h"
 

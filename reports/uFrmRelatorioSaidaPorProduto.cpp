@@ -4,7 +4,7 @@
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
 #include "outbound/uTSaida.h"

@@ -8,7 +8,7 @@
 #include "frame/uFuncoesTela.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmClientePesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "outbound/uTSaida.h"

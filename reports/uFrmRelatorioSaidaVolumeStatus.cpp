@@ -4,9 +4,9 @@
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmCadastroTransporte.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTEnderecoSetor.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaidaVolume.h"
 #include "reports/uJanelasSaida.h"
 

@@ -6,7 +6,7 @@
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmClientePesquisar.h"
 #include "masterdata/uFrmRotaPesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCliente.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaStatus.h"

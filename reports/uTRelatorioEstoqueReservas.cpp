@@ -1,7 +1,7 @@
 #include "reports/uTRelatorioEstoqueReservas.h"
 
 #include "frame/uFuncoes.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 #include "reports/uDmRelatorioEstoqueReservas.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/data/uModuloDados.h"
-#include "stock/uSqlMotivo.h"
+#include "stock/uDmMotivo.h"
 
 class TdmDevolucaoMotivo;
 // The one instance for the whole run (null before it is created and after it is freed).

@@ -35,5 +35,5 @@ void TdmEstoqueCrossDocking::Salvar(int pCodigoLote, int pQuantidade)
 
 TDataPacket TdmEstoqueCrossDocking::ListarEstoque(const QString& pProduto, const QString& pLote)
 {
-    return qryListarEstoque.Listar(pProduto, {pLote});
+    return qryListarEstoque.Listar(pProduto, {sqlestoque::PadraoLote(pLote)});
 }

@@ -20,6 +20,7 @@ public:
     // Adds pQuantidade to the lot's row (inserted with the change itself when missing), then
     // deletes the lot's rows at 0. Inside the open transaction, if any.
     void Salvar(int pCodigoLote, int pQuantidade);
+    // The stock list; pLote (blank already made "%") is matched anywhere in the lot name.
     TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote);
 
 private:

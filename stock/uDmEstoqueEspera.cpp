@@ -60,7 +60,7 @@ QVariant TdmEstoqueEspera::Quantidade(int pCodigoLote)
 
 TDataPacket TdmEstoqueEspera::ListarEstoque(const QString& pProduto, const QString& pLote)
 {
-    return qryListarEstoque.Listar(pProduto, {pLote});
+    return qryListarEstoque.Listar(pProduto, {sqlestoque::PadraoLote(pLote)});
 }
 
 TDataPacket TdmEstoqueEspera::ListarLotes(qint64 pCodProduto)

@@ -24,6 +24,7 @@ public:
     bool Salvar(int pCodigoLote, int pQuantidade);
     // The lot's quantity; NULL when it has no row.
     QVariant Quantidade(int pCodigoLote);
+    // The stock list; pLote (blank already made "%") is matched anywhere in the lot name.
     TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote);
     TDataPacket ListarLotes(qint64 pCodProduto);
 

@@ -136,7 +136,7 @@ bool TdmEstoqueExpedicao::Salvar(int pCodigoLote, int pQuantidade)
 
 TDataPacket TdmEstoqueExpedicao::ListarEstoque(const QString& pProduto, const QString& pLote)
 {
-    return qryListarEstoque.Listar(pProduto, {pLote});
+    return qryListarEstoque.Listar(pProduto, {sqlestoque::PadraoLote(pLote)});
 }
 
 TDataPacket TdmEstoqueExpedicao::Monitor(const TFiltroMonitor& f)

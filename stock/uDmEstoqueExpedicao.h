@@ -37,6 +37,7 @@ public:
     // a positive change. False, with nothing written, when a negative change finds no row.
     // Inside the open transaction, if any.
     bool Salvar(int pCodigoLote, int pQuantidade);
+    // The stock list; pLote (blank already made "%") is matched anywhere in the lot name.
     TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote);
 
     TDataPacket Monitor(const TFiltroMonitor& f);

@@ -191,7 +191,8 @@ TDataPacket TdmEstoqueProducao::ListarEstoque(const QString& pProduto, const QSt
                                               const QString& pEnderecoInicial, const QString& pEnderecoFinal,
                                               const QString& pSetor)
 {
-    return qryListarEstoque.Listar(pProduto, {pLote, pEnderecoInicial, pEnderecoFinal, pSetor});
+    return qryListarEstoque.Listar(pProduto,
+                                   {sqlestoque::PadraoLote(pLote), pEnderecoInicial, pEnderecoFinal, pSetor});
 }
 
 TDataPacket TdmEstoqueProducao::ListarLotes(qint64 pCodigoProduto, int pCodigoEndereco)

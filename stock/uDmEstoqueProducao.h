@@ -30,7 +30,8 @@ public:
     // The quantity of the row of address and lot; NULL when there is none.
     QVariant Quantidade(int pCodigoEndereco, int pCodigoLote);
 
-    // The list of the address stock; filters already settled (see TEstoqueProducao).
+    // The list of the address stock; filters already settled (see TEstoqueProducao);
+    // pLote is matched anywhere in the lot name.
     TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote, const QString& pEnderecoInicial,
                               const QString& pEnderecoFinal, const QString& pSetor);
     TDataPacket ListarLotes(qint64 pCodigoProduto, int pCodigoEndereco);

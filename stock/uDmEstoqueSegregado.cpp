@@ -103,7 +103,7 @@ QVariant TdmEstoqueSegregado::Quantidade(int pCodigoLote, int pCodigoMotivo)
 TDataPacket TdmEstoqueSegregado::ListarEstoque(const QString& pProduto, const QString& pLote,
                                                const QString& pFabricante, const QString& pMotivo)
 {
-    return qryListarEstoque.Listar(pProduto, {pLote, pFabricante, pMotivo});
+    return qryListarEstoque.Listar(pProduto, {sqlestoque::PadraoLote(pLote), pFabricante, pMotivo});
 }
 
 TDataPacket TdmEstoqueSegregado::GetEstoqueByProdEnd(qint64 pCdProduto)

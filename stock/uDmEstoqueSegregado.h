@@ -25,6 +25,7 @@ public:
     void Salvar(int pCodigoLote, int pCodigoMotivo, int pQuantidade);
     // The quantity of the row of lot and reason; NULL when there is none.
     QVariant Quantidade(int pCodigoLote, int pCodigoMotivo);
+    // The stock list; pLote (blank already made "%") is matched anywhere in the lot name.
     TDataPacket ListarEstoque(const QString& pProduto, const QString& pLote, const QString& pFabricante,
                               const QString& pMotivo);
     TDataPacket GetEstoqueByProdEnd(qint64 pCdProduto);

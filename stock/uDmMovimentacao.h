@@ -41,7 +41,8 @@ public:
     TDataPacket DshMovMensal(const QDate& pInicio, const QDate& pFim, int pCdUsuario);
     TDataPacket DshMovMensalTop(const QDate& pInicio, const QDate& pFim, int pQuantos);
 
-    // The statements of the histories, for the benchmark harness to run bare.
+private:
+    // The statements of the histories, prepared once by the constructor.
     // Markers: :pInicio, :pFim (the day after the last), :pCdProduto, :pCdUsuario.
     static QString SqlHistoricoMovimentacao(bool pUmProduto);
     static QString SqlHistoricoMovimentacaoInterna(bool pUmProduto, bool pUmUsuario);
@@ -50,7 +51,6 @@ public:
     // Also :pQuantos.
     static QString SqlDshMovMensalTop();
 
-private:
     // A query run with named values: every marker of each name gets its value.
     static TDataPacket ListarComNomes(TQuery& pQuery, const QList<std::pair<QString, QVariant>>& pValores);
 

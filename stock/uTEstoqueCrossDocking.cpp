@@ -2,7 +2,6 @@
 
 #include "frame/uFuncoes.h"
 #include "stock/uDmEstoqueCrossDocking.h"
-#include "stock/uSqlEstoque.h"
 
 void TEstoqueCrossDocking::Salvar(int pCodigoLote, int pQtdLote)
 {
@@ -13,5 +12,5 @@ TDataPacket TEstoqueCrossDocking::ListarEstoque(QString pProduto, QString pLote)
 {
     ValidarParametroTexto(pProduto);
     ValidarParametroTexto(pLote);
-    return TdmEstoqueCrossDocking::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+    return TdmEstoqueCrossDocking::Modulo().ListarEstoque(pProduto, pLote);
 }

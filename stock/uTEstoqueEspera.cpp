@@ -3,7 +3,6 @@
 #include "frame/core/uException.h"
 #include "frame/uFuncoes.h"
 #include "stock/uDmEstoqueEspera.h"
-#include "stock/uSqlEstoque.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +17,7 @@ TDataPacket TEstoqueEspera::ListarEstoque(QString pProduto, QString pLote)
 {
     ValidarParametroTexto(pProduto);
     ValidarParametroTexto(pLote);
-    return TdmEstoqueEspera::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+    return TdmEstoqueEspera::Modulo().ListarEstoque(pProduto, pLote);
 }
 
 TDataPacket TEstoqueEspera::ListarLotes(qint64 pCodProduto)

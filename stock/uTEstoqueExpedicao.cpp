@@ -2,7 +2,6 @@
 
 #include "frame/uFuncoes.h"
 #include "stock/uDmEstoqueExpedicao.h"
-#include "stock/uSqlEstoque.h"
 
 #include <QDate>
 
@@ -43,7 +42,7 @@ TDataPacket TEstoqueExpedicao::ListarEstoque(QString pProduto, QString pLote)
 {
     ValidarParametroTexto(pProduto);
     ValidarParametroTexto(pLote);
-    return TdmEstoqueExpedicao::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote));
+    return TdmEstoqueExpedicao::Modulo().ListarEstoque(pProduto, pLote);
 }
 
 TDataPacket TEstoqueExpedicao::Monitor(int pCdCliente, int pCdCargaIni, int pCdCargaFin,

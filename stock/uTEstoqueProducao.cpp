@@ -2,7 +2,6 @@
 
 #include "frame/uFuncoes.h"
 #include "stock/uDmEstoqueProducao.h"
-#include "stock/uSqlEstoque.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +27,8 @@ TDataPacket TEstoqueProducao::ListarEstoque(QString pCodigoProduto, QString pLot
     } else if (pEnderecoFinal == todos) {
         pEnderecoFinal = pEnderecoInicial;
     }
-    return TdmEstoqueProducao::Modulo().ListarEstoque(pCodigoProduto, sqlestoque::PadraoLote(pLote),
-                                                      pEnderecoInicial, pEnderecoFinal, pCodigoSetor);
+    return TdmEstoqueProducao::Modulo().ListarEstoque(pCodigoProduto, pLote, pEnderecoInicial, pEnderecoFinal,
+                                                      pCodigoSetor);
 }
 
 int TEstoqueProducao::PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco)

@@ -5,7 +5,6 @@
 #include "frame/uFuncoes.h"
 #include "masterdata/uTLote.h"
 #include "stock/uDmEstoqueSegregado.h"
-#include "stock/uSqlEstoque.h"
 #include "stock/uTEstoqueEspera.h"
 #include "stock/uTEstoqueProducao.h"
 #include "stock/uTEstoqueTipo.h"
@@ -24,8 +23,7 @@ TDataPacket TEstoqueSegregado::ListarEstoque(QString pProduto, QString pLote, QS
     ValidarParametroTexto(pLote);
     ValidarParametroTexto(pFabricante);
     ValidarParametroTexto(pMotivo);
-    return TdmEstoqueSegregado::Modulo().ListarEstoque(pProduto, sqlestoque::PadraoLote(pLote), pFabricante,
-                                                       pMotivo);
+    return TdmEstoqueSegregado::Modulo().ListarEstoque(pProduto, pLote, pFabricante, pMotivo);
 }
 
 TDataPacket TEstoqueSegregado::GetEstoqueByProdEnd(qint64 pCdProduto, const QString& /*pNmEndereco*/)

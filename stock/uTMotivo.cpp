@@ -4,7 +4,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
-#include "stock/uSqlMotivo.h"
+#include "stock/uDmMotivo.h"
 
 using namespace Qt::StringLiterals;
 

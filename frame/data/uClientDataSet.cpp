@@ -1022,3 +1022,43 @@ QVariant TClientDataSet::headerData(int secao, Qt::Orientation orientacao, int p
         return FDados.Field(secao).Titulo();
     return QAbstractTableModel::headerData(secao, orientacao, papel);
 }
+
+// ---------------------------------------------------------------- fields
+
+// The accessors of a field that reach its dataset: the field unit itself (uField) knows the
+// dataset only by name, so that the two units do not include each other.
+const TFieldDef& TField::Def() const
+{
+    return FDataSet.FieldDef(FIndice);
+}
+
+void TField::setDisplayLabel(const QString& titulo)
+{
+    TFieldDef d = Def();
+    d.DisplayLabel = titulo;
+    FDataSet.setFieldDef(FIndice, d);
+}
+
+void TField::setVisible(bool visivel)
+{
+    TFieldDef d = Def();
+    d.Visible = visivel;
+    FDataSet.setFieldDef(FIndice, d);
+}
+
+void TField::setDisplayFormat(const QString& formato)
+{
+    TFieldDef d = Def();
+    d.DisplayFormat = formato;
+    FDataSet.setFieldDef(FIndice, d);
+}
+
+QVariant TField::Value() const
+{
+    return FDataSet.ValorAtivo(FIndice);
+}
+
+void TField::setValue(const QVariant& valor)
+{
+    FDataSet.DefinirValorAtivo(FIndice, valor);
+}

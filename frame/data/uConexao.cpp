@@ -379,6 +379,36 @@ void TConexao::VerificarConexao()
     LogWarn(u"Conexão com o banco de dados restabelecida."_s);
 }
 
+void TConexao::AntesDoComando(const QString& pSql) const
+{
+    const std::optional<TFalhaInjetada::TDisparo> disparo = TFalhaInjetada::AntesDoComando(pSql);
+    if (!disparo)
+        return;
+    using TTipo = TFalhaInjetada::TTipo;
+    const int n = disparo->Comando;
+    const bool postgres = Backend() == TBackend::PostgreSQL;
+    if (disparo->Tipo == TTipo::QuedaDeConexao) {
+        // The connection goes as the server's end would drop it; the statement then runs on
+        // it and fails the way a real loss makes it fail.
+        Banco().close();
+        return;
+    }
+    if (disparo->Tipo == TTipo::Ocupado) {
+        // As the query layer hands a real one on: the server's text stays in the log.
+        const QString codigo = postgres ? u"40P01"_s : u"5"_s;
+        const Exception conflito = ErroDeConflito(Backend(), codigo);
+        throw Exception::DoBanco(conflito.Message() + u" (falha simulada no comando %1)"_s.arg(n), codigo);
+    }
+    if (disparo->Tipo == TTipo::Unicidade) {
+        throw Exception::DoBanco(
+            (postgres ? u"duplicate key value violates unique constraint"_s : u"UNIQUE constraint failed"_s) +
+                u" (falha simulada no comando %1)"_s.arg(n),
+            postgres ? u"23505"_s : u"2067"_s);
+    }
+    throw Exception::DoBanco(u"Falha simulada no comando %1: %2"_s.arg(n).arg(pSql.simplified()),
+                             postgres ? u"XX000"_s : u"1"_s);
+}
+
 void TConexao::BeginTrans()
 {
     QSqlDatabase db = Banco();
@@ -386,7 +416,7 @@ void TConexao::BeginTrans()
         throw Exception(u"Já existe uma transação aberta."_s);
     VerificarConexao();
     db = Banco();
-    TFalhaInjetada::AntesDoComando(*this, u"BEGIN"_s);
+    AntesDoComando(u"BEGIN"_s);
     if (Perdida())
         throw Falha(QSqlError());
     const bool simples = TFalhaInjetada::ModoSimples();
@@ -420,7 +450,7 @@ void TConexao::CommitTrans()
     if (!FFisica->EmTransacao)
         throw Exception(u"Nenhuma transação aberta."_s);
     VerificarConexao();
-    TFalhaInjetada::AntesDoComando(*this, u"COMMIT"_s);
+    AntesDoComando(u"COMMIT"_s);
     if (Perdida())
         throw Falha(QSqlError());
     QSqlError erro;

@@ -72,6 +72,9 @@ public:
     // Before each statement: when the connection was lost, reopens it (outside a
     // transaction, one attempt) or raises the connection error (inside one).
     void VerificarConexao();
+    // Just before a statement (pSql) runs: the failure seam of the tests (uFalhaInjetada.h)
+    // counts it and, when it is the one armed, fails it here. Nothing when disarmed.
+    void AntesDoComando(const QString& pSql) const;
     // Whether the connection went away under the program (not closed by it).
     bool Perdida() const;
     // The Exception for a failed statement: the connection error when the connection is

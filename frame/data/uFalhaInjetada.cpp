@@ -1,11 +1,6 @@
 #include "frame/data/uFalhaInjetada.h"
 
-#include "frame/core/uException.h"
-#include "frame/data/uConexao.h"
-
 #include <QMutex>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 struct TEstado
@@ -122,45 +117,19 @@ void TFalhaInjetada::Guardar(const QString& pSql)
     e.Gravados << pSql;
 }
 
-void TFalhaInjetada::Contar(TConexao& pConexao, const QString& pSql)
+std::optional<TFalhaInjetada::TDisparo> TFalhaInjetada::Contar()
 {
     TEstado& e = estado();
-    TTipo tipo;
-    int n;
-    {
-        QMutexLocker guarda(&e.Trava);
-        if (e.Alvo <= 0 || e.Disparos >= e.Vezes)
-            return;
-        n = ++e.Contados;
-        if (n != e.Alvo)
-            return;
-        e.Disparou = true;
-        tipo = e.Tipo;
-        if (++e.Disparos >= e.Vezes)
-            FArmada.store(false);
-        else
-            e.Contados = 0;
-    }
-    if (tipo == TTipo::QuedaDeConexao) {
-        // The connection goes as the server's end would drop it; the statement then runs on
-        // it and fails the way a real loss makes it fail.
-        pConexao.Banco().close();
-        return;
-    }
-    if (tipo == TTipo::Ocupado) {
-        const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;
-        // As the query layer hands a real one on: the server's text stays in the log.
-        const QString codigo = postgres ? u"40P01"_s : u"5"_s;
-        const Exception conflito = TConexao::ErroDeConflito(pConexao.Backend(), codigo);
-        throw Exception::DoBanco(conflito.Message() + u" (falha simulada no comando %1)"_s.arg(n), codigo);
-    }
-    if (tipo == TTipo::Unicidade) {
-        const bool postgres = pConexao.Backend() == TBackend::PostgreSQL;
-        throw Exception::DoBanco(
-            (postgres ? u"duplicate key value violates unique constraint"_s : u"UNIQUE constraint failed"_s) +
-                u" (falha simulada no comando %1)"_s.arg(n),
-            postgres ? u"23505"_s : u"2067"_s);
-    }
-    throw Exception::DoBanco(u"Falha simulada no comando %1: %2"_s.arg(n).arg(pSql.simplified()),
-                             pConexao.Backend() == TBackend::PostgreSQL ? u"XX000"_s : u"1"_s);
+    QMutexLocker guarda(&e.Trava);
+    if (e.Alvo <= 0 || e.Disparos >= e.Vezes)
+        return std::nullopt;
+    const int n = ++e.Contados;
+    if (n != e.Alvo)
+        return std::nullopt;
+    e.Disparou = true;
+    if (++e.Disparos >= e.Vezes)
+        FArmada.store(false);
+    else
+        e.Contados = 0;
+    return TDisparo{e.Tipo, n};
 }

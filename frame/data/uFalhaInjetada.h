@@ -45,8 +45,7 @@
 
 #include <atomic>
 #include <functional>
-
-class TConexao;
+#include <optional>
 
 class TFalhaInjetada
 {
@@ -91,17 +90,26 @@ public:
     // what the read decided).
     static void EsperarNoModoSimples(const QString& pTabela);
 
-    // Called by the query layer just before a statement runs on the connection.
-    static void AntesDoComando(TConexao& pConexao, const QString& pSql)
+    // The failure that hits a statement: its kind and the statement's number since Armar.
+    struct TDisparo
+    {
+        TTipo Tipo;
+        int Comando;
+    };
+    // Called by the query layer just before a statement runs on the connection: the failure
+    // to simulate on it, if it is the one counted to; the connection acts it out
+    // (TConexao::AntesDoComando), so that the seam needs nothing of the connection.
+    static std::optional<TDisparo> AntesDoComando(const QString& pSql)
     {
         if (FGravando.load(std::memory_order_relaxed))
             Guardar(pSql);
         if (FArmada.load(std::memory_order_relaxed))
-            Contar(pConexao, pSql);
+            return Contar();
+        return std::nullopt;
     }
 
 private:
-    static void Contar(TConexao& pConexao, const QString& pSql);
+    static std::optional<TDisparo> Contar();
     static void Guardar(const QString& pSql);
     static inline std::atomic<bool> FArmada{false};
     static inline std::atomic<bool> FGravando{false};

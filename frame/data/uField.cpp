@@ -1,7 +1,5 @@
 #include "frame/data/uField.h"
 
-#include "frame/data/uClientDataSet.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -108,42 +106,6 @@ QString formatoDeData(const QString& delphi)
     return qt;
 }
 } // namespace
-
-const TFieldDef& TField::Def() const
-{
-    return FDataSet.FieldDef(FIndice);
-}
-
-void TField::setDisplayLabel(const QString& titulo)
-{
-    TFieldDef d = Def();
-    d.DisplayLabel = titulo;
-    FDataSet.setFieldDef(FIndice, d);
-}
-
-void TField::setVisible(bool visivel)
-{
-    TFieldDef d = Def();
-    d.Visible = visivel;
-    FDataSet.setFieldDef(FIndice, d);
-}
-
-void TField::setDisplayFormat(const QString& formato)
-{
-    TFieldDef d = Def();
-    d.DisplayFormat = formato;
-    FDataSet.setFieldDef(FIndice, d);
-}
-
-QVariant TField::Value() const
-{
-    return FDataSet.ValorAtivo(FIndice);
-}
-
-void TField::setValue(const QVariant& valor)
-{
-    FDataSet.DefinirValorAtivo(FIndice, valor);
-}
 
 int TField::AsInteger() const
 {

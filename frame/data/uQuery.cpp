@@ -1,7 +1,6 @@
 #include "frame/data/uQuery.h"
 
 #include "frame/core/uException.h"
-#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uGrafia.h"
 #include "frame/core/uLog.h"
 
@@ -396,7 +395,7 @@ void TQuery::Preparar()
     Close();
     FConexao.VerificarConexao();
     VerificarTextos();
-    TFalhaInjetada::AntesDoComando(FConexao, FSql);
+    FConexao.AntesDoComando(FSql);
     if (FConexao.Perdida())
         throw FConexao.Falha(QSqlError());
     FConsulta = QSqlQuery(FConexao.Banco());

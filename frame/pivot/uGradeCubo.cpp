@@ -1,7 +1,7 @@
 #include "frame/pivot/uGradeCubo.h"
 
 #include "frame/data/uClientDataSet.h"
-#include "frame/uFuncoesGrid.h"
+#include "frame/grid/uPlanilhaExcel.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -232,7 +232,7 @@ void TGradeCubo::AlternarLinha(int linha, int nivel)
     FModelo->Recarregar();
 }
 
-void TGradeCubo::ExportarPlanilha(const QString& arquivo)
+void TGradeCubo::ExportarPlanilha(const QString& arquivo, const QString& pNomePlanilha)
 {
     // The table with every group expanded, then the groups as the user left them.
     TCubo copia = FCubo;
@@ -263,5 +263,5 @@ void TGradeCubo::ExportarPlanilha(const QString& arquivo)
     }
     TClientDataSet dados;
     dados.SetData(pacote);
-    GravarPlanilhaExcel(dados, arquivo);
+    GravarPlanilhaExcel(dados, arquivo, pNomePlanilha);
 }

@@ -65,8 +65,8 @@ public:
 
     // Writes the pivot, every group expanded and every record, as a spreadsheet (the
     // program's Excel XML spreadsheet, which spreadsheet programs open whatever the
-    // extension); the groups are left as they were.
-    void ExportarPlanilha(const QString& arquivo);
+    // extension) on a worksheet named pNomePlanilha; the groups are left as they were.
+    void ExportarPlanilha(const QString& arquivo, const QString& pNomePlanilha);
 
 private:
     void MontarAreas();

@@ -1,5 +1,6 @@
 #include "db/uEsquema.h"
 #include "db/uProcedimentos.h"
+#include "outbound/uDmSaida.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
@@ -575,7 +576,10 @@ TEST_F(Banco, HandBacksLeaveARowForTheErp)
     CarregarDemo();
     const qint64 saida = escalar(u"select max(cdSaida) from tbSaida"_s).toLongLong();
     const int antes = contar(u"tbIntegracaoSaidaERP"_s, u"cdSaida = :s"_s, {saida});
-    TProcedimentos::spIntegrarSaidaComERP(saida);
+    {
+        TdmSaida dm;
+        dm.IntegrarComERP(saida);
+    }
     EXPECT_EQ(contar(u"tbIntegracaoSaidaERP"_s, u"cdSaida = :s and cdSaidaStatus is not null"_s, {saida}),
               antes + 1);
 

@@ -7,7 +7,7 @@
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"

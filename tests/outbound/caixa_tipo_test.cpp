@@ -3,7 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "masterdata/apoio_endereco.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"

@@ -7,7 +7,7 @@
 #include "outbound/uFrmCaixaMotivoRetiradaCadastrar.h"
 #include "outbound/uFrmCaixaTipoCadastrar.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
 

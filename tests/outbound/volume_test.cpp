@@ -5,7 +5,7 @@
 
 #include "frame/uTParametro.h"
 #include "outbound/uTCaixa.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"

@@ -29,7 +29,7 @@
 #include "masterdata/uTRuaPicking.h"
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTErroExcecao.h"
 #include "outbound/uTSaidaVolume.h"

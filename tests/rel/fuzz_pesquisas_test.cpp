@@ -21,7 +21,7 @@
 #include "masterdata/uTRuaPicking.h"
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTDevolucaoMotivo.h"
 #include "stock/uTSegregadoMotivo.h"

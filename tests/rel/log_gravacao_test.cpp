@@ -7,7 +7,7 @@
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uTTransportadora.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 

@@ -8,7 +8,7 @@
 #include "masterdata/uTRota.h"
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "stock/uTDevolucaoMotivo.h"
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTEntradaTipoConferencia.h"

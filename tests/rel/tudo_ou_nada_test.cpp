@@ -34,7 +34,7 @@
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uTCaixa.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTErroExcecao.h"
 #include "outbound/uTSaida.h"

@@ -1,13 +1,13 @@
-#include "outbound/uTCaixaTipo.h"
+#include "masterdata/uTCaixaTipo.h"
 
 #include "frame/core/uException.h"
 #include "frame/data/uConexao.h"
 #include "frame/data/uQuery.h"
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
-#include "masterdata/uTextoSql.h"
-#include "outbound/uDmCaixaTipo.h"
-#include "outbound/uDmCaixaTipoStatus.h"
+#include "frame/data/uTextoSql.h"
+#include "masterdata/uDmCaixaTipo.h"
+#include "masterdata/uDmCaixaTipoStatus.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "outbound/uDmCaixaTipo.h"
+#include "masterdata/uDmCaixaTipo.h"
 
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
-#include "masterdata/uTextoSql.h"
+#include "frame/data/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
 

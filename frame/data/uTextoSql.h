@@ -1,4 +1,4 @@
-// Values handed to statements by the data modules of this folder.
+// Values handed to statements by the data modules: texts never NULL and LIKE patterns.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "stock/uSqlMotivo.h"
+#include "stock/uDmMotivo.h"
 
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"

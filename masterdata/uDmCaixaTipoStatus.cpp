@@ -1,4 +1,4 @@
-#include "outbound/uDmCaixaTipoStatus.h"
+#include "masterdata/uDmCaixaTipoStatus.h"
 
 #include "frame/uDmPrincipal.h"
 

@@ -1,4 +1,4 @@
-// Routines the registry windows of this folder share: the columns a grid shows, and a
+// Routines the registry and report windows share: the columns a grid shows, and a
 // control's handler whose raised message is shown as it is.
 #pragma once
 
