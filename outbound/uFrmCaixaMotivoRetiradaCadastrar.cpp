@@ -1,39 +1,23 @@
 #include "outbound/uFrmCaixaMotivoRetiradaCadastrar.h"
+#include "ui_uFrmCaixaMotivoRetiradaCadastrar.h"
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uTHistorico.h"
+#include "masterdata/uJanelaCadastro.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TfrmCaixaMotivoRetiradaCadastrar::TfrmCaixaMotivoRetiradaCadastrar(QWidget* parent) : TfrmPadrao(parent)
+TfrmCaixaMotivoRetiradaCadastrar::TfrmCaixaMotivoRetiradaCadastrar(QWidget* parent)
+    : TfrmPadrao(parent), ui(std::make_unique<Ui::frmCaixaMotivoRetiradaCadastrar>())
 {
-    setObjectName(u"frmCaixaMotivoRetiradaCadastrar"_s);
-    setWindowTitle(u"Cadastrar Motivo de Retirada de Caixa"_s);
+    ui->setupUi(this);
     vgCodigoFuncao = 24;
-    auto* principal = new QVBoxLayout(this);
-    auto* formulario = new QFormLayout();
-    edtMotivo = new QLineEdit(this);
-    edtMotivo->setObjectName(u"edtMotivo"_s);
-    edtMotivo->setMaxLength(255);
-    formulario->addRow(u"Motivo"_s, edtMotivo);
-    principal->addLayout(formulario);
-    auto* grupo = new QGroupBox(u"Motivos"_s, this);
-    grupo->setObjectName(u"grpMotivos"_s);
-    auto* layGrupo = new QVBoxLayout(grupo);
-    dbgMotivos = new TDBGrid(grupo);
-    dbgMotivos->setObjectName(u"dbgMotivos"_s);
-    dbgMotivos->setDataSet(&cdsMotivos);
-    layGrupo->addWidget(dbgMotivos);
-    principal->addWidget(grupo, 1);
-
-    connect(dbgMotivos, &QAbstractItemView::doubleClicked, this,
+    ui->dbgMotivos->setDataSet(&cdsMotivos);
+    connect(ui->dbgMotivos, &QAbstractItemView::doubleClicked, this,
             [this] { Tratar([this] { EditarLinha(); }); });
     Limpar();
     Desabilitar();
@@ -43,31 +27,30 @@ TfrmCaixaMotivoRetiradaCadastrar::~TfrmCaixaMotivoRetiradaCadastrar() = default;
 
 void TfrmCaixaMotivoRetiradaCadastrar::ListarMotivos()
 {
-    TDataPacket motivos = TCaixaMotivoRetirada::Pesquisar({}, {});
-    motivos.Field(motivos.IndiceDoCampo(u"cdCaixaMotivoRetirada"_s)).DisplayLabel = u"Código"_s;
-    motivos.Field(motivos.IndiceDoCampo(u"nmCaixaMotivoRetirada"_s)).DisplayLabel = u"Motivo"_s;
-    cdsMotivos.SetData(motivos);
+    cdsMotivos.SetData(TCaixaMotivoRetirada::Pesquisar({}, {}));
+    MostrarColunas(ui->dbgMotivos, cdsMotivos,
+                   {{u"cdCaixaMotivoRetirada", u"Código"}, {u"nmCaixaMotivoRetirada", u"Motivo"}});
 }
 
 void TfrmCaixaMotivoRetiradaCadastrar::Desabilitar()
 {
     TfrmPadrao::Desabilitar();
-    edtMotivo->setEnabled(false);
-    dbgMotivos->setEnabled(true);
+    ui->edtMotivo->setEnabled(false);
+    ui->dbgMotivos->setEnabled(true);
     HabilitarAtalhos({aNovo});
 }
 
 void TfrmCaixaMotivoRetiradaCadastrar::Habilitar()
 {
     TfrmPadrao::Habilitar();
-    edtMotivo->setEnabled(true);
-    dbgMotivos->setEnabled(false);
-    edtMotivo->setFocus();
+    ui->edtMotivo->setEnabled(true);
+    ui->dbgMotivos->setEnabled(false);
+    ui->edtMotivo->setFocus();
 }
 
 void TfrmCaixaMotivoRetiradaCadastrar::Limpar()
 {
-    edtMotivo->clear();
+    ui->edtMotivo->clear();
     vgMotivo.reset();
     ListarMotivos();
 }
@@ -93,7 +76,7 @@ void TfrmCaixaMotivoRetiradaCadastrar::EditarLinha()
     vgMotivo =
         std::make_unique<TCaixaMotivoRetirada>(cdsMotivos.FieldByName(u"cdCaixaMotivoRetirada"_s).AsInteger(),
                                                cdsMotivos.FieldByName(u"nmCaixaMotivoRetirada"_s).AsString());
-    edtMotivo->setText(vgMotivo->Nome());
+    ui->edtMotivo->setText(vgMotivo->Nome());
     Habilitar();
     HabilitarAtalhos({aSalvar, aCancelar, aExcluir});
 }
@@ -102,7 +85,7 @@ void TfrmCaixaMotivoRetiradaCadastrar::SalvarRegistro()
 {
     if (!vgMotivo)
         Abort();
-    vgMotivo->setNome(edtMotivo->text());
+    vgMotivo->setNome(ui->edtMotivo->text());
     vgMotivo->Salvar(*vgHistorico);
     Limpar();
 }

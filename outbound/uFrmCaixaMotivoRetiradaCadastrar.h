@@ -7,9 +7,11 @@
 
 #include <memory>
 
-class QLineEdit;
+namespace Ui {
+class frmCaixaMotivoRetiradaCadastrar;
+}
+
 class TCaixaMotivoRetirada;
-class TDBGrid;
 
 class TfrmCaixaMotivoRetiradaCadastrar : public TfrmPadrao
 {
@@ -38,8 +40,7 @@ protected:
 private:
     void ListarMotivos();
 
-    QLineEdit* edtMotivo = nullptr;
-    TDBGrid* dbgMotivos = nullptr;
+    std::unique_ptr<Ui::frmCaixaMotivoRetiradaCadastrar> ui;
     TClientDataSet cdsMotivos;
     std::unique_ptr<TCaixaMotivoRetirada> vgMotivo;
 };

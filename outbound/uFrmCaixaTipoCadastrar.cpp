@@ -9,6 +9,7 @@
 #include "masterdata/uTCaixaTipo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -86,14 +87,16 @@ QLineEdit* TfrmCaixaTipoCadastrar::CampoNumero(const QString& pNome, const QStri
 void TfrmCaixaTipoCadastrar::MostrarVolume()
 {
     bool ok = true;
-    qint64 volume = 1;
+    int medidas[3] = {};
+    int i = 0;
     for (QLineEdit* dimensao : {edtAltura, edtLargura, edtComprimento}) {
         bool numero = false;
         const int valor = dimensao->text().toInt(&numero);
         ok = ok && (numero || dimensao->text().isEmpty());
-        volume *= numero ? valor : 0;
+        medidas[i++] = numero ? valor : 0;
     }
-    edtVolume->setText(ok ? QString::number(volume) : QString());
+    edtVolume->setText(ok ? QString::number(TCaixaTipo::CalcularVolume(medidas[0], medidas[1], medidas[2]))
+                          : QString());
 }
 
 void TfrmCaixaTipoCadastrar::AjustarAproveitamento()

@@ -1,4 +1,5 @@
 #include "outbound/uFrmCargaCadastrar.h"
+#include "ui_uFrmCargaCadastrar.h"
 
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
@@ -12,21 +13,16 @@
 #include "masterdata/uFrmRotaPesquisar.h"
 #include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCaminhao.h"
-#include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uFrmCargaPesquisar.h"
+#include "outbound/uRecusaCarga.h"
+#include "outbound/uStatusCarga.h"
 #include "outbound/uTCarga.h"
-#include "outbound/uTSaidaTipo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,10 +31,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -80,24 +74,6 @@ void negrito(QLabel* rotulo, bool ligado)
     rotulo->setFont(fonte);
 }
 
-QLineEdit* somenteLeitura(QLineEdit* campo)
-{
-    campo->setReadOnly(true);
-    campo->setFocusPolicy(Qt::NoFocus);
-    return campo;
-}
-
-// A list of (Ativo 0, code, name) rows of the packet's code and name fields.
-TDataPacket desmarcados(const TDataPacket& pDados, const QString& pCodigo, const QString& pNome)
-{
-    TDataPacket lista(
-        {TFieldDef(Ativo, ftInteger), TFieldDef(pCodigo, ftInteger), TFieldDef(pNome, ftString)});
-    lista.Reserve(pDados.RecordCount());
-    for (int i = 0; i < pDados.RecordCount(); ++i)
-        lista.AppendRow({0, pDados.AsInteger(i, pCodigo), pDados.AsString(i, pNome)});
-    return lista;
-}
-
 // The row of pDados whose pCampo equals the text, -1 when none.
 int linhaPorTexto(const TDataPacket& pDados, const QString& pCampo, const QString& pTexto)
 {
@@ -107,36 +83,19 @@ int linhaPorTexto(const TDataPacket& pDados, const QString& pCampo, const QStrin
     return -1;
 }
 
-TDBGrid* grade(QWidget* pai, const QString& nome, TClientDataSet* dados)
-{
-    auto* g = new TDBGrid(pai);
-    g->setObjectName(nome);
-    g->setDataSet(dados);
-    return g;
-}
-
-QCheckBox* todos(QWidget* pai, const QString& nome)
-{
-    auto* c = new QCheckBox(u"Todos"_s, pai);
-    c->setObjectName(nome);
-    return c;
-}
-
 QLabel* legenda(QWidget* pai)
 {
     return RotuloLegenda(u"Rota Alterada"_s, CorRotaAlterada, pai);
 }
 } // namespace
 
-TfrmCargaCadastrar::TfrmCargaCadastrar(QWidget* parent) : TfrmPadrao(parent)
+TfrmCargaCadastrar::TfrmCargaCadastrar(QWidget* parent)
+    : TfrmPadrao(parent), ui(std::make_unique<Ui::frmCargaCadastrar>())
 {
-    setObjectName(u"frmCargaCadastrar"_s);
-    setWindowTitle(u"Cadastrar Carga"_s);
-    vgCodigoFuncao = 29;
-    resize(900, 600);
+    vgCodigoFuncao = static_cast<int>(FuncaoCarga::Cargas);
     MontarTela();
     Limpar();
-    dbgSaidas->setColumnWidth(0, 45);
+    ui->dbgSaidas->setColumnWidth(0, 45);
     Desabilitar();
 }
 
@@ -144,134 +103,16 @@ TfrmCargaCadastrar::~TfrmCargaCadastrar() = default;
 
 void TfrmCargaCadastrar::MontarTela()
 {
-    auto* principal = new QVBoxLayout(this);
-    auto* cabecalho = new QGridLayout();
-    principal->addLayout(cabecalho);
-
-    edtCodigoCarga = new QLineEdit(this);
-    edtCodigoCarga->setObjectName(u"edtCodigoCarga"_s);
-    edtCodigoCarga->setMaximumWidth(100);
-    SoNumeros(edtCodigoCarga);
-    btnPesquisarCarga = new QToolButton(this);
-    btnPesquisarCarga->setObjectName(u"btnPesquisarCarga"_s);
-    btnPesquisarCarga->setText(u"..."_s);
-    edtStatus = somenteLeitura(new QLineEdit(this));
-    edtStatus->setObjectName(u"edtStatus"_s);
-    edtDtExpedicao = somenteLeitura(new QLineEdit(this));
-    edtDtExpedicao->setObjectName(u"edtDtExpedicao"_s);
-    edtDtExpedicao->setInputMask(u"99/99/99;_"_s);
-    edtCodigoRota = new QLineEdit(this);
-    edtCodigoRota->setObjectName(u"edtCodigoRota"_s);
-    edtCodigoRota->setMaximumWidth(100);
-    SoNumeros(edtCodigoRota);
-    btnPesquisarRota = new QToolButton(this);
-    btnPesquisarRota->setObjectName(u"btnPesquisarRota"_s);
-    btnPesquisarRota->setText(u"..."_s);
-    edtRota = somenteLeitura(new QLineEdit(this));
-    edtRota->setObjectName(u"edtRota"_s);
-    cbbTransportadora = new QComboBox(this);
-    cbbTransportadora->setObjectName(u"cbbTransportadora"_s);
-    cbbMotorista = new QComboBox(this);
-    cbbMotorista->setObjectName(u"cbbMotorista"_s);
-    cbbCaminhao = new QComboBox(this);
-    cbbCaminhao->setObjectName(u"cbbCaminhao"_s);
-
-    const auto comBotao = [this](QLineEdit* campo, QToolButton* botao) {
-        auto* linha = new QHBoxLayout();
-        linha->addWidget(campo);
-        linha->addWidget(botao);
-        linha->addStretch();
-        return linha;
-    };
-    cabecalho->addWidget(new QLabel(u"Nº Carga"_s, this), 0, 0);
-    cabecalho->addLayout(comBotao(edtCodigoCarga, btnPesquisarCarga), 1, 0);
-    cabecalho->addWidget(new QLabel(u"Status"_s, this), 0, 1);
-    cabecalho->addWidget(edtStatus, 1, 1);
-    cabecalho->addWidget(new QLabel(u"Dt. Expedição"_s, this), 0, 2);
-    cabecalho->addWidget(edtDtExpedicao, 1, 2);
-    cabecalho->addWidget(new QLabel(u"Cód. Rota"_s, this), 2, 0);
-    cabecalho->addLayout(comBotao(edtCodigoRota, btnPesquisarRota), 3, 0);
-    cabecalho->addWidget(new QLabel(u"Rota"_s, this), 2, 1);
-    cabecalho->addWidget(edtRota, 3, 1, 1, 2);
-    cabecalho->addWidget(new QLabel(u"Transportadora"_s, this), 4, 0);
-    cabecalho->addWidget(cbbTransportadora, 5, 0);
-    cabecalho->addWidget(new QLabel(u"Motorista"_s, this), 4, 1);
-    cabecalho->addWidget(cbbMotorista, 5, 1);
-    cabecalho->addWidget(new QLabel(u"Placa | Caminhão"_s, this), 4, 2);
-    cabecalho->addWidget(cbbCaminhao, 5, 2);
-    cabecalho->setColumnStretch(1, 1);
-    cabecalho->setColumnStretch(2, 1);
-
-    pgcCarga = new QTabWidget(this);
-    pgcCarga->setObjectName(u"pgcCarga"_s);
-    principal->addWidget(pgcCarga, 1);
-
-    // Page "Filtros": the period and the three tick lists.
-    tabFiltros = new QWidget(pgcCarga);
-    tabFiltros->setObjectName(u"tabFiltros"_s);
-    auto* layFiltros = new QVBoxLayout(tabFiltros);
-    auto* linhaDatas = new QHBoxLayout();
-    edtDataInicial = new QLineEdit(tabFiltros);
-    edtDataInicial->setObjectName(u"edtDataInicial"_s);
-    edtDataInicial->setInputMask(u"99/99/99;_"_s);
-    edtDataFinal = new QLineEdit(tabFiltros);
-    edtDataFinal->setObjectName(u"edtDataFinal"_s);
-    edtDataFinal->setInputMask(u"99/99/99;_"_s);
-    btnFiltrar = new QPushButton(u"Filtrar"_s, tabFiltros);
-    btnFiltrar->setObjectName(u"btnFiltrar"_s);
-    linhaDatas->addWidget(new QLabel(u"Data"_s, tabFiltros));
-    linhaDatas->addWidget(edtDataInicial);
-    linhaDatas->addWidget(new QLabel(u"a"_s, tabFiltros));
-    linhaDatas->addWidget(edtDataFinal);
-    linhaDatas->addWidget(btnFiltrar);
-    linhaDatas->addStretch();
-    layFiltros->addLayout(linhaDatas);
-    auto* listas = new QHBoxLayout();
-    layFiltros->addLayout(listas, 1);
-    const auto grupo = [&](const QString& titulo, TDBGrid*& g, const QString& nomeGrade,
-                           TClientDataSet* dados, QCheckBox*& c, const QString& nomeTodos, bool comLegenda) {
-        auto* box = new QGroupBox(titulo, tabFiltros);
-        auto* lay = new QVBoxLayout(box);
-        c = todos(box, nomeTodos);
-        lay->addWidget(c);
-        g = grade(box, nomeGrade, dados);
-        lay->addWidget(g, 1);
-        if (comLegenda)
-            lay->addWidget(legenda(box));
-        listas->addWidget(box, comLegenda ? 2 : 1);
-    };
-    grupo(u"Clientes"_s, dbgClientes, u"dbgClientes"_s, &cdsClientes, chkTodosClientes, u"chkTodosClientes"_s,
-          true);
-    grupo(u"Setores"_s, dbgSetores, u"dbgSetores"_s, &cdsSetores, chkTodosSetores, u"chkTodosSetores"_s,
-          false);
-    grupo(u"Tipos"_s, dbgTipos, u"dbgTipos"_s, &cdsTipos, chkTodosTipos, u"chkTodosTipos"_s, false);
-    pgcCarga->addTab(tabFiltros, u"Filtros"_s);
-
-    // Page "Saídas": the orders with the truck's and the load's measures.
-    tabSaidas = new QWidget(pgcCarga);
-    tabSaidas->setObjectName(u"tabSaidas"_s);
-    auto* laySaidas = new QVBoxLayout(tabSaidas);
-    chkTodosSaidas = todos(tabSaidas, u"chkTodosSaidas"_s);
-    laySaidas->addWidget(chkTodosSaidas);
-    dbgSaidas = grade(tabSaidas, u"dbgSaidas"_s, &cdsSaidas);
-    laySaidas->addWidget(dbgSaidas, 1);
-    auto* rodape = new QGridLayout();
-    const auto rotulo = [this](const QString& nome, const QString& texto) {
-        auto* l = new QLabel(texto, tabSaidas);
-        l->setObjectName(nome);
-        return l;
-    };
-    lblVolumeCaminhao = rotulo(u"lblVolumeCaminhao"_s, CaptionVolumeCaminhao);
-    lblCapacidadeCaminhao = rotulo(u"lblCapacidadeCaminhao"_s, CaptionCapacidadeCaminhao);
-    lblVolumeCarga = rotulo(u"lblVolumeCarga"_s, CaptionVolumeCarga);
-    lblPesoCarga = rotulo(u"lblPesoCarga"_s, CaptionPesoCarga);
-    rodape->addWidget(legenda(tabSaidas), 0, 0);
-    rodape->addWidget(lblVolumeCaminhao, 0, 1);
-    rodape->addWidget(lblCapacidadeCaminhao, 1, 1);
-    rodape->addWidget(lblVolumeCarga, 0, 2);
-    rodape->addWidget(lblPesoCarga, 1, 2);
-    laySaidas->addLayout(rodape);
-    pgcCarga->addTab(tabSaidas, u"Saídas"_s);
+    ui->setupUi(this);
+    SoNumeros(ui->edtCodigoCarga);
+    SoNumeros(ui->edtCodigoRota);
+    ui->dbgClientes->setDataSet(&cdsClientes);
+    ui->dbgSetores->setDataSet(&cdsSetores);
+    ui->dbgTipos->setDataSet(&cdsTipos);
+    ui->dbgSaidas->setDataSet(&cdsSaidas);
+    // The legend of the yellow rows under the clients and beside the orders' totals.
+    ui->layClientes->addWidget(legenda(ui->grpClientes));
+    ui->layRodape->addWidget(legenda(ui->tabSaidas), 0, 0);
 
     // The orders' totals follow the ticks as two aggregates over Ativo * measure.
     cdsSaidas.AddCalcField(TFieldDef(VolumeAtivo, ftFloat, 0, {}, false));
@@ -283,14 +124,14 @@ void TfrmCargaCadastrar::MontarTela()
     });
 
     // Ticks: a click in the tick column or the space bar, only while the load may change.
-    for (TDBGrid* g : {dbgClientes, dbgSetores, dbgTipos, dbgSaidas}) {
+    for (TDBGrid* g : {ui->dbgClientes, ui->dbgSetores, ui->dbgTipos, ui->dbgSaidas}) {
         g->setAoAlternar([this, g](const QString&) { Marcar(g); });
         g->installEventFilter(this);
     }
-    dbgSetores->setOrdenarPeloTitulo(false);
-    dbgTipos->setOrdenarPeloTitulo(false);
+    ui->dbgSetores->setOrdenarPeloTitulo(false);
+    ui->dbgTipos->setOrdenarPeloTitulo(false);
     // Rows of another route than the one shown are yellow.
-    for (TDBGrid* g : {dbgClientes, dbgSaidas}) {
+    for (TDBGrid* g : {ui->dbgClientes, ui->dbgSaidas}) {
         TClientDataSet* dados = g->DataSet();
         g->setAoDesenhar([this, dados](int linha, int, TDBGrid::TCorCelula& cor) {
             const TField* rota = dados->FindField(u"cdRota"_s);
@@ -303,38 +144,38 @@ void TfrmCargaCadastrar::MontarTela()
         });
     }
     for (const auto& [caixa, dados] :
-         {std::pair{chkTodosClientes, &cdsClientes}, std::pair{chkTodosSetores, &cdsSetores},
-          std::pair{chkTodosTipos, &cdsTipos}, std::pair{chkTodosSaidas, &cdsSaidas}}) {
+         {std::pair{ui->chkTodosClientes, &cdsClientes}, std::pair{ui->chkTodosSetores, &cdsSetores},
+          std::pair{ui->chkTodosTipos, &cdsTipos}, std::pair{ui->chkTodosSaidas, &cdsSaidas}}) {
         TClientDataSet* lista = dados;
         connect(caixa, &QCheckBox::clicked, this, [this, lista](bool marcado) {
             Tratar([this, lista, marcado] { MarcarLista(*lista, marcado); });
         });
     }
 
-    LigarCampoCodigo(edtCodigoCarga, [this](const QString& texto) { PegarCarga(texto); });
-    connect(btnPesquisarCarga, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
-    connect(btnPesquisarRota, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
-    connect(edtCodigoRota, &QLineEdit::textEdited, this, [this] { AlterouRota(); });
-    connect(edtCodigoRota, &QLineEdit::editingFinished, this, [this] {
-        if (edtCodigoRota->isEnabled() && vgHabilitado)
+    LigarCampoCodigo(ui->edtCodigoCarga, [this](const QString& texto) { PegarCarga(texto); });
+    connect(ui->btnPesquisarCarga, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
+    connect(ui->btnPesquisarRota, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
+    connect(ui->edtCodigoRota, &QLineEdit::textEdited, this, [this] { AlterouRota(); });
+    connect(ui->edtCodigoRota, &QLineEdit::editingFinished, this, [this] {
+        if (ui->edtCodigoRota->isEnabled() && vgHabilitado)
             Tratar([this] { SairDaRota(); });
     });
-    connect(cbbTransportadora, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ui->cbbTransportadora, &QComboBox::currentIndexChanged, this, [this] {
         if (!FPreenchendo)
             Tratar([this] { SelecionouTransportadora(); });
     });
-    connect(cbbCaminhao, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ui->cbbCaminhao, &QComboBox::currentIndexChanged, this, [this] {
         if (!FPreenchendo)
             Tratar([this] { SelecionouCaminhao(); });
     });
-    connect(btnFiltrar, &QPushButton::clicked, this, [this] { Tratar([this] { Filtrar(); }); });
+    connect(ui->btnFiltrar, &QPushButton::clicked, this, [this] { Tratar([this] { Filtrar(); }); });
 }
 
 // ---------------------------------------------------------------- state
 
 bool TfrmCargaCadastrar::Fechada() const
 {
-    return vgCarga && vgCarga->Codigo() > 0 && TCarga::StatusFechado(vgCarga->Status().Codigo());
+    return vgCarga && vgCarga->Fechada();
 }
 
 bool TfrmCargaCadastrar::Editavel() const
@@ -348,12 +189,12 @@ void TfrmCargaCadastrar::OferecerAtalhos()
         HabilitarAtalhos({aSalvar, aCancelar, aPesquisar});
         return;
     }
-    switch (vgCarga->Status().Codigo()) {
-    case 5:
+    switch (static_cast<StatusCarga>(vgCarga->Status().Codigo())) {
+    case StatusCarga::Carregada:
         HabilitarAtalhos({aCancelar, aExcluir, aImprimir});
         break;
-    case 6:
-    case 7:
+    case StatusCarga::EmTransito:
+    case StatusCarga::Entregue:
         HabilitarAtalhos({aCancelar, aImprimir, aExportar});
         break;
     default:
@@ -365,19 +206,19 @@ void TfrmCargaCadastrar::OferecerAtalhos()
 void TfrmCargaCadastrar::Limpar()
 {
     TfrmPadrao::Limpar();
-    if (!edtCodigoCarga->isEnabled()) {
-        const QSignalBlocker bloqueio(edtCodigoCarga);
-        edtCodigoCarga->clear();
+    if (!ui->edtCodigoCarga->isEnabled()) {
+        const QSignalBlocker bloqueio(ui->edtCodigoCarga);
+        ui->edtCodigoCarga->clear();
     }
-    edtStatus->clear();
-    edtDtExpedicao->clear();
+    ui->edtStatus->clear();
+    ui->edtDtExpedicao->clear();
     {
-        const QSignalBlocker bloqueio(edtCodigoRota);
-        edtCodigoRota->clear();
+        const QSignalBlocker bloqueio(ui->edtCodigoRota);
+        ui->edtCodigoRota->clear();
     }
-    edtRota->clear();
+    ui->edtRota->clear();
     FPreenchendo = true;
-    for (QComboBox* lista : {cbbTransportadora, cbbMotorista, cbbCaminhao})
+    for (QComboBox* lista : {ui->cbbTransportadora, ui->cbbMotorista, ui->cbbCaminhao})
         lista->clear();
     FPreenchendo = false;
     FTransportadoras = TDataPacket();
@@ -386,22 +227,23 @@ void TfrmCargaCadastrar::Limpar()
     FClientesGuardados = TDataPacket();
     for (TClientDataSet* dados : {&cdsClientes, &cdsSetores, &cdsTipos, &cdsSaidas})
         dados->Close();
-    for (QCheckBox* caixa : {chkTodosClientes, chkTodosSetores, chkTodosTipos, chkTodosSaidas})
+    for (QCheckBox* caixa :
+         {ui->chkTodosClientes, ui->chkTodosSetores, ui->chkTodosTipos, ui->chkTodosSaidas})
         caixa->setChecked(false);
     const QString hoje = QDate::currentDate().toString(FormatoData);
-    edtDataInicial->setText(hoje);
-    edtDataFinal->setText(hoje);
-    lblVolumeCaminhao->setText(CaptionVolumeCaminhao);
-    lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao);
-    lblVolumeCarga->setText(CaptionVolumeCarga);
-    lblPesoCarga->setText(CaptionPesoCarga);
-    for (QLabel* rotulo : {lblVolumeCaminhao, lblCapacidadeCaminhao, lblVolumeCarga, lblPesoCarga}) {
+    ui->edtDataInicial->setText(hoje);
+    ui->edtDataFinal->setText(hoje);
+    ui->lblVolumeCaminhao->setText(CaptionVolumeCaminhao);
+    ui->lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao);
+    ui->lblVolumeCarga->setText(CaptionVolumeCarga);
+    ui->lblPesoCarga->setText(CaptionPesoCarga);
+    for (QLabel* rotulo :
+         {ui->lblVolumeCaminhao, ui->lblCapacidadeCaminhao, ui->lblVolumeCarga, ui->lblPesoCarga}) {
         pintar(rotulo, Qt::black);
         negrito(rotulo, false);
     }
-    FVolumeExcedido = false;
-    FPesoExcedido = false;
-    pgcCarga->setCurrentWidget(tabFiltros);
+    FCapacidade = {};
+    ui->pgcCarga->setCurrentWidget(ui->tabFiltros);
     LimparVariaveis();
 }
 
@@ -415,17 +257,17 @@ void TfrmCargaCadastrar::LimparVariaveis()
 void TfrmCargaCadastrar::Desabilitar()
 {
     TfrmPadrao::Desabilitar();
-    edtCodigoCarga->setEnabled(true);
-    btnPesquisarCarga->setEnabled(true);
-    for (QWidget* campo :
-         std::initializer_list<QWidget*>{edtStatus,        edtDtExpedicao,    edtCodigoRota,
-                                         btnPesquisarRota, edtRota,           cbbTransportadora,
-                                         cbbMotorista,     cbbCaminhao,       edtDataInicial,
-                                         edtDataFinal,     btnFiltrar,        dbgClientes,
-                                         dbgSetores,       dbgTipos,          dbgSaidas,
-                                         chkTodosClientes, chkTodosSetores,   chkTodosTipos,
-                                         chkTodosSaidas,   lblVolumeCaminhao, lblCapacidadeCaminhao,
-                                         lblVolumeCarga,   lblPesoCarga})
+    ui->edtCodigoCarga->setEnabled(true);
+    ui->btnPesquisarCarga->setEnabled(true);
+    for (QWidget* campo : std::initializer_list<QWidget*>{
+             ui->edtStatus,        ui->edtDtExpedicao,    ui->edtCodigoRota,
+             ui->btnPesquisarRota, ui->edtRota,           ui->cbbTransportadora,
+             ui->cbbMotorista,     ui->cbbCaminhao,       ui->edtDataInicial,
+             ui->edtDataFinal,     ui->btnFiltrar,        ui->dbgClientes,
+             ui->dbgSetores,       ui->dbgTipos,          ui->dbgSaidas,
+             ui->chkTodosClientes, ui->chkTodosSetores,   ui->chkTodosTipos,
+             ui->chkTodosSaidas,   ui->lblVolumeCaminhao, ui->lblCapacidadeCaminhao,
+             ui->lblVolumeCarga,   ui->lblPesoCarga})
         campo->setEnabled(false);
     HabilitarAtalhos({aNovo, aPesquisar});
 }
@@ -433,32 +275,32 @@ void TfrmCargaCadastrar::Desabilitar()
 void TfrmCargaCadastrar::Habilitar()
 {
     TfrmPadrao::Habilitar();
-    edtCodigoCarga->setEnabled(false);
-    btnPesquisarCarga->setEnabled(false);
-    for (QWidget* campo : std::initializer_list<QWidget*>{edtStatus, edtDtExpedicao, lblVolumeCaminhao,
-                                                          lblCapacidadeCaminhao, lblVolumeCarga, lblPesoCarga,
-                                                          dbgClientes, dbgSetores, dbgTipos, dbgSaidas})
+    ui->edtCodigoCarga->setEnabled(false);
+    ui->btnPesquisarCarga->setEnabled(false);
+    for (QWidget* campo :
+         std::initializer_list<QWidget*>{ui->edtStatus, ui->edtDtExpedicao, ui->lblVolumeCaminhao,
+                                         ui->lblCapacidadeCaminhao, ui->lblVolumeCarga, ui->lblPesoCarga,
+                                         ui->dbgClientes, ui->dbgSetores, ui->dbgTipos, ui->dbgSaidas})
         campo->setEnabled(true);
     const bool fechada = Fechada();
     for (QWidget* campo : std::initializer_list<QWidget*>{
-             edtCodigoRota, btnPesquisarRota, edtRota, cbbTransportadora, cbbMotorista, cbbCaminhao,
-             chkTodosClientes, chkTodosSetores, chkTodosTipos, chkTodosSaidas, edtDataInicial, edtDataFinal,
-             btnFiltrar})
+             ui->edtCodigoRota, ui->btnPesquisarRota, ui->edtRota, ui->cbbTransportadora, ui->cbbMotorista,
+             ui->cbbCaminhao, ui->chkTodosClientes, ui->chkTodosSetores, ui->chkTodosTipos,
+             ui->chkTodosSaidas, ui->edtDataInicial, ui->edtDataFinal, ui->btnFiltrar})
         campo->setEnabled(!fechada);
     if (!fechada && vgCarga && vgCarga->Codigo() == 0) {
         PreencherTransportadoras();
-        if (cbbTransportadora->count() > 0) {
-            const QSignalBlocker bloqueio(cbbTransportadora);
-            cbbTransportadora->setCurrentIndex(0);
+        if (ui->cbbTransportadora->count() > 0) {
+            const QSignalBlocker bloqueio(ui->cbbTransportadora);
+            ui->cbbTransportadora->setCurrentIndex(0);
         }
         PreencherMotoristas();
         PreencherCaminhoes();
         SelecionouCaminhao();
         // A new load starts from every sector with picking addresses and every order type,
         // none ticked. A saved load keeps the ticks it was shown with.
-        MostrarSetores(desmarcados(TEnderecoSetor::Pesquisar({}, {}, u"1"_s), u"cdEnderecoSetor"_s,
-                                   u"nmEnderecoSetor"_s));
-        MostrarTipos(desmarcados(TSaidaTipo::ListarTipos(), u"cdSaidaTipo"_s, u"nmSaidaTipo"_s));
+        MostrarSetores(TCarga::SetoresDeNovaCarga());
+        MostrarTipos(TCarga::TiposDeNovaCarga());
     }
     OferecerAtalhos();
 }
@@ -468,14 +310,14 @@ void TfrmCargaCadastrar::Novo()
     // The base clears the window (Limpar); the number is cleared here, its edit being enabled.
     TfrmPadrao::Novo();
     {
-        const QSignalBlocker bloqueio(edtCodigoCarga);
-        edtCodigoCarga->clear();
+        const QSignalBlocker bloqueio(ui->edtCodigoCarga);
+        ui->edtCodigoCarga->clear();
     }
     vgCarga = std::make_unique<TCarga>();
-    edtStatus->setText(u"Cadastrando"_s);
+    ui->edtStatus->setText(u"Cadastrando"_s);
     Habilitar();
     HabilitarAtalhos({aSalvar, aCancelar, aPesquisar});
-    edtCodigoRota->setFocus();
+    ui->edtCodigoRota->setFocus();
 }
 
 // ---------------------------------------------------------------- showing a load
@@ -506,24 +348,24 @@ void TfrmCargaCadastrar::PegarCarga(const QString& pCodigo)
 void TfrmCargaCadastrar::Exibir()
 {
     {
-        const QSignalBlocker bloqueio(edtCodigoCarga);
-        edtCodigoCarga->setText(QString::number(vgCarga->Codigo()));
+        const QSignalBlocker bloqueio(ui->edtCodigoCarga);
+        ui->edtCodigoCarga->setText(QString::number(vgCarga->Codigo()));
     }
-    edtStatus->setText(vgCarga->Status().Nome());
+    ui->edtStatus->setText(vgCarga->Status().Nome());
     vgRota = TRota::PegarRota(vgCarga->CodigoRota());
     {
-        const QSignalBlocker bloqueio(edtCodigoRota);
-        edtCodigoRota->setText(QString::number(vgRota->Codigo()));
+        const QSignalBlocker bloqueio(ui->edtCodigoRota);
+        ui->edtCodigoRota->setText(QString::number(vgRota->Codigo()));
     }
-    edtRota->setText(vgRota->Nome());
+    ui->edtRota->setText(vgRota->Nome());
     if (vgCarga->DataExpedicao().isValid())
-        edtDtExpedicao->setText(vgCarga->DataExpedicao().date().toString(FormatoData));
+        ui->edtDtExpedicao->setText(vgCarga->DataExpedicao().date().toString(FormatoData));
 
     MostrarTipos(vgCarga->ListarTiposSaida());
     MostrarSetores(vgCarga->ListarSetores());
     MostrarClientes(vgCarga->ListarClientes({}));
-    edtDataInicial->setText(vgCarga->DataInicial().date().toString(FormatoData));
-    edtDataFinal->setText(vgCarga->DataFinal().date().toString(FormatoData));
+    ui->edtDataInicial->setText(vgCarga->DataInicial().date().toString(FormatoData));
+    ui->edtDataFinal->setText(vgCarga->DataFinal().date().toString(FormatoData));
 
     const TMotorista* motorista = vgCarga->Motorista();
     const TCaminhao* caminhao = vgCarga->Caminhao();
@@ -545,25 +387,11 @@ void TfrmCargaCadastrar::Exibir()
     if (caminhao)
         SelecionarCaminhao(caminhao->Placa(), caminhao->Nome());
 
-    if (!Fechada()) {
-        // The load's orders ticked among the other candidates of its period and lists.
-        const QDateTime inicio(vgCarga->DataInicial().date(), QTime(0, 0));
-        const QDateTime fim(vgCarga->DataFinal().date(), QTime(0, 0));
-        const TDataPacket clientes = cdsClientes.Data();
-        const bool algumCliente = [&] {
-            for (int i = 0; i < clientes.RecordCount(); ++i)
-                if (clientes.AsInteger(i, Ativo) == 1)
-                    return true;
-            return false;
-        }();
-        MostrarSaidas(algumCliente ? vgCarga->FiltrarSaidas(vgRota->Codigo(), cdsTipos.Data(),
-                                                            cdsSetores.Data(), clientes, inicio, fim)
-                                   : vgCarga->ListarSaidas());
-    } else {
-        MostrarSaidas(vgCarga->ListarSaidas());
+    MostrarSaidas(vgCarga->SaidasParaExibir(cdsTipos.Data(), cdsSetores.Data(), cdsClientes.Data()));
+    if (Fechada()) {
         cdsSaidas.setIndexFieldNames(u"dtSaida; cdSaida"_s);
         cdsSaidas.First();
-        negrito(lblPesoCarga, vgCarga->CapacidadeCaminhao() < vgCarga->PesoCarga());
+        negrito(ui->lblPesoCarga, vgCarga->PesoAcimaDaCapacidade());
     }
     SelecionouCaminhao();
     AtualizarTotais();
@@ -572,29 +400,30 @@ void TfrmCargaCadastrar::Exibir()
 void TfrmCargaCadastrar::MostrarClientes(const TDataPacket& pClientes)
 {
     cdsClientes.SetData(pClientes);
-    MostrarColunas(dbgClientes, cdsClientes,
+    MostrarColunas(ui->dbgClientes, cdsClientes,
                    {{u"Ativo", u" ", 45}, {u"cdCliente", u"Código"}, {u"nmCliente", u"Cliente"}});
-    dbgClientes->setColunaCheckBox(Ativo);
+    ui->dbgClientes->setColunaCheckBox(Ativo);
     cdsClientes.setIndexFieldNames(u"nmCliente"_s);
     cdsClientes.First();
 }
 
 void TfrmCargaCadastrar::MostrarSetores(const TDataPacket& pSetores)
 {
-    CarregarListaMarcacao(dbgSetores, cdsSetores, pSetores, u"cdEnderecoSetor"_s, u"nmEnderecoSetor"_s,
+    CarregarListaMarcacao(ui->dbgSetores, cdsSetores, pSetores, u"cdEnderecoSetor"_s, u"nmEnderecoSetor"_s,
                           u"Setor"_s);
 }
 
 void TfrmCargaCadastrar::MostrarTipos(const TDataPacket& pTipos)
 {
-    CarregarListaMarcacao(dbgTipos, cdsTipos, pTipos, u"cdSaidaTipo"_s, u"nmSaidaTipo"_s, u"Tipo de Saída"_s);
+    CarregarListaMarcacao(ui->dbgTipos, cdsTipos, pTipos, u"cdSaidaTipo"_s, u"nmSaidaTipo"_s,
+                          u"Tipo de Saída"_s);
 }
 
 void TfrmCargaCadastrar::MostrarSaidas(const TDataPacket& pSaidas)
 {
     cdsSaidas.setIndexFieldNames({});
     cdsSaidas.SetData(pSaidas);
-    MostrarColunas(dbgSaidas, cdsSaidas,
+    MostrarColunas(ui->dbgSaidas, cdsSaidas,
                    {{u"Ativo", u" ", 45},
                     {u"cdSaida", u"Código"},
                     {u"dtSaida", u"Data"},
@@ -605,7 +434,7 @@ void TfrmCargaCadastrar::MostrarSaidas(const TDataPacket& pSaidas)
                     {u"nmCliente", u"Cliente"}});
     cdsSaidas.FieldByName(u"dtSaida"_s).setDisplayFormat(u"dd/mm/yy"_s);
     cdsSaidas.FieldByName(u"qtVolumes"_s).setDisplayFormat(u"###,###,###,###0"_s);
-    dbgSaidas->setColunaCheckBox(Ativo);
+    ui->dbgSaidas->setColunaCheckBox(Ativo);
     cdsSaidas.First();
 }
 
@@ -616,15 +445,15 @@ void TfrmCargaCadastrar::PreencherTransportadoras()
     FTransportadoras = TTransportadora::Pesquisar({}, {}, u"1"_s);
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-    PreencherLista(cbbTransportadora, FTransportadoras, u"cdTransportadora"_s, u"nmTransportadora"_s);
+    PreencherLista(ui->cbbTransportadora, FTransportadoras, u"cdTransportadora"_s, u"nmTransportadora"_s);
 }
 
 QString TfrmCargaCadastrar::TransportadoraSelecionada() const
 {
-    if (cbbTransportadora->currentIndex() < 0)
+    if (ui->cbbTransportadora->currentIndex() < 0)
         return {};
     const int linha =
-        linhaPorTexto(FTransportadoras, u"nmTransportadora"_s, cbbTransportadora->currentText());
+        linhaPorTexto(FTransportadoras, u"nmTransportadora"_s, ui->cbbTransportadora->currentText());
     return linha < 0 ? QString() : FTransportadoras.AsString(linha, u"cdTransportadora"_s);
 }
 
@@ -632,21 +461,21 @@ void TfrmCargaCadastrar::PreencherMotoristas()
 {
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-    cbbMotorista->clear();
+    ui->cbbMotorista->clear();
     FMotoristas = TDataPacket();
     const QString transportadora = TransportadoraSelecionada();
     if (transportadora.isEmpty())
         return;
     FMotoristas = TMotorista::Pesquisar({}, {}, {}, u"1"_s, transportadora);
-    PreencherLista(cbbMotorista, FMotoristas, u"cdMotorista"_s, u"nmMotorista"_s);
-    cbbMotorista->setCurrentIndex(cbbMotorista->count() > 0 ? 0 : -1);
+    PreencherLista(ui->cbbMotorista, FMotoristas, u"cdMotorista"_s, u"nmMotorista"_s);
+    ui->cbbMotorista->setCurrentIndex(ui->cbbMotorista->count() > 0 ? 0 : -1);
 }
 
 void TfrmCargaCadastrar::PreencherCaminhoes()
 {
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-    cbbCaminhao->clear();
+    ui->cbbCaminhao->clear();
     FCaminhoes = TDataPacket();
     const QString transportadora = TransportadoraSelecionada();
     if (transportadora.isEmpty())
@@ -662,10 +491,10 @@ void TfrmCargaCadastrar::PreencherCaminhoes()
                         : FCaminhoes.AsString(a, u"nmCaminhao"_s) < FCaminhoes.AsString(b, u"nmCaminhao"_s);
     });
     for (const int i : std::as_const(ordem))
-        cbbCaminhao->addItem(
+        ui->cbbCaminhao->addItem(
             textoDoCaminhao(FCaminhoes.AsString(i, u"Placa"_s), FCaminhoes.AsString(i, u"nmCaminhao"_s)),
             FCaminhoes.AsInteger(i, u"cdCaminhao"_s));
-    cbbCaminhao->setCurrentIndex(cbbCaminhao->count() > 0 ? 0 : -1);
+    ui->cbbCaminhao->setCurrentIndex(ui->cbbCaminhao->count() > 0 ? 0 : -1);
 }
 
 void TfrmCargaCadastrar::SelecionouTransportadora()
@@ -679,47 +508,47 @@ void TfrmCargaCadastrar::SelecionarTransportadora(const QString& pNome)
 {
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-    cbbTransportadora->setCurrentIndex(cbbTransportadora->findText(pNome));
+    ui->cbbTransportadora->setCurrentIndex(ui->cbbTransportadora->findText(pNome));
 }
 
 void TfrmCargaCadastrar::SelecionarMotorista(const QString& pNome)
 {
-    cbbMotorista->setCurrentIndex(cbbMotorista->findText(pNome));
+    ui->cbbMotorista->setCurrentIndex(ui->cbbMotorista->findText(pNome));
 }
 
 void TfrmCargaCadastrar::SelecionarCaminhao(const QString& pPlaca, const QString& pNome)
 {
     FPreenchendo = true;
     const auto fim = qScopeGuard([this] { FPreenchendo = false; });
-    cbbCaminhao->setCurrentIndex(cbbCaminhao->findText(textoDoCaminhao(pPlaca, pNome)));
+    ui->cbbCaminhao->setCurrentIndex(ui->cbbCaminhao->findText(textoDoCaminhao(pPlaca, pNome)));
 }
 
 int TfrmCargaCadastrar::LinhaDoCaminhao() const
 {
-    if (cbbCaminhao->currentIndex() < 0)
+    if (ui->cbbCaminhao->currentIndex() < 0)
         return -1;
-    return linhaPorTexto(FCaminhoes, u"Placa"_s, cbbCaminhao->currentText().left(8));
+    return linhaPorTexto(FCaminhoes, u"Placa"_s, ui->cbbCaminhao->currentText().left(8));
 }
 
 int TfrmCargaCadastrar::LinhaDoMotorista() const
 {
-    if (cbbMotorista->currentIndex() < 0)
+    if (ui->cbbMotorista->currentIndex() < 0)
         return -1;
-    return linhaPorTexto(FMotoristas, u"nmMotorista"_s, cbbMotorista->currentText());
+    return linhaPorTexto(FMotoristas, u"nmMotorista"_s, ui->cbbMotorista->currentText());
 }
 
 void TfrmCargaCadastrar::SelecionouCaminhao()
 {
     const int linha = LinhaDoCaminhao();
     if (linha < 0) {
-        lblVolumeCaminhao->setText(CaptionVolumeCaminhao);
-        lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao);
+        ui->lblVolumeCaminhao->setText(CaptionVolumeCaminhao);
+        ui->lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao);
         return;
     }
-    lblVolumeCaminhao->setText(CaptionVolumeCaminhao +
-                               medida(FCaminhoes.AsFloat(linha, u"Volume"_s) / 1000000.0) + u"m3"_s);
-    lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao +
-                                   medida(FCaminhoes.AsFloat(linha, u"Capacidade"_s) / 1000.0) + u"kg"_s);
+    ui->lblVolumeCaminhao->setText(CaptionVolumeCaminhao +
+                                   medida(FCaminhoes.AsFloat(linha, u"Volume"_s) / 1000000.0) + u"m3"_s);
+    ui->lblCapacidadeCaminhao->setText(CaptionCapacidadeCaminhao +
+                                       medida(FCaminhoes.AsFloat(linha, u"Capacidade"_s) / 1000.0) + u"kg"_s);
     AtualizarTotais();
 }
 
@@ -739,17 +568,14 @@ void TfrmCargaCadastrar::AtualizarTotais()
 {
     const double volume = TotalVolume();
     const double peso = TotalPeso();
-    lblVolumeCarga->setText(CaptionVolumeCarga + medida(volume) + u"m3"_s);
-    lblPesoCarga->setText(CaptionPesoCarga + medida(peso) + u"kg"_s);
-    // Compared in the truck's own units (cm³, g), so that a total equal to the truck's
-    // figure is not taken as above it by the rounding of the sums.
+    ui->lblVolumeCarga->setText(CaptionVolumeCarga + medida(volume) + u"m3"_s);
+    ui->lblPesoCarga->setText(CaptionPesoCarga + medida(peso) + u"kg"_s);
     const int linha = LinhaDoCaminhao();
-    const qint64 volumeCaminhao = linha < 0 ? 0 : std::llround(FCaminhoes.AsFloat(linha, u"Volume"_s));
-    const qint64 capacidade = linha < 0 ? 0 : std::llround(FCaminhoes.AsFloat(linha, u"Capacidade"_s));
-    FVolumeExcedido = volumeCaminhao > 0 && volumeCaminhao < std::llround(volume * 1000000.0);
-    FPesoExcedido = capacidade > 0 && capacidade < std::llround(peso * 1000.0);
-    pintar(lblVolumeCarga, FVolumeExcedido ? CorExcedido : QColor(Qt::black));
-    pintar(lblPesoCarga, FPesoExcedido ? CorExcedido : QColor(Qt::black));
+    FCapacidade = TCarga::ConferirCapacidade(linha < 0 ? 0.0 : FCaminhoes.AsFloat(linha, u"Volume"_s),
+                                             linha < 0 ? 0.0 : FCaminhoes.AsFloat(linha, u"Capacidade"_s),
+                                             volume, peso);
+    pintar(ui->lblVolumeCarga, FCapacidade.VolumeExcedido ? CorExcedido : QColor(Qt::black));
+    pintar(ui->lblPesoCarga, FCapacidade.PesoExcedido ? CorExcedido : QColor(Qt::black));
 }
 
 // ---------------------------------------------------------------- ticks
@@ -759,7 +585,7 @@ bool TfrmCargaCadastrar::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier) {
-            for (TDBGrid* g : {dbgClientes, dbgSetores, dbgTipos, dbgSaidas})
+            for (TDBGrid* g : {ui->dbgClientes, ui->dbgSetores, ui->dbgTipos, ui->dbgSaidas})
                 if (objeto == g) {
                     Tratar([this, g] { Marcar(g); });
                     return true;
@@ -803,14 +629,14 @@ void TfrmCargaCadastrar::AlterouRota()
     if (vgCarga && vgCarga->Codigo() > 0 && vgRota && vgRota->Codigo() == vgCarga->CodigoRota() &&
         cdsClientes.Active())
         FClientesGuardados = cdsClientes.Data();
-    edtRota->clear();
+    ui->edtRota->clear();
     cdsClientes.Close();
     vgRota.reset();
 }
 
 void TfrmCargaCadastrar::SairDaRota()
 {
-    const QString texto = edtCodigoRota->text().trimmed();
+    const QString texto = ui->edtCodigoRota->text().trimmed();
     if (texto.isEmpty())
         return;
     bool numero = false;
@@ -826,9 +652,9 @@ void TfrmCargaCadastrar::PassoDaRota(int pCodigo)
         // The route the saved load already has: its clients and ticks stay.
         if (!vgRota) {
             ComClasse([&] { vgRota = TRota::PegarRota(pCodigo); });
-            const QSignalBlocker bloqueio(edtCodigoRota);
-            edtCodigoRota->setText(QString::number(vgRota->Codigo()));
-            edtRota->setText(vgRota->Nome());
+            const QSignalBlocker bloqueio(ui->edtCodigoRota);
+            ui->edtCodigoRota->setText(QString::number(vgRota->Codigo()));
+            ui->edtRota->setText(vgRota->Nome());
         }
         if (!cdsClientes.Active() && FClientesGuardados.FieldCount() > 0)
             MostrarClientes(FClientesGuardados);
@@ -845,10 +671,10 @@ void TfrmCargaCadastrar::CarregarRota(int pCodigo)
     ComClasse([&] { rota = TRota::PegarRota(pCodigo); });
     vgRota = std::move(rota);
     {
-        const QSignalBlocker bloqueio(edtCodigoRota);
-        edtCodigoRota->setText(QString::number(vgRota->Codigo()));
+        const QSignalBlocker bloqueio(ui->edtCodigoRota);
+        ui->edtCodigoRota->setText(QString::number(vgRota->Codigo()));
     }
-    edtRota->setText(vgRota->Nome());
+    ui->edtRota->setText(vgRota->Nome());
 
     // The route's default driver with his carrier, and its default truck.
     const TMotorista* motorista = vgRota->Motorista();
@@ -867,27 +693,19 @@ void TfrmCargaCadastrar::CarregarRota(int pCodigo)
         SelecionarCaminhao(caminhao->Placa(), caminhao->Nome());
     SelecionouCaminhao();
 
-    // The route's clients, none ticked.
-    const TDataPacket daRota = vgRota->ListarClientes();
-    TDataPacket clientes({TFieldDef(Ativo, ftInteger), TFieldDef(u"cdCliente"_s, ftInteger),
-                          TFieldDef(u"nmCliente"_s, ftString), TFieldDef(u"cdRota"_s, ftInteger),
-                          TFieldDef(u"OrdemRota"_s, ftInteger)});
-    for (int i = 0; i < daRota.RecordCount(); ++i)
-        clientes.AppendRow({0, daRota.AsInteger(i, u"cdCliente"_s), daRota.AsString(i, u"nmCliente"_s),
-                            vgRota->Codigo(), daRota.AsInteger(i, u"OrdemRota"_s)});
-    MostrarClientes(clientes);
+    MostrarClientes(TCarga::ClientesDaRota(*vgRota));
 }
 
 // ---------------------------------------------------------------- filter and save
 
 std::pair<QDate, QDate> TfrmCargaCadastrar::LerDatas()
 {
-    QDate inicial = ValidarData(edtDataInicial, u"Data Inicial"_s);
-    QDate final = ValidarData(edtDataFinal, u"Data Final"_s);
+    QDate inicial = ValidarData(ui->edtDataInicial, u"Data Inicial"_s);
+    QDate final = ValidarData(ui->edtDataFinal, u"Data Final"_s);
     if (final < inicial) {
         std::swap(inicial, final);
-        edtDataInicial->setText(inicial.toString(FormatoData));
-        edtDataFinal->setText(final.toString(FormatoData));
+        ui->edtDataInicial->setText(inicial.toString(FormatoData));
+        ui->edtDataFinal->setText(final.toString(FormatoData));
     }
     return {inicial, final};
 }
@@ -898,7 +716,7 @@ void TfrmCargaCadastrar::Filtrar()
         return;
     const auto [inicial, final] = LerDatas();
     if (!vgRota) {
-        edtCodigoRota->setFocus();
+        ui->edtCodigoRota->setFocus();
         LogException(u"Selecione uma Rota!"_s);
     }
     cdsSaidas.Close();
@@ -909,9 +727,9 @@ void TfrmCargaCadastrar::Filtrar()
                                    QDateTime(inicial, QTime(0, 0)), QDateTime(final, QTime(0, 0)));
     });
     MostrarSaidas(saidas);
-    chkTodosSaidas->setChecked(false);
+    ui->chkTodosSaidas->setChecked(false);
     AtualizarTotais();
-    pgcCarga->setCurrentWidget(tabSaidas);
+    ui->pgcCarga->setCurrentWidget(ui->tabSaidas);
 }
 
 void TfrmCargaCadastrar::SalvarRegistro()
@@ -919,31 +737,26 @@ void TfrmCargaCadastrar::SalvarRegistro()
     TfrmPadrao::SalvarRegistro();
     if (!vgCarga || Fechada())
         Abort();
-    if (!vgRota || edtCodigoRota->text().trimmed().isEmpty()) {
-        edtCodigoRota->setFocus();
+    if (!vgRota || ui->edtCodigoRota->text().trimmed().isEmpty()) {
+        ui->edtCodigoRota->setFocus();
         LogException(u"Informe a Rota!"_s);
     }
     const int motorista = LinhaDoMotorista();
     if (motorista < 0) {
-        cbbMotorista->setFocus();
+        ui->cbbMotorista->setFocus();
         LogException(u"Selecione um Motorista!"_s);
     }
     const int caminhao = LinhaDoCaminhao();
     if (caminhao < 0) {
-        cbbCaminhao->setFocus();
+        ui->cbbCaminhao->setFocus();
         LogException(u"Selecione um Caminhão!"_s);
     }
-    QString motivo;
-    if (FVolumeExcedido)
-        motivo = u"O Volume da Carga está acima da capacidade do Caminhão."_s;
-    else if (FPesoExcedido)
-        motivo = u"O Peso da Carga está acima da capacidade do Caminhão."_s;
-    if (!motivo.isEmpty()) {
-        if (TDialogo::Mensagem(u"Operação não permitida!\r\n"_s + motivo +
+    if (FCapacidade.Excedida()) {
+        if (TDialogo::Mensagem(u"Operação não permitida!\r\n"_s + FCapacidade.Motivo() +
                                    u"\r\nDeseja salvar a Carga assim mesmo?"_s,
                                u"Atenção"_s, TIcone::Aviso, mbYes | mbNo) != mbYes)
             LogException(u"Operação cancelada!"_s);
-        ValidarPermissao(52);
+        ValidarPermissao(static_cast<int>(FuncaoCarga::SalvarAcimaDaCapacidade));
     }
     const auto [inicial, final] = LerDatas();
     vgCarga->setDataInicial(QDateTime(inicial, QTime(0, 0)));
@@ -954,28 +767,29 @@ void TfrmCargaCadastrar::SalvarRegistro()
                         cdsClientes.Data(), cdsSaidas.Active() ? cdsSaidas.Data() : TDataPacket(),
                         *vgHistorico);
     } catch (const Exception& e) {
-        if (e.HelpContext() == 1) {
-            edtCodigoRota->setFocus();
-        } else if (e.HelpContext() == 2 || e.HelpContext() == 3) {
-            const QString transportadora = cbbTransportadora->currentText();
+        const auto recusa = static_cast<RecusaCarga>(e.HelpContext());
+        if (recusa == RecusaCarga::Rota) {
+            ui->edtCodigoRota->setFocus();
+        } else if (recusa == RecusaCarga::Motorista || recusa == RecusaCarga::Caminhao) {
+            const QString transportadora = ui->cbbTransportadora->currentText();
             PreencherTransportadoras();
             SelecionarTransportadora(transportadora);
-            if (e.HelpContext() == 2) {
+            if (recusa == RecusaCarga::Motorista) {
                 PreencherMotoristas();
-                cbbMotorista->setFocus();
+                ui->cbbMotorista->setFocus();
             } else {
                 PreencherCaminhoes();
                 SelecionouCaminhao();
-                cbbCaminhao->setFocus();
+                ui->cbbCaminhao->setFocus();
             }
         }
         LogException(e.Message());
     }
     {
-        const QSignalBlocker bloqueio(edtCodigoCarga);
-        edtCodigoCarga->setText(QString::number(vgCarga->Codigo()));
+        const QSignalBlocker bloqueio(ui->edtCodigoCarga);
+        ui->edtCodigoCarga->setText(QString::number(vgCarga->Codigo()));
     }
-    edtStatus->setText(vgCarga->Status().Nome());
+    ui->edtStatus->setText(vgCarga->Status().Nome());
 }
 
 void TfrmCargaCadastrar::ExcluirRegistro()
@@ -992,13 +806,13 @@ void TfrmCargaCadastrar::ExcluirRegistro()
 void TfrmCargaCadastrar::Pesquisar()
 {
     TfrmPadrao::Pesquisar();
-    if (btnPesquisarCarga->isEnabled()) {
+    if (ui->btnPesquisarCarga->isEnabled()) {
         const int carga = TfrmCargaPesquisar::Escolher(this);
         if (carga != 0)
             PegarCarga(QString::number(carga));
         return;
     }
-    if (!btnPesquisarRota->isEnabled())
+    if (!ui->btnPesquisarRota->isEnabled())
         return;
     const int rota = TfrmRotaPesquisar::Escolher(this);
     if (rota == 0)
@@ -1012,21 +826,7 @@ void TfrmCargaCadastrar::Imprimir()
     TfrmPadrao::Imprimir();
     if (!Fechada())
         return;
-    const TMotorista* motorista = vgCarga->Motorista();
-    const TCaminhao* caminhao = vgCarga->Caminhao();
-    QString transportadora;
-    if (motorista && motorista->CodigoTransportadora() > 0)
-        transportadora = TTransportadora::PegarTransportadora(motorista->CodigoTransportadora())->Nome();
-    TDataPacket cabecalho({TFieldDef(u"cdCarga"_s, ftInteger), TFieldDef(u"cdRota"_s, ftInteger),
-                           TFieldDef(u"nmRota"_s, ftString), TFieldDef(u"nmTransportadora"_s, ftString),
-                           TFieldDef(u"nmMotorista"_s, ftString), TFieldDef(u"nmCaminhao"_s, ftString),
-                           TFieldDef(u"Placa"_s, ftString), TFieldDef(u"VolumeCarga"_s, ftFloat),
-                           TFieldDef(u"PesoCarga"_s, ftFloat)});
-    cabecalho.AppendRow({vgCarga->Codigo(), vgCarga->CodigoRota(), vgRota ? vgRota->Nome() : QString(),
-                         transportadora, motorista ? motorista->Nome() : QString(),
-                         caminhao ? caminhao->Nome() : QString(), caminhao ? caminhao->Placa() : QString(),
-                         static_cast<double>(vgCarga->VolumeCarga()) / 1000000.0,
-                         static_cast<double>(vgCarga->PesoCarga()) / 1000.0});
+    const TDataPacket cabecalho = vgCarga->CabecalhoManifesto(vgRota ? vgRota->Nome() : QString());
 
     // Only the ticked clients, the last of the route first; the orders by code. Filter,
     // orders and grids come back also when printing fails.

@@ -7,17 +7,14 @@
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uDataPacket.h"
 #include "frame/uFrmPadrao.h"
+#include "outbound/uTCarga.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class TCarga;
+namespace Ui {
+class frmCargaCadastrar;
+}
+
 class TDBGrid;
 class TRota;
 
@@ -34,7 +31,7 @@ public:
 
     void Novo() override;
     void Pesquisar() override;
-    // The manifest "Carga" of a closed load (5 to 7) on screen.
+    // The manifest "Carga" of a closed load (StatusCarga::Carregada to Entregue) on screen.
     void Imprimir() override;
     // The orders of a closed load to a spreadsheet.
     void Exportar() override;
@@ -65,7 +62,7 @@ protected:
 private:
     void MontarTela();
     void Exibir();
-    // Whether the ticks and the lists may change: a new load or one in status 1 to 4.
+    // Whether the ticks and the lists may change: a new load or one not closed (TCarga::Fechada).
     bool Editavel() const;
     bool Fechada() const;
     void OferecerAtalhos();
@@ -102,35 +99,7 @@ private:
     // Both dates read, swapped in their edits when reversed.
     std::pair<QDate, QDate> LerDatas();
 
-    QLineEdit* edtCodigoCarga = nullptr;
-    QToolButton* btnPesquisarCarga = nullptr;
-    QLineEdit* edtStatus = nullptr;
-    QLineEdit* edtDtExpedicao = nullptr;
-    QLineEdit* edtCodigoRota = nullptr;
-    QToolButton* btnPesquisarRota = nullptr;
-    QLineEdit* edtRota = nullptr;
-    QComboBox* cbbTransportadora = nullptr;
-    QComboBox* cbbMotorista = nullptr;
-    QComboBox* cbbCaminhao = nullptr;
-    QTabWidget* pgcCarga = nullptr;
-    QWidget* tabFiltros = nullptr;
-    QWidget* tabSaidas = nullptr;
-    QLineEdit* edtDataInicial = nullptr;
-    QLineEdit* edtDataFinal = nullptr;
-    QPushButton* btnFiltrar = nullptr;
-    TDBGrid* dbgClientes = nullptr;
-    TDBGrid* dbgSetores = nullptr;
-    TDBGrid* dbgTipos = nullptr;
-    TDBGrid* dbgSaidas = nullptr;
-    QCheckBox* chkTodosClientes = nullptr;
-    QCheckBox* chkTodosSetores = nullptr;
-    QCheckBox* chkTodosTipos = nullptr;
-    QCheckBox* chkTodosSaidas = nullptr;
-    QLabel* lblVolumeCaminhao = nullptr;
-    QLabel* lblCapacidadeCaminhao = nullptr;
-    QLabel* lblVolumeCarga = nullptr;
-    QLabel* lblPesoCarga = nullptr;
-
+    std::unique_ptr<Ui::frmCargaCadastrar> ui;
     TClientDataSet cdsClientes;
     TClientDataSet cdsSetores;
     TClientDataSet cdsTipos;
@@ -146,6 +115,5 @@ private:
     std::unique_ptr<TRota> vgRota;
     bool FPreenchendo = false;
     // The labels' state: red totals, read by the save's capacity check.
-    bool FVolumeExcedido = false;
-    bool FPesoExcedido = false;
+    TCapacidadeCarga FCapacidade;
 };

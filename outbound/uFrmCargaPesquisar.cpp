@@ -34,13 +34,9 @@ int TfrmCargaPesquisar::Codigo() const
 
 void TfrmCargaPesquisar::PesquisarRegistros()
 {
-    // The text goes to the argument the choice names; the others stay blank.
-    QString argumentos[6];
-    const int escolha = cbbPesquisar()->currentIndex();
-    if (escolha >= 0 && escolha < 6)
-        argumentos[escolha] = edtPesquisar()->text();
-    cdsPesquisar.SetData(TCarga::Pesquisar({}, argumentos[0], argumentos[1], argumentos[2], argumentos[3],
-                                           argumentos[4], argumentos[5], 0));
+    // The choices are listed in the order of the fields.
+    cdsPesquisar.SetData(TCarga::PesquisarPor(
+        static_cast<TCarga::CampoPesquisa>(cbbPesquisar()->currentIndex()), edtPesquisar()->text()));
     for (const QString& campo : {u"dtInicial"_s, u"dtFinal"_s})
         cdsPesquisar.FieldByName(campo).setDisplayFormat(u"dd/mm/yy"_s);
     MostrarColunas({{u"cdCarga", u"Código"},

@@ -4,6 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
+#include "masterdata/uJanelaCadastro.h"
 #include "masterdata/uTProduto.h"
 #include "outbound/uTErroExcecao.h"
 
@@ -51,24 +52,11 @@ void TfrmErroExcecaoCadastrar::ListarExcecoes()
         cdsExcecoes.Close();
         return;
     }
-    TDataPacket excecoes = TErroExcecao::ListarExcecoes(vgProduto->Codigo());
-    const struct
-    {
-        const char16_t* Campo;
-        const char16_t* Titulo;
-        const char16_t* Formato;
-        bool Visivel;
-    } colunas[] = {{u"cdErroExcecao", u"Código", u"", false},
-                   {u"dtInicial", u"Data Inicial", u"dd/mm/yy", true},
-                   {u"dtFinal", u"Data Final", u"dd/mm/yy", true},
-                   {u"Motivo", u"Motivo", u"", true}};
-    for (const auto& c : colunas) {
-        TFieldDef& campo = excecoes.Field(excecoes.IndiceDoCampo(QString::fromUtf16(c.Campo)));
-        campo.Visible = c.Visivel;
-        campo.DisplayLabel = QString::fromUtf16(c.Titulo);
-        campo.DisplayFormat = QString::fromUtf16(c.Formato);
-    }
-    cdsExcecoes.SetData(excecoes);
+    cdsExcecoes.SetData(TErroExcecao::ListarExcecoes(vgProduto->Codigo()));
+    MostrarColunas(ui->dbgExcecoes, cdsExcecoes,
+                   {{u"dtInicial", u"Data Inicial"}, {u"dtFinal", u"Data Final"}, {u"Motivo", u"Motivo"}});
+    for (const QString& campo : {u"dtInicial"_s, u"dtFinal"_s})
+        cdsExcecoes.FieldByName(campo).setDisplayFormat(u"dd/mm/yy"_s);
 }
 
 void TfrmErroExcecaoCadastrar::Pesquisar()

@@ -5,17 +5,44 @@
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uTCaminhao.h"
+#include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
+#include "masterdata/uTTransportadora.h"
 #include "outbound/uDmCarga.h"
 #include "outbound/uTSaida.h"
+#include "outbound/uTSaidaTipo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+// The status a route, driver or truck is made inactive with (tbRotaStatus,
+// tbTransportadoraMotoristaStatus, tbTransportadoraCaminhaoStatus).
+constexpr int CadastroInativo = 2;
+
+// The volume statuses (tbSaidaVolumeStatus) the load moves its orders' volumes to.
+enum class StatusVolume : int
+{
+    EmExpedicao = 7,
+    Carregado = 8,
+    EmTransito = 9,
+};
+
+// A list of (Ativo 0, code, name) rows of the packet's code and name fields.
+TDataPacket desmarcados(const TDataPacket& pDados, const QString& pCodigo, const QString& pNome)
+{
+    TDataPacket lista(
+        {TFieldDef(u"Ativo"_s, ftInteger), TFieldDef(pCodigo, ftInteger), TFieldDef(pNome, ftString)});
+    lista.Reserve(pDados.RecordCount());
+    for (int i = 0; i < pDados.RecordCount(); ++i)
+        lista.AppendRow({0, pDados.AsInteger(i, pCodigo), pDados.AsString(i, pNome)});
+    return lista;
+}
+
 // The codes of pCampo of the rows ticked (Ativo = 1).
 QList<int> marcados(const TDataPacket& pLista, const QString& pCampo)
 {
@@ -209,12 +236,12 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
 
     // Route, driver and truck are checked before anything is written; each refusal carries
     // the code of its field for the window to refocus.
-    const auto recusar = [this](const QString& pLogada, const QString& pMensagem, int pCampo) {
+    const auto recusar = [this](const QString& pLogada, const QString& pMensagem, RecusaCarga pCampo) {
         LogError(pLogada);
-        throw Exception(pMensagem, pCampo);
+        throw Exception(pMensagem, static_cast<int>(pCampo));
     };
     const auto pegar = [&](const std::function<void()>& pPegar, const QString& pLogada,
-                           const QString& pMensagem, int pCampo) {
+                           const QString& pMensagem, RecusaCarga pCampo) {
         try {
             pPegar();
         } catch (const Exception& e) {
@@ -229,34 +256,34 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
           u"Rota não encontrada! A Rota selecionada não existe ou foi excluída."_s,
           u"Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. Selecione outra Rota para "
           u"continuar o cadastro."_s,
-          1);
-    if (rota->Status().Codigo() == 2)
+          RecusaCarga::Rota);
+    if (rota->Status().Codigo() == CadastroInativo)
         recusar(u"Rota inválida! A Rota selecionada foi inativada."_s,
                 u"Rota inválida!\rA Rota selecionada foi inativada. Selecione outra Rota para continuar o "
                 u"cadastro."_s,
-                1);
+                RecusaCarga::Rota);
     std::unique_ptr<TMotorista> motorista;
     pegar([&] { motorista = TMotorista::PegarMotorista(pCodigoMotorista); },
           u"Motorista não encontrado! O Motorista selecionado não existe ou foi excluído."_s,
           u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione outro "
           u"Motorista para continuar o cadastro."_s,
-          2);
-    if (motorista->Status().Codigo() == 2)
+          RecusaCarga::Motorista);
+    if (motorista->Status().Codigo() == CadastroInativo)
         recusar(u"Motorista inválido! O Motorista selecionado foi inativado."_s,
                 u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro Motorista para "
                 u"continuar o cadastro."_s,
-                2);
+                RecusaCarga::Motorista);
     std::unique_ptr<TCaminhao> caminhao;
     pegar([&] { caminhao = TCaminhao::PegarCaminhao(pCodigoCaminhao); },
           u"Caminhão não encontrado! O Caminhão selecionado não existe ou foi excluído."_s,
           u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. Selecione outro "
           u"Caminhão para continuar o cadastro."_s,
-          3);
-    if (caminhao->Status().Codigo() == 2)
+          RecusaCarga::Caminhao);
+    if (caminhao->Status().Codigo() == CadastroInativo)
         recusar(u"Caminhão inválido! O Caminhão selecionado foi inativado."_s,
                 u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro Caminhão para "
                 u"continuar o cadastro."_s,
-                3);
+                RecusaCarga::Caminhao);
     setRota(std::move(rota));
     setMotorista(std::move(motorista));
     setCaminhao(std::move(caminhao));
@@ -330,7 +357,84 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
 
 bool TCarga::StatusFechado(int pCodigoStatus)
 {
-    return pCodigoStatus >= 5 && pCodigoStatus <= 7;
+    const auto status = static_cast<StatusCarga>(pCodigoStatus);
+    return status >= StatusCarga::Carregada && status <= StatusCarga::Entregue;
+}
+
+bool TCarga::Fechada() const
+{
+    return FCodigo > 0 && StatusFechado(FStatus->Codigo());
+}
+
+QString TCapacidadeCarga::Motivo() const
+{
+    if (VolumeExcedido)
+        return u"O Volume da Carga está acima da capacidade do Caminhão."_s;
+    if (PesoExcedido)
+        return u"O Peso da Carga está acima da capacidade do Caminhão."_s;
+    return {};
+}
+
+TCapacidadeCarga TCarga::ConferirCapacidade(double pVolumeCaminhao, double pCapacidadeCaminhao,
+                                            double pVolume, double pPeso)
+{
+    const qint64 volumeCaminhao = std::llround(pVolumeCaminhao);
+    const qint64 capacidade = std::llround(pCapacidadeCaminhao);
+    TCapacidadeCarga c;
+    c.VolumeExcedido = volumeCaminhao > 0 && volumeCaminhao < std::llround(pVolume * 1000000.0);
+    c.PesoExcedido = capacidade > 0 && capacidade < std::llround(pPeso * 1000.0);
+    return c;
+}
+
+TDataPacket TCarga::SetoresDeNovaCarga()
+{
+    return desmarcados(TEnderecoSetor::Pesquisar({}, {}, u"1"_s), u"cdEnderecoSetor"_s, u"nmEnderecoSetor"_s);
+}
+
+TDataPacket TCarga::TiposDeNovaCarga()
+{
+    return desmarcados(TSaidaTipo::ListarTipos(), u"cdSaidaTipo"_s, u"nmSaidaTipo"_s);
+}
+
+TDataPacket TCarga::ClientesDaRota(const TRota& pRota)
+{
+    const TDataPacket daRota = pRota.ListarClientes();
+    TDataPacket clientes({TFieldDef(u"Ativo"_s, ftInteger), TFieldDef(u"cdCliente"_s, ftInteger),
+                          TFieldDef(u"nmCliente"_s, ftString), TFieldDef(u"cdRota"_s, ftInteger),
+                          TFieldDef(u"OrdemRota"_s, ftInteger)});
+    for (int i = 0; i < daRota.RecordCount(); ++i)
+        clientes.AppendRow({0, daRota.AsInteger(i, u"cdCliente"_s), daRota.AsString(i, u"nmCliente"_s),
+                            pRota.Codigo(), daRota.AsInteger(i, u"OrdemRota"_s)});
+    return clientes;
+}
+
+TDataPacket TCarga::SaidasParaExibir(const TDataPacket& pTipos, const TDataPacket& pSetores,
+                                     const TDataPacket& pClientes) const
+{
+    if (Fechada() || marcados(pClientes, u"cdCliente"_s).isEmpty())
+        return ListarSaidas();
+    return FiltrarSaidas(FCodigoRota, pTipos, pSetores, pClientes,
+                         QDateTime(FDataInicial.date(), QTime(0, 0)),
+                         QDateTime(FDataFinal.date(), QTime(0, 0)));
+}
+
+TDataPacket TCarga::CabecalhoManifesto(const QString& pNomeRota)
+{
+    const TMotorista* motorista = Motorista();
+    const TCaminhao* caminhao = Caminhao();
+    QString transportadora;
+    if (motorista && motorista->CodigoTransportadora() > 0)
+        transportadora = TTransportadora::PegarTransportadora(motorista->CodigoTransportadora())->Nome();
+    TDataPacket cabecalho({TFieldDef(u"cdCarga"_s, ftInteger), TFieldDef(u"cdRota"_s, ftInteger),
+                           TFieldDef(u"nmRota"_s, ftString), TFieldDef(u"nmTransportadora"_s, ftString),
+                           TFieldDef(u"nmMotorista"_s, ftString), TFieldDef(u"nmCaminhao"_s, ftString),
+                           TFieldDef(u"Placa"_s, ftString), TFieldDef(u"VolumeCarga"_s, ftFloat),
+                           TFieldDef(u"PesoCarga"_s, ftFloat)});
+    cabecalho.AppendRow(
+        {FCodigo, FCodigoRota, pNomeRota, transportadora, motorista ? motorista->Nome() : QString(),
+         caminhao ? caminhao->Nome() : QString(), caminhao ? caminhao->Placa() : QString(),
+         static_cast<double>(FVolumeCarga) / 1000000.0, static_cast<double>(FPesoCarga) / 1000.0});
+    return cabecalho;
 }
 
 QString TCarga::MensagemCargaFechada()
@@ -354,8 +458,8 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
         const TDataPacket status = dm.TravarCarga(pCodigo);
         if (status.IsEmpty())
             throw Exception(u"Código da Carga não encontrado!"_s);
-        const int codigoStatus = status.AsInteger(0, u"cdCargaStatus"_s);
-        if (codigoStatus == 6 || codigoStatus == 7) {
+        const auto codigoStatus = static_cast<StatusCarga>(status.AsInteger(0, u"cdCargaStatus"_s));
+        if (codigoStatus == StatusCarga::EmTransito || codigoStatus == StatusCarga::Entregue) {
             carga.LogError(
                 u"Operação inválida! A Carga selecionada já foi Finalizada e por isto não pode ser "
                 u"excluída."_s);
@@ -364,7 +468,7 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
                 u"excluída."_s);
         }
         // A loaded load gives its orders' volumes back to expedition.
-        if (codigoStatus == 5) {
+        if (codigoStatus == StatusCarga::Carregada) {
             const TDataPacket saidas = dm.SaidasDaCarga(pCodigo);
             for (int i = 0; i < saidas.RecordCount(); ++i)
                 TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s))->RegistrarEmExpedicao(pHistorico);
@@ -378,7 +482,7 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
         dm.ExcluirConferencia(pCodigo);
         if (dm.Excluir(pCodigo) == 0)
             throw Exception(u"Código da Carga não encontrado!"_s);
-        pHistorico.setCodigoFuncao(29);
+        pHistorico.setCodigoFuncao(static_cast<int>(FuncaoCarga::Cargas));
         pHistorico.setCodigoRegistro(pCodigo);
         pHistorico.setObservacao(u"Exclusão do Cadastro da Carga"_s);
         pHistorico.Salvar();
@@ -397,30 +501,30 @@ void TCarga::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
         TTransacao transacao(dm.Conexao());
         if (dm.AlterarStatus(FCodigo, pCodigoStatus) == 0)
             throw Exception(u"Código da Carga não encontrado!"_s);
-        switch (pCodigoStatus) {
-        case 2:
+        switch (static_cast<StatusCarga>(pCodigoStatus)) {
+        case StatusCarga::Conferindo:
             pHistorico.setObservacao(u"Conferência da Carga inicializada"_s);
             break;
-        case 3:
+        case StatusCarga::Conferida:
             pHistorico.setObservacao(u"Conferência da Carga finalizada"_s);
             break;
-        case 4:
+        case StatusCarga::Carregando:
             pHistorico.setObservacao(u"Carregamento da Carga inicializado"_s);
             break;
-        case 5:
+        case StatusCarga::Carregada:
             pHistorico.setObservacao(u"Carregamento da Carga finalizado"_s);
             break;
-        case 6:
+        case StatusCarga::EmTransito:
             pHistorico.setObservacao(u"Carga em trânsito"_s);
             break;
-        case 7:
+        case StatusCarga::Entregue:
             pHistorico.setObservacao(u"Carga entregue"_s);
             break;
         default:
             // Back to waiting: the caller's note stays.
             break;
         }
-        pHistorico.setCodigoFuncao(29);
+        pHistorico.setCodigoFuncao(static_cast<int>(FuncaoCarga::Cargas));
         pHistorico.setCodigoRegistro(FCodigo);
         pHistorico.Salvar();
         transacao.Commit();
@@ -432,16 +536,18 @@ void TCarga::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 
 void TCarga::AlterarStatusSaidas(int pCodigoStatus, THistorico& pHistorico)
 {
-    if (pCodigoStatus < 7 || pCodigoStatus > 9)
+    const auto status = static_cast<StatusVolume>(pCodigoStatus);
+    if (status != StatusVolume::EmExpedicao && status != StatusVolume::Carregado &&
+        status != StatusVolume::EmTransito)
         return;
     // Every order moves or none: inside the caller's transaction, or one of its own.
     TTransacao transacao(TdmCarga::Modulo().Conexao());
     const TDataPacket saidas = TdmCarga::Modulo().SaidasDaCarga(FCodigo);
     for (int i = 0; i < saidas.RecordCount(); ++i) {
         const auto saida = TSaida::PegarSaida(saidas.AsLargeInt(i, u"cdSaida"_s));
-        if (pCodigoStatus == 7)
+        if (status == StatusVolume::EmExpedicao)
             saida->RegistrarEmExpedicao(pHistorico);
-        else if (pCodigoStatus == 8)
+        else if (status == StatusVolume::Carregado)
             saida->RegistrarCarregamento(pHistorico);
         else
             saida->RegistrarEmTransito(pHistorico);
@@ -462,6 +568,17 @@ TDataPacket TCarga::Pesquisar(QString pCodigo, QString pData, QString pCodigoRot
                              [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
     f.Status = pCdStatus;
     return TdmCarga::Modulo().Pesquisar(f);
+}
+
+TDataPacket TCarga::PesquisarPor(CampoPesquisa pCampo, const QString& pTexto)
+{
+    // The text goes to the argument the field names; the others stay blank.
+    QString argumentos[6];
+    const int campo = static_cast<int>(pCampo);
+    if (campo >= 0 && campo < 6)
+        argumentos[campo] = pTexto;
+    return Pesquisar({}, argumentos[0], argumentos[1], argumentos[2], argumentos[3], argumentos[4],
+                     argumentos[5], QualquerStatus);
 }
 
 TDataPacket TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,

@@ -1,6 +1,6 @@
 // A load: one truck trip carrying outbound orders of one route (tbCarga), built from the
 // candidate orders of the route's clients within a period, then checked, loaded, sent and
-// delivered (statuses 1 to 7, TCargaStatus).
+// delivered (StatusCarga, TCargaStatus).
 //
 // Volume and weight of an outbound volume, the same everywhere a load measures its orders
 // (candidates, the load's orders, the snapshot, the status report): only volumes not
@@ -12,6 +12,8 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "outbound/uRecusaCarga.h"
+#include "outbound/uStatusCarga.h"
 #include "outbound/uTCargaStatus.h"
 
 #include <QDateTime>
@@ -23,6 +25,27 @@ class TCaminhao;
 class THistorico;
 class TMotorista;
 class TRota;
+
+// The functions (tbFuncao) a load is audited and permitted under.
+enum class FuncaoCarga : int
+{
+    // The load's own function: its window and its audit rows.
+    Cargas = 29,
+    // The right to save a load above the truck's usable volume or capacity.
+    SalvarAcimaDaCapacidade = 52,
+};
+
+// The ticked orders' totals measured against the truck: each exceeded only when strictly
+// above a truck figure that is set (0 means none).
+struct TCapacidadeCarga
+{
+    bool VolumeExcedido = false;
+    bool PesoExcedido = false;
+
+    bool Excedida() const { return VolumeExcedido || PesoExcedido; }
+    // Why the save needs a confirmation: the volume first, blank when nothing is exceeded.
+    QString Motivo() const;
+};
 
 class TCarga : public TPadrao
 {
@@ -70,10 +93,27 @@ public:
     qint64 VolumeCarga() const { return FVolumeCarga; }
     qint64 PesoCarga() const { return FPesoCarga; }
 
+    // A saved load whose status closes it (StatusFechado).
+    bool Fechada() const;
+    // The snapshot's weight above the truck's capacity (a closed load's weight in bold).
+    bool PesoAcimaDaCapacidade() const { return FCapacidadeCaminhao < FPesoCarga; }
+
     // ---- class operations
 
-    // Loaded, in transit or delivered (5 to 7): the load can no longer be changed.
+    // Loaded, in transit or delivered: the load can no longer be changed.
     static bool StatusFechado(int pCodigoStatus);
+    // The totals of the ticked orders (m³, kg) against the truck's usable volume (cm³) and
+    // capacity (g), compared in the truck's own units, so that a total equal to the truck's
+    // figure is not taken as above it by the rounding of the sums.
+    static TCapacidadeCarga ConferirCapacidade(double pVolumeCaminhao, double pCapacidadeCaminhao,
+                                               double pVolume, double pPeso);
+    // The lists a new load starts from, none ticked (Ativo 0): every sector with picking
+    // addresses (Ativo, cdEnderecoSetor, nmEnderecoSetor) and every order type (Ativo,
+    // cdSaidaTipo, nmSaidaTipo).
+    static TDataPacket SetoresDeNovaCarga();
+    static TDataPacket TiposDeNovaCarga();
+    // The route's clients, none ticked: Ativo, cdCliente, nmCliente, cdRota, OrdemRota.
+    static TDataPacket ClientesDaRota(const TRota& pRota);
     // The refusal of a change to a load closed since it was read.
     static QString MensagemCargaFechada();
     // The refusal of a save whose ticked order is on another load.
@@ -94,6 +134,21 @@ public:
     // CapacidadeCaminhao (m³, kg); a snapshot not yet taken stays null.
     static TDataPacket Pesquisar(QString pCodigo, QString pData, QString pCodigoRota, QString pMotorista,
                                  QString pCaminhao, QString pPlaca, QString pTransportadora, int pCdStatus);
+    // The status filter of Pesquisar that takes every status.
+    static constexpr int QualquerStatus = 0;
+    // The loads of any status whose one field (in the order of the search window's choices:
+    // date, route code, driver, truck, plate, carrier) matches the text; an unknown field
+    // filters nothing.
+    enum class CampoPesquisa : int
+    {
+        Data,
+        Rota,
+        Motorista,
+        Caminhao,
+        Placa,
+        Transportadora,
+    };
+    static TDataPacket PesquisarPor(CampoPesquisa pCampo, const QString& pTexto);
     // One row per order of each load matching the same filters (no status): the load's
     // columns of the search plus CdSaida, DtSaida, CdCliente, nmCliente, QtVolSaida, Volume
     // (cm³) and Peso (g) of the order.
@@ -111,7 +166,7 @@ public:
     // dates, its status untouched), rewrites its types, sectors and clients (rows with
     // Ativo = 1) and links the ticked orders, all in one transaction, run again whole when it
     // loses a lock conflict. Route, driver and truck are checked first, each refusal carrying
-    // its field code (1, 2, 3) as help context. Refused whole, writing nothing: a load closed
+    // its field (RecusaCarga) as help context. Refused whole, writing nothing: a load closed
     // meanwhile by another workstation (MensagemCargaFechada) and a ticked order that another
     // load holds (MensagemSaidaEmOutraCarga); the load and its orders are held until commit,
     // so neither can change between the check and the write. A failure keeps the number the
@@ -129,6 +184,14 @@ public:
                               const QDateTime& pDataFinal) const;
     // The load's orders with a counted volume, the candidate columns with Ativo 1.
     TDataPacket ListarSaidas() const;
+    // The orders a load is shown with: an open load's own orders ticked among the other
+    // candidates of its period and of the lists given (FiltrarSaidas) when a client is ticked,
+    // otherwise (and for a closed load) its own orders (ListarSaidas).
+    TDataPacket SaidasParaExibir(const TDataPacket& pTipos, const TDataPacket& pSetores,
+                                 const TDataPacket& pClientes) const;
+    // The header of the manifest "Carga": cdCarga, cdRota, nmRota (as given), nmTransportadora
+    // (the driver's carrier), nmMotorista, nmCaminhao, Placa, VolumeCarga (m³), PesoCarga (kg).
+    TDataPacket CabecalhoManifesto(const QString& pNomeRota);
     // The route's clients (Ativo 0) and the clients with orders on the load (Ativo 1, their
     // volumes not cancelled), rows whose Ativo is like pAtivo (blank: all) grouped by client:
     // Ativo, cdCliente, nmCliente, cdRota, OrdemRota, qtVolumes.

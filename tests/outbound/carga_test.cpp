@@ -9,6 +9,8 @@
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
+#include "outbound/uRecusaCarga.h"
+#include "outbound/uStatusCarga.h"
 #include "outbound/uTCarga.h"
 #include "support/uTudoOuNada.h"
 
@@ -337,7 +339,7 @@ struct CasoRecusa
     int rota;
     int motorista;
     int caminhao;
-    int campo;
+    RecusaCarga campo;
     const char16_t* mensagem;
 };
 
@@ -361,7 +363,7 @@ TEST_P(RecusaDaCarga, RouteDriverAndTruckAreCheckedBeforeAnyWrite)
                   },
                   &ajuda),
               QString::fromUtf16(c.mensagem));
-    EXPECT_EQ(ajuda, c.campo);
+    EXPECT_EQ(static_cast<RecusaCarga>(ajuda), c.campo);
     EXPECT_EQ(carga.Codigo(), 0);
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
 }
@@ -370,24 +372,24 @@ INSTANTIATE_TEST_SUITE_P(
     Campos, RecusaDaCarga,
     ::testing::Values(
         CasoRecusa{
-            "UnknownRoute", 99, 1, 1, 1,
+            "UnknownRoute", 99, 1, 1, RecusaCarga::Rota,
             u"Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. Selecione outra Rota "
             u"para continuar o cadastro."},
-        CasoRecusa{"InactiveRoute", 5, 1, 1, 1,
+        CasoRecusa{"InactiveRoute", 5, 1, 1, RecusaCarga::Rota,
                    u"Rota inválida!\rA Rota selecionada foi inativada. Selecione outra Rota para continuar o "
                    u"cadastro."},
         CasoRecusa{
-            "UnknownDriver", 4, 99, 1, 2,
+            "UnknownDriver", 4, 99, 1, RecusaCarga::Motorista,
             u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione "
             u"outro Motorista para continuar o cadastro."},
         CasoRecusa{
-            "InactiveDriver", 4, 2, 1, 2,
+            "InactiveDriver", 4, 2, 1, RecusaCarga::Motorista,
             u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro Motorista para "
             u"continuar o cadastro."},
-        CasoRecusa{"UnknownTruck", 4, 1, 99, 3,
+        CasoRecusa{"UnknownTruck", 4, 1, 99, RecusaCarga::Caminhao,
                    u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. Selecione "
                    u"outro Caminhão para continuar o cadastro."},
-        CasoRecusa{"InactiveTruck", 4, 1, 2, 3,
+        CasoRecusa{"InactiveTruck", 4, 1, 2, RecusaCarga::Caminhao,
                    u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro Caminhão para "
                    u"continuar o cadastro."}),
     [](const ::testing::TestParamInfo<CasoRecusa>& i) { return std::string(i.param.nome); });
@@ -745,6 +747,157 @@ TEST_F(CargaTest, SectorsWithPickingAndTypesCarryTheLoadsTicks)
     EXPECT_EQ(TCarga().ListarSetores().AsInteger(0, u"Ativo"_s), 0);
 }
 
+// ---------------------------------------------------------------- rules the load window asks for
+
+TEST_F(CargaTest, TruckCapacityIsExceededOnlyStrictlyAboveASetFigure)
+{
+    // Truck 1: 20,000,000 cm³ and 5,000,000 g; totals in m³ and kg.
+    const auto conferir = [](double volume, double peso) {
+        return TCarga::ConferirCapacidade(20000000, 5000000, volume, peso);
+    };
+    const TCapacidadeCarga igual = conferir(20.0, 5000.0);
+    EXPECT_FALSE(igual.VolumeExcedido);
+    EXPECT_FALSE(igual.PesoExcedido);
+    EXPECT_FALSE(igual.Excedida());
+    EXPECT_TRUE(igual.Motivo().isEmpty());
+
+    const TCapacidadeCarga volume = conferir(20.000001, 5000.0);
+    EXPECT_TRUE(volume.VolumeExcedido);
+    EXPECT_FALSE(volume.PesoExcedido);
+    EXPECT_EQ(volume.Motivo(), u"O Volume da Carga está acima da capacidade do Caminhão."_s);
+
+    const TCapacidadeCarga peso = conferir(19.0, 5000.001);
+    EXPECT_FALSE(peso.VolumeExcedido);
+    EXPECT_TRUE(peso.PesoExcedido);
+    EXPECT_TRUE(peso.Excedida());
+    EXPECT_EQ(peso.Motivo(), u"O Peso da Carga está acima da capacidade do Caminhão."_s);
+
+    // Both above: the volume is the reason given.
+    const TCapacidadeCarga ambos = conferir(21.0, 6000.0);
+    EXPECT_TRUE(ambos.VolumeExcedido);
+    EXPECT_TRUE(ambos.PesoExcedido);
+    EXPECT_EQ(ambos.Motivo(), volume.Motivo());
+}
+
+TEST_F(CargaTest, TruckCapacityComparesInTheTrucksUnitsAndIgnoresAnUnsetFigure)
+{
+    // 0.1 + 0.2 m³ is a hair above 0.3 as a double: still equal to a 300,000 cm³ truck.
+    const TCapacidadeCarga somada = TCarga::ConferirCapacidade(300000, 300, 0.1 + 0.2, 0.1 + 0.2);
+    EXPECT_FALSE(somada.VolumeExcedido);
+    EXPECT_FALSE(somada.PesoExcedido);
+    // One cm³ or one g more is above.
+    EXPECT_TRUE(TCarga::ConferirCapacidade(300000, 300, 0.300001, 0.0).VolumeExcedido);
+    EXPECT_TRUE(TCarga::ConferirCapacidade(300000, 300, 0.0, 0.301).PesoExcedido);
+    // The truck's own figures are rounded to whole units before the comparison.
+    EXPECT_FALSE(TCarga::ConferirCapacidade(299999.6, 299.6, 0.3, 0.3).Excedida());
+    // No truck (or a truck without figures) limits nothing.
+    EXPECT_FALSE(TCarga::ConferirCapacidade(0, 0, 1000000.0, 1000000.0).Excedida());
+}
+
+TEST_F(CargaTest, LoadedInTransitAndDeliveredCloseASavedLoad)
+{
+    for (const StatusCarga status :
+         {StatusCarga::Aguardando, StatusCarga::Conferindo, StatusCarga::Conferida, StatusCarga::Carregando,
+          StatusCarga::Carregada, StatusCarga::EmTransito, StatusCarga::Entregue}) {
+        const bool fechado = status == StatusCarga::Carregada || status == StatusCarga::EmTransito ||
+                             status == StatusCarga::Entregue;
+        EXPECT_EQ(TCarga::StatusFechado(static_cast<int>(status)), fechado) << static_cast<int>(status);
+    }
+    // A load not yet saved is never closed, whatever its status says.
+    TCarga nova;
+    nova.Status().setCodigo(static_cast<int>(StatusCarga::Carregada));
+    EXPECT_FALSE(nova.Fechada());
+    Carga(1, static_cast<int>(StatusCarga::Carregando));
+    Carga(2, static_cast<int>(StatusCarga::Carregada));
+    EXPECT_FALSE(TCarga::PegarCarga(1)->Fechada());
+    EXPECT_TRUE(TCarga::PegarCarga(2)->Fechada());
+}
+
+TEST_F(CargaTest, ANewLoadStartsFromTheRoutesClientsAndEverySectorAndTypeUnticked)
+{
+    const TDataPacket clientes = TCarga::ClientesDaRota(*TRota::PegarRota(4));
+    ASSERT_EQ(clientes.RecordCount(), 2);
+    EXPECT_EQ(clientes.FieldCount(), 5);
+    for (int i = 0; i < clientes.RecordCount(); ++i) {
+        EXPECT_EQ(clientes.AsInteger(i, u"Ativo"_s), 0);
+        EXPECT_EQ(clientes.AsInteger(i, u"cdRota"_s), 4);
+    }
+    EXPECT_EQ(clientes.AsInteger(0, u"cdCliente"_s), 15);
+    EXPECT_EQ(clientes.AsString(0, u"nmCliente"_s), u"FARMÁCIA CENTRAL"_s);
+    EXPECT_EQ(clientes.AsInteger(0, u"OrdemRota"_s), 1);
+    EXPECT_EQ(clientes.AsInteger(1, u"cdCliente"_s), 17);
+    EXPECT_EQ(clientes.AsString(1, u"nmCliente"_s), u"DROGARIA SUL"_s);
+    EXPECT_EQ(clientes.AsInteger(1, u"OrdemRota"_s), 2);
+
+    const TDataPacket setores = TCarga::SetoresDeNovaCarga();
+    ASSERT_GE(setores.RecordCount(), 1);
+    EXPECT_EQ(setores.FieldCount(), 3);
+    bool medicamentos = false;
+    for (int i = 0; i < setores.RecordCount(); ++i) {
+        EXPECT_EQ(setores.AsInteger(i, u"Ativo"_s), 0);
+        medicamentos = medicamentos || (setores.AsInteger(i, u"cdEnderecoSetor"_s) == 2 &&
+                                        setores.AsString(i, u"nmEnderecoSetor"_s) == u"MEDICAMENTOS"_s);
+    }
+    EXPECT_TRUE(medicamentos);
+
+    const TDataPacket tipos = TCarga::TiposDeNovaCarga();
+    ASSERT_EQ(tipos.RecordCount(), 2);
+    EXPECT_EQ(tipos.FieldCount(), 3);
+    EXPECT_EQ(tipos.AsInteger(0, u"Ativo"_s) + tipos.AsInteger(1, u"Ativo"_s), 0);
+    EXPECT_EQ(tipos.AsInteger(0, u"cdSaidaTipo"_s), 1);
+    EXPECT_EQ(tipos.AsInteger(1, u"cdSaidaTipo"_s), 2);
+}
+
+TEST_F(CargaTest, AnOpenLoadIsShownAmongItsCandidatesAClosedOneWithItsOwnOrders)
+{
+    Carga(1, static_cast<int>(StatusCarga::Aguardando));
+    Carga(2, static_cast<int>(StatusCarga::Carregada));
+    Pedido(100, 15, Dia(5), 4, 1, 1);
+    Pedido(101, 15, Dia(6)); // a candidate on no load
+    Pedido(102, 15, Dia(7), 5, 1, 2);
+    const TDataPacket tipos = Direitos(u"cdSaidaTipo"_s, {}, {1, 2});
+    const TDataPacket setores = Direitos(u"cdEnderecoSetor"_s, {}, {2});
+    const TDataPacket cliente = Direitos(u"cdCliente"_s, {15}, {17});
+    const TDataPacket nenhum = Direitos(u"cdCliente"_s, {}, {15, 17});
+
+    const auto aberta = TCarga::PegarCarga(1);
+    const TDataPacket comCandidatos = aberta->SaidasParaExibir(tipos, setores, cliente);
+    QMap<qint64, int> marcacao;
+    for (int i = 0; i < comCandidatos.RecordCount(); ++i)
+        marcacao[comCandidatos.AsLargeInt(i, u"cdSaida"_s)] = comCandidatos.AsInteger(i, u"Ativo"_s);
+    EXPECT_EQ(marcacao, (QMap<qint64, int>{{100, 1}, {101, 0}}));
+    // No client ticked: only its own orders.
+    EXPECT_EQ(Saidas(aberta->SaidasParaExibir(tipos, setores, nenhum)), QList<qint64>{100});
+
+    // A closed load shows its own orders even with a client ticked.
+    const auto fechada = TCarga::PegarCarga(2);
+    EXPECT_EQ(Saidas(fechada->SaidasParaExibir(tipos, setores, cliente)), QList<qint64>{102});
+}
+
+TEST_F(CargaTest, TheManifestHeaderCarriesTheCarrierDriverTruckAndSnapshot)
+{
+    Carga(1, static_cast<int>(StatusCarga::Carregando));
+    Pedido(100, 15, Dia(5), 5, 1, 1);
+    TCarga::PegarCarga(1)->RegistrarVolumePeso();
+    const auto carga = TCarga::PegarCarga(1);
+    EXPECT_FALSE(carga->PesoAcimaDaCapacidade());
+    const TDataPacket cabecalho = carga->CabecalhoManifesto(u"ROTA NORTE"_s);
+    ASSERT_EQ(cabecalho.RecordCount(), 1);
+    EXPECT_EQ(cabecalho.AsInteger(0, u"cdCarga"_s), 1);
+    EXPECT_EQ(cabecalho.AsInteger(0, u"cdRota"_s), 4);
+    EXPECT_EQ(cabecalho.AsString(0, u"nmRota"_s), u"ROTA NORTE"_s);
+    EXPECT_EQ(cabecalho.AsString(0, u"nmTransportadora"_s), u"TRANSPORTES ALFA"_s);
+    EXPECT_EQ(cabecalho.AsString(0, u"nmMotorista"_s), u"JOAO"_s);
+    EXPECT_EQ(cabecalho.AsString(0, u"nmCaminhao"_s), u"TRUCK 1"_s);
+    EXPECT_EQ(cabecalho.AsString(0, u"Placa"_s), u"ABC-1234"_s);
+    EXPECT_DOUBLE_EQ(cabecalho.AsFloat(0, u"VolumeCarga"_s), 0.012);
+    EXPECT_DOUBLE_EQ(cabecalho.AsFloat(0, u"PesoCarga"_s), 3.0);
+
+    // A capacity below the snapshot's weight: the weight is above it.
+    S->Executar(u"UPDATE tbCarga SET CapacidadeCaminhao = 2999 WHERE cdCarga = 1"_s);
+    EXPECT_TRUE(TCarga::PegarCarga(1)->PesoAcimaDaCapacidade());
+}
+
 // ---------------------------------------------------------------- search and reports
 
 TEST_F(CargaTest, SearchFiltersAndColumns)
@@ -792,6 +945,34 @@ TEST_F(CargaTest, SearchFiltersAndColumns)
     EXPECT_NEAR(p.AsFloat(1, u"PesoCarga"_s), 3.5, 1e-9);
     EXPECT_NEAR(p.AsFloat(1, u"VolumeCaminhao"_s), 18.0, 1e-9);
     EXPECT_NEAR(p.AsFloat(1, u"CapacidadeCaminhao"_s), 5000.0, 1e-9);
+}
+
+TEST_F(CargaTest, SearchingByOneFieldPutsTheTextInThatFieldOnly)
+{
+    Carga(1, static_cast<int>(StatusCarga::Aguardando));
+    Carga(2, static_cast<int>(StatusCarga::EmTransito));
+    S->Executar(u"UPDATE tbCarga SET dtInicial = '2024-04-01', dtFinal = '2024-04-02' WHERE cdCarga = 2"_s);
+    const auto cargas = [](TCarga::CampoPesquisa campo, const QString& texto) {
+        const TDataPacket p = TCarga::PesquisarPor(campo, texto);
+        QList<int> c;
+        for (int i = 0; i < p.RecordCount(); ++i)
+            c << p.AsInteger(i, u"cdCarga"_s);
+        return c;
+    };
+    using Campo = TCarga::CampoPesquisa;
+    EXPECT_EQ(cargas(Campo::Data, u"02/04/2024"_s), QList<int>{2});
+    EXPECT_EQ(cargas(Campo::Rota, u"4"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(cargas(Campo::Rota, u"5"_s), QList<int>{});
+    EXPECT_EQ(cargas(Campo::Motorista, u"joa"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(cargas(Campo::Motorista, u"PEDRO"_s), QList<int>{});
+    EXPECT_EQ(cargas(Campo::Caminhao, u"TRUCK 2"_s), QList<int>{});
+    EXPECT_EQ(cargas(Campo::Placa, u"1234"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(cargas(Campo::Placa, u"XYZ"_s), QList<int>{});
+    EXPECT_EQ(cargas(Campo::Transportadora, u"ALFA"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(cargas(Campo::Transportadora, u"BETA"_s), QList<int>{});
+    // A field outside the list filters nothing: every load of any status.
+    EXPECT_EQ(cargas(static_cast<Campo>(-1), u"XYZ"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(Mensagem([&] { TCarga::PesquisarPor(Campo::Data, u"32/03/2024"_s); }), u"Data inválida!"_s);
 }
 
 TEST_F(CargaTest, StatusReportHasOneRowPerOrder)
