@@ -36,7 +36,8 @@ QVariantList valoresDaPesquisa(const QString& pCodigo, const QString& pNome, con
 
 TdmEnderecoSetor::TdmEnderecoSetor()
     : qryPesquisar(TdmPrincipal::Principal()), QryPesquisar2(TdmPrincipal::Principal()),
-      qryInserirSetor(TdmPrincipal::Principal()), qryInserirTipo(TdmPrincipal::Principal())
+      qryPesquisarPorNome(TdmPrincipal::Principal()), qryInserirSetor(TdmPrincipal::Principal()),
+      qryInserirTipo(TdmPrincipal::Principal())
 {
     const TDialetoSql& d = qryPesquisar.Conexao().Dialeto();
     qryPesquisar.setSQL(
@@ -47,6 +48,7 @@ TdmEnderecoSetor::TdmEnderecoSetor()
         u"JOIN tbProdutoControle c ON c.cdProdutoControle = s.CdProdutoControle "
         u"LEFT JOIN TbEndereco e ON e.CdEnderecoSetor = s.CdEnderecoSetor "_s +
         condicoesDaPesquisa(d));
+    qryPesquisarPorNome.setSQL(qryPesquisar.SQL() + u" ORDER BY nmEnderecoSetor, cdEnderecoSetor"_s);
     QryPesquisar2.setSQL(
         u"SELECT DISTINCT s.CdEnderecoSetor AS cdEnderecoSetor, s.NmEnderecoSetor AS nmEnderecoSetor, "
         u"s.CdProdutoControle AS cdProdutoControle, c.nmProdutoControle AS nmProdutoControle, "
@@ -76,6 +78,12 @@ TDataPacket TdmEnderecoSetor::Pesquisar(const QString& pCodigo, const QString& p
 TDataPacket TdmEnderecoSetor::Pesquisar2(const QString& pCodigo, const QString& pNome, const QString& pTipo)
 {
     return QryPesquisar2.Listar(valoresDaPesquisa(pCodigo, pNome, pTipo));
+}
+
+TDataPacket TdmEnderecoSetor::PesquisarPorNome(const QString& pCodigo, const QString& pNome,
+                                               const QString& pTipo)
+{
+    return qryPesquisarPorNome.Listar(valoresDaPesquisa(pCodigo, pNome, pTipo));
 }
 
 TDataPacket TdmEnderecoSetor::SetoresComNome(const QString& pNome)

@@ -29,6 +29,8 @@ public:
     TDataPacket Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pTipo);
     // The same over the sectors that have at least one address, without SeparacaoConf.
     TDataPacket Pesquisar2(const QString& pCodigo, const QString& pNome, const QString& pTipo);
+    // Pesquisar's sectors by name, for the lists of the filters.
+    TDataPacket PesquisarPorNome(const QString& pCodigo, const QString& pNome, const QString& pTipo);
     // CdEnderecoSetor of the sectors whose name equals the given one (letter case ignored).
     TDataPacket SetoresComNome(const QString& pNome);
     // CdEnderecoSetor, NmEnderecoSetor, TotEnd (its addresses) of every sector, by code.
@@ -70,6 +72,7 @@ public:
 private:
     TQuery qryPesquisar;
     TQuery QryPesquisar2;
+    TQuery qryPesquisarPorNome;
     TQuery qryInserirSetor;
     TQuery qryInserirTipo;
 };

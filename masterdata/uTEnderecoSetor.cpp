@@ -59,6 +59,12 @@ TDataPacket TEnderecoSetor::Pesquisar(const QString& pCodigo, const QString& pNo
     return TdmEnderecoSetor::Modulo().Pesquisar(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
 }
 
+TDataPacket TEnderecoSetor::PesquisarPorNome(const QString& pCodigo, const QString& pNome,
+                                             const QString& pTipoEndereco)
+{
+    return modulo().PesquisarPorNome(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
+}
+
 TDataPacket TEnderecoSetor::Pesquisar2(const QString& pCodigo, const QString& pNome,
                                        const QString& pTipoEndereco)
 {

@@ -54,6 +54,9 @@ public:
     // cdProdutoControle, nmProdutoControle, ExigirLote, SeparacaoConf, ControlSNGPC,
     // BeepLoteSNGPC.
     static TDataPacket Pesquisar(const QString& pCodigo, const QString& pNome, const QString& pTipoEndereco);
+    // The same sectors by name (the lists the report filters choose from).
+    static TDataPacket PesquisarPorNome(const QString& pCodigo, const QString& pNome,
+                                        const QString& pTipoEndereco);
     // The search of the sector dialog: the name is contained anywhere, letter case ignored;
     // only sectors with at least one address; the columns above without SeparacaoConf.
     // Both texts are matched as typed: "%", "_" and "\" are plain characters.

@@ -1,5 +1,6 @@
 #include "reports/uFrmPadraoRelatorioEstoque.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uField.h"
 #include "frame/grid/uDBGrid.h"
@@ -227,7 +228,7 @@ void TfrmPadraoRelatorioEstoque::AjustarCampos()
 
 void TfrmPadraoRelatorioEstoque::AtualizarTotais()
 {
-    const bool dados = cdsEstoque->Active() && !cdsEstoque->IsEmpty();
+    const bool dados = TemDados(*cdsEstoque);
     const double lote = dados ? cdsEstoque->Soma(u"qtLote"_s) : 0;
     const double reservado = dados ? cdsEstoque->Soma(u"qtReservada"_s) : 0;
     const double saldo = dados ? cdsEstoque->Soma(u"qtSaldo"_s) : 0;
@@ -238,7 +239,7 @@ void TfrmPadraoRelatorioEstoque::AtualizarTotais()
 
 void TfrmPadraoRelatorioEstoque::Exportar()
 {
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     dbgEstoque->setDataSet(nullptr);
     try {
@@ -252,7 +253,7 @@ void TfrmPadraoRelatorioEstoque::Exportar()
 
 void TfrmPadraoRelatorioEstoque::Imprimir()
 {
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     const auto impressao = std::make_unique<TFrmQprEstoque>(this);
     impressao->DefinirArea(TituloImpressao());

@@ -35,7 +35,7 @@ void TFrmRelEstoqueExportarERP::AtualizarTotais()
 {
     double total = 0;
     int itens = 0;
-    if (cdsEstoque->Active() && !cdsEstoque->IsEmpty()) {
+    if (TemDados(*cdsEstoque)) {
         // The rows are walked with the grid detached.
         dbgEstoque->setDataSet(nullptr);
         cdsEstoque->DisableControls();

@@ -1,8 +1,10 @@
 #include "reports/uFrmRelListarEan.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFiltroSetor.h"
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTProduto.h"
@@ -26,10 +28,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const QString Marca = u"Ativo"_s;
-}
 
 TFrmRelListarEan::TFrmRelListarEan(QWidget* parent) : TFrmRelListarEan(false, parent) {}
 
@@ -95,29 +93,7 @@ TFrmRelListarEan::TFrmRelListarEan(bool pDadosLogisticos, QWidget* parent)
     rodape->addWidget(lblTotReg);
     principal->addLayout(rodape);
 
-    // Every sector, by code, none ticked.
-    TDataPacket lista = TEnderecoSetor::Pesquisar({}, {}, {});
-    lista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s));
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, Marca, 0);
-    cdsSetor.SetData(lista);
-    for (int i = 0; i < cdsSetor.FieldCount(); ++i)
-        cdsSetor.Fields(i).setVisible(false);
-    for (const auto& [campo, titulo] : QList<std::pair<QString, QString>>{
-             {Marca, u"."_s}, {u"cdEnderecoSetor"_s, u"Cód"_s}, {u"nmEnderecoSetor"_s, u"Setor"_s}}) {
-        TField& f = cdsSetor.FieldByName(campo);
-        f.setVisible(true);
-        f.setDisplayLabel(titulo);
-    }
-    cdsSetor.setIndexFieldNames(u"cdEnderecoSetor"_s);
-    cdsSetor.First();
-    ExibirCheckBox(dbgSetor, Marca);
-    auto* titulosSetor = dbgSetor->horizontalHeader();
-    titulosSetor->moveSection(titulosSetor->visualIndex(cdsSetor.FieldByName(Marca).Index()), 0);
-    titulosSetor->moveSection(titulosSetor->visualIndex(cdsSetor.FieldByName(u"cdEnderecoSetor"_s).Index()),
-                              1);
-    dbgSetor->setColumnWidth(cdsSetor.FieldByName(Marca).Index(), 30);
-    titulosSetor->setStretchLastSection(true);
+    CarregarSetoresMarcados(dbgSetor, cdsSetor, TEnderecoSetor::Pesquisar({}, {}, {}), 30);
 
     // Rows alternate by record number: odd light lavender, even a deeper one.
     dbgProdutos->setAoDesenhar([this](int linha, int, TDBGrid::TCorCelula& cor) {
@@ -139,7 +115,7 @@ TFrmRelProdDadosLogisticos::TFrmRelProdDadosLogisticos(QWidget* parent) : TFrmRe
 
 void TFrmRelListarEan::AtualizarAtalhos()
 {
-    if (cdsProdutos.Active() && !cdsProdutos.IsEmpty())
+    if (TemDados(cdsProdutos))
         HabilitarAtalhos({aPesquisar, aExportar, aImprimir});
     else
         HabilitarAtalhos({aPesquisar, aExportar});
@@ -158,12 +134,7 @@ void TFrmRelListarEan::Pesquisar()
     qint64 produto = FFiltro->edtCodigo->text().trimmed().toLongLong(&numero);
     if (!numero)
         produto = 0;
-    QList<int> setores;
-    const int marca = cdsSetor.FieldByName(Marca).Index();
-    const int codigo = cdsSetor.FieldByName(u"cdEnderecoSetor"_s).Index();
-    for (int i = 0; i < cdsSetor.RecordCount(); ++i)
-        if (cdsSetor.Valor(i, marca).toInt() == 1)
-            setores << cdsSetor.Valor(i, codigo).toInt();
+    const QList<int> setores = SetoresMarcados(cdsSetor);
     const int controle = cbbControle->currentIndex();
     const int ordem = rbDescricao->isChecked() ? 1 : 0;
     try {
@@ -208,7 +179,7 @@ void TFrmRelListarEan::Pesquisar()
 
 void TFrmRelListarEan::Exportar()
 {
-    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+    if (!TemDados(cdsProdutos))
         return;
     // From the first row, the grid not following the export.
     cdsProdutos.First();
@@ -219,7 +190,7 @@ void TFrmRelListarEan::Exportar()
 
 void TFrmRelListarEan::Imprimir()
 {
-    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+    if (!TemDados(cdsProdutos))
         LogException(u"Não há dados para gerar o relatório."_s);
     if (FDadosLogisticos) {
         TDialogo::Mensagem(u"Registro: "_s + QString::number(cdsProdutos.RecordCount()), TituloDaAplicacao(),

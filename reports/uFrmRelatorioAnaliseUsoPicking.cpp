@@ -1,23 +1,24 @@
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
+#include "frame/uFiltroSetor.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "reports/uFrmRelatorioEstoqueGrade.h"
+#include "reports/uTListasComEndereco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,16 +41,7 @@ TfrmRelatorioAnaliseUsoPicking::TfrmRelatorioAnaliseUsoPicking(QWidget* parent) 
                           u"120 Dias (4 meses)"_s, u"150 Dias (5 meses)"_s, u"180 Dias (6 meses)"_s,
                           u"210 Dias (7 meses)"_s, u"240 Dias (8 meses)"_s, u"270 Dias (9 meses)"_s,
                           u"300 Dias (10 meses)"_s, u"330 Dias (11 meses)"_s, u"1 Ano ou mais"_s});
-    cbbSetor = new QComboBox(this);
-    cbbSetor->setObjectName(u"cbbSetor"_s);
-    const TDataPacket setores = TEnderecoSetor::Pesquisar({}, {}, u"1"_s);
-    QList<std::pair<QString, QString>> itens;
-    for (int i = 0; i < setores.RecordCount(); ++i)
-        itens.append({setores.AsString(i, u"nmEnderecoSetor"_s), setores.AsString(i, u"cdEnderecoSetor"_s)});
-    std::stable_sort(itens.begin(), itens.end(),
-                     [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
-    for (const auto& [nome, codigo] : itens)
-        cbbSetor->addItem(nome, codigo);
+    cbbSetor = CriarListaSetor(this, TEnderecoSetor::PesquisarPorNome({}, {}, u"1"_s), false);
     filtros->addWidget(new QLabel(u"Período sem movimentação"_s, this), 0, 0);
     filtros->addWidget(cbbPeriodo, 1, 0);
     filtros->addWidget(new QLabel(u"Setor"_s, this), 0, 1);
@@ -104,7 +96,7 @@ void TfrmRelatorioAnaliseUsoPicking::EsvaziarLista()
 
 void TfrmRelatorioAnaliseUsoPicking::AtualizarAtalhos()
 {
-    if (cdsPicking.Active() && !cdsPicking.IsEmpty())
+    if (TemDados(cdsPicking))
         HabilitarAtalhos({aPesquisar, aImprimir, aExportar});
     else
         HabilitarAtalhos({aPesquisar});
@@ -114,17 +106,8 @@ void TfrmRelatorioAnaliseUsoPicking::Pesquisar()
 {
     try {
         ComAguarde([this] {
-            FMascaraPicking = PegarParametro(u"endMascaraPicking"_s);
-            TDataPacket lista = TEndereco::AnaliseUsoPicking(cbbSetor->currentData().toString(),
-                                                             cbbPeriodo->currentIndex() + 1);
-            lista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s));
-            lista.AddField(TFieldDef(u"Endereco"_s, ftString, 30, u"Endereço"_s));
-            for (int i = 0; i < lista.RecordCount(); ++i) {
-                lista.SetValue(i, Marca, 0);
-                lista.SetValue(i, u"Endereco"_s,
-                               AplicarMascara(lista.AsString(i, u"NmEndereco"_s), FMascaraPicking));
-            }
-            cdsPicking.SetData(lista);
+            cdsPicking.SetData(TListasComEndereco::AnaliseUsoPicking(cbbSetor->currentData().toString(),
+                                                                     cbbPeriodo->currentIndex() + 1));
         });
     } catch (const Exception& e) {
         throw Exception(u"Erro: "_s + e.Message());
@@ -151,13 +134,12 @@ void TfrmRelatorioAnaliseUsoPicking::Pesquisar()
 
 void TfrmRelatorioAnaliseUsoPicking::Exportar()
 {
-    if (cdsPicking.Active() && !cdsPicking.IsEmpty())
-        ExportarExcel(cdsPicking);
+    ExportarSeHouver(cdsPicking);
 }
 
 void TfrmRelatorioAnaliseUsoPicking::Imprimir()
 {
-    if (!cdsPicking.Active() || cdsPicking.IsEmpty())
+    if (!TemDados(cdsPicking))
         return;
     const TFonteDataSet dscEnderecamento(&cdsPicking);
     ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(),
@@ -166,7 +148,7 @@ void TfrmRelatorioAnaliseUsoPicking::Imprimir()
 
 void TfrmRelatorioAnaliseUsoPicking::AlternarMarca()
 {
-    if (!cdsPicking.Active() || cdsPicking.IsEmpty())
+    if (!TemDados(cdsPicking))
         return;
     // A product still in stock somewhere keeps its picking address.
     if (cdsPicking.FieldByName(u"Estoque"_s).AsInteger() == 0)

@@ -42,5 +42,4 @@ private:
     TDBGrid* dbgPicking = nullptr;
     QPushButton* btnDesvincular = nullptr;
     TClientDataSet cdsPicking;
-    QString FMascaraPicking;
 };

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioCargaStatus.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
@@ -340,7 +341,7 @@ void TfrmRelatorioCargaStatus::Pesquisar()
 
 void TfrmRelatorioCargaStatus::AtualizarContador()
 {
-    const bool linhas = cdsCargas.Active() && !cdsCargas.IsEmpty();
+    const bool linhas = TemDados(cdsCargas);
     lblTotal->setText(linhas ? u"Total Registros: "_s + QString::number(cdsCargas.RecordCount())
                              : u"Total Registros:"_s);
     if (linhas)
@@ -354,7 +355,7 @@ void TfrmRelatorioCargaStatus::AtualizarContador()
 void TfrmRelatorioCargaStatus::Imprimir()
 {
     TfrmPadrao::Imprimir();
-    if (!cdsCargas.Active() || cdsCargas.IsEmpty())
+    if (!TemDados(cdsCargas))
         return;
     const TFiltros f = LerFiltros();
     TDataPacket linhas;
@@ -381,15 +382,14 @@ void TfrmRelatorioCargaStatus::Imprimir()
 void TfrmRelatorioCargaStatus::Exportar()
 {
     TfrmPadrao::Exportar();
-    if (cdsCargas.Active() && !cdsCargas.IsEmpty())
-        ExportarExcel(cdsCargas);
+    ExportarSeHouver(cdsCargas);
 }
 
 // ---------------------------------------------------------------- the load window
 
 void TfrmRelatorioCargaStatus::AbrirCarga()
 {
-    if (!cdsCargas.Active() || cdsCargas.IsEmpty())
+    if (!TemDados(cdsCargas))
         return;
     const QString codigo = cdsCargas.FieldByName(u"cdCarga"_s).AsString();
     try {

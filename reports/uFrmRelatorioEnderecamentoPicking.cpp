@@ -1,12 +1,15 @@
 #include "reports/uFrmRelatorioEnderecamentoPicking.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
+#include "frame/uFiltroSetor.h"
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "reports/uFrmRelatorioEstoqueGrade.h"
+#include "reports/uTListasComEndereco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,18 +29,8 @@ TfrmRelatorioEnderecamentoPicking::TfrmRelatorioEnderecamentoPicking(QWidget* pa
 
     auto* principal = new QVBoxLayout(this);
     auto* filtros = new QGridLayout();
-    cbbSetor = new QComboBox(this);
-    cbbSetor->setObjectName(u"cbbSetor"_s);
-    cbbSetor->addItem(u"Todos"_s, QString());
     // The sectors that hold picking addresses, by name.
-    const TDataPacket setores = TEnderecoSetor::Pesquisar({}, {}, u"1"_s);
-    QList<std::pair<QString, QString>> itens;
-    for (int i = 0; i < setores.RecordCount(); ++i)
-        itens.append({setores.AsString(i, u"nmEnderecoSetor"_s), setores.AsString(i, u"cdEnderecoSetor"_s)});
-    std::stable_sort(itens.begin(), itens.end(),
-                     [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
-    for (const auto& [nome, codigo] : itens)
-        cbbSetor->addItem(nome, codigo);
+    cbbSetor = CriarListaSetor(this, TEnderecoSetor::PesquisarPorNome({}, {}, u"1"_s), true);
     cbbStatus = new QComboBox(this);
     cbbStatus->setObjectName(u"cbbStatus"_s);
     cbbStatus->addItems({u"Todos"_s, u"Vazios"_s, u"Ocupados"_s});
@@ -89,7 +80,7 @@ TfrmRelatorioEnderecamentoPicking::~TfrmRelatorioEnderecamentoPicking() = defaul
 
 void TfrmRelatorioEnderecamentoPicking::AtualizarAtalhos()
 {
-    if (cdsEnderecamento.Active() && !cdsEnderecamento.IsEmpty())
+    if (TemDados(cdsEnderecamento))
         HabilitarAtalhos({aPesquisar, aImprimir, aExportar});
     else
         HabilitarAtalhos({aPesquisar});
@@ -99,11 +90,8 @@ void TfrmRelatorioEnderecamentoPicking::Pesquisar()
 {
     TDataPacket lista;
     ComAguarde([&] {
-        const QString mascara = PegarParametro(u"endMascaraPicking"_s);
-        lista = TEndereco::ListarEnderecamento(cbbSetor->currentData().toString(), cbbStatus->currentIndex());
-        lista.AddField(TFieldDef(u"Endereco"_s, ftString, 30, u"Endereço"_s));
-        for (int i = 0; i < lista.RecordCount(); ++i)
-            lista.SetValue(i, u"Endereco"_s, AplicarMascara(lista.AsString(i, u"nmEndereco"_s), mascara));
+        lista =
+            TListasComEndereco::Enderecamento(cbbSetor->currentData().toString(), cbbStatus->currentIndex());
     });
     cdsEnderecamento.SetData(lista);
     cdsEnderecamento.setIndexFieldNames(u"nmEndereco"_s);
@@ -130,13 +118,12 @@ void TfrmRelatorioEnderecamentoPicking::Pesquisar()
 
 void TfrmRelatorioEnderecamentoPicking::Exportar()
 {
-    if (cdsEnderecamento.Active() && !cdsEnderecamento.IsEmpty())
-        ExportarExcel(cdsEnderecamento);
+    ExportarSeHouver(cdsEnderecamento);
 }
 
 void TfrmRelatorioEnderecamentoPicking::Imprimir()
 {
-    if (!cdsEnderecamento.Active() || cdsEnderecamento.IsEmpty())
+    if (!TemDados(cdsEnderecamento))
         return;
     const TFonteDataSet dscEnderecamento(&cdsEnderecamento);
     ImprimirRelatorio(u"Enderecamento"_s, true, false, QString(),

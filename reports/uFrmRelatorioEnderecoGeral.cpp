@@ -1,12 +1,14 @@
 #include "reports/uFrmRelatorioEnderecoGeral.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEndereco.h"
+#include "masterdata/uTEnderecoSetor.h"
 #include "reports/uColunasQrp.h"
-#include "reports/uFiltroFaixaEndereco.h"
+#include "frame/uFiltroSetor.h"
 #include "reports/uFrmRelEnderecoGeral.h"
 
 #include <QCheckBox>
@@ -62,7 +64,8 @@ TfrmRelatorioEnderecoGeral::TfrmRelatorioEnderecoGeral(QWidget* parent) : TfrmPa
     topo->addWidget(dbgSetor, 2);
 
     auto* direita = new QGridLayout();
-    direita->addWidget(CriarFaixaEndereco(this, edtEnderecoInicial, edtEnderecoFinal), 0, 0, 1, 2);
+    direita->addWidget(CriarFaixaEndereco(this, edtEnderecoInicial, edtEnderecoFinal, TEndereco::TamanhoNome),
+                       0, 0, 1, 2);
     const TRadiosSituacao situacao = CriarSituacao(this, u"Situação dos Picking"_s);
     rbTodos = situacao.Todos;
     rbOcupados = situacao.Ocupados;
@@ -90,18 +93,10 @@ TfrmRelatorioEnderecoGeral::TfrmRelatorioEnderecoGeral(QWidget* parent) : TfrmPa
     tipoLayout->addWidget(chkPallet);
     direita->addWidget(tipo, 2, 1);
 
-    imgFiltrar = new QToolButton(this);
-    imgFiltrar->setObjectName(u"imgFiltrar"_s);
-    imgFiltrar->setToolTip(u"Filtrar(Selecionar Produtos)"_s);
-    imgFiltrar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    imgFiltrar->setAutoRaise(true);
-    lblFiltrar = new QLabel(u"<a href=\"filtrar\">Aplicar Filtro</a>"_s, this);
-    lblFiltrar->setObjectName(u"lblFiltrar"_s);
-    auto* filtrar = new QHBoxLayout();
-    filtrar->addWidget(imgFiltrar);
-    filtrar->addWidget(lblFiltrar);
-    filtrar->addStretch(1);
-    direita->addLayout(filtrar, 3, 0, 1, 2);
+    const TAplicarFiltro filtrar = CriarAplicarFiltro(this, false);
+    imgFiltrar = filtrar.Imagem;
+    lblFiltrar = filtrar.Texto;
+    direita->addLayout(filtrar.Linha, 3, 0, 1, 2);
     direita->setRowStretch(4, 1);
     topo->addLayout(direita, 3);
     principal->addLayout(topo);
@@ -121,7 +116,7 @@ TfrmRelatorioEnderecoGeral::TfrmRelatorioEnderecoGeral(QWidget* parent) : TfrmPa
     rodape->addWidget(lblTotal);
     principal->addLayout(rodape);
 
-    CarregarSetoresMarcados(dbgSetor, cdsSetor, 35);
+    CarregarSetoresMarcados(dbgSetor, cdsSetor, TEnderecoSetor::Pesquisar({}, {}, {}), 35);
     dbgSetor->setAoAlternar([this](const QString& campo) {
         Tratar([this, campo] {
             SelecionarRegistro(cdsSetor, campo);
@@ -208,15 +203,13 @@ void TfrmRelatorioEnderecoGeral::Filtrar()
 
 void TfrmRelatorioEnderecoGeral::Exportar()
 {
-    if (!cdsEndereco.Active() || cdsEndereco.IsEmpty())
-        throw Exception(u"Não há dados para gerar relatório!"_s);
+    ExigirDados(cdsEndereco, u"Não há dados para gerar relatório!"_s);
     ExportarExcel(cdsEndereco);
 }
 
 void TfrmRelatorioEnderecoGeral::Imprimir()
 {
-    if (!cdsEndereco.Active() || cdsEndereco.IsEmpty())
-        throw Exception(u"Não há dados para gerar o relatório!!!"_s);
+    ExigirDados(cdsEndereco, u"Não há dados para gerar o relatório!!!"_s);
     // Any failure while preparing or previewing the report reaches the user.
     const auto impressao = std::make_unique<TFrmRelEnderecoGeral>(this);
     // The container shows the code through the row's mask itself.

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioEstoqueGeral.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/uFuncoes.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
@@ -78,7 +79,7 @@ void TfrmRelatorioEstoqueGeralLote::PesquisarRegistros()
 
 void TfrmRelatorioEstoqueGeralLote::AtualizarTotais()
 {
-    const bool dados = cdsEstoque->Active() && !cdsEstoque->IsEmpty();
+    const bool dados = TemDados(*cdsEstoque);
     lblLotes->setText(u"Lotes: "_s + Quantidade(dados ? cdsEstoque->RecordCount() : 0));
     lblEstoqueTotal->setText(u"Estoque Total: "_s + Quantidade(dados ? cdsEstoque->Soma(u"qtTotal"_s) : 0));
     lblEstoqueReservado->setText(u"Estoque Reservado: "_s +
@@ -92,7 +93,7 @@ void TfrmRelatorioEstoqueGeralLote::AtualizarTotais()
 
 void TfrmRelatorioEstoqueGeralLote::Imprimir()
 {
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     const auto impressao = std::make_unique<TfrmQrpEstoqueGeralporLote>(this);
     impressao->DefinirDados(cdsEstoque->Data());
@@ -138,7 +139,7 @@ TfrmRelatorioEstoqueGeralProduto::TfrmRelatorioEstoqueGeralProduto(QWidget* pare
 void TfrmRelatorioEstoqueGeralProduto::CarregarDetalhe()
 {
     cdsDetalhe->Close();
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     cdsDetalhe->SetData(TProduto::ListarEnderecos(cdsEstoque->FieldByName(u"cdProduto"_s).AsLargeInt()));
     Colunas(*cdsDetalhe, dbgDetalhe,
@@ -183,7 +184,7 @@ void TfrmRelatorioEstoqueGeralProduto::PesquisarRegistros()
 
 void TfrmRelatorioEstoqueGeralProduto::AtualizarTotais()
 {
-    const bool dados = cdsEstoque->Active() && !cdsEstoque->IsEmpty();
+    const bool dados = TemDados(*cdsEstoque);
     lblProdutos->setText(u"Produtos: "_s + Quantidade(dados ? cdsEstoque->RecordCount() : 0));
     lblEstoqueTotal->setText(u"Estoque Total: "_s + Quantidade(dados ? cdsEstoque->Soma(u"qtTotal"_s) : 0));
     lblEstoqueReservado->setText(u"Estoque Reservado: "_s +
@@ -197,7 +198,7 @@ void TfrmRelatorioEstoqueGeralProduto::AtualizarTotais()
 
 void TfrmRelatorioEstoqueGeralProduto::Imprimir()
 {
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     const auto impressao = std::make_unique<TfrmQrpEstoqueGeralporProduto>(this);
     impressao->DefinirDados(cdsEstoque->Data());

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioEstoqueGrade.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/data/uField.h"
 #include "frame/uFuncoesGrid.h"
 #include "reports/uFiltroProduto.h"
@@ -184,7 +185,7 @@ void TfrmRelatorioEstoqueGrade::Pesquisar()
 
 void TfrmRelatorioEstoqueGrade::Exportar()
 {
-    if (!cdsEstoque->Active() || cdsEstoque->IsEmpty())
+    if (!TemDados(*cdsEstoque))
         return;
     cdsEstoque->First();
     dbgEstoque->setDataSet(nullptr);

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioEstoqueProducao.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/grid/uAcoesGrid.h"
 #include "frame/uFuncoes.h"
 #include "masterdata/uTEnderecoSetor.h"
@@ -76,7 +77,7 @@ void TfrmRelatorioEstoqueProducao::PesquisarRegistros()
 
 void TfrmRelatorioEstoqueProducao::AtualizarTotais()
 {
-    const bool dados = cdsEstoque->Active() && !cdsEstoque->IsEmpty();
+    const bool dados = TemDados(*cdsEstoque);
     lblEstoqueTotal->setText(u"Estoque Total: "_s + Quantidade(dados ? cdsEstoque->Soma(u"qtLote"_s) : 0));
     lblEstoqueReservado->setText(u"Estoque Reservado: "_s +
                                  Quantidade(dados ? cdsEstoque->Soma(u"qtReservada"_s) : 0));

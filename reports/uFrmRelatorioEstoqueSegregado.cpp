@@ -42,6 +42,6 @@ void TfrmRelatorioEstoqueSegregado::PesquisarRegistros()
 
 void TfrmRelatorioEstoqueSegregado::AtualizarTotais()
 {
-    const bool dados = cdsEstoque->Active() && !cdsEstoque->IsEmpty();
+    const bool dados = TemDados(*cdsEstoque);
     lblEstoqueTotal->setText(u"Estoque Total: "_s + Quantidade(dados ? cdsEstoque->Soma(u"qtLote"_s) : 0));
 }

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioProdutoCadastro.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
@@ -214,7 +215,7 @@ TfrmRelatorioProdutoCadastro::~TfrmRelatorioProdutoCadastro() = default;
 
 void TfrmRelatorioProdutoCadastro::AtualizarAtalhos()
 {
-    if (cdsProdutos.Active() && !cdsProdutos.IsEmpty())
+    if (TemDados(cdsProdutos))
         HabilitarAtalhos({aPesquisar, aExportar, aImprimir});
     else
         HabilitarAtalhos({aPesquisar});
@@ -508,7 +509,7 @@ void TfrmRelatorioProdutoCadastro::Pesquisar()
 
 void TfrmRelatorioProdutoCadastro::Exportar()
 {
-    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+    if (!TemDados(cdsProdutos))
         return;
     // The grid does not follow the export row by row.
     cdsProdutos.DisableControls();
@@ -518,7 +519,7 @@ void TfrmRelatorioProdutoCadastro::Exportar()
 
 void TfrmRelatorioProdutoCadastro::Imprimir()
 {
-    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+    if (!TemDados(cdsProdutos))
         return;
     const auto impressao = std::make_unique<TFrmQrpCadastroProduto>(this);
     // The container shows the address through the picking mask itself.

@@ -5,7 +5,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
-#include "reports/uFiltroFaixaEndereco.h"
+#include "frame/uFaixaEndereco.h"
 
 #include <memory>
 

@@ -1,10 +1,13 @@
 #include "reports/uFrmRelatorioProdutoSemMovimentacao.h"
+#include "reports/uTListasComEndereco.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/report/uTFonteDataSet.h"
 #include "frame/uFuncoes.h"
+#include "frame/uFiltroSetor.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uTEnderecoSetor.h"
@@ -45,17 +48,7 @@ TfrmRelatorioProdutoSemMovimentacao::TfrmRelatorioProdutoSemMovimentacao(QWidget
 
     auto* principal = new QVBoxLayout(this);
     auto* filtros = new QGridLayout();
-    cbbSetor = new QComboBox(this);
-    cbbSetor->setObjectName(u"cbbSetor"_s);
-    cbbSetor->addItem(u"Todos"_s, QString());
-    const TDataPacket setores = TEnderecoSetor::Pesquisar({}, {}, u"1"_s);
-    QList<std::pair<QString, QString>> itens;
-    for (int i = 0; i < setores.RecordCount(); ++i)
-        itens.append({setores.AsString(i, u"nmEnderecoSetor"_s), setores.AsString(i, u"cdEnderecoSetor"_s)});
-    std::stable_sort(itens.begin(), itens.end(),
-                     [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
-    for (const auto& [nome, codigo] : itens)
-        cbbSetor->addItem(nome, codigo);
+    cbbSetor = CriarListaSetor(this, TEnderecoSetor::PesquisarPorNome({}, {}, u"1"_s), true);
     const QString hoje = QDate::currentDate().toString(FormatoData);
     edtDataInicial = new QLineEdit(this);
     edtDataInicial->setObjectName(u"edtDataInicial"_s);
@@ -137,20 +130,8 @@ void TfrmRelatorioProdutoSemMovimentacao::Pesquisar()
         edtDataFinal->setText(final.toString(FormatoData));
     }
     ComAguarde([&] {
-        const QString mascaraPicking = PegarParametro(u"endMascaraPicking"_s);
-        const QString mascaraPallet = PegarParametro(u"endMascaraPallet"_s);
-        TDataPacket lista = TProduto::ListarProdutoSemMovimentacao(setor, inicial.toString(u"dd/MM/yyyy"_s),
-                                                                   final.toString(u"dd/MM/yyyy"_s));
-        lista.AddField(TFieldDef(u"Endereco"_s, ftString, 30, u"Endereço"_s));
-        for (int i = 0; i < lista.RecordCount(); ++i) {
-            const bool pallet = lista.AsString(i, u"NmEnderecoTipo"_s).toLower() == u"pallet"_s;
-            QString endereco =
-                AplicarMascara(lista.AsString(i, u"NmEndereco"_s), pallet ? mascaraPallet : mascaraPicking);
-            if (endereco == u"9.999.9999"_s)
-                endereco = u"Stage"_s;
-            lista.SetValue(i, u"Endereco"_s, endereco);
-        }
-        cdsProdutos.SetData(lista);
+        cdsProdutos.SetData(TListasComEndereco::ProdutosSemMovimentacao(
+            setor, inicial.toString(u"dd/MM/yyyy"_s), final.toString(u"dd/MM/yyyy"_s)));
     });
     const QList<std::pair<QString, QString>> colunas{
         {u"Endereco"_s, u"Endereço"_s},  {u"CdProduto"_s, u"Cod.Produto"_s},
@@ -168,13 +149,12 @@ void TfrmRelatorioProdutoSemMovimentacao::Pesquisar()
 
 void TfrmRelatorioProdutoSemMovimentacao::Exportar()
 {
-    if (cdsProdutos.Active() && !cdsProdutos.IsEmpty())
-        ExportarExcel(cdsProdutos);
+    ExportarSeHouver(cdsProdutos);
 }
 
 void TfrmRelatorioProdutoSemMovimentacao::Imprimir()
 {
-    if (!cdsProdutos.Active() || cdsProdutos.IsEmpty())
+    if (!TemDados(cdsProdutos))
         return;
     const TFonteDataSet fonte(&cdsProdutos);
     ImprimirRelatorio(u"ProdSemMovimentacao"_s, true, false, QString(),

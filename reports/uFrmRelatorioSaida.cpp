@@ -1,9 +1,11 @@
 #include "reports/uFrmRelatorioSaida.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uLog.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uCabecalhoCampos.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
@@ -14,6 +16,7 @@
 #include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "reports/uJanelasSaida.h"
+#include "reports/uTListasSaida.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,46 +58,33 @@ struct TfrmRelatorioSaida::TCarregada
     double VolumeUtilCaixa = 0;
 };
 
-TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
+TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent), FCabecalho(this)
 {
     setObjectName(u"frmRelatorioSaida"_s);
     setWindowTitle(u"Relatório Saída"_s);
     resize(1000, 600);
 
     auto* principal = new QVBoxLayout(this);
-    auto* cabecalho = new QGridLayout();
-    principal->addLayout(cabecalho);
+    principal->addLayout(FCabecalho.Layout());
     edtCodigoSaida = new QLineEdit(this);
     edtCodigoSaida->setObjectName(u"edtCodigoSaida"_s);
-    edtDataSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtDataSaida"_s);
-    edtDocumento = JanelasSaida::CampoSomenteLeitura(this, u"edtDocumento"_s);
-    edtCodigoCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoCliente"_s);
-    edtCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCliente"_s);
-    edtTipo = JanelasSaida::CampoSomenteLeitura(this, u"edtTipo"_s);
-    edtStatus = JanelasSaida::CampoSomenteLeitura(this, u"edtStatus"_s);
-    edtCodigoRota = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoRota"_s);
-    edtCarga = JanelasSaida::CampoSomenteLeitura(this, u"edtCarga"_s);
-    const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
-        cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
-        cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
-    };
-    campo(0, 0, u"Cód. Saída"_s, edtCodigoSaida);
-    campo(0, 1, u"Dt. Saída"_s, edtDataSaida);
-    campo(0, 2, u"Nº Documento"_s, edtDocumento);
-    campo(0, 3, u"Cód. Cliente"_s, edtCodigoCliente);
-    campo(0, 4, u"Cliente"_s, edtCliente, 2);
-    campo(1, 0, u"Tipo de Saída"_s, edtTipo);
-    campo(1, 1, u"Status"_s, edtStatus);
-    campo(1, 2, u"Cód. Rota"_s, edtCodigoRota);
-    campo(1, 3, u"Nº Carga"_s, edtCarga);
+    FCabecalho.Colocar(0, 0, u"Cód. Saída"_s, edtCodigoSaida);
+    edtDataSaida = FCabecalho.Campo(0, 1, u"Dt. Saída"_s, u"edtDataSaida"_s);
+    edtDocumento = FCabecalho.Campo(0, 2, u"Nº Documento"_s, u"edtDocumento"_s);
+    edtCodigoCliente = FCabecalho.Campo(0, 3, u"Cód. Cliente"_s, u"edtCodigoCliente"_s);
+    edtCliente = FCabecalho.Campo(0, 4, u"Cliente"_s, u"edtCliente"_s, 2);
+    edtTipo = FCabecalho.Campo(1, 0, u"Tipo de Saída"_s, u"edtTipo"_s);
+    edtStatus = FCabecalho.Campo(1, 1, u"Status"_s, u"edtStatus"_s);
+    edtCodigoRota = FCabecalho.Campo(1, 2, u"Cód. Rota"_s, u"edtCodigoRota"_s);
+    edtCarga = FCabecalho.Campo(1, 3, u"Nº Carga"_s, u"edtCarga"_s);
     btnCancelarSaida = new QPushButton(u"Cancelar Saída"_s, this);
     btnCancelarSaida->setObjectName(u"btnCancelarSaida"_s);
     btnRefazerIntegracao = new QPushButton(u"Refazer Integração ERP"_s, this);
     btnRefazerIntegracao->setObjectName(u"btnRefazerIntegracao"_s);
     btnRefazerIntegracao->setVisible(false);
-    cabecalho->addWidget(btnCancelarSaida, 3, 4);
-    cabecalho->addWidget(btnRefazerIntegracao, 3, 5);
-    cabecalho->setColumnStretch(4, 1);
+    FCabecalho.Layout()->addWidget(btnCancelarSaida, 3, 4);
+    FCabecalho.Layout()->addWidget(btnRefazerIntegracao, 3, 5);
+    FCabecalho.Layout()->setColumnStretch(4, 1);
 
     pgcSaida = new QTabWidget(this);
     pgcSaida->setObjectName(u"pgcSaida"_s);
@@ -134,19 +124,6 @@ TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent)
     layVolumes->addLayout(totaisVolumes);
     pgcSaida->addTab(tabVolumes, u"Volumes"_s);
 
-    // The address as people read it, from the picking mask of each row.
-    cdsItens.AddCalcField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
-    cdsItens.setOnCalcFields([](TClientDataSet& d) {
-        d.FieldByName(u"Endereco"_s)
-            .setValue(AplicarMascara(d.FieldByName(u"nmEndereco"_s).AsString(),
-                                     d.FieldByName(u"endMascaraPicking"_s).AsString()));
-    });
-    cdsVolumes.AddCalcField(TFieldDef(u"Eficiencia"_s, ftFloat, 0, u"Eficiência (%)"_s));
-    cdsVolumes.setOnCalcFields([](TClientDataSet& d) {
-        d.FieldByName(u"Eficiencia"_s)
-            .setValue(JanelasSaida::Eficiencia(d.FieldByName(u"qtSolicitada"_s).AsFloat(),
-                                               d.FieldByName(u"qtAtendida"_s).AsFloat()));
-    });
     JanelasSaida::OrdenarPeloEndereco(dbgItens, cdsItens, u"Endereco"_s, u"nmEndereco"_s);
 
     dbgItens->setAoDesenhar([this](int linha, int campo, TDBGrid::TCorCelula& cor) {
@@ -218,8 +195,8 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
                         carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
                 }
             }
-            carregada.Volumes = saida.ListarVolumes();
-            carregada.Itens = saida.ListarItens();
+            carregada.Volumes = TListasSaida::Volumes(saida);
+            carregada.Itens = TListasSaida::Itens(saida);
         });
         Exibir(carregada);
     });
@@ -292,7 +269,7 @@ void TfrmRelatorioSaida::AtualizarTotais()
     lblAtendido->setText(u"Atendido: "_s + (itens ? Numero(atendido, 0) : QString()));
     lblEficiencia->setText(
         u"Eficiência: "_s +
-        (itens ? Numero(JanelasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
+        (itens ? Numero(TListasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
     const bool volumes = cdsVolumes.Active();
     lblVolumes->setText(u"Volumes: "_s + (volumes ? Numero(cdsVolumes.RecordCount(), 0) : QString()));
     lblPesoTotal->setText(u"Peso Total: "_s +
@@ -317,17 +294,14 @@ void TfrmRelatorioSaida::Exportar()
 {
     TfrmPadrao::Exportar();
     TClientDataSet& dados = pgcSaida->currentIndex() == 1 ? cdsVolumes : cdsItens;
-    if (dados.Active() && !dados.IsEmpty())
-        ExportarExcel(dados);
+    ExportarSeHouver(dados);
 }
 
 void TfrmRelatorioSaida::Limpar()
 {
     TfrmPadrao::Limpar();
     // The code field keeps what the user is typing; the other fields and the grids go.
-    for (QLineEdit* campo : {edtDataSaida, edtDocumento, edtCodigoCliente, edtCliente, edtTipo, edtStatus,
-                             edtCodigoRota, edtCarga})
-        campo->clear();
+    FCabecalho.Limpar();
     cdsItens.Close();
     cdsVolumes.Close();
     btnRefazerIntegracao->setVisible(false);
@@ -432,7 +406,7 @@ void TfrmRelatorioSaida::RefazerIntegracao()
 
 void TfrmRelatorioSaida::AbrirVolume()
 {
-    if (!cdsVolumes.Active() || cdsVolumes.IsEmpty())
+    if (!TemDados(cdsVolumes))
         return;
     JanelasSaida::AbrirVolume(this, cdsVolumes.FieldByName(u"cdVolume"_s).AsString());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/data/uClientDataSet.h"
+#include "frame/uCabecalhoCampos.h"
 #include "frame/uFrmPadrao.h"
 
 #include <QString>
@@ -62,6 +63,8 @@ private:
     // offers to repeat the hand-back alone.
     void AvisarIntegracaoPendente(const QString& pErro);
 
+    // The header: the typed code and the fields the loaded record fills.
+    TCabecalhoCampos FCabecalho;
     QLineEdit* edtCodigoSaida = nullptr;
     QLineEdit* edtDataSaida = nullptr;
     QLineEdit* edtDocumento = nullptr;

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioSaidaPorProduto.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoesGrid.h"
@@ -205,7 +206,7 @@ void TfrmRelatorioSaidaPorProduto::Pesquisar()
 void TfrmRelatorioSaidaPorProduto::AtualizarTotais()
 {
     // The query repeats the product's totals on every row: the first one gives them.
-    const bool linhas = cdsSaidas.Active() && !cdsSaidas.IsEmpty();
+    const bool linhas = TemDados(cdsSaidas);
     const auto total = [&](const QString& campo) {
         if (!linhas)
             return QString();
@@ -221,15 +222,14 @@ void TfrmRelatorioSaidaPorProduto::AtualizarTotais()
 void TfrmRelatorioSaidaPorProduto::Exportar()
 {
     TfrmPadrao::Exportar();
-    if (cdsSaidas.Active() && !cdsSaidas.IsEmpty())
-        ExportarExcel(cdsSaidas);
+    ExportarSeHouver(cdsSaidas);
 }
 
 // ---------------------------------------------------------------- the volume window
 
 void TfrmRelatorioSaidaPorProduto::AbrirVolume()
 {
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     const TField* volume = cdsSaidas.FindField(u"cdVolume"_s);
     if (!volume || volume->Value().isNull() || volume->AsLargeInt() == 0)

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioSaidaReconferencia.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/core/uPastas.h"
 #include "frame/data/uClientDataSet.h"
@@ -229,7 +230,7 @@ bool TfrmRelatorioSaidaReconferencia::GraficoAtivo() const
 
 void TfrmRelatorioSaidaReconferencia::GerarGrafico()
 {
-    if (!cdsRelatorio->Active() || cdsRelatorio->IsEmpty())
+    if (!TemDados(*cdsRelatorio))
         return;
     const TGraficoReconferencia grafico(TTotaisReconferencia::De(cdsRelatorio->Data()));
     const TDataPacket* tabelas[] = {&grafico.CdsVolConferido(),  &grafico.CdsItensConferido(),
@@ -277,7 +278,7 @@ void TfrmRelatorioSaidaReconferencia::AbrirGrafico()
 
 void TfrmRelatorioSaidaReconferencia::Imprimir()
 {
-    if (!cdsRelatorio->Active() || cdsRelatorio->IsEmpty())
+    if (!TemDados(*cdsRelatorio))
         LogException(u"Operação inválida!\rNão existem dados para gerar relatório."_s);
     // The day sums GH1Conf, GH1ReConf and GH1VolErros are stored by the print's group footer;
     // the rows' own columns of those names (always 0) would stand in their place and print

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioSaidaStatus.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAplicacao.h"
@@ -384,7 +385,7 @@ void TfrmRelatorioSaidaStatus::AtualizarContadores()
 void TfrmRelatorioSaidaStatus::Imprimir()
 {
     TfrmPadrao::Imprimir();
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     const bool previsao = chkPrevisao->isChecked();
     const QString drillDown = chkAnalitico->isChecked() ? u"'1'"_s : u"'0'"_s;
@@ -429,15 +430,14 @@ void TfrmRelatorioSaidaStatus::Imprimir()
 void TfrmRelatorioSaidaStatus::Exportar()
 {
     TfrmPadrao::Exportar();
-    if (cdsSaidas.Active() && !cdsSaidas.IsEmpty())
-        ExportarExcel(cdsSaidas);
+    ExportarSeHouver(cdsSaidas);
 }
 
 // ---------------------------------------------------------------- the order window
 
 void TfrmRelatorioSaidaStatus::AbrirSaida()
 {
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     JanelasSaida::AbrirSaida(this, cdsSaidas.FieldByName(u"cdSaida"_s).AsString());
 }

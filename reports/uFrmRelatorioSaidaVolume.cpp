@@ -4,6 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/core/uLog.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uCabecalhoCampos.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "frame/uJanelaCadastro.h"
@@ -12,6 +13,7 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "reports/uJanelasSaida.h"
+#include "reports/uTListasSaida.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,46 +43,33 @@ struct TfrmRelatorioSaidaVolume::TCarregado
     double PesoCaixa = 0;
 };
 
-TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao(parent)
+TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao(parent), FCabecalho(this)
 {
     setObjectName(u"frmRelatorioSaidaVolume"_s);
     setWindowTitle(u"Relatório de Saida - Volume"_s);
     resize(1000, 600);
 
     auto* principal = new QVBoxLayout(this);
-    auto* cabecalho = new QGridLayout();
-    principal->addLayout(cabecalho);
+    principal->addLayout(FCabecalho.Layout());
     edtCodigoVolume = new QLineEdit(this);
     edtCodigoVolume->setObjectName(u"edtCodigoVolume"_s);
-    edtCodigoSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoSaida"_s);
-    edtDataSaida = JanelasSaida::CampoSomenteLeitura(this, u"edtDataSaida"_s);
-    edtDocumento = JanelasSaida::CampoSomenteLeitura(this, u"edtDocumento"_s);
-    edtNumeroVolume = JanelasSaida::CampoSomenteLeitura(this, u"edtNumeroVolume"_s);
-    edtStatus = JanelasSaida::CampoSomenteLeitura(this, u"edtStatus"_s);
-    edtTipoCaixa = JanelasSaida::CampoSomenteLeitura(this, u"edtTipoCaixa"_s);
-    edtCodigoCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCodigoCliente"_s);
-    edtCliente = JanelasSaida::CampoSomenteLeitura(this, u"edtCliente"_s);
-    const auto campo = [&](int linha, int coluna, const QString& titulo, QWidget* controle, int largura = 1) {
-        cabecalho->addWidget(new QLabel(titulo, this), linha * 2, coluna, 1, largura);
-        cabecalho->addWidget(controle, linha * 2 + 1, coluna, 1, largura);
-    };
-    campo(0, 0, u"Cód. Volume"_s, edtCodigoVolume);
-    campo(0, 1, u"Cód. Saída"_s, edtCodigoSaida);
-    campo(0, 2, u"Dt. Saída"_s, edtDataSaida);
-    campo(0, 3, u"Nº Documento"_s, edtDocumento);
-    campo(0, 4, u"Nº Volume"_s, edtNumeroVolume);
-    campo(1, 0, u"Status"_s, edtStatus);
-    campo(1, 1, u"Tipo de Caixa"_s, edtTipoCaixa);
-    campo(1, 2, u"Cód. Cliente"_s, edtCodigoCliente);
-    campo(1, 3, u"Cliente"_s, edtCliente, 2);
+    FCabecalho.Colocar(0, 0, u"Cód. Volume"_s, edtCodigoVolume);
+    edtCodigoSaida = FCabecalho.Campo(0, 1, u"Cód. Saída"_s, u"edtCodigoSaida"_s);
+    edtDataSaida = FCabecalho.Campo(0, 2, u"Dt. Saída"_s, u"edtDataSaida"_s);
+    edtDocumento = FCabecalho.Campo(0, 3, u"Nº Documento"_s, u"edtDocumento"_s);
+    edtNumeroVolume = FCabecalho.Campo(0, 4, u"Nº Volume"_s, u"edtNumeroVolume"_s);
+    edtStatus = FCabecalho.Campo(1, 0, u"Status"_s, u"edtStatus"_s);
+    edtTipoCaixa = FCabecalho.Campo(1, 1, u"Tipo de Caixa"_s, u"edtTipoCaixa"_s);
+    edtCodigoCliente = FCabecalho.Campo(1, 2, u"Cód. Cliente"_s, u"edtCodigoCliente"_s);
+    edtCliente = FCabecalho.Campo(1, 3, u"Cliente"_s, u"edtCliente"_s, 2);
     btnCancelarVolume = new QPushButton(u"Cancelar Volume"_s, this);
     btnCancelarVolume->setObjectName(u"btnCancelarVolume"_s);
     btnRefazerIntegracao = new QPushButton(u"Refazer Integração ERP"_s, this);
     btnRefazerIntegracao->setObjectName(u"btnRefazerIntegracao"_s);
     btnRefazerIntegracao->setVisible(false);
-    cabecalho->addWidget(btnCancelarVolume, 4, 3);
-    cabecalho->addWidget(btnRefazerIntegracao, 4, 4);
-    cabecalho->setColumnStretch(3, 1);
+    FCabecalho.Layout()->addWidget(btnCancelarVolume, 4, 3);
+    FCabecalho.Layout()->addWidget(btnRefazerIntegracao, 4, 4);
+    FCabecalho.Layout()->setColumnStretch(3, 1);
 
     pgcVolume = new QTabWidget(this);
     pgcVolume->setObjectName(u"pgcVolume"_s);
@@ -123,7 +112,7 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
     auto* tabExpedicao = new QWidget(pgcVolume);
     tabExpedicao->setObjectName(u"tabExpedicao"_s);
     auto* layExpedicao = new QGridLayout(tabExpedicao);
-    edtCodigoCaixa = JanelasSaida::CampoSomenteLeitura(tabExpedicao, u"edtCodigoCaixa"_s);
+    edtCodigoCaixa = CampoSomenteLeitura(tabExpedicao, u"edtCodigoCaixa"_s);
     dbgLacres = new TDBGrid(tabExpedicao);
     dbgLacres->setObjectName(u"dbgLacres"_s);
     dbgLacres->setDataSet(&cdsLacres);
@@ -134,16 +123,6 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
     layExpedicao->setRowStretch(2, 1);
     pgcVolume->addTab(tabExpedicao, u"Expedição"_s);
 
-    // Where the units come from: the lot's address in its mask for stock at an address
-    // (kind 4), else the name of the stock kind.
-    cdsItens.AddCalcField(TFieldDef(u"EnderecoOrigem"_s, ftString, 0, u"Endereço Origem"_s));
-    cdsItens.setOnCalcFields([](TClientDataSet& d) {
-        d.FieldByName(u"EnderecoOrigem"_s)
-            .setValue(d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == 4
-                          ? AplicarMascara(d.FieldByName(u"nmEndereco"_s).AsString(),
-                                           d.FieldByName(u"endMascara"_s).AsString())
-                          : d.FieldByName(u"nmEstoqueTipo"_s).AsString());
-    });
     JanelasSaida::OrdenarPeloEndereco(dbgItens, cdsItens, u"EnderecoOrigem"_s, u"nmEndereco"_s);
     dbgItens->setAoDesenhar([this](int linha, int, TDBGrid::TCorCelula& cor) {
         const TField* solicitado = cdsItens.FindField(u"qtSolicitada"_s);
@@ -195,7 +174,7 @@ void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
         ComClasse([&] {
             carregado.Volume = TSaidaVolume::PegarVolume(codigo);
             TSaidaVolume& volume = *carregado.Volume;
-            carregado.Itens = volume.ListarItens();
+            carregado.Itens = TListasSaida::ItensDoVolume(volume);
             carregado.Historico = volume.ListarHistorico();
             carregado.Lacres = volume.ListarLacres();
             if (const TSaidaVolumeStatus* status = volume.Status())
@@ -293,7 +272,7 @@ void TfrmRelatorioSaidaVolume::AtualizarTotais()
     lblAtendido->setText(u"Atendido: "_s + (itens ? Numero(atendido, 0) : QString()));
     lblEficiencia->setText(
         u"Eficiência: "_s +
-        (itens ? Numero(JanelasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
+        (itens ? Numero(TListasSaida::Eficiencia(solicitado, atendido), 2) + u" %"_s : QString()));
     lblPesoItens->setText(u"Peso Itens: "_s + (itens ? Numero(peso / 1000.0, 3) + u" Kg"_s : QString()));
     lblPesoVolume->setText(u"Peso Volume: "_s +
                            (itens ? Numero((peso + FPesoCaixa) / 1000.0, 3) + u" Kg"_s : QString()));
@@ -303,9 +282,8 @@ void TfrmRelatorioSaidaVolume::Limpar()
 {
     TfrmPadrao::Limpar();
     // The code field keeps what the user is typing; the other fields and the grids go.
-    for (QLineEdit* campo : {edtCodigoSaida, edtDataSaida, edtDocumento, edtNumeroVolume, edtStatus,
-                             edtTipoCaixa, edtCodigoCliente, edtCliente, edtCodigoCaixa})
-        campo->clear();
+    FCabecalho.Limpar();
+    edtCodigoCaixa->clear();
     cdsItens.Close();
     cdsHistorico.Close();
     cdsLacres.Close();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/data/uClientDataSet.h"
+#include "frame/uCabecalhoCampos.h"
 #include "frame/uFrmPadrao.h"
 
 #include <QString>
@@ -54,6 +55,8 @@ private:
     void AtualizarTotais();
     void AvisarIntegracaoPendente(const QString& pErro);
 
+    // The header: the typed code and the fields the loaded record fills.
+    TCabecalhoCampos FCabecalho;
     QLineEdit* edtCodigoVolume = nullptr;
     QLineEdit* edtCodigoSaida = nullptr;
     QLineEdit* edtDataSaida = nullptr;

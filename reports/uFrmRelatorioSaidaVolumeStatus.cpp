@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
@@ -237,7 +238,7 @@ void TfrmRelatorioSaidaVolumeStatus::Pesquisar()
 
 void TfrmRelatorioSaidaVolumeStatus::AtualizarTotais()
 {
-    const bool linhas = cdsSaidas.Active() && !cdsSaidas.IsEmpty();
+    const bool linhas = TemDados(cdsSaidas);
     for (int t = 0; t < FTotais.size(); ++t) {
         const QString campo = QString::fromUtf16(Totais[t].Campo);
         qint64 total = 0;
@@ -260,7 +261,7 @@ void TfrmRelatorioSaidaVolumeStatus::AtualizarTotais()
 void TfrmRelatorioSaidaVolumeStatus::Exportar()
 {
     TfrmPadrao::Exportar();
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     // The grid is detached while the rows are written.
     dbgSaidas->setDataSet(nullptr);
@@ -274,7 +275,7 @@ void TfrmRelatorioSaidaVolumeStatus::Exportar()
 
 void TfrmRelatorioSaidaVolumeStatus::AbrirSaida()
 {
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     JanelasSaida::AbrirSaida(this, cdsSaidas.FieldByName(u"Cdsaida"_s).AsString());
 }

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoesGrid.h"
@@ -277,7 +278,7 @@ void TFrmRelatorioSaidasMovimentacao::Pesquisar()
 
 double TFrmRelatorioSaidasMovimentacao::IndicePedidoPerfeito(const TClientDataSet& pSaidas)
 {
-    if (!pSaidas.Active() || pSaidas.IsEmpty())
+    if (!TemDados(pSaidas))
         return 0;
     const int campo = pSaidas.FieldByName(u"PercAtendimento"_s).Index();
     int perfeitos = 0;
@@ -313,7 +314,7 @@ void TFrmRelatorioSaidasMovimentacao::AtualizarContadores()
 void TFrmRelatorioSaidasMovimentacao::Imprimir()
 {
     TfrmPadrao::Imprimir();
-    if (!cdsSaidas.Active() || cdsSaidas.IsEmpty())
+    if (!TemDados(cdsSaidas))
         return;
     const TArgumentos a = LerArgumentos();
     const QString drill = chkAnalitico->isChecked() ? u"'0'"_s : u"'1'"_s;
@@ -335,6 +336,5 @@ void TFrmRelatorioSaidasMovimentacao::Imprimir()
 void TFrmRelatorioSaidasMovimentacao::Exportar()
 {
     TfrmPadrao::Exportar();
-    if (cdsSaidas.Active() && !cdsSaidas.IsEmpty())
-        ExportarExcel(cdsSaidas);
+    ExportarSeHouver(cdsSaidas);
 }

@@ -1,13 +1,16 @@
 #include "reports/uFrmRelatorioVincendos.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoes.h"
+#include "frame/uFiltroSetor.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTProduto.h"
 #include "reports/uFrmQrpProdutoVincendo.h"
 #include "reports/uFrmRelatorioEstoqueGrade.h"
+#include "reports/uTListasComEndereco.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,17 +36,7 @@ TfrmRelatorioVincendos::TfrmRelatorioVincendos(QWidget* parent) : TfrmPadrao(par
 
     auto* principal = new QVBoxLayout(this);
     auto* filtros = new QGridLayout();
-    cbbSetor = new QComboBox(this);
-    cbbSetor->setObjectName(u"cbbSetor"_s);
-    cbbSetor->addItem(u"Todos"_s, QString());
-    const TDataPacket setores = TEnderecoSetor::Pesquisar({}, {}, u"1"_s);
-    QList<std::pair<QString, QString>> itens;
-    for (int i = 0; i < setores.RecordCount(); ++i)
-        itens.append({setores.AsString(i, u"nmEnderecoSetor"_s), setores.AsString(i, u"cdEnderecoSetor"_s)});
-    std::stable_sort(itens.begin(), itens.end(),
-                     [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
-    for (const auto& [nome, codigo] : itens)
-        cbbSetor->addItem(nome, codigo);
+    cbbSetor = CriarListaSetor(this, TEnderecoSetor::PesquisarPorNome({}, {}, u"1"_s), true);
     edtDataInicial = new QLineEdit(this);
     edtDataInicial->setObjectName(u"edtDataInicial"_s);
     edtDataInicial->setInputMask(u"99/99/99;_"_s);
@@ -84,7 +77,7 @@ TfrmRelatorioVincendos::~TfrmRelatorioVincendos() = default;
 
 void TfrmRelatorioVincendos::AtualizarAtalhos()
 {
-    if (cdsVincendos.Active() && !cdsVincendos.IsEmpty())
+    if (TemDados(cdsVincendos))
         HabilitarAtalhos({aPesquisar, aExportar, aImprimir});
     else
         HabilitarAtalhos({aPesquisar});
@@ -102,18 +95,8 @@ void TfrmRelatorioVincendos::Pesquisar()
         edtDataFinal->setText(final.toString(FormatoData));
     }
     ComAguarde([&] {
-        TDataPacket lista = TProduto::ListarVincendos(setor, inicial.toString(u"dd/MM/yyyy"_s),
-                                                      final.toString(u"dd/MM/yyyy"_s));
-        // Stock on addresses shows its address with the picking mask; the waiting area its name.
-        TFieldDef endereco(u"Endereco"_s, ftString, 30, u"Endereço"_s);
-        lista.AddField(endereco);
-        for (int i = 0; i < lista.RecordCount(); ++i) {
-            const QString nome = lista.AsString(i, u"nmEndereco"_s);
-            lista.SetValue(i, u"Endereco"_s,
-                           lista.AsInteger(i, u"cdEstoqueTipo"_s) == 4 ? AplicarMascara(nome, FMascaraPicking)
-                                                                       : nome);
-        }
-        cdsVincendos.SetData(lista);
+        cdsVincendos.SetData(TListasComEndereco::Vincendos(setor, inicial.toString(u"dd/MM/yyyy"_s),
+                                                           final.toString(u"dd/MM/yyyy"_s), FMascaraPicking));
         const QList<std::pair<QString, QString>> colunas{
             {u"Endereco"_s, u"Endereço"_s},       {u"cdProduto"_s, u"Código"_s},
             {u"nmProduto"_s, u"Produto"_s},       {u"nmLote"_s, u"Lote"_s},
@@ -138,13 +121,12 @@ void TfrmRelatorioVincendos::Pesquisar()
 
 void TfrmRelatorioVincendos::Exportar()
 {
-    if (cdsVincendos.Active() && !cdsVincendos.IsEmpty())
-        ExportarExcel(cdsVincendos);
+    ExportarSeHouver(cdsVincendos);
 }
 
 void TfrmRelatorioVincendos::Imprimir()
 {
-    if (!cdsVincendos.Active() || cdsVincendos.IsEmpty())
+    if (!TemDados(cdsVincendos))
         return;
     const auto impressao = std::make_unique<TFrmQrpProdutoVincendo>(this);
     impressao->DefinirDados(cdsVincendos.Data());

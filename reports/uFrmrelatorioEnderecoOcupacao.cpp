@@ -1,11 +1,13 @@
 #include "reports/uFrmrelatorioEnderecoOcupacao.h"
 
+#include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "masterdata/uTEndereco.h"
-#include "reports/uFiltroFaixaEndereco.h"
+#include "masterdata/uTEnderecoSetor.h"
+#include "frame/uFiltroSetor.h"
 #include "reports/uFrmQrpEnderecoOcupacao.h"
 
 #include <QGridLayout>
@@ -43,26 +45,18 @@ TFrmrelatorioEnderecoOcupacao::TFrmrelatorioEnderecoOcupacao(QWidget* parent) : 
     topo->addWidget(dbgSetor, 2);
 
     auto* direita = new QGridLayout();
-    direita->addWidget(CriarFaixaEndereco(this, edtEnderecoInicial, edtEnderecoFinal), 0, 0, 1, 2);
+    direita->addWidget(CriarFaixaEndereco(this, edtEnderecoInicial, edtEnderecoFinal, TEndereco::TamanhoNome),
+                       0, 0, 1, 2);
     const TRadiosSituacao situacao = CriarSituacao(this, u"Situação"_s);
     rbTodos = situacao.Todos;
     rbOcupados = situacao.Ocupados;
     rbDisponivel = situacao.Disponivel;
     direita->addWidget(situacao.Grupo, 1, 0, 1, 2);
 
-    imgFiltrar = new QToolButton(this);
-    imgFiltrar->setObjectName(u"imgFiltrar"_s);
-    imgFiltrar->setToolTip(u"Filtrar(Selecionar Produtos)"_s);
-    imgFiltrar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    imgFiltrar->setAutoRaise(true);
-    lblFiltrar = new QLabel(u"<a href=\"filtrar\">Aplicar Filtro</a>"_s, this);
-    lblFiltrar->setObjectName(u"lblFiltrar"_s);
-    lblFiltrar->setToolTip(u"Filtrar(Selecionar Produtos)"_s);
-    auto* filtrar = new QHBoxLayout();
-    filtrar->addWidget(imgFiltrar);
-    filtrar->addWidget(lblFiltrar);
-    filtrar->addStretch(1);
-    direita->addLayout(filtrar, 2, 0, 1, 2);
+    const TAplicarFiltro filtrar = CriarAplicarFiltro(this, true);
+    imgFiltrar = filtrar.Imagem;
+    lblFiltrar = filtrar.Texto;
+    direita->addLayout(filtrar.Linha, 2, 0, 1, 2);
     direita->setRowStretch(3, 1);
     topo->addLayout(direita, 3);
     principal->addLayout(topo);
@@ -82,7 +76,7 @@ TFrmrelatorioEnderecoOcupacao::TFrmrelatorioEnderecoOcupacao(QWidget* parent) : 
     rodape->addWidget(lblTotal);
     principal->addLayout(rodape);
 
-    CarregarSetoresMarcados(dbgSetor, cdsSetor, 25);
+    CarregarSetoresMarcados(dbgSetor, cdsSetor, TEnderecoSetor::Pesquisar({}, {}, {}), 25);
     // A tick filters at once; the list stays on the ticked row.
     dbgSetor->setAoAlternar([this](const QString& campo) {
         Tratar([this, campo] {
@@ -125,7 +119,7 @@ TFrmrelatorioEnderecoOcupacao::~TFrmrelatorioEnderecoOcupacao() = default;
 
 void TFrmrelatorioEnderecoOcupacao::AtualizarAtalhos()
 {
-    if (cdsEndereco.Active() && !cdsEndereco.IsEmpty())
+    if (TemDados(cdsEndereco))
         HabilitarAtalhos({aImprimir, aExportar});
     else
         HabilitarAtalhos({aImprimir});
@@ -189,8 +183,7 @@ void TFrmrelatorioEnderecoOcupacao::Filtrar()
 
 void TFrmrelatorioEnderecoOcupacao::Exportar()
 {
-    if (cdsEndereco.Active() && !cdsEndereco.IsEmpty())
-        ExportarExcel(cdsEndereco);
+    ExportarSeHouver(cdsEndereco);
 }
 
 void TFrmrelatorioEnderecoOcupacao::Imprimir()

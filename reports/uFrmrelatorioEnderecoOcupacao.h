@@ -6,7 +6,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
-#include "reports/uFiltroFaixaEndereco.h"
+#include "frame/uFaixaEndereco.h"
 
 class QLabel;
 class QLineEdit;

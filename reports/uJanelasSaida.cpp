@@ -139,25 +139,11 @@ QString Numero(double pValor, int pDecimais)
     return QLocale().toString(pValor, 'f', pDecimais);
 }
 
-double Eficiencia(double pSolicitado, double pAtendido)
-{
-    return pSolicitado == 0 ? 100.0 : pAtendido * 100.0 / pSolicitado;
-}
-
 QString TextoIntegracaoPendente(qint64 pSaida, const QString& pErro)
 {
     return u"A Saída "_s + QString::number(pSaida) +
            u" foi CANCELADA, mas a integração com o ERP falhou:\r"_s + pErro +
            u"\r\rDeseja refazer a integração com o ERP agora?"_s;
-}
-
-QLineEdit* CampoSomenteLeitura(QWidget* pPai, const QString& pNome)
-{
-    auto* campo = new QLineEdit(pPai);
-    campo->setObjectName(pNome);
-    campo->setReadOnly(true);
-    campo->setFocusPolicy(Qt::NoFocus);
-    return campo;
 }
 
 QLabel* Rotulo(QWidget* pPai, const QString& pNome, const QString& pTexto)

@@ -41,11 +41,7 @@ void OrdenarPeloEndereco(TDBGrid* pGrade, TClientDataSet& pDados, const QString&
                          const QString& pCampoBruto);
 // Numbers as the labels show them: thousands separated, that many decimals.
 QString Numero(double pValor, int pDecimais);
-// Σ attended × 100 / Σ requested; 100 when nothing was requested.
-double Eficiencia(double pSolicitado, double pAtendido);
 
-// A header field of the two windows: shown, not typed in nor reached with Tab.
-QLineEdit* CampoSomenteLeitura(QWidget* pPai, const QString& pNome);
 // A label with that object name, for the captions the windows fill.
 QLabel* Rotulo(QWidget* pPai, const QString& pNome, const QString& pTexto);
 

@@ -1,5 +1,5 @@
-// What the address reports share: the sector list with a tick column, the address range
-// typed in two edits, and the leaving of an edit.
+// The address range of the report windows: the group with the initial and final address
+// typed in two edits, their reading with its refusals, and the leaving of an edit.
 #pragma once
 
 #include <QList>
@@ -11,10 +11,12 @@
 
 class QGroupBox;
 class QLineEdit;
+class QObject;
+class QHBoxLayout;
+class QLabel;
 class QRadioButton;
+class QToolButton;
 class QWidget;
-class TClientDataSet;
-class TDBGrid;
 
 // The leaving of a window's edits: Ligar runs pSair when the focus leaves the edit for another
 // control of the window (Tab, a click); a message box or another window taking the focus is
@@ -34,12 +36,6 @@ private:
     QList<QPointer<QObject>> FFiltros;
 };
 
-// Every sector in the grid, by code, none ticked: the tick column "." (pLarguraMarca pixels
-// wide) first, then "Cód" and "Setor"; the cursor on the first row.
-void CarregarSetoresMarcados(TDBGrid* pGrid, TClientDataSet& pSetores, int pLarguraMarca);
-// The codes of the ticked sectors, in list order.
-QList<int> SetoresMarcados(const TClientDataSet& pSetores);
-
 // The range of the two edits: each bound without blanks and dots (pTraduzir: a street letter
 // read back as its number, as typed bounds are). A bound that is then no code of digits, or a
 // final bound before the initial one, focuses its edit and raises "Endereço Inicial
@@ -48,8 +44,8 @@ QList<int> SetoresMarcados(const TClientDataSet& pSetores);
 std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFinal, bool pTraduzir);
 
 // The group " Faixa de Endereço " (grpFaixa) with the two bound edits (edtEnderecoInicial,
-// edtEnderecoFinal, as long as an address name) joined by "a".
-QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal);
+// edtEnderecoFinal, pTamanho characters long at most) joined by "a".
+QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal, int pTamanho);
 
 // The situation radios "Todos" (checked), "Ocupados" and "Disponível" (rbTodos, rbOcupados,
 // rbDisponivel) in a group of that title (grpSituacao).
@@ -61,3 +57,13 @@ struct TRadiosSituacao
     QRadioButton* Disponivel = nullptr;
 };
 TRadiosSituacao CriarSituacao(QWidget* pPai, const QString& pTitulo);
+
+// "Aplicar Filtro": the image button (imgFiltrar, hint "Filtrar(Selecionar Produtos)") and the
+// link (lblFiltrar, the same hint when pDicaNoTexto) in a row; the window connects both.
+struct TAplicarFiltro
+{
+    QHBoxLayout* Linha = nullptr;
+    QToolButton* Imagem = nullptr;
+    QLabel* Texto = nullptr;
+};
+TAplicarFiltro CriarAplicarFiltro(QWidget* pPai, bool pDicaNoTexto);

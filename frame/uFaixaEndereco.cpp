@@ -1,27 +1,21 @@
-#include "reports/uFiltroFaixaEndereco.h"
+#include "frame/uFaixaEndereco.h"
 
 #include "frame/core/uException.h"
-#include "frame/data/uClientDataSet.h"
-#include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoes.h"
-#include "frame/uFuncoesGrid.h"
-#include "masterdata/uTEndereco.h"
-#include "masterdata/uTEnderecoSetor.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
-#include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Marca = u"Ativo"_s;
-
 QString LimparLimite(const QString& pTexto, bool pTraduzir)
 {
     QString texto = RemoverEspacos(pTexto).remove(u'.');
@@ -80,44 +74,6 @@ void TSaidasDeCampo::Ligar(QLineEdit* pCampo, std::function<void()> pSair)
     FFiltros.append(filtro);
 }
 
-void CarregarSetoresMarcados(TDBGrid* pGrid, TClientDataSet& pSetores, int pLarguraMarca)
-{
-    TDataPacket lista = TEnderecoSetor::Pesquisar({}, {}, {});
-    lista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s));
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, Marca, 0);
-    pSetores.SetData(lista);
-    for (int i = 0; i < pSetores.FieldCount(); ++i)
-        pSetores.Fields(i).setVisible(false);
-    for (const auto& [campo, titulo] : QList<std::pair<QString, QString>>{
-             {Marca, u"."_s}, {u"cdEnderecoSetor"_s, u"Cód"_s}, {u"nmEnderecoSetor"_s, u"Setor"_s}}) {
-        TField& f = pSetores.FieldByName(campo);
-        f.setVisible(true);
-        f.setDisplayLabel(titulo);
-    }
-    pSetores.setIndexFieldNames(u"cdEnderecoSetor"_s);
-    pSetores.First();
-    ExibirCheckBox(pGrid, Marca);
-    auto* titulos = pGrid->horizontalHeader();
-    titulos->moveSection(titulos->visualIndex(pSetores.FieldByName(Marca).Index()), 0);
-    titulos->moveSection(titulos->visualIndex(pSetores.FieldByName(u"cdEnderecoSetor"_s).Index()), 1);
-    pGrid->setColumnWidth(pSetores.FieldByName(Marca).Index(), pLarguraMarca);
-    titulos->setStretchLastSection(true);
-}
-
-QList<int> SetoresMarcados(const TClientDataSet& pSetores)
-{
-    QList<int> setores;
-    if (!pSetores.Active())
-        return setores;
-    const int marca = pSetores.FieldByName(Marca).Index();
-    const int codigo = pSetores.FieldByName(u"cdEnderecoSetor"_s).Index();
-    for (int i = 0; i < pSetores.RecordCount(); ++i)
-        if (pSetores.Valor(i, marca).toInt() == 1)
-            setores << pSetores.Valor(i, codigo).toInt();
-    return setores;
-}
-
 std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFinal, bool pTraduzir)
 {
     const QString inicial = LimparLimite(pInicial->text(), pTraduzir);
@@ -137,17 +93,17 @@ std::pair<QString, QString> LerFaixaEndereco(QLineEdit* pInicial, QLineEdit* pFi
     return {inicial, final};
 }
 
-QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal)
+QGroupBox* CriarFaixaEndereco(QWidget* pPai, QLineEdit*& pInicial, QLineEdit*& pFinal, int pTamanho)
 {
     auto* faixa = new QGroupBox(u" Faixa de Endereço "_s, pPai);
     faixa->setObjectName(u"grpFaixa"_s);
     auto* layout = new QHBoxLayout(faixa);
     pInicial = new QLineEdit(faixa);
     pInicial->setObjectName(u"edtEnderecoInicial"_s);
-    pInicial->setMaxLength(TEndereco::TamanhoNome);
+    pInicial->setMaxLength(pTamanho);
     pFinal = new QLineEdit(faixa);
     pFinal->setObjectName(u"edtEnderecoFinal"_s);
-    pFinal->setMaxLength(TEndereco::TamanhoNome);
+    pFinal->setMaxLength(pTamanho);
     layout->addWidget(pInicial);
     layout->addWidget(new QLabel(u"a"_s, faixa));
     layout->addWidget(pFinal);
@@ -171,4 +127,24 @@ TRadiosSituacao CriarSituacao(QWidget* pPai, const QString& pTitulo)
     layout->addWidget(r.Ocupados);
     layout->addWidget(r.Disponivel);
     return r;
+}
+
+TAplicarFiltro CriarAplicarFiltro(QWidget* pPai, bool pDicaNoTexto)
+{
+    const QString dica = u"Filtrar(Selecionar Produtos)"_s;
+    TAplicarFiltro f;
+    f.Imagem = new QToolButton(pPai);
+    f.Imagem->setObjectName(u"imgFiltrar"_s);
+    f.Imagem->setToolTip(dica);
+    f.Imagem->setIcon(pPai->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    f.Imagem->setAutoRaise(true);
+    f.Texto = new QLabel(u"<a href=\"filtrar\">Aplicar Filtro</a>"_s, pPai);
+    f.Texto->setObjectName(u"lblFiltrar"_s);
+    if (pDicaNoTexto)
+        f.Texto->setToolTip(dica);
+    f.Linha = new QHBoxLayout();
+    f.Linha->addWidget(f.Imagem);
+    f.Linha->addWidget(f.Texto);
+    f.Linha->addStretch(1);
+    return f;
 }
