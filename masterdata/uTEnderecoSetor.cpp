@@ -62,7 +62,7 @@ TDataPacket TEnderecoSetor::Pesquisar(const QString& pCodigo, const QString& pNo
 TDataPacket TEnderecoSetor::PesquisarPorNome(const QString& pCodigo, const QString& pNome,
                                              const QString& pTipoEndereco)
 {
-    return modulo().PesquisarPorNome(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
+    return TdmEnderecoSetor::Modulo().PesquisarPorNome(padrao(pCodigo), padrao(pNome), padrao(pTipoEndereco));
 }
 
 TDataPacket TEnderecoSetor::Pesquisar2(const QString& pCodigo, const QString& pNome,

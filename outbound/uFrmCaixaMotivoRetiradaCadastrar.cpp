@@ -4,7 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uTHistorico.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
-#include "masterdata/uJanelaCadastro.h"
+#include "frame/uJanelaCadastro.h"
 #include "masterdata/uTProduto.h"
 #include "outbound/uTErroExcecao.h"
 
