@@ -5,6 +5,7 @@
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmTransportadora.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTextoSql.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,7 @@ TDataPacket TTransportadora::Pesquisar(const QString& pCodigo, const QString& pT
 void TTransportadora::Salvar(THistorico& pHistorico)
 {
     TdmTransportadora& dm = modulo();
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogExceptionSemPrefixo(
             u"Operação não permitida!\rEsta Transportadora possui vínculos com Rotas ou Cargas "
             u"que estão ativas."_s);

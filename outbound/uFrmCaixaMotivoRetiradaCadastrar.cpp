@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
 
@@ -16,7 +17,7 @@ TfrmCaixaMotivoRetiradaCadastrar::TfrmCaixaMotivoRetiradaCadastrar(QWidget* pare
 {
     setObjectName(u"frmCaixaMotivoRetiradaCadastrar"_s);
     setWindowTitle(u"Cadastrar Motivo de Retirada de Caixa"_s);
-    vgCodigoFuncao = 24;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroMotivosRetiradaCaixa);
     auto* principal = new QVBoxLayout(this);
     auto* formulario = new QFormLayout();
     edtMotivo = new QLineEdit(this);

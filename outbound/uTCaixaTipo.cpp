@@ -5,6 +5,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTextoSql.h"
 #include "outbound/uDmCaixaTipo.h"
 #include "outbound/uDmCaixaTipoStatus.h"
@@ -87,7 +88,7 @@ void TCaixaTipo::Salvar(THistorico& pHistorico)
     TdmCaixaTipo& dm = modulo();
     if (FAproveitamento <= 0)
         LogException(u"Aproveitamento do Tipo de Caixa inválido!"_s);
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(u"Operação não permitida!\rEste Tipo de Caixa possui vínculos com Rotas, Saídas ou "
                      u"Caixas que estão ativas."_s);
     // The volume column is an integer: a negative side or a product beyond it is no box.
