@@ -72,12 +72,12 @@ TMovido movido;
 void salvarSistema(int de, int para)
 {
     TMovimentacao m;
-    m.Tipo().setCodigo(MovimentacaoTipo::Interna);
+    m.Tipo().setCodigo(CodigoDe(TipoMovimentacao::Interna));
     m.setCodigoUsuario(1);
     m.setCodigoLote(movido.Lote);
-    m.EstoqueOrigem().setCodigo(EstoqueTipo::Endereco);
+    m.EstoqueOrigem().setCodigo(CodigoDe(TipoEstoque::Endereco));
     m.setCodigoEnderecoOrigem(de);
-    m.EstoqueDestino().setCodigo(EstoqueTipo::Endereco);
+    m.EstoqueDestino().setCodigo(CodigoDe(TipoEstoque::Endereco));
     m.setCodigoEnderecoDestino(para);
     m.setOrigem(u"Endereço nº: "_s + QString::number(de));
     m.setDestino(u"Endereço nº: "_s + QString::number(para));
@@ -128,7 +128,8 @@ public:
 
     void Salvar(int de, int para)
     {
-        executar(FConferir, {movido.Lote, EstoqueTipo::Endereco, EstoqueTipo::Endereco, de, para});
+        executar(FConferir,
+                 {movido.Lote, CodigoDe(TipoEstoque::Endereco), CodigoDe(TipoEstoque::Endereco), de, para});
         FConferir.next();
         FConferir.finish();
         FBanco.transaction();
@@ -145,7 +146,7 @@ public:
         const QString origem = u"Endereço nº: "_s + QString::number(de);
         const QString destino = u"Endereço nº: "_s + QString::number(para);
         executar(FInserir, {1, movido.Lote, de, para, origem, destino, 1, finalOrigem, finalDestino,
-                            MovimentacaoTipo::Interna, 0});
+                            CodigoDe(TipoMovimentacao::Interna), 0});
         FBanco.commit();
     }
 

@@ -2,6 +2,7 @@
 #include "ui_uFrmConfigurarEstacao.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uTConfiguracaoEstacao.h"
 #include "frame/uTImpressora.h"
 
@@ -13,7 +14,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmConfigurarEstacao>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 11;
+    vgCodigoFuncao = CodigoDe(Funcao::ConfiguracaoEstacao);
     // The button's id is the model's ordinal.
     FModelos = new QButtonGroup(this);
     FModelos->addButton(ui->rbDataMax, imDataMax);

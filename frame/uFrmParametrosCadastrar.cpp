@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTConfiguracaoEstacao.h"
 #include "frame/uTParametro.h"
@@ -31,7 +32,7 @@ TfrmParametrosCadastrar::TfrmParametrosCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmParametrosCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 3;
+    vgCodigoFuncao = CodigoDe(Funcao::ParametrosSistema);
     ui->lblSngpcAjuda->setText(TDialogo::TextoParaTela(TParametro::AjudaSngpc()));
     connect(ui->lstPaginas, &QListWidget::currentRowChanged, ui->pgcParametros,
             &QStackedWidget::setCurrentIndex);

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uFrmUsuarioPesquisar.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuario.h"
@@ -18,7 +19,7 @@ TfrmUsuarioCadastrar::TfrmUsuarioCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmUsuarioCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 2;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroUsuarios);
     ui->dbgModulos->setDataSet(&cdsModulos);
     ui->dbgFuncoes->setDataSet(&cdsFuncoes);
     ExibirCheckBox(ui->dbgModulos, u"Ativo"_s);

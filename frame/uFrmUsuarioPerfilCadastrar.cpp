@@ -3,6 +3,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/uFrmUsuarioPerfilPesquisar.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuarioPerfil.h"
@@ -13,7 +14,7 @@ TfrmUsuarioPerfilCadastrar::TfrmUsuarioPerfilCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmUsuarioPerfilCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 1;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroPerfisUsuario);
     ui->dbgModulos->setDataSet(&cdsModulos);
     ui->dbgFuncoes->setDataSet(&cdsFuncoes);
     ExibirCheckBox(ui->dbgModulos, u"Ativo"_s);

@@ -3,8 +3,16 @@
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusAtivo.h"
+#include "masterdata/uStatusCaixa.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString CaixaRetirada = QString::number(CodigoDe(StatusCaixa::Retirada));
+const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
+} // namespace
 
 TdmCaixaTipo* dmCaixaTipo = nullptr;
 
@@ -18,10 +26,14 @@ TdmCaixaTipo::TdmCaixaTipo()
       qryPesquisar(TdmPrincipal::Principal()),
       qryEmUso(
           TdmPrincipal::Principal(),
-          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdCaixaTipo = :pRota AND cdRotaStatus = 1) "
-          u"OR EXISTS (SELECT 1 FROM tbCaixa WHERE cdCaixaTipo = :pCaixa AND cdCaixaStatus <> 4) "
-          u"OR EXISTS (SELECT 1 FROM tbSaidaVolume WHERE cdCaixaTipo = :pVolume "
-          u"AND cdVolumeStatus NOT IN (9, 10, 11)) THEN 1 ELSE 0 END AS EmUso"_s),
+          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdCaixaTipo = :pRota AND cdRotaStatus = "_s +
+              RotaAtivo +
+              u") "
+              u"OR EXISTS (SELECT 1 FROM tbCaixa WHERE cdCaixaTipo = :pCaixa AND cdCaixaStatus <> "_s +
+              CaixaRetirada +
+              u") "
+              u"OR EXISTS (SELECT 1 FROM tbSaidaVolume WHERE cdCaixaTipo = :pVolume "
+              u"AND cdVolumeStatus NOT IN (9, 10, 11)) THEN 1 ELSE 0 END AS EmUso"_s),
       qryInserir(TdmPrincipal::Principal()),
       qryAlterar(
           TdmPrincipal::Principal(),

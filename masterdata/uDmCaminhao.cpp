@@ -3,8 +3,16 @@
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusAtivo.h"
+#include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
+const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
+} // namespace
 
 TdmCaminhao* dmCaminhao = nullptr;
 
@@ -21,9 +29,13 @@ TdmCaminhao::TdmCaminhao()
                       u"ORDER BY cdCaminhaoStatus"_s),
       qryEmUso(
           TdmPrincipal::Principal(),
-          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdCaminhao = :pRota AND cdRotaStatus = 1) "
-          u"OR EXISTS (SELECT 1 FROM tbCarga WHERE cdCaminhao = :pCarga AND cdCargaStatus <> 7) "
-          u"THEN 1 ELSE 0 END AS EmUso"_s),
+          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdCaminhao = :pRota AND cdRotaStatus = "_s +
+              RotaAtivo +
+              u") "
+              u"OR EXISTS (SELECT 1 FROM tbCarga WHERE cdCaminhao = :pCarga AND cdCargaStatus <> "_s +
+              CargaEntregue +
+              u") "
+              u"THEN 1 ELSE 0 END AS EmUso"_s),
       qryComPlaca(TdmPrincipal::Principal(),
                   u"SELECT c.cdCaminhao, c.nmCaminhao, t.nmTransportadora FROM tbTransportadoraCaminhao c "
                   u"JOIN tbTransportadora t ON t.cdTransportadora = c.cdTransportadora "

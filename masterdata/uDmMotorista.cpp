@@ -3,8 +3,16 @@
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusAtivo.h"
+#include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
+const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
+} // namespace
 
 TdmMotorista* dmMotorista = nullptr;
 
@@ -29,9 +37,13 @@ TdmMotorista::TdmMotorista()
                          u"WHERE cdMotorista = :pCdMotorista ORDER BY Telefone"_s),
       qryEmUso(
           TdmPrincipal::Principal(),
-          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdMotorista = :pRota AND cdRotaStatus = 1) "
-          u"OR EXISTS (SELECT 1 FROM tbCarga WHERE cdMotorista = :pCarga AND cdCargaStatus <> 7) "
-          u"THEN 1 ELSE 0 END AS EmUso"_s),
+          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdMotorista = :pRota AND cdRotaStatus = "_s +
+              RotaAtivo +
+              u") "
+              u"OR EXISTS (SELECT 1 FROM tbCarga WHERE cdMotorista = :pCarga AND cdCargaStatus <> "_s +
+              CargaEntregue +
+              u") "
+              u"THEN 1 ELSE 0 END AS EmUso"_s),
       // The stored CPF compared by its digits, whatever punctuation it was written with.
       qryComCPF(TdmPrincipal::Principal(),
                 u"SELECT m.cdMotorista, m.nmMotorista, t.nmTransportadora FROM tbTransportadoraMotorista m "

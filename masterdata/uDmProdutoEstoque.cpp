@@ -2,8 +2,19 @@
 
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
+const QString EstoqueEspera = QString::number(CodigoDe(TipoEstoque::Espera));
+const QString VolumeEmSeparacao = QString::number(CodigoDe(StatusVolume::EmSeparacao));
+const QString VolumeImpresso = QString::number(CodigoDe(StatusVolume::Impresso));
+const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
+} // namespace
 
 TdmProdutoEstoque* dmProdutoEstoque = nullptr;
 
@@ -85,7 +96,9 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"UNION ALL SELECT COALESCE(r.cdEndereco, "_s +
         enderecoEspera() +
         u"), r.cdLote, 0, r.qtReservada, NULL FROM tbEstoqueReserva r JOIN tbLote lb ON lb.CdLote = r.cdLote "
-        u"WHERE r.cdEstoqueTipo = 4 AND lb.cdProduto = :pCod_Prod "
+        u"WHERE r.cdEstoqueTipo = "_s +
+        EstoqueEndereco +
+        u" AND lb.cdProduto = :pCod_Prod "
         u"UNION ALL SELECT "_s +
         enderecoEspera() +
         u", es.cdLote, es.qtLote, 0, es.dtEntrada FROM tbEstoqueEspera es JOIN tbLote lc ON lc.CdLote = "
@@ -112,7 +125,8 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         somaDoProduto(u"tbEstoqueCrossDocking"_s, u"qtLote"_s, u"cd"_s) +
         somaDoProduto(u"tbEstoqueProducao"_s, u"qtLote"_s, u"pr"_s) +
         somaDoProduto(u"tbEstoqueExpedicao"_s, u"qtLote"_s, u"ex"_s) +
-        somaDoProduto(u"tbEstoqueReserva"_s, u"qtReservada"_s, u"rs"_s, u"a.cdEstoqueTipo = 4"_s) +
+        somaDoProduto(u"tbEstoqueReserva"_s, u"qtReservada"_s, u"rs"_s,
+                      u"a.cdEstoqueTipo = "_s + EstoqueEndereco) +
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco WHERE "_s + d.ComoTexto(u"p.cdProduto"_s) +
         u" LIKE :pCodigo ESCAPE '\\' AND (es.cdProduto IS NOT NULL OR cd.cdProduto IS NOT NULL OR "
         u"pr.cdProduto IS NOT NULL OR ex.cdProduto IS NOT NULL OR rs.cdProduto IS NOT NULL) "
@@ -125,7 +139,9 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"l.dtVencimento, es.qtLote FROM tbEstoqueEspera es JOIN tbLote l ON l.CdLote = es.cdLote "
         u"JOIN tbProduto p ON p.cdProduto = l.cdProduto LEFT JOIN TbEndereco pe ON pe.CdEndereco = "
         u"p.cdEndereco "
-        u"JOIN tbEstoqueTipo t ON t.cdEstoqueTipo = 1 "
+        u"JOIN tbEstoqueTipo t ON t.cdEstoqueTipo = "_s +
+        EstoqueEspera +
+        u" "
         u"WHERE l.dtVencimento >= :pDataInicial AND l.dtVencimento < :pDataFinal AND "_s +
         setorDoProduto +
         u" LIKE :pSetor "
@@ -191,7 +207,9 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"WHERE vc.cdVolume = v.cdVolume AND l.cdProduto = vp.cdProduto), 0) AS qtAtendida, vp.qtEmbalagem "
         u"FROM tbEstacaoCliente ec JOIN tbCliente c ON c.cdCliente = ec.cdCliente "
         u"JOIN tbSaida s ON s.cdCliente = ec.cdCliente AND s.cdSaidaTipo = 2 "
-        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus IN (1, 2, 3) "
+        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus IN ("_s +
+        VolumeProcessado + u", "_s + VolumeImpresso + u", "_s + VolumeEmSeparacao +
+        u") "
         u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume AND vp.cdProduto = :pCodigo "
         u"WHERE ec.cdEstacao = :pCodigoEstacao ORDER BY c.cdCliente, s.cdSaida, v.cdVolume"_s);
 }

@@ -3,8 +3,16 @@
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusAtivo.h"
+#include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
+const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
+} // namespace
 
 TdmTransportadora* dmTransportadora = nullptr;
 
@@ -22,18 +30,22 @@ TdmTransportadora::TdmTransportadora()
       qryListarStatus(TdmPrincipal::Principal(),
                       u"SELECT cdTransportadoraStatus, nmTransportadoraStatus FROM tbTransportadoraStatus "
                       u"ORDER BY cdTransportadoraStatus"_s),
-      qryEmUso(TdmPrincipal::Principal(),
-               u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota r WHERE r.cdRotaStatus = 1 AND ("
-               u"r.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
-               u"= :pA) "
-               u"OR r.cdCaminhao IN (SELECT cdCaminhao FROM tbTransportadoraCaminhao WHERE cdTransportadora "
-               u"= :pB))) "
-               u"OR EXISTS (SELECT 1 FROM tbCarga c WHERE c.cdCargaStatus <> 7 AND ("
-               u"c.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
-               u"= :pC) "
-               u"OR c.cdCaminhao IN (SELECT cdCaminhao FROM tbTransportadoraCaminhao WHERE cdTransportadora "
-               u"= :pD))) "
-               u"THEN 1 ELSE 0 END AS EmUso"_s),
+      qryEmUso(
+          TdmPrincipal::Principal(),
+          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota r WHERE r.cdRotaStatus = "_s + RotaAtivo +
+              u" AND ("
+              u"r.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
+              u"= :pA) "
+              u"OR r.cdCaminhao IN (SELECT cdCaminhao FROM tbTransportadoraCaminhao WHERE cdTransportadora "
+              u"= :pB))) "
+              u"OR EXISTS (SELECT 1 FROM tbCarga c WHERE c.cdCargaStatus <> "_s +
+              CargaEntregue +
+              u" AND ("
+              u"c.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
+              u"= :pC) "
+              u"OR c.cdCaminhao IN (SELECT cdCaminhao FROM tbTransportadoraCaminhao WHERE cdTransportadora "
+              u"= :pD))) "
+              u"THEN 1 ELSE 0 END AS EmUso"_s),
       qryInserir(TdmPrincipal::Principal()),
       qryAlterar(TdmPrincipal::Principal(),
                  u"UPDATE tbTransportadora SET nmTransportadora = :pNome, cdTransportadoraStatus = :pStatus "

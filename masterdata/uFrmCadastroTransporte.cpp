@@ -35,12 +35,12 @@ int CodigoDaLista(const QComboBox* pLista)
     return pLista->currentIndex() < 0 ? 0 : pLista->currentData().toInt();
 }
 
-TfrmCadastroTransporte::TfrmCadastroTransporte(QWidget* parent, const QString& pTitulo, int pCodigoFuncao,
+TfrmCadastroTransporte::TfrmCadastroTransporte(QWidget* parent, const QString& pTitulo, Funcao pFuncao,
                                                const QString& pRotuloNome, bool pComTransportadora)
     : TfrmPadrao(parent)
 {
     setWindowTitle(pTitulo);
-    vgCodigoFuncao = pCodigoFuncao;
+    vgCodigoFuncao = CodigoDe(pFuncao);
     auto* principal = new QVBoxLayout(this);
     auto* formulario = new QFormLayout();
     principal->addLayout(formulario);

@@ -6,6 +6,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uFrmPadrao.h"
+#include "frame/uFuncao.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ public:
 
 protected:
     // pRotuloNome: the caption of the name field; pComTransportadora: the carrier list shown.
-    TfrmCadastroTransporte(QWidget* parent, const QString& pTitulo, int pCodigoFuncao,
+    TfrmCadastroTransporte(QWidget* parent, const QString& pTitulo, Funcao pFuncao,
                            const QString& pRotuloNome, bool pComTransportadora);
     ~TfrmCadastroTransporte() override;
 

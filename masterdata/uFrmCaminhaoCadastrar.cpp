@@ -1,6 +1,7 @@
 #include "masterdata/uFrmCaminhaoCadastrar.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmCaminhaoPesquisar.h"
 #include "masterdata/uTCaminhao.h"
@@ -31,7 +32,8 @@ QDoubleSpinBox* numero(QWidget* pai, const QString& nome, int casas, double maxi
 } // namespace
 
 TfrmCaminhaoCadastrar::TfrmCaminhaoCadastrar(QWidget* parent)
-    : TfrmCadastroTransporte(parent, u"Cadastrar Caminhão"_s, 22, u"Descrição do Caminhão"_s, true)
+    : TfrmCadastroTransporte(parent, u"Cadastrar Caminhão"_s, Funcao::CadastroCaminhoes,
+                             u"Descrição do Caminhão"_s, true)
 {
     setObjectName(u"frmCaminhaoCadastrar"_s);
     auto* formulario = new QFormLayout();

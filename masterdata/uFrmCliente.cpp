@@ -3,9 +3,12 @@
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmClientePesquisar.h"
 #include "masterdata/uFrmRotaPesquisar.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTRota.h"
 
@@ -61,12 +64,12 @@ TFrmCliente::TFrmCliente(QWidget* parent)
       vgFontes(fontes())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 71;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroClientes);
     ui->dbgSaidas->setDataSet(&cdsSaidas);
     ui->dbgVolumes->setDataSet(&cdsVolumes);
     ui->dbgProdutos->setDataSet(&cdsProdutos);
-    PintarCancelados(ui->dbgSaidas, cdsSaidas, u"CdSaidaStatus"_s, 6);
-    PintarCancelados(ui->dbgVolumes, cdsVolumes, u"cdVolumeStatus"_s, 11);
+    PintarCancelados(ui->dbgSaidas, cdsSaidas, u"CdSaidaStatus"_s, CodigoDe(StatusSaida::Cancelada));
+    PintarCancelados(ui->dbgVolumes, cdsVolumes, u"cdVolumeStatus"_s, CodigoDe(StatusVolume::Cancelado));
     LigarCampoCodigo(ui->edtCodigo, [this](const QString& codigo) { CarregarCliente(codigo); });
     connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
     connect(ui->btnPesquisarRota, &QToolButton::clicked, this,
@@ -154,7 +157,7 @@ void TFrmCliente::ListarVolumes()
 {
     // A cancelled order shows no volumes.
     if (!cdsSaidas.Active() || cdsSaidas.IsEmpty() || !vgFontes.ListarSaidasVolumesCliente ||
-        cdsSaidas.FieldByName(u"CdSaidaStatus"_s).AsInteger() == 6) {
+        cdsSaidas.FieldByName(u"CdSaidaStatus"_s).AsInteger() == CodigoDe(StatusSaida::Cancelada)) {
         cdsVolumes.Close();
         cdsProdutos.Close();
         return;
@@ -177,7 +180,7 @@ void TFrmCliente::ListarProdutos()
 {
     // A cancelled volume shows no lots.
     if (!cdsVolumes.Active() || cdsVolumes.IsEmpty() || !vgFontes.ListarSaidasProdutoCliente ||
-        cdsVolumes.FieldByName(u"cdVolumeStatus"_s).AsInteger() == 11) {
+        cdsVolumes.FieldByName(u"cdVolumeStatus"_s).AsInteger() == CodigoDe(StatusVolume::Cancelado)) {
         cdsProdutos.Close();
         return;
     }

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
@@ -60,7 +61,7 @@ TFrmEnderecoCadastrar::TFrmEnderecoCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmEnderecoCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 64;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroEnderecos);
     FMascaras = TEndereco::MascarasDoSistema();
     ui->pgcEndereco->setCurrentIndex(0);
     ui->dbgEnderecos->setDataSet(&cdsEndereco);

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmEnderecoSetorPesquisar.h"
@@ -38,7 +39,7 @@ TFrmEnderecoSetorCadastrar::TFrmEnderecoSetorCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmEnderecoSetorCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 63;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco);
     ui->pgcSetor->setCurrentIndex(0);
     ui->dbgSetores->setDataSet(&cdsSetores);
     ui->dbgEnderecos->setDataSet(&cdsEnderecos);

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmEnderecoTipoPesquisar.h"
@@ -18,7 +19,7 @@ TFrmEnderecoTipoCadastrar::TFrmEnderecoTipoCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmEnderecoTipoCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 63;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco);
     ui->dbgTipos->setDataSet(&cdsTipos);
     ui->EdtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), this));
     ui->EdtVolume->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.]{0,13}"_s), this));

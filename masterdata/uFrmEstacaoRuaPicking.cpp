@@ -3,6 +3,7 @@
 
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uJanelaCadastro.h"
 #include "masterdata/uTRuaPicking.h"
@@ -16,7 +17,7 @@ TFrmEstacaoRuaPicking::TFrmEstacaoRuaPicking(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmEstacaoRuaPicking>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 64;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroEnderecos);
     SoNumeros(ui->EdtEstacao);
     SoNumeros(ui->EdtRua);
     ui->dbgMapa->setDataSet(&cdsMapa);

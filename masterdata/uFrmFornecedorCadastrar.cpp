@@ -2,6 +2,7 @@
 #include "ui_uFrmFornecedorCadastrar.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmFornecedorPesquisar.h"
@@ -13,7 +14,7 @@ TfrmFornecedorCadastrar::TfrmFornecedorCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmFornecedorCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 8;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroFornecedores);
     SoNumeros(ui->edtValidade);
     LigarCampoCodigo(ui->edtCodigo, [this](const QString& codigo) { CarregarFornecedor(codigo); });
     connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });

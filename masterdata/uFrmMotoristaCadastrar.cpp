@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uColunaImagem.h"
@@ -26,7 +27,8 @@ const QString ColunaExcluir = u"Excluir"_s;
 }
 
 TfrmMotoristaCadastrar::TfrmMotoristaCadastrar(QWidget* parent)
-    : TfrmCadastroTransporte(parent, u"Cadastrar Motorista"_s, 19, u"Motorista"_s, true)
+    : TfrmCadastroTransporte(parent, u"Cadastrar Motorista"_s, Funcao::CadastroMotoristas, u"Motorista"_s,
+                             true)
 {
     setObjectName(u"frmMotoristaCadastrar"_s);
     auto* formulario = new QFormLayout();

@@ -4,6 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
@@ -67,7 +68,7 @@ TfrmProdutoCadastrar::TfrmProdutoCadastrar(QWidget* parent) : TfrmPadrao(parent)
 {
     setObjectName(u"frmProdutoCadastrar"_s);
     setWindowTitle(u"Cadastrar Produto"_s);
-    vgCodigoFuncao = 9;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroProdutos);
     FMascaraPicking = PegarParametro(u"endMascaraPicking"_s);
     MontarTela();
     Limpar();

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
@@ -23,7 +24,7 @@ TfrmProdutoCadastrarEAN::TfrmProdutoCadastrarEAN(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmProdutoCadastrarEAN>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 14;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroCodigosBarras);
     ui->dbgEAN->setDataSet(&cdsEAN);
     ui->dbgEAN->setOrdenarPeloTitulo(false);
     SoNumeros(ui->edtEAN);

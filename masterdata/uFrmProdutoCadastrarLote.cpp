@@ -2,6 +2,7 @@
 #include "ui_uFrmProdutoCadastrarLote.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
 #include "masterdata/uTLote.h"
@@ -22,7 +23,7 @@ TfrmProdutoCadastrarLote::TfrmProdutoCadastrarLote(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmProdutoCadastrarLote>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 13;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroLotes);
     ui->dbgLotes->setDataSet(&cdsLotes);
     LigarCampoCodigo(ui->edtCodigo, [this](const QString& codigo) { CarregarProduto(codigo); });
     connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });

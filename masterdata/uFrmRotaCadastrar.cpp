@@ -3,12 +3,14 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uColunaImagem.h"
 #include "masterdata/uFrmCadastroTransporte.h"
 #include "masterdata/uFrmClientePesquisar.h"
 #include "masterdata/uFrmRotaPesquisar.h"
+#include "masterdata/uRecusaRota.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTMotorista.h"
@@ -49,7 +51,7 @@ TfrmRotaCadastrar::TfrmRotaCadastrar(QWidget* parent) : TfrmPadrao(parent)
 {
     setObjectName(u"frmRotaCadastrar"_s);
     setWindowTitle(u"Cadastrar Rota"_s);
-    vgCodigoFuncao = 28;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroRotas);
     auto* principal = new QVBoxLayout(this);
     auto* formulario = new QFormLayout();
     principal->addLayout(formulario);
@@ -476,18 +478,18 @@ void TfrmRotaCadastrar::SalvarRegistro()
                        clientes, *vgHistorico);
     } catch (const Exception& e) {
         switch (e.HelpContext()) {
-        case 1:
+        case CodigoDe(RecusaRota::TipoCaixa):
             PreencherTiposCaixa();
             cbbTipoCaixa->setFocus();
             break;
-        case 2:
-        case 3: {
+        case CodigoDe(RecusaRota::Motorista):
+        case CodigoDe(RecusaRota::Caminhao): {
             const QString transportadora = cbbTransportadora->currentText();
             FPreenchendo = true;
             PreencherTransportadoras();
             cbbTransportadora->setCurrentIndex(cbbTransportadora->findText(transportadora));
             FPreenchendo = false;
-            if (e.HelpContext() == 2) {
+            if (e.HelpContext() == CodigoDe(RecusaRota::Motorista)) {
                 PreencherMotoristas();
                 cbbMotorista->setFocus();
             } else {

@@ -4,6 +4,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
 #include "frame/uJanelaCadastro.h"
@@ -19,7 +20,7 @@ TFrmRuaPickingCadastrar::TFrmRuaPickingCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmRuaPickingCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 63;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco);
     FMascaras = TEndereco::MascarasDoSistema();
     ui->dbgRuas->setDataSet(&cdsRuas);
     ui->dbgEnderecos->setDataSet(&cdsEnderecos);

@@ -1,6 +1,7 @@
 #include "masterdata/uFrmTransportadoraCadastrar.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uFrmTransportadoraPesquisar.h"
 #include "masterdata/uTTransportadora.h"
@@ -10,7 +11,8 @@
 using namespace Qt::StringLiterals;
 
 TfrmTransportadoraCadastrar::TfrmTransportadoraCadastrar(QWidget* parent)
-    : TfrmCadastroTransporte(parent, u"Cadastrar Transportadora"_s, 12, u"Transportadora"_s, false)
+    : TfrmCadastroTransporte(parent, u"Cadastrar Transportadora"_s, Funcao::CadastroTransportadoras,
+                             u"Transportadora"_s, false)
 {
     setObjectName(u"frmTransportadoraCadastrar"_s);
     Iniciar();

@@ -8,6 +8,7 @@
 #include "frame/data/uTextoSql.h"
 #include "masterdata/uDmCaixaTipo.h"
 #include "masterdata/uDmCaixaTipoStatus.h"
+#include "masterdata/uStatusAtivo.h"
 
 #include <limits>
 
@@ -82,7 +83,7 @@ void TCaixaTipo::Salvar(THistorico& pHistorico)
     TdmCaixaTipo& dm = TdmCaixaTipo::Modulo();
     if (FAproveitamento <= 0)
         LogException(u"Aproveitamento do Tipo de Caixa inválido!"_s);
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(u"Operação não permitida!\rEste Tipo de Caixa possui vínculos com Rotas, Saídas ou "
                      u"Caixas que estão ativas."_s);
     // The volume column is an integer: a negative side or a product beyond it is no box.

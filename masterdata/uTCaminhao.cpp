@@ -7,6 +7,7 @@
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmCaminhao.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTTransportadora.h"
 #include "frame/data/uTextoSql.h"
 
@@ -106,7 +107,7 @@ void TCaminhao::Salvar(THistorico& pHistorico)
         LogException(u"Aproveitamento do Baú inválido!"_s);
     if (FCapacidade < 0)
         LogException(u"Capacidade do Baú inválida!"_s);
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(
             u"Operação não permitida!\rEste Caminhão possui vínculos com Rotas ou Cargas que estão ativas."_s);
     const QString placa = PlacaNormalizada(FPlaca);

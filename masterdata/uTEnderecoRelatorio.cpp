@@ -1,6 +1,7 @@
 // TEndereco: the address reports and the release of picking addresses from their products.
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uTEndereco.h"
@@ -51,7 +52,7 @@ void TEndereco::DesvincularPickings(const QList<qint64>& pProdutos, int pCodigoA
     TTransacao transacao(TdmEndereco::Modulo().Conexao());
     for (const qint64 produto : pProdutos) {
         TProduto::DesvincularPicking(produto);
-        pHistorico.setCodigoFuncao(86);
+        pHistorico.setCodigoFuncao(CodigoDe(Funcao::EnderecamentoDesvincularPicking));
         pHistorico.setCodigoUsuario(pCodigoAutorizador);
         pHistorico.setCodigoRegistro(produto);
         pHistorico.setObservacao(u"Desvincular Picking"_s);

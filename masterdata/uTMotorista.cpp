@@ -7,6 +7,7 @@
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmMotorista.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTTransportadora.h"
 #include "frame/data/uTextoSql.h"
 
@@ -86,7 +87,7 @@ TDataPacket TMotorista::ListarTelefones() const
 void TMotorista::Salvar(const TDataPacket& pTelefones, THistorico& pHistorico)
 {
     TdmMotorista& dm = TdmMotorista::Modulo();
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogException(
             u"Operação não permitida!\rEste Motorista possui vínculos com Rotas ou Cargas que estão ativas."_s);
     const QString numeros = RemoverCaracteres(FCPF);

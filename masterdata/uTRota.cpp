@@ -6,6 +6,8 @@
 #include "frame/uTGravacaoCadastro.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmRota.h"
+#include "masterdata/uRecusaRota.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "frame/data/uTextoSql.h"
@@ -139,7 +141,7 @@ void conferirPadrao(const std::function<std::unique_ptr<T>()>& pegar,
             throw;
         throw Exception(naoEncontrado, campo);
     }
-    if (rotaAtiva && status(*objeto) == 2)
+    if (rotaAtiva && status(*objeto) == CodigoDe(StatusAtivo::Inativo))
         throw Exception(inativo, campo);
 }
 } // namespace
@@ -155,9 +157,10 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
                 u"Código inválido!\rJá existe outra Rota cadastrada com o código informado: \r\rCódigo: "_s +
                 outra.AsString(0, u"cdRota"_s) + u"\rNome: "_s + outra.AsString(0, u"nmRota"_s));
     }
-    if (FStatus->Codigo() == 2 && FCodigoAnterior > 0 && dm.TemCargaAtiva(FCodigoAnterior))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigoAnterior > 0 &&
+        dm.TemCargaAtiva(FCodigoAnterior))
         throw Exception(u"Operação não permitida!\rEsta Rota possui vínculos com Cargas que estão ativas."_s);
-    const bool ativa = FStatus->Codigo() == 1;
+    const bool ativa = FStatus->Codigo() == CodigoDe(StatusAtivo::Ativo);
     conferirPadrao<TCaixaTipo>([&] { return TCaixaTipo::PegarTipoCaixa(pCodigoTipo); },
                                [](const TCaixaTipo& t) { return t.Status().Codigo(); }, ativa,
                                u"Tipo de Caixa não encontrado!\rO Tipo de Caixa selecionado não existe ou "
@@ -166,7 +169,7 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
                                u"Tipo de Caixa inválido!\rO Tipo de Caixa selecionado foi inativado. "
                                u"Selecione outro Tipo de Caixa para "
                                u"continuar o cadastro."_s,
-                               1);
+                               CodigoDe(RecusaRota::TipoCaixa));
     conferirPadrao<TMotorista>([&] { return TMotorista::PegarMotorista(pCodigoMotorista); },
                                [](const TMotorista& m) { return m.Status().Codigo(); }, ativa,
                                u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi "
@@ -175,7 +178,7 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
                                u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro "
                                u"Motorista para continuar o "
                                u"cadastro."_s,
-                               2);
+                               CodigoDe(RecusaRota::Motorista));
     conferirPadrao<TCaminhao>([&] { return TCaminhao::PegarCaminhao(pCodigoCaminhao); },
                               [](const TCaminhao& c) { return c.Status().Codigo(); }, ativa,
                               u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. "
@@ -184,7 +187,7 @@ void TRota::Salvar(int pCodigoTipo, int pCodigoMotorista, int pCodigoCaminhao, c
                               u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro "
                               u"Caminhão para continuar o "
                               u"cadastro."_s,
-                              3);
+                              CodigoDe(RecusaRota::Caminhao));
 
     const int anterior = FCodigoAnterior;
     TTransacao transacao(dm.Conexao());

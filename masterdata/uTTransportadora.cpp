@@ -6,6 +6,7 @@
 #include "frame/uTHistorico.h"
 #include "masterdata/uDmTransportadora.h"
 #include "frame/data/uTextoSql.h"
+#include "masterdata/uStatusAtivo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,7 @@ TDataPacket TTransportadora::Pesquisar(const QString& pCodigo, const QString& pT
 void TTransportadora::Salvar(THistorico& pHistorico)
 {
     TdmTransportadora& dm = TdmTransportadora::Modulo();
-    if (FStatus->Codigo() == 2 && FCodigo != 0 && dm.EmUso(FCodigo))
+    if (FStatus->Codigo() == CodigoDe(StatusAtivo::Inativo) && FCodigo != 0 && dm.EmUso(FCodigo))
         LogExceptionSemPrefixo(
             u"Operação não permitida!\rEsta Transportadora possui vínculos com Rotas ou Cargas "
             u"que estão ativas."_s);

@@ -1,8 +1,14 @@
 #include "outbound/uDmCaixa.h"
 
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusCaixa.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString CaixaDisponivel = QString::number(CodigoDe(StatusCaixa::Disponivel));
+} // namespace
 
 TdmCaixa* dmCaixa = nullptr;
 
@@ -24,7 +30,8 @@ TdmCaixa::TdmCaixa()
       qryInserir(TdmPrincipal::Principal(),
                  u"INSERT INTO tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) "
                  u"VALUES (:pCdCaixa, :pCdCaixaTipo, 1, NULL) ON CONFLICT (cdCaixa) DO UPDATE SET "
-                 u"cdCaixaTipo = excluded.cdCaixaTipo, cdCaixaStatus = 1, cdCaixaMotivoRetirada = NULL"_s),
+                 u"cdCaixaTipo = excluded.cdCaixaTipo, cdCaixaStatus = "_s +
+                     CaixaDisponivel + u", cdCaixaMotivoRetirada = NULL"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbCaixa WHERE cdCaixa = :pCdCaixa"_s),
       qryPesquisar(TdmPrincipal::Principal(),
                    u"SELECT c.cdCaixa, c.cdCaixaTipo, t.nmCaixaTipo, c.cdCaixaStatus, s.nmCaixaStatus, "

@@ -2,10 +2,21 @@
 
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString SaidaAberta = QString::number(CodigoDe(StatusSaida::Aberta));
+const QString VolumeEmReconferencia = QString::number(CodigoDe(StatusVolume::EmReconferencia));
+const QString VolumeEmSeparacao = QString::number(CodigoDe(StatusVolume::EmSeparacao));
+const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
+const QString VolumeReconferido = QString::number(CodigoDe(StatusVolume::Reconferido));
+} // namespace
 
 TdmSaida* dmSaida = nullptr;
 
@@ -85,9 +96,12 @@ TdmSaida::TdmSaida()
           TdmPrincipal::Principal(),
           u"SELECT s.cdSaidaTipo, s.cdSaidaStatus, COALESCE(MIN(v.cdVolumeStatus), 0) AS Menor, "
           u"COALESCE(MAX(v.cdVolumeStatus), 0) AS Maior, "
-          u"COALESCE(SUM(CASE WHEN v.cdVolumeStatus IN (101, 102) THEN 1 ELSE 0 END), 0) AS Reconferencia "
-          u"FROM tbSaida s LEFT JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdSaida = :pCdSaida "
-          u"GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s),
+          u"COALESCE(SUM(CASE WHEN v.cdVolumeStatus IN ("_s +
+              VolumeEmReconferencia + u", "_s + VolumeReconferido +
+              u") THEN 1 ELSE 0 END), 0) AS Reconferencia "
+              u"FROM tbSaida s LEFT JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdSaida = "
+              u":pCdSaida "
+              u"GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s),
       qryGravarStatus(TdmPrincipal::Principal(),
                       u"UPDATE tbSaida SET cdSaidaStatus = :pCdSaidaStatus WHERE cdSaida = :pCdSaida "
                       u"AND cdSaidaStatus <> :pCdSaidaStatusAtual"_s),
@@ -155,10 +169,10 @@ TdmSaida::TdmSaida()
           u"WHERE vl.cdVolume = :pCdVolume ORDER BY p.nmProduto, l.nmLote, e.NmEndereco"_s),
       qryContarVolumes(TdmPrincipal::Principal(),
                        u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"_s),
-      qryCrossDockingPendentes(
-          TdmPrincipal::Principal(),
-          u"SELECT COUNT(DISTINCT s.cdSaida) FROM tbSaida s JOIN tbSaidaVolume v "
-          u"ON v.cdSaida = s.cdSaida WHERE s.cdSaidaTipo = 2 AND v.cdVolumeStatus = 3"_s),
+      qryCrossDockingPendentes(TdmPrincipal::Principal(),
+                               u"SELECT COUNT(DISTINCT s.cdSaida) FROM tbSaida s JOIN tbSaidaVolume v "
+                               u"ON v.cdSaida = s.cdSaida WHERE s.cdSaidaTipo = 2 AND v.cdVolumeStatus = "_s +
+                                   VolumeEmSeparacao),
       qryProdutoSemPicking(TdmPrincipal::Principal(),
                            u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbSaidaVolume v "
                            u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
@@ -168,10 +182,12 @@ TdmSaida::TdmSaida()
                            u"THEN 1 ELSE 0 END"_s),
       qryVolumesProcessados(TdmPrincipal::Principal(),
                             u"SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
-                            u"AND cdVolumeStatus = 1 ORDER BY nrVolume, cdVolume"_s),
+                            u"AND cdVolumeStatus = "_s +
+                                VolumeProcessado + u" ORDER BY nrVolume, cdVolume"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida"_s),
       qryExcluirRessuprimento(TdmPrincipal::Principal(),
-                              u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida AND cdSaidaStatus = 1"_s),
+                              u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida AND cdSaidaStatus = "_s +
+                                  SaidaAberta),
       qryExcluirVolumes(TdmPrincipal::Principal(), u"DELETE FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"_s),
       qryAtualizarDataProcessamento(TdmPrincipal::Principal(),
                                     u"UPDATE tbSaida SET DataHoraProcessamento = "_s +

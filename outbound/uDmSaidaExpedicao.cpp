@@ -2,8 +2,24 @@
 
 #include "frame/core/uException.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString EstoqueExpedicao = QString::number(CodigoDe(TipoEstoque::Expedicao));
+const QString StatusSaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
+const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
+const QString VolumeCarregado = QString::number(CodigoDe(StatusVolume::Carregado));
+const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
+const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
+const QString VolumeEmReconferencia = QString::number(CodigoDe(StatusVolume::EmReconferencia));
+const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
+const QString VolumeReconferido = QString::number(CodigoDe(StatusVolume::Reconferido));
+} // namespace
 
 TdmSaidaExpedicao* dmSaidaExpedicao = nullptr;
 
@@ -23,15 +39,18 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
                         u"FROM tbSaidaVolumeLote vl LEFT JOIN TbEndereco e ON e.CdEndereco = vl.cdEndereco "
                         u"WHERE vl.cdVolume = :pCdVolume ORDER BY vl.cdLote, vl.cdEstoqueTipo, "
                         u"COALESCE(vl.cdEndereco, 0)"_s),
-      qryReservasParaExpedicao(TdmPrincipal::Principal(),
-                               u"UPDATE tbEstoqueReserva SET cdEstoqueTipo = 5, cdEndereco = NULL "
-                               u"WHERE cdRegistro = :pCdVolume"_s),
+      qryReservasParaExpedicao(TdmPrincipal::Principal(), u"UPDATE tbEstoqueReserva SET cdEstoqueTipo = "_s +
+                                                              EstoqueExpedicao +
+                                                              u", cdEndereco = NULL "
+                                                              u"WHERE cdRegistro = :pCdVolume"_s),
       qrySaidaEmExpedicao(
           TdmPrincipal::Principal(),
-          u"UPDATE tbSaida SET cdSaidaStatus = 4 WHERE cdSaida = :pCdSaida "
-          u"AND (SELECT MIN(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = :pCdSaidaMenor) = 7 "
-          u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolume r WHERE r.cdSaida = :pCdSaidaReconferencia "
-          u"AND r.cdVolumeStatus IN (101, 102))"_s),
+          u"UPDATE tbSaida SET cdSaidaStatus = "_s + StatusSaidaEmExpedicao +
+              u" WHERE cdSaida = :pCdSaida "
+              u"AND (SELECT MIN(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = :pCdSaidaMenor) = 7 "
+              u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolume r WHERE r.cdSaida = :pCdSaidaReconferencia "
+              u"AND r.cdVolumeStatus IN ("_s +
+              VolumeEmReconferencia + u", "_s + VolumeReconferido + u"))"_s),
       qryExcluirEsperaZerada(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueEspera"_s)),
       qryExcluirCrossDockingZerado(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueCrossDocking"_s)),
       qryExcluirProducaoZerada(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueProducao"_s)),
@@ -47,20 +66,28 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
       qryLotesDaSaida(TdmPrincipal::Principal(),
                       u"SELECT vl.cdLote, SUM(vl.qtAtendida) AS qtAtendida FROM tbSaidaVolumeLote vl "
                       u"JOIN tbSaidaVolume v ON v.cdVolume = vl.cdVolume "
-                      u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus <> 11 "
-                      u"GROUP BY vl.cdLote HAVING SUM(vl.qtAtendida) > 0 ORDER BY vl.cdLote"_s),
+                      u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus <> "_s +
+                          VolumeCancelado +
+                          u" "
+                          u"GROUP BY vl.cdLote HAVING SUM(vl.qtAtendida) > 0 ORDER BY vl.cdLote"_s),
       qryListarVolumesEmExpedicao(
           TdmPrincipal::Principal(),
           u"SELECT COALESCE(c.cdRota, 0) AS cdRota, "
           u"COALESCE(CAST(:pNomeOculto AS VARCHAR(255)), c.nmCliente) AS nmCliente, s.cdSaida, s.dtSaida, "
           u"COUNT(*) AS qtVolumes, "
-          u"SUM(CASE WHEN v.cdVolumeStatus IN (6, 7) THEN 1 ELSE 0 END) AS qtConferidos, "
-          u"SUM(CASE WHEN v.cdVolumeStatus = 7 THEN 1 ELSE 0 END) AS qtExpedicao "
-          u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
-          u"LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente "
-          u"WHERE v.cdVolumeStatus BETWEEN 1 AND 7 "
-          u"GROUP BY c.cdRota, c.nmCliente, s.cdSaida, s.dtSaida "
-          u"ORDER BY COALESCE(c.cdRota, 0), s.cdSaida"_s),
+          u"SUM(CASE WHEN v.cdVolumeStatus IN ("_s +
+              VolumeConferido + u", "_s + VolumeEmExpedicao +
+              u") THEN 1 ELSE 0 END) AS qtConferidos, "
+              u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
+              VolumeEmExpedicao +
+              u" THEN 1 ELSE 0 END) AS qtExpedicao "
+              u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
+              u"LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente "
+              u"WHERE v.cdVolumeStatus BETWEEN "_s +
+              VolumeProcessado + u" AND "_s + VolumeEmExpedicao +
+              u" "
+              u"GROUP BY c.cdRota, c.nmCliente, s.cdSaida, s.dtSaida "
+              u"ORDER BY COALESCE(c.cdRota, 0), s.cdSaida"_s),
       qryListarVolumesConferenciaCarga(
           TdmPrincipal::Principal(),
           u"SELECT v.cdVolume, v.nrVolume, ct.nmCaixaTipo, "
@@ -71,7 +98,8 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
           u"COALESCE((SELECT cc.cdVolume FROM tbCargaConferencia cc WHERE cc.cdVolume = v.cdVolume), 0) "
           u"AS Conferido "
           u"FROM tbSaidaVolume v LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
-          u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus IN (7, 8) ORDER BY v.nrVolume"_s)
+          u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus IN ("_s +
+              VolumeEmExpedicao + u", "_s + VolumeCarregado + u") ORDER BY v.nrVolume"_s)
 {
 }
 

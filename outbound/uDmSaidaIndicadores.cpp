@@ -1,10 +1,24 @@
 #include "outbound/uDmSaidaIndicadores.h"
 
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString SaidaCancelada = QString::number(CodigoDe(StatusSaida::Cancelada));
+const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
+const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
+const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
+const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
+const QString VolumeEmConferencia = QString::number(CodigoDe(StatusVolume::EmConferencia));
+const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
+const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
+} // namespace
 
 TdmSaidaIndicadores* dmSaidaIndicadores = nullptr;
 
@@ -39,14 +53,22 @@ QString comparacaoDeFaltas()
     return u"WITH pd AS (SELECT sp.cdSaida, sp.cdProduto, sp.qtSolicitada FROM tbSaidaProduto sp "
            u"JOIN tbSaida ps ON ps.cdSaida = sp.cdSaida WHERE ps.dtSaida BETWEEN :pInicio AND :pFim), "
            u"vp AS (SELECT v.cdSaida, p.cdProduto, SUM(p.qtSolicitada) AS qtSolicitada, "
-           u"SUM(CASE WHEN v.cdVolumeStatus > 5 THEN p.qtAtendida ELSE 0 END) AS qtAtendida "
+           u"SUM(CASE WHEN v.cdVolumeStatus > "_s +
+           VolumeEmConferencia +
+           u" THEN p.qtAtendida ELSE 0 END) AS qtAtendida "
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeProduto p ON p.cdVolume = v.cdVolume "
            u"JOIN tbSaida vs ON vs.cdSaida = v.cdSaida WHERE vs.dtSaida BETWEEN :pInicio AND :pFim "
            u"GROUP BY v.cdSaida, p.cdProduto), "
            u"lt AS (SELECT v.cdSaida, lo.cdProduto, SUM(l.qtSolicitada) AS qtSolicitada, "
-           u"SUM(CASE WHEN v.cdVolumeStatus = 11 THEN l.qtSolicitada ELSE l.qtAtendida END) AS qtConferida, "
-           u"SUM(CASE WHEN v.cdVolumeStatus = 11 THEN l.qtSolicitada ELSE 0 END) AS qtCancelada, "
-           u"SUM(CASE WHEN v.cdVolumeStatus BETWEEN 1 AND 5 THEN l.qtSolicitada ELSE 0 END) AS qtPendente "
+           u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
+           VolumeCancelado +
+           u" THEN l.qtSolicitada ELSE l.qtAtendida END) AS qtConferida, "
+           u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
+           VolumeCancelado +
+           u" THEN l.qtSolicitada ELSE 0 END) AS qtCancelada, "
+           u"SUM(CASE WHEN v.cdVolumeStatus BETWEEN "_s +
+           VolumeProcessado + u" AND "_s + VolumeEmConferencia +
+           u" THEN l.qtSolicitada ELSE 0 END) AS qtPendente "
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
            u"JOIN tbLote lo ON lo.CdLote = l.cdLote JOIN tbSaida ls ON ls.cdSaida = v.cdSaida "
            u"WHERE ls.dtSaida BETWEEN :pInicio AND :pFim GROUP BY v.cdSaida, lo.cdProduto), "
@@ -69,8 +91,12 @@ QString atendidoPorProduto()
     return u"at AS (SELECT v.cdSaida, lo.cdProduto, SUM(l.qtAtendida) AS qtAtendida "
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
            u"JOIN tbLote lo ON lo.CdLote = l.cdLote JOIN tbSaida a ON a.cdSaida = v.cdSaida "
-           u"WHERE a.dtSaida BETWEEN :pInicio AND :pFim AND v.cdVolumeStatus >= 6 "
-           u"AND v.cdVolumeStatus <> 11 AND a.cdSaidaStatus <> 6 GROUP BY v.cdSaida, lo.cdProduto)"_s;
+           u"WHERE a.dtSaida BETWEEN :pInicio AND :pFim AND v.cdVolumeStatus >= "_s +
+           VolumeConferido +
+           u" "
+           u"AND v.cdVolumeStatus <> "_s +
+           VolumeCancelado + u" AND a.cdSaidaStatus <> "_s + SaidaCancelada +
+           u" GROUP BY v.cdSaida, lo.cdProduto)"_s;
 }
 
 // The typed filters of the separator statistics over the order (s), its client (c) and the
@@ -102,7 +128,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
     // row of the volume within the period; pairs without time between are left out.
     qryProdutividadeGeral.setSQL(
         u"WITH t AS (SELECT h.cdUsuario, h.cdVolume, MIN(h.DataHora) AS Inicio, MAX(h.DataHora) AS Fim "
-        u"FROM tbSaidaVolumeHistorico h WHERE h.cdVolumeStatus IN (5, 6) "
+        u"FROM tbSaidaVolumeHistorico h WHERE h.cdVolumeStatus IN ("_s +
+        VolumeEmConferencia + u", "_s + VolumeConferido +
+        u") "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim GROUP BY h.cdUsuario, h.cdVolume), "
         u"p AS (SELECT t.cdUsuario, "_s +
         d.Data(u"t.Inicio"_s) + u" AS Data, "_s + d.DiferencaSegundos(u"t.Inicio"_s, u"t.Fim"_s) +
@@ -128,7 +156,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"JOIN tbLote lo ON lo.CdLote = l.cdLote JOIN tbProduto p ON p.cdProduto = lo.cdProduto "
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = l.cdEndereco "
         u"LEFT JOIN TbEnderecoSetor st ON st.CdEnderecoSetor = e.CdEnderecoSetor "
-        u"WHERE h.cdVolumeStatus = 6 AND h.DataHora BETWEEN :pInicio AND :pFim "
+        u"WHERE h.cdVolumeStatus = "_s +
+        VolumeConferido +
+        u" AND h.DataHora BETWEEN :pInicio AND :pFim "
         u"GROUP BY "_s +
         d.Data(u"h.DataHora"_s) +
         u", lo.cdProduto, p.nmProduto, e.NmEndereco, st.NmEnderecoSetor "
@@ -206,8 +236,12 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                d.DiferencaSegundos(u"h5.DataHora"_s, u"h6.DataHora"_s) +
                u" FROM tbSaidaVolumeHistorico h6 WHERE h6.cdVolume = h5.cdVolume AND h6.cdUsuario = "
                u"h5.cdUsuario "
-               u"AND h6.cdVolumeStatus = 6), 0) AS Tempo FROM tbSaidaVolumeHistorico h5 "
-               u"WHERE h5.cdUsuario = :pCdUsuario AND h5.cdVolumeStatus = 5 "
+               u"AND h6.cdVolumeStatus = "_s +
+               VolumeConferido +
+               u"), 0) AS Tempo FROM tbSaidaVolumeHistorico h5 "
+               u"WHERE h5.cdUsuario = :pCdUsuario AND h5.cdVolumeStatus = "_s +
+               VolumeEmConferencia +
+               u" "
                u"AND h5.DataHora BETWEEN :pInicio AND :pFim), "
                u"g AS (SELECT Periodo, SUM(Unidades) AS Unidades, SUM(Tempo) AS Tempo FROM p GROUP BY "
                u"Periodo) "
@@ -224,19 +258,27 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"WITH o AS (SELECT s.cdSaida, s.cdSaidaStatus, "_s + d.Data(u"s.dtSaida"_s) +
         u" AS Dia, "
         u"(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida) AS Volumes, "
-        u"(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus = 11) "
+        u"(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus = "_s +
+        VolumeCancelado +
+        u") "
         u"AS Cancelados FROM tbSaida s WHERE s.dtSaida BETWEEN :pInicio AND :pFim), "
         u"x AS (SELECT "_s +
         d.Data(u"h.DataHora"_s) +
         u" AS Dia, COUNT(*) AS VolExtra FROM tbSaidaVolumeHistorico h "
-        u"WHERE h.cdVolumeStatus = 5 AND h.DataHora BETWEEN :pInicio AND :pFim AND NOT EXISTS "
+        u"WHERE h.cdVolumeStatus = "_s +
+        VolumeEmConferencia +
+        u" AND h.DataHora BETWEEN :pInicio AND :pFim AND NOT EXISTS "
         u"(SELECT 1 FROM tbSaidaVolumeHistorico h2 WHERE h2.cdVolume = h.cdVolume AND h2.cdVolumeStatus IN "
         u"(1, 2)) "
         u"GROUP BY "_s +
         d.Data(u"h.DataHora"_s) + u") SELECT "_s + d.ParteData(TParteData::Dia, u"o.Dia"_s) +
         u" AS Dia, COUNT(*) AS Pedido, "
-        u"SUM(CASE WHEN o.cdSaidaStatus = 5 THEN 1 ELSE 0 END) AS PedidoProd, "
-        u"SUM(CASE WHEN o.cdSaidaStatus = 6 THEN 1 ELSE 0 END) AS PedidoCanc, SUM(o.Volumes) AS Demanda, "
+        u"SUM(CASE WHEN o.cdSaidaStatus = "_s +
+        SaidaFinalizada +
+        u" THEN 1 ELSE 0 END) AS PedidoProd, "
+        u"SUM(CASE WHEN o.cdSaidaStatus = "_s +
+        SaidaCancelada +
+        u" THEN 1 ELSE 0 END) AS PedidoCanc, SUM(o.Volumes) AS Demanda, "
         u"SUM(o.Cancelados) AS Cancelados, COALESCE(MAX(x.VolExtra), 0) AS VolExtra "
         u"FROM o LEFT JOIN x ON x.Dia = o.Dia GROUP BY o.Dia ORDER BY o.Dia"_s);
 
@@ -262,7 +304,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                             u" AS Mes, SUM(l.qtAtendida) AS qtAtendida "
                             u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
                             u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
-                            u"WHERE s.cdSaidaStatus IN (4, 5) AND s.dtSaida BETWEEN :pInicio AND :pFim "
+                            u"WHERE s.cdSaidaStatus IN ("_s +
+                            SaidaEmExpedicao + u", "_s + SaidaFinalizada +
+                            u") AND s.dtSaida BETWEEN :pInicio AND :pFim "
                             u"GROUP BY 1, 2 ORDER BY 1, 2"_s);
 
     // The separated product lines of the period (by their separation time) with the filters;
@@ -308,7 +352,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbCliente c ON c.cdCliente = s.cdCliente "
         u"JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
-        u"WHERE h.cdVolumeStatus = 6 AND v.cdCaixaTipo = 0 AND v.cdVolumeStatus <> 11 "
+        u"WHERE h.cdVolumeStatus = "_s +
+        VolumeConferido + u" AND v.cdCaixaTipo = 0 AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        u" "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario) "
         u"AND (:pSetor = 0 OR EXISTS (SELECT 1 FROM tbSaidaVolumeProduto fp JOIN tbProduto p "
         u"ON p.cdProduto = fp.cdProduto JOIN TbEndereco fe ON fe.CdEndereco = p.cdEndereco "
@@ -332,11 +378,17 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
 
     qryIndicadorRota.setSQL(
         u"SELECT c.cdRota, r.nmRota AS NmRota, COUNT(*) AS Demanda, "
-        u"SUM(CASE WHEN v.cdVolumeStatus >= 6 THEN 1 ELSE 0 END) AS Conferido "
+        u"SUM(CASE WHEN v.cdVolumeStatus >= "_s +
+        VolumeConferido +
+        u" THEN 1 ELSE 0 END) AS Conferido "
         u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = c.cdRota "
-        u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim AND s.cdSaidaStatus <> 6 AND v.cdVolumeStatus <> 11 "
-        u"GROUP BY c.cdRota, r.nmRota HAVING SUM(CASE WHEN v.cdVolumeStatus >= 6 THEN 1 ELSE 0 END) > 0 "
+        u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim AND s.cdSaidaStatus <> "_s +
+        SaidaCancelada + u" AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        u" "
+        u"GROUP BY c.cdRota, r.nmRota HAVING SUM(CASE WHEN v.cdVolumeStatus >= "_s +
+        VolumeConferido +
+        u" THEN 1 ELSE 0 END) > 0 "
         u"ORDER BY c.cdRota"_s);
 
     qryAnaliseUsuario.setSQL(
@@ -346,7 +398,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON v.cdVolume = h.cdVolume "
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
-        u"WHERE h.cdVolumeStatus = 7 AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario) "
+        u"WHERE h.cdVolumeStatus = "_s +
+        VolumeEmExpedicao +
+        u" AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario) "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim ORDER BY u.nmUsuario, h.DataHora"_s);
 }
 

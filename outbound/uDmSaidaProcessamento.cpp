@@ -3,9 +3,23 @@
 #include "frame/data/uChave.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 #include "outbound/uDmSaida.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
+const QString EstoqueEspera = QString::number(CodigoDe(TipoEstoque::Espera));
+const QString EstoqueReposicaoFlowRack = QString::number(CodigoDe(TipoEstoque::ReposicaoFlowRack));
+const QString SaidaAberta = QString::number(CodigoDe(StatusSaida::Aberta));
+const QString SaidaImpressa = QString::number(CodigoDe(StatusSaida::Impressa));
+const QString VolumeImpresso = QString::number(CodigoDe(StatusVolume::Impresso));
+const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
+} // namespace
 
 TdmSaidaProcessamento* dmSaidaProcessamento = nullptr;
 
@@ -108,7 +122,9 @@ QString sqlCaixaFechada()
            u"4 AS cdEstoqueTipo, ep.cdEndereco, e.NmEndereco AS nmEndereco, ep.cdLote, l.dtVencimento, "_s +
            d.Data(u"ep.dtEntrada"_s) +
            u" AS dtEntrada, ep.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r "
-           u"WHERE r.cdLote = ep.cdLote AND r.cdEndereco = ep.cdEndereco AND r.cdEstoqueTipo IN (4, 7)), 0) "
+           u"WHERE r.cdLote = ep.cdLote AND r.cdEndereco = ep.cdEndereco AND r.cdEstoqueTipo IN ("_s +
+           EstoqueEndereco + u", "_s + EstoqueReposicaoFlowRack +
+           u")), 0) "
            u"- CASE WHEN :pDesconsiderarReposicao = 1 THEN COALESCE((SELECT SUM(rc.QtRepo) "
            u"FROM TbReposicaoColeta rc JOIN tbReposicao rp ON rp.cdReposicao = rc.cdReposicao "
            u"WHERE rc.CdLote = ep.cdLote AND rc.CdEndereco = ep.cdEndereco AND rp.cdReposicaoStatus IN (1, "
@@ -123,7 +139,9 @@ QString sqlCaixaFechada()
            u"1 AS cdEstoqueTipo, 0 AS cdEndereco, '' AS nmEndereco, es.cdLote, l.dtVencimento, "_s +
            d.Data(u"es.dtEntrada"_s) +
            u" AS dtEntrada, es.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r "
-           u"WHERE r.cdLote = es.cdLote AND r.cdEstoqueTipo = 1 AND COALESCE(r.cdEndereco, 0) = 0), 0) "
+           u"WHERE r.cdLote = es.cdLote AND r.cdEstoqueTipo = "_s +
+           EstoqueEspera +
+           u" AND COALESCE(r.cdEndereco, 0) = 0), 0) "
            u"AS qtDisponivel "_s +
            produtos +
            u"JOIN tbEstoqueEspera es ON es.cdLote = l.CdLote "
@@ -168,13 +186,19 @@ QString sqlCaixaFracionada()
            u"prometido AS (SELECT i.cdProduto, SUM(r.qtReservada) AS qt FROM pendente i "
            u"JOIN tbLote l ON l.cdProduto = i.cdProduto JOIN tbEstoqueReserva r ON r.cdLote = l.CdLote "
            u"JOIN tbEstoqueReservaMotivo m ON m.cdReservaMotivo = r.cdReservaMotivo "
-           u"WHERE m.BloqueiaEstoque = 1 AND (r.cdEstoqueTipo = 4 OR (r.cdEstoqueTipo = 1 "
+           u"WHERE m.BloqueiaEstoque = 1 AND (r.cdEstoqueTipo = "_s +
+           EstoqueEndereco + u" OR (r.cdEstoqueTipo = "_s + EstoqueEspera +
+           u" "
            u"AND :pAreaEsperaReservas = 1)) GROUP BY i.cdProduto "
            u"UNION ALL SELECT i.cdProduto, SUM(vp.qtSolicitada) AS qt FROM pendente i "
            u"JOIN tbSaidaVolumeProduto vp ON vp.cdProduto = i.cdProduto "
            u"JOIN tbSaidaVolume v ON v.cdVolume = vp.cdVolume JOIN tbSaida o ON o.cdSaida = v.cdSaida "
-           u"WHERE v.cdCaixaTipo <> 0 AND v.cdVolumeStatus IN (1, 2) AND o.cdSaida <> :pCdSaidaOutras "
-           u"AND o.cdSaidaTipo = i.cdSaidaTipo AND o.cdSaidaStatus IN (1, 2) GROUP BY i.cdProduto), "
+           u"WHERE v.cdCaixaTipo <> 0 AND v.cdVolumeStatus IN ("_s +
+           VolumeProcessado + u", "_s + VolumeImpresso +
+           u") AND o.cdSaida <> :pCdSaidaOutras "
+           u"AND o.cdSaidaTipo = i.cdSaidaTipo AND o.cdSaidaStatus IN ("_s +
+           SaidaAberta + u", "_s + SaidaImpressa +
+           u") GROUP BY i.cdProduto), "
            u"saldo AS (SELECT i.cdProduto, i.qtEmbalagem, i.qtRestante, i.VolumeProduto, i.PesoProduto, "
            u"i.cdEnderecoRua, i.nmEndereco, "
            u"COALESCE((SELECT SUM(t.qt) FROM estoque t WHERE t.cdProduto = i.cdProduto), 0) - "
@@ -230,7 +254,8 @@ TdmSaidaProcessamento::TdmSaidaProcessamento()
       qryEtqSeparacaoFracionada(
           TdmPrincipal::Principal(),
           u"SELECT cdSaida, cdVolume, nrVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
-          u"AND cdCaixaTipo = 1 AND cdVolumeStatus = 1 ORDER BY cdVolume"_s),
+          u"AND cdCaixaTipo = 1 AND cdVolumeStatus = "_s +
+              VolumeProcessado + u" ORDER BY cdVolume"_s),
       qryEtqFracionadaPorSetor(TdmPrincipal::Principal(),
                                u"SELECT COUNT(*) FROM tbSaidaVolumeProduto vp "
                                u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto "
@@ -322,7 +347,9 @@ TDataPacket TdmSaidaProcessamento::EtiquetaSeparacao(const TFiltroProcessar& pFi
         tresDigitos(u"cl.cdCliente"_s) +
         u" AS cdCliente, v.cdVolume, v.nrVolume, pr.cdProduto, pr.nmProduto, "
         u"COALESCE(pe.NmEndereco, '') AS nmEnderecoProduto, l.nmLote, l.dtVencimento, vl.qtSolicitada, "
-        u"vl.cdEstoqueTipo, CASE WHEN vl.cdEstoqueTipo = 1 THEN 'Área de Espera' "
+        u"vl.cdEstoqueTipo, CASE WHEN vl.cdEstoqueTipo = "_s +
+        EstoqueEspera +
+        u" THEN 'Área de Espera' "
         u"ELSE COALESCE(le.NmEndereco, '') END AS nmEnderecoEstoque "
         u"FROM tbSaidaVolume v JOIN tbSaida sa ON sa.cdSaida = v.cdSaida "
         u"JOIN tbCliente cl ON cl.cdCliente = sa.cdCliente "
@@ -330,7 +357,9 @@ TDataPacket TdmSaidaProcessamento::EtiquetaSeparacao(const TFiltroProcessar& pFi
         u"JOIN tbProduto pr ON pr.cdProduto = l.cdProduto LEFT JOIN TbEndereco pe ON pe.CdEndereco = "
         u"pr.cdEndereco "
         u"LEFT JOIN TbEndereco le ON le.CdEndereco = vl.cdEndereco "
-        u"WHERE v.cdCaixaTipo = 0 AND v.cdVolumeStatus = 1 AND v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s "
+        u"WHERE v.cdCaixaTipo = 0 AND v.cdVolumeStatus = "_s +
+        VolumeProcessado +
+        u" AND v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida "
         u"JOIN tbProduto p ON p.cdProduto = sp.cdProduto LEFT JOIN TbEndereco e ON e.CdEndereco = "
         u"p.cdEndereco "

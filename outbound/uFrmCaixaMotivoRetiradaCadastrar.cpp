@@ -3,6 +3,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "frame/uJanelaCadastro.h"
 #include "outbound/uTCaixaMotivoRetirada.h"
@@ -15,7 +16,7 @@ TfrmCaixaMotivoRetiradaCadastrar::TfrmCaixaMotivoRetiradaCadastrar(QWidget* pare
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmCaixaMotivoRetiradaCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 24;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroMotivosRetiradaCaixa);
     ui->dbgMotivos->setDataSet(&cdsMotivos);
     connect(ui->dbgMotivos, &QAbstractItemView::doubleClicked, this,
             [this] { Tratar([this] { EditarLinha(); }); });

@@ -2,6 +2,7 @@
 
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
@@ -25,7 +26,8 @@ constexpr int TamanhoNumero = 9;
 } // namespace
 
 TfrmCaixaTipoCadastrar::TfrmCaixaTipoCadastrar(QWidget* parent)
-    : TfrmCadastroTransporte(parent, u"Cadastrar Tipo de Caixa"_s, 23, u"Nome do Tipo de Caixa"_s, false)
+    : TfrmCadastroTransporte(parent, u"Cadastrar Tipo de Caixa"_s, Funcao::CadastroTiposCaixa,
+                             u"Nome do Tipo de Caixa"_s, false)
 {
     setObjectName(u"frmCaixaTipoCadastrar"_s);
     auto* formulario = new QFormLayout();

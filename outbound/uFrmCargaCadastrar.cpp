@@ -18,7 +18,7 @@
 #include "masterdata/uTTransportadora.h"
 #include "outbound/uFrmCargaPesquisar.h"
 #include "outbound/uRecusaCarga.h"
-#include "outbound/uStatusCarga.h"
+#include "masterdata/uStatusCarga.h"
 #include "outbound/uTCarga.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 #include "ui_uFrmErroExcecaoCadastrar.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
 #include "frame/uJanelaCadastro.h"
@@ -14,7 +15,7 @@ TfrmErroExcecaoCadastrar::TfrmErroExcecaoCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmErroExcecaoCadastrar>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 44;
+    vgCodigoFuncao = CodigoDe(Funcao::ExcecoesErroSeparacao);
     // Two-digit years, as the dates are shown in the list.
     ui->edtDataInicial->setInputMask(u"99/99/99;_"_s);
     ui->edtDataFinal->setInputMask(u"99/99/99;_"_s);

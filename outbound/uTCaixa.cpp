@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "outbound/uDmCaixa.h"
+#include "masterdata/uStatusCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,7 @@ std::unique_ptr<TCaixa> TCaixa::GetCaixa(qint64 pCodigo)
 void TCaixa::RegistrarEmLoja(qint64 pCodigoCaixa)
 {
     try {
-        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 3, 0);
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, CodigoDe(StatusCaixa::EmLoja), 0);
     } catch (const Exception& e) {
         TCaixa().LogException(e.Message());
     }
@@ -75,7 +76,7 @@ void TCaixa::RegistrarEmLoja(qint64 pCodigoCaixa)
 void TCaixa::RegistrarRetorno(qint64 pCodigoCaixa)
 {
     try {
-        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 1, 0);
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, CodigoDe(StatusCaixa::Disponivel), 0);
     } catch (const Exception& e) {
         TCaixa().LogException(u"Erro: "_s + e.Message());
     }
@@ -110,7 +111,7 @@ void TCaixa::ExcluirCaixa(qint64 pCodigoCaixa)
 void TCaixa::RetirarCaixa(int pCodigoMotivo, qint64 pCodigoCaixa)
 {
     try {
-        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, 4, pCodigoMotivo);
+        TdmCaixa::Modulo().AlterarStatus(pCodigoCaixa, CodigoDe(StatusCaixa::Retirada), pCodigoMotivo);
     } catch (const Exception& e) {
         TCaixa().LogException(e.Message());
     }

@@ -4,6 +4,8 @@
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
+#include "masterdata/uStatusAtivo.h"
+#include "masterdata/uStatusVolume.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTMotorista.h"
@@ -20,18 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The status a route, driver or truck is made inactive with (tbRotaStatus,
-// tbTransportadoraMotoristaStatus, tbTransportadoraCaminhaoStatus).
-constexpr int CadastroInativo = 2;
-
-// The volume statuses (tbSaidaVolumeStatus) the load moves its orders' volumes to.
-enum class StatusVolume : int
-{
-    EmExpedicao = 7,
-    Carregado = 8,
-    EmTransito = 9,
-};
-
 // A list of (Ativo 0, code, name) rows of the packet's code and name fields.
 TDataPacket desmarcados(const TDataPacket& pDados, const QString& pCodigo, const QString& pNome)
 {
@@ -257,7 +247,7 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
           u"Rota não encontrada!\rA Rota selecionada não existe ou foi excluída. Selecione outra Rota para "
           u"continuar o cadastro."_s,
           RecusaCarga::Rota);
-    if (rota->Status().Codigo() == CadastroInativo)
+    if (rota->Status().Codigo() == CodigoDe(StatusAtivo::Inativo))
         recusar(u"Rota inválida! A Rota selecionada foi inativada."_s,
                 u"Rota inválida!\rA Rota selecionada foi inativada. Selecione outra Rota para continuar o "
                 u"cadastro."_s,
@@ -268,7 +258,7 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
           u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione outro "
           u"Motorista para continuar o cadastro."_s,
           RecusaCarga::Motorista);
-    if (motorista->Status().Codigo() == CadastroInativo)
+    if (motorista->Status().Codigo() == CodigoDe(StatusAtivo::Inativo))
         recusar(u"Motorista inválido! O Motorista selecionado foi inativado."_s,
                 u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro Motorista para "
                 u"continuar o cadastro."_s,
@@ -279,7 +269,7 @@ void TCarga::Salvar(int pCodigoRota, int pCodigoMotorista, int pCodigoCaminhao, 
           u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. Selecione outro "
           u"Caminhão para continuar o cadastro."_s,
           RecusaCarga::Caminhao);
-    if (caminhao->Status().Codigo() == CadastroInativo)
+    if (caminhao->Status().Codigo() == CodigoDe(StatusAtivo::Inativo))
         recusar(u"Caminhão inválido! O Caminhão selecionado foi inativado."_s,
                 u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro Caminhão para "
                 u"continuar o cadastro."_s,

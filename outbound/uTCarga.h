@@ -13,7 +13,7 @@
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 #include "outbound/uRecusaCarga.h"
-#include "outbound/uStatusCarga.h"
+#include "masterdata/uStatusCarga.h"
 #include "outbound/uTCargaStatus.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/data/uDataPacket.h"
+#include "masterdata/uStatusCarga.h"
 #include "masterdata/uTStatusCadastro.h"
 
 class TCargaStatus : public TStatusCadastro

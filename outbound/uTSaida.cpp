@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTParametro.h"
@@ -107,27 +108,28 @@ int TSaida::StatusPelosVolumes(int pMenor, int pMaior, int pTipo, bool pReconfer
 {
     switch (pMenor) {
     case 0:
-        return 1;
-    case 1:
-        return pTipo == 1 ? 1 : pTipo == 2 ? 2 : 0;
-    case 2:
-        return pMaior == 2 ? 2 : 3;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return 3;
-    case 7:
-        return pReconferencia ? 0 : 4;
-    case 8:
-    case 9:
-    case 10:
-        return 5;
-    case 11:
-        return 6;
-    case 101:
-    case 102:
-        return 3;
+        return CodigoDe(StatusSaida::Aberta);
+    case CodigoDe(StatusVolume::Processado):
+        return pTipo == 1 ? CodigoDe(StatusSaida::Aberta) : pTipo == 2 ? CodigoDe(StatusSaida::Impressa) : 0;
+    case CodigoDe(StatusVolume::Impresso):
+        return pMaior == CodigoDe(StatusVolume::Impresso) ? CodigoDe(StatusSaida::Impressa)
+                                                          : CodigoDe(StatusSaida::EmSeparacao);
+    case CodigoDe(StatusVolume::EmSeparacao):
+    case CodigoDe(StatusVolume::Separado):
+    case CodigoDe(StatusVolume::EmConferencia):
+    case CodigoDe(StatusVolume::Conferido):
+        return CodigoDe(StatusSaida::EmSeparacao);
+    case CodigoDe(StatusVolume::EmExpedicao):
+        return pReconferencia ? 0 : CodigoDe(StatusSaida::EmExpedicao);
+    case CodigoDe(StatusVolume::Carregado):
+    case CodigoDe(StatusVolume::EmTransito):
+    case CodigoDe(StatusVolume::Entregue):
+        return CodigoDe(StatusSaida::Finalizada);
+    case CodigoDe(StatusVolume::Cancelado):
+        return CodigoDe(StatusSaida::Cancelada);
+    case CodigoDe(StatusVolume::EmReconferencia):
+    case CodigoDe(StatusVolume::Reconferido):
+        return CodigoDe(StatusSaida::EmSeparacao);
     default:
         return 0;
     }
@@ -178,7 +180,8 @@ bool TSaida::Integrada()
 {
     AtualizarStatus();
     const int status = FStatus->Codigo();
-    return status == 4 || status == 5 || status == 6;
+    return status == CodigoDe(StatusSaida::EmExpedicao) || status == CodigoDe(StatusSaida::Finalizada) ||
+           status == CodigoDe(StatusSaida::Cancelada);
 }
 
 void TSaida::AtualizarDataProcessamento()
@@ -191,9 +194,9 @@ void TSaida::Cancelar(THistorico& pHistorico)
     LogFmt(u"Iniciando cancelamento da Saída %d."_s, {FCodigo});
     AtualizarStatus();
     const int status = FStatus->Codigo();
-    if (status == 5 || status == 6) {
+    if (status == CodigoDe(StatusSaida::Finalizada) || status == CodigoDe(StatusSaida::Cancelada)) {
         LogWarnFmt(u"Cancelamento bloqueado para Saída %d: status atual = %d."_s, {FCodigo, status});
-        LogExceptionSemPrefixo(u"Operação não permitida!\r\n"_s + (status == 5
+        LogExceptionSemPrefixo(u"Operação não permitida!\r\n"_s + (status == CodigoDe(StatusSaida::Finalizada)
                                                                        ? u"Esta Saída já foi Finalizada!"_s
                                                                        : u"Esta Saída já foi Cancelada!"_s));
     }
@@ -205,7 +208,7 @@ void TSaida::Cancelar(THistorico& pHistorico)
     int menor = volumes.AsInteger(0, u"cdVolumeStatus"_s);
     for (int i = 1; i < volumes.RecordCount(); ++i)
         menor = std::min(menor, volumes.AsInteger(i, u"cdVolumeStatus"_s));
-    if (menor == 8)
+    if (menor == CodigoDe(StatusVolume::Carregado))
         LogExceptionSemPrefixo(u"Operação não permitida!\r\nEsta Saída já foi Carregada!"_s);
 
     bool cancelada = false;
@@ -215,7 +218,7 @@ void TSaida::Cancelar(THistorico& pHistorico)
             TTransacao transacao(TdmSaida::Modulo().Conexao());
             for (int i = 0; i < volumes.RecordCount(); ++i) {
                 const int st = volumes.AsInteger(i, u"cdVolumeStatus"_s);
-                if (st >= 8 && st <= 11)
+                if (st >= CodigoDe(StatusVolume::Carregado) && st <= CodigoDe(StatusVolume::Cancelado))
                     continue;
                 TSaidaVolume volume;
                 volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
@@ -275,14 +278,14 @@ void TSaida::RegistrarEmExpedicao(THistorico& pHistorico)
     TTransacao transacao(TdmSaida::Modulo().Conexao());
     const TDataPacket volumes = ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
-        if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
+        if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == CodigoDe(StatusVolume::Cancelado))
             continue;
         TSaidaVolume volume;
         volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
         auto saida = std::make_unique<TSaida>();
         saida->setCodigo(FCodigo);
         volume.setSaida(std::move(saida));
-        volume.AlterarStatus(7, pHistorico);
+        volume.AlterarStatus(StatusVolume::EmExpedicao, pHistorico);
     }
     transacao.Commit();
     LogFmt(u"Expedição da Saída %d registrada com sucesso."_s, {FCodigo});
@@ -411,7 +414,7 @@ void TSaida::Excluir(qint64 pCodigo, THistorico& pHistorico)
         // Nothing deleted: no audit row for an order that is not there.
         if (dm.Excluir(pCodigo) == 0)
             throw Exception(u"Código da Saída("_s + QString::number(pCodigo) + u") não encontrado!"_s);
-        pHistorico.setCodigoFuncao(30);
+        pHistorico.setCodigoFuncao(CodigoDe(Funcao::SaidasVolumes));
         pHistorico.setCodigoRegistro(pCodigo);
         pHistorico.setObservacao(u"Excluída"_s);
         pHistorico.Salvar();

@@ -22,7 +22,7 @@ void CadaVolume(const TSaida& pSaida, const std::function<void(TSaidaVolume&)>& 
     TTransacao transacao(TdmSaidaExpedicao::Modulo().Conexao());
     const TDataPacket volumes = pSaida.ListarVolumes();
     for (int i = 0; i < volumes.RecordCount(); ++i) {
-        if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == 11)
+        if (volumes.AsInteger(i, u"cdVolumeStatus"_s) == CodigoDe(StatusVolume::Cancelado))
             continue;
         TSaidaVolume volume;
         volume.setCodigo(volumes.AsLargeInt(i, u"cdVolume"_s));
@@ -73,10 +73,10 @@ void TSaida::RegistrarSaidaDosProdutos(THistorico& pHistorico)
         TMovimentacao movimento;
         movimento.setCodigoUsuario(pHistorico.CodigoUsuario());
         movimento.setCodigoLote(lotes.AsInteger(i, u"cdLote"_s));
-        movimento.Tipo().setCodigo(MovimentacaoTipo::Saida);
-        movimento.EstoqueOrigem().setCodigo(EstoqueTipo::Expedicao);
+        movimento.Tipo().setCodigo(CodigoDe(TipoMovimentacao::Saida));
+        movimento.EstoqueOrigem().setCodigo(CodigoDe(TipoEstoque::Expedicao));
         movimento.setOrigem(QString::fromUtf16(EstoqueTipo::TextoExpedicao));
-        movimento.EstoqueDestino().setCodigo(EstoqueTipo::Fora);
+        movimento.EstoqueDestino().setCodigo(CodigoDe(TipoEstoque::Fora));
         movimento.setDestino(u"Saída n.: "_s + QString::number(FCodigo));
         movimento.setQtdMovimentada(lotes.AsInteger(i, u"qtAtendida"_s));
         movimento.Salvar();

@@ -3,6 +3,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "masterdata/uStatusSaida.h"
 
 #include <QString>
 

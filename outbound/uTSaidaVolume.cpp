@@ -2,9 +2,11 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTParametro.h"
 #include "outbound/uDmSaidaVolume.h"
+#include "masterdata/uStatusCaixa.h"
 #include "outbound/uTCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
@@ -167,22 +169,22 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
     TTransacao transacao(dm.Conexao());
     try {
         QString nota = pHistorico.Observacao();
-        if (pCodigoStatus <= 100) {
+        if (pCodigoStatus < CodigoDe(StatusVolume::EmReconferencia)) {
             dm.GravarStatus(FCodigo, pCodigoStatus);
             dm.RegistrarHistorico(FCodigo, pCodigoStatus, pHistorico.CodigoUsuario(),
                                   pHistorico.DataHora().isValid() ? QVariant(pHistorico.DataHora())
                                                                   : QVariant());
-            if (pCodigoStatus == 9)
-                dm.AlterarStatusCaixa(FCodigo, 5);
-            else if (pCodigoStatus == 10)
-                dm.AlterarStatusCaixa(FCodigo, 3);
+            if (pCodigoStatus == CodigoDe(StatusVolume::EmTransito))
+                dm.AlterarStatusCaixa(FCodigo, CodigoDe(StatusCaixa::EmTransito));
+            else if (pCodigoStatus == CodigoDe(StatusVolume::Entregue))
+                dm.AlterarStatusCaixa(FCodigo, CodigoDe(StatusCaixa::EmLoja));
             FStatus = TSaidaVolumeStatus::PegarStatus(pCodigoStatus);
             FCodigoStatus = pCodigoStatus;
             nota = FStatus->Nome();
             if (TSaida* saida = Saida())
                 saida->AtualizarStatus();
         }
-        pHistorico.setCodigoFuncao(30);
+        pHistorico.setCodigoFuncao(CodigoDe(Funcao::SaidasVolumes));
         pHistorico.setCodigoRegistro(FCodigo);
         pHistorico.setObservacao(nota);
         pHistorico.Salvar();
@@ -213,7 +215,8 @@ void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIn
     TTransacao transacao(dm.Conexao());
     try {
         const auto atual = GetVolumeStatus(FCodigo);
-        if (atual->Codigo() >= 8 && atual->Codigo() <= 11)
+        if (atual->Codigo() >= CodigoDe(StatusVolume::Carregado) &&
+            atual->Codigo() <= CodigoDe(StatusVolume::Cancelado))
             throw Exception(
                 u"Operação não permitida!\r\nEste Volume não pode ser cancelado.\r\n\r\nStatus Atual: "_s +
                     atual->Nome(),
@@ -232,9 +235,9 @@ void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIn
                 TMovimentacao movimento;
                 movimento.setCodigoUsuario(pHistorico.CodigoUsuario());
                 movimento.setCodigoLote(lotes.AsInteger(i, u"cdLote"_s));
-                movimento.Tipo().setCodigo(2);
-                movimento.EstoqueOrigem().setCodigo(5);
-                movimento.EstoqueDestino().setCodigo(1);
+                movimento.Tipo().setCodigo(CodigoDe(TipoMovimentacao::Interna));
+                movimento.EstoqueOrigem().setCodigo(CodigoDe(TipoEstoque::Expedicao));
+                movimento.EstoqueDestino().setCodigo(CodigoDe(TipoEstoque::Espera));
                 movimento.setOrigem(u"Expedição"_s);
                 movimento.setDestino(u"Cancelamento Vlm="_s + QString::number(FCodigo));
                 movimento.setCodigoEnderecoOrigem(lotes.AsInteger(i, u"cdEndereco"_s));
@@ -244,7 +247,7 @@ void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIn
             }
         }
         dm.ZerarLotes(FCodigo);
-        AlterarStatus(11, pHistorico);
+        AlterarStatus(StatusVolume::Cancelado, pHistorico);
         dm.DesvincularCaixa(FCodigo);
         dm.DesvincularCarga(FCodigo);
         dm.ExcluirConferencia(FCodigo);

@@ -77,6 +77,10 @@ public:
     // Codes above 100 write only the audit row, with the caller's note. A failure undoes what
     // this call began, waits 1 s and is raised again.
     void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
+    void AlterarStatus(StatusVolume pStatus, THistorico& pHistorico)
+    {
+        AlterarStatus(CodigoDe(pStatus), pHistorico);
+    }
 
     // Cancels the volume, inside the caller's transaction when one is open: refused while it
     // is loaded, in transit, delivered or cancelled (the current status as help context), and,
@@ -91,11 +95,20 @@ public:
     void ExcluirReservas();
 
     // The transitions that are only the status change.
-    void RegistrarProcessado(THistorico& pHistorico) { AlterarStatus(1, pHistorico); }
-    void RegistrarImpresso(THistorico& pHistorico) { AlterarStatus(2, pHistorico); }
-    void RegistrarEmSeparacao(THistorico& pHistorico) { AlterarStatus(3, pHistorico); }
-    void RegistrarEmConferencia(THistorico& pHistorico) { AlterarStatus(5, pHistorico); }
-    void RegistrarConferidoCrossDocking(THistorico& pHistorico) { AlterarStatus(6, pHistorico); }
+    void RegistrarProcessado(THistorico& pHistorico) { AlterarStatus(StatusVolume::Processado, pHistorico); }
+    void RegistrarImpresso(THistorico& pHistorico) { AlterarStatus(StatusVolume::Impresso, pHistorico); }
+    void RegistrarEmSeparacao(THistorico& pHistorico)
+    {
+        AlterarStatus(StatusVolume::EmSeparacao, pHistorico);
+    }
+    void RegistrarEmConferencia(THistorico& pHistorico)
+    {
+        AlterarStatus(StatusVolume::EmConferencia, pHistorico);
+    }
+    void RegistrarConferidoCrossDocking(THistorico& pHistorico)
+    {
+        AlterarStatus(StatusVolume::Conferido, pHistorico);
+    }
 
     // Per product, one row per lot (or one without lot data when it has none): cdProduto,
     // nmProduto, nmEnderecoProduto, endMascaraPicking, cdLote, nmLote, dtVencimento,

@@ -3,6 +3,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaVolume.h"
@@ -30,10 +31,10 @@ QString OrigemDaLinha(int pEstoqueTipo, const QString& pNomeEndereco, qint64 pCd
 {
     QString area;
     switch (pEstoqueTipo) {
-    case EstoqueTipo::Espera:
+    case CodigoDe(TipoEstoque::Espera):
         area = u"Área de Espera Vol: "_s;
         break;
-    case EstoqueTipo::CrossDocking:
+    case CodigoDe(TipoEstoque::CrossDocking):
         area = u"Cross Docking Vol: "_s;
         break;
     default:
@@ -60,9 +61,9 @@ void MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
         TMovimentacao movimento;
         movimento.setCodigoUsuario(pCdUsuario);
         movimento.setCodigoLote(linhas.AsInteger(i, u"cdLote"_s));
-        movimento.Tipo().setCodigo(MovimentacaoTipo::Interna);
+        movimento.Tipo().setCodigo(CodigoDe(TipoMovimentacao::Interna));
         movimento.EstoqueOrigem().setCodigo(tipo);
-        movimento.EstoqueDestino().setCodigo(EstoqueTipo::Expedicao);
+        movimento.EstoqueDestino().setCodigo(CodigoDe(TipoEstoque::Expedicao));
         movimento.setOrigem(OrigemDaLinha(tipo, linhas.AsString(i, u"nmEndereco"_s), pCdVolume));
         movimento.setDestino(QString::fromUtf16(EstoqueTipo::TextoExpedicao));
         movimento.setCodigoEnderecoOrigem(linhas.AsInteger(i, u"cdEndereco"_s));
@@ -70,8 +71,8 @@ void MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
         movimento.Salvar();
     }
     dm.ReservasParaExpedicao(pCdVolume);
-    volumes.GravarStatus(pCdVolume, 7);
-    volumes.RegistrarHistorico(pCdVolume, 7, pCdUsuario, inicio);
+    volumes.GravarStatus(pCdVolume, CodigoDe(StatusVolume::EmExpedicao));
+    volumes.RegistrarHistorico(pCdVolume, CodigoDe(StatusVolume::EmExpedicao), pCdUsuario, inicio);
     dm.SaidaEmExpedicao(pCdSaida);
     dm.ExcluirEstoquesZerados();
     transacao.Commit();
@@ -129,7 +130,7 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
                                                                        : e.Message());
         }
     }
-    FCodigoStatus = 7;
+    FCodigoStatus = CodigoDe(StatusVolume::EmExpedicao);
     FStatus.reset();
 
     // The hand-back to the ERP; its failure keeps the expedition, and the audit row below is
@@ -145,7 +146,7 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
     // The audit row: two tries, 1 s apart.
     for (int tentativa = 1;; ++tentativa) {
         try {
-            pHistorico.setCodigoFuncao(30);
+            pHistorico.setCodigoFuncao(CodigoDe(Funcao::SaidasVolumes));
             pHistorico.setCodigoRegistro(FCodigo);
             pHistorico.setObservacao(u"Expedição"_s);
             pHistorico.Salvar();
@@ -169,7 +170,7 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
 void TSaidaVolume::RegistrarCarregamento(THistorico& pHistorico)
 {
     TTransacao transacao(TdmSaidaVolume::Modulo().Conexao());
-    AlterarStatus(8, pHistorico);
+    AlterarStatus(StatusVolume::Carregado, pHistorico);
     TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
     transacao.Commit();
 }
@@ -187,7 +188,7 @@ void TSaidaVolume::RegistrarEmTransito(THistorico& pHistorico)
     if (FCodigoCaixa > 0)
         TCaixa::RegistrarEmLoja(FCodigoCaixa);
     ExcluirReservas();
-    AlterarStatus(9, pHistorico);
+    AlterarStatus(StatusVolume::EmTransito, pHistorico);
     // The running check goes on the same connection under a savepoint: a failure of it is
     // ignored without spoiling the transaction (a second connection would wait for this one's
     // write lock on SQLite).
@@ -199,7 +200,7 @@ void TSaidaVolume::RegistrarEmTransito(THistorico& pHistorico)
 void TSaidaVolume::RegistrarEntrega(THistorico& pHistorico)
 {
     TTransacao transacao(TdmSaidaVolume::Modulo().Conexao());
-    AlterarStatus(10, pHistorico);
+    AlterarStatus(StatusVolume::Entregue, pHistorico);
     TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
     transacao.Commit();
 }

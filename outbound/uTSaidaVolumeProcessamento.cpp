@@ -23,24 +23,24 @@ namespace {
 QString RecusaDoInicio(int pStatus, bool pSeparacaoColetor)
 {
     switch (pStatus) {
-    case 1:
+    case CodigoDe(StatusVolume::Processado):
         return pSeparacaoColetor
                    ? QString()
                    : u"Operação inválida!\rEste Volume precisa ser Processado/Impresso antes da Inicialização."_s;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 101:
-    case 102:
+    case CodigoDe(StatusVolume::EmSeparacao):
+    case CodigoDe(StatusVolume::Separado):
+    case CodigoDe(StatusVolume::EmConferencia):
+    case CodigoDe(StatusVolume::Conferido):
+    case CodigoDe(StatusVolume::EmReconferencia):
+    case CodigoDe(StatusVolume::Reconferido):
         return u"Operação inválida!\rEste Volume já foi Inicializado."_s;
-    case 7:
-    case 8:
+    case CodigoDe(StatusVolume::EmExpedicao):
+    case CodigoDe(StatusVolume::Carregado):
         return u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s;
-    case 9:
-    case 10:
+    case CodigoDe(StatusVolume::EmTransito):
+    case CodigoDe(StatusVolume::Entregue):
         return u"Operação inválida!\rEste Volume já foi Finalizado."_s;
-    case 11:
+    case CodigoDe(StatusVolume::Cancelado):
         return u"Operação inválida!\rEste Volume foi Cancelado."_s;
     default:
         return {};
@@ -204,7 +204,7 @@ void TSaidaVolume::RegistrarInicializado(THistorico& pHistorico, bool pReservarL
                 throw Exception(recusa);
             if (pReservarLote)
                 ReservarLotes();
-            AlterarStatus(3, pHistorico);
+            AlterarStatus(StatusVolume::EmSeparacao, pHistorico);
         });
     } catch (const Exception& e) {
         // What the object says of its status is what the database kept.

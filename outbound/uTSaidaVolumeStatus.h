@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/uTPadrao.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "reports/uFrmQrpProdutoVincendo.h"
 
+#include "masterdata/uTipoEstoque.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/data/uField.h"
 #include "frame/uFuncoes.h"
@@ -17,8 +18,9 @@ TFrmQrpProdutoVincendo::TFrmQrpProdutoVincendo(QWidget* parent) : TFrmRelBase(pa
     CdsRelBase().setOnCalcFields([mascara](TClientDataSet& d) {
         const QString endereco = d.FieldByName(u"nmEndereco"_s).AsString();
         d.FieldByName(u"Endereco"_s)
-            .setValue(d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == 4 ? AplicarMascara(endereco, mascara)
-                                                                         : endereco);
+            .setValue(d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == CodigoDe(TipoEstoque::Endereco)
+                          ? AplicarMascara(endereco, mascara)
+                          : endereco);
     });
     TLayoutRelatorio& l = Relatorio().Layout();
     l.Nome = u"ProdutoVincendo"_s;

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioAnaliseUsoPicking.h"
 
+#include "frame/uFuncao.h"
 #include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
@@ -159,7 +160,7 @@ void TfrmRelatorioAnaliseUsoPicking::DesvincularPicking()
 {
     int autorizador = 0;
     try {
-        autorizador = ValidarPermissao(86);
+        autorizador = ValidarPermissao(CodigoDe(Funcao::EnderecamentoDesvincularPicking));
     } catch (const Exception&) {
         throw Exception(u"Solicite o Gestor para liberar a função: Endereçamento - Desvincular Picking!"_s);
     }

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioEstoqueReservas.h"
 
+#include "masterdata/uTipoEstoque.h"
 #include "frame/uFuncoes.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "reports/uFiltroProduto.h"
@@ -26,7 +27,7 @@ TfrmRelatorioEstoqueReservas::TfrmRelatorioEstoqueReservas(QWidget* parent)
     cdsEstoque->setOnCalcFields([this](TClientDataSet& d) {
         const QString nome = d.FieldByName(u"nmEndereco"_s).AsString();
         QString endereco = nome;
-        if (d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == 4) {
+        if (d.FieldByName(u"cdEstoqueTipo"_s).AsInteger() == CodigoDe(TipoEstoque::Endereco)) {
             const int tipo = d.FieldByName(u"cdEnderecoTipo"_s).AsInteger();
             endereco = tipo == 1   ? AplicarMascara(nome, FMascaraPicking)
                        : tipo == 2 ? AplicarMascara(nome, FMascaraPallet)

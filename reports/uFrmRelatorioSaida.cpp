@@ -1,5 +1,7 @@
 #include "reports/uFrmRelatorioSaida.h"
 
+#include "masterdata/uStatusVolume.h"
+#include "frame/uFuncao.h"
 #include "frame/uBotoesExportar.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
@@ -43,7 +45,7 @@ const QString TextoConfirmacao =
 // delivered nor cancelled).
 bool cancelavel(int pStatus)
 {
-    return pStatus < 8 || pStatus > 11;
+    return pStatus < CodigoDe(StatusVolume::Carregado) || pStatus > CodigoDe(StatusVolume::Cancelado);
 }
 } // namespace
 
@@ -323,7 +325,7 @@ void TfrmRelatorioSaida::ExcluirRegistro()
     TfrmPadrao::ExcluirRegistro();
     if (!vgSaida)
         return;
-    ValidarPermissao(58);
+    ValidarPermissao(CodigoDe(Funcao::ExcluirSaida));
     TSaida::Excluir(vgSaida->Codigo(), *vgHistorico);
     // The order is gone: its code leaves the field with the rest (Limpar follows).
     const QSignalBlocker bloqueio(edtCodigoSaida);
@@ -336,7 +338,7 @@ void TfrmRelatorioSaida::CancelarSaida()
 {
     if (!vgSaida)
         return;
-    ValidarPermissao(34);
+    ValidarPermissao(CodigoDe(Funcao::CancelarSaida));
     if (TDialogo::Mensagem(u"Deseja CANCELAR esta Saída?"_s, u"Cancelar"_s, TIcone::Pergunta, mbYes | mbNo,
                            mbNo) != mbYes)
         return;
@@ -364,7 +366,7 @@ void TfrmRelatorioSaida::CancelarSaida()
             const TDataPacket depois = TSaida::ListarSaidasVolumesCliente(codigo);
             for (int i = 0; i < depois.RecordCount() && cancelada; ++i)
                 if (pendentes.contains(depois.AsLargeInt(i, u"cdVolume"_s)) &&
-                    depois.AsInteger(i, u"cdVolumeStatus"_s) != 11)
+                    depois.AsInteger(i, u"cdVolumeStatus"_s) != CodigoDe(StatusVolume::Cancelado))
                     cancelada = false;
         } catch (const Exception& r) {
             LogError(r.Message());

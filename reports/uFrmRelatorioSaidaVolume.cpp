@@ -1,5 +1,7 @@
 #include "reports/uFrmRelatorioSaidaVolume.h"
 
+#include "masterdata/uStatusVolume.h"
+#include "frame/uFuncao.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uLog.h"
@@ -151,9 +153,9 @@ TfrmRelatorioSaidaVolume::~TfrmRelatorioSaidaVolume() = default;
 
 QString TfrmRelatorioSaidaVolume::AvisoDoStatus(int pStatus)
 {
-    if (pStatus == 7)
+    if (pStatus == CodigoDe(StatusVolume::EmExpedicao))
         return u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
-    if (pStatus > 2)
+    if (pStatus > CodigoDe(StatusVolume::Impresso))
         return u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
                u"endereço de "
                u"Origem(ou INVENTARIAR)"_s;
@@ -306,7 +308,7 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
 {
     if (!vgVolume)
         return;
-    ValidarPermissao(33);
+    ValidarPermissao(CodigoDe(Funcao::CancelarVolumeSaida));
     if (TDialogo::Mensagem(u"Deseja CANCELAR este Volume?"_s, u"Cancelar"_s, TIcone::Pergunta, mbYes | mbNo,
                            mbNo) != mbYes)
         return;

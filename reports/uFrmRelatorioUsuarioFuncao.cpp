@@ -1,6 +1,7 @@
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
 #include "ui_uFrmRelatorioUsuarioFuncao.h"
 
+#include "frame/uFuncao.h"
 #include "frame/core/uException.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
@@ -16,7 +17,7 @@ TFrmRelatorioUsuarioFuncao::TFrmRelatorioUsuarioFuncao(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::FrmRelatorioUsuarioFuncao>())
 {
     ui->setupUi(this);
-    vgCodigoFuncao = 1;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroPerfisUsuario);
     ui->dbgRelatorio->setDataSet(&cdsRelatorio);
     for (QLineEdit* campo : {ui->edtUsuario, ui->edtPerfil, ui->edtModulo, ui->edtFuncao}) {
         SoNumeros(campo);

@@ -1,5 +1,6 @@
 #include "reports/uTListasComEndereco.h"
 
+#include "masterdata/uTipoEstoque.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTParametro.h"
 #include "masterdata/uTEndereco.h"
@@ -66,8 +67,9 @@ TDataPacket TListasComEndereco::Vincendos(const QString& pCodigoSetor, const QSt
     for (int i = 0; i < lista.RecordCount(); ++i) {
         const QString nome = lista.AsString(i, u"nmEndereco"_s);
         lista.SetValue(i, Endereco,
-                       lista.AsInteger(i, u"cdEstoqueTipo"_s) == 4 ? AplicarMascara(nome, pMascaraPicking)
-                                                                   : nome);
+                       lista.AsInteger(i, u"cdEstoqueTipo"_s) == CodigoDe(TipoEstoque::Endereco)
+                           ? AplicarMascara(nome, pMascaraPicking)
+                           : nome);
     }
     return lista;
 }

@@ -1,5 +1,6 @@
 #include "reports/uTListasSaida.h"
 
+#include "masterdata/uTipoEstoque.h"
 #include "frame/uFuncoes.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
@@ -40,7 +41,7 @@ TDataPacket TListasSaida::ItensDoVolume(const TSaidaVolume& pVolume)
     for (int i = 0; i < itens.RecordCount(); ++i)
         itens.SetValue(
             i, u"EnderecoOrigem"_s,
-            itens.AsInteger(i, u"cdEstoqueTipo"_s) == 4
+            itens.AsInteger(i, u"cdEstoqueTipo"_s) == CodigoDe(TipoEstoque::Endereco)
                 ? AplicarMascara(itens.AsString(i, u"nmEndereco"_s), itens.AsString(i, u"endMascara"_s))
                 : itens.AsString(i, u"nmEstoqueTipo"_s));
     return itens;

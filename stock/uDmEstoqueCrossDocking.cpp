@@ -17,7 +17,7 @@ TdmEstoqueCrossDocking::TdmEstoqueCrossDocking()
                         u"DELETE FROM tbEstoqueCrossDocking WHERE cdLote = :pCdLote AND qtLote = 0"_s),
       qryListarEstoque(TdmPrincipal::Principal(), [](bool exato) {
           return sqlestoque::ListaArea(TdmPrincipal::Principal().Dialeto(), u"tbEstoqueCrossDocking"_s,
-                                       EstoqueTipo::CrossDocking, {}, {}, exato);
+                                       CodigoDe(TipoEstoque::CrossDocking), {}, {}, exato);
       })
 {
 }

@@ -24,16 +24,18 @@ TdmEstoqueEspera::TdmEstoqueEspera()
                     u"SELECT qtLote FROM tbEstoqueEspera WHERE cdLote = :pCdLote"_s),
       qryListarEstoque(TdmPrincipal::Principal(),
                        [](bool exato) {
-                           return ListaArea(
-                               TdmPrincipal::Principal().Dialeto(), u"tbEstoqueEspera"_s, EstoqueTipo::Espera,
-                               u", a.dtEntrada, p.Embalagem, p.Altura, p.Largura AS largura, "
-                               u"p.Comprimento, p.Volume, p.Peso, pk.NmEndereco"_s,
-                               u"LEFT JOIN TbEndereco pk ON pk.CdEndereco = p.cdEndereco "_s, exato);
+                           return ListaArea(TdmPrincipal::Principal().Dialeto(), u"tbEstoqueEspera"_s,
+                                            CodigoDe(TipoEstoque::Espera),
+                                            u", a.dtEntrada, p.Embalagem, p.Altura, p.Largura AS largura, "
+                                            u"p.Comprimento, p.Volume, p.Peso, pk.NmEndereco"_s,
+                                            u"LEFT JOIN TbEndereco pk ON pk.CdEndereco = p.cdEndereco "_s,
+                                            exato);
                        }),
       qryListarLotes(TdmPrincipal::Principal(),
                      u"SELECT l.CdLote AS cdLote, l.nmLote, l.dtFabricacao, l.dtVencimento, a.qtLote, "_s +
-                         SomaVolumes(EstoqueTipo::Espera, u"a.cdLote"_s) + u" AS qtReservada, a.qtLote - "_s +
-                         SomaVolumes(EstoqueTipo::Espera, u"a.cdLote"_s) +
+                         SomaVolumes(CodigoDe(TipoEstoque::Espera), u"a.cdLote"_s) +
+                         u" AS qtReservada, a.qtLote - "_s +
+                         SomaVolumes(CodigoDe(TipoEstoque::Espera), u"a.cdLote"_s) +
                          u" AS qtDisponivel FROM tbEstoqueEspera a JOIN tbLote l ON l.CdLote = a.cdLote "
                          u"WHERE l.cdProduto = :pCodProduto ORDER BY l.dtVencimento, l.nmLote"_s)
 {

@@ -2,9 +2,16 @@
 
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
 #include "stock/uTEstoqueTipo.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
+const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
+} // namespace
 
 TdmEstoqueExpedicao* dmEstoqueExpedicao = nullptr;
 
@@ -49,18 +56,19 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao()
       qryListarEstoque(TdmPrincipal::Principal(),
                        [](bool exato) {
                            return sqlestoque::ListaArea(TdmPrincipal::Principal().Dialeto(),
-                                                        u"tbEstoqueExpedicao"_s, EstoqueTipo::Expedicao, {},
-                                                        {}, exato);
+                                                        u"tbEstoqueExpedicao"_s,
+                                                        CodigoDe(TipoEstoque::Expedicao), {}, {}, exato);
                        }),
       qryMonitor(TdmPrincipal::Principal(),
-                 u"SELECT CASE WHEN s.cdSaidaStatus < 4 THEN 0 ELSE s.cdSaidaStatus END AS Status, "
-                 u"COUNT(*) AS Total"_s +
-                     pedidos() +
-                     u" GROUP BY CASE WHEN s.cdSaidaStatus < 4 THEN 0 ELSE s.cdSaidaStatus END "
+                 u"SELECT CASE WHEN s.cdSaidaStatus < "_s + SaidaEmExpedicao +
+                     u" THEN 0 ELSE s.cdSaidaStatus END AS Status, "
+                     u"COUNT(*) AS Total"_s +
+                     pedidos() + u" GROUP BY CASE WHEN s.cdSaidaStatus < "_s + SaidaEmExpedicao +
+                     u" THEN 0 ELSE s.cdSaidaStatus END "
                      u"UNION ALL SELECT 99, COALESCE(SUM(vp.qtAtendida), 0)"_s +
                      pedidos(u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
                              u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"_s) +
-                     u" AND s.cdSaidaStatus = 5 ORDER BY 1"_s),
+                     u" AND s.cdSaidaStatus = "_s + SaidaFinalizada + u" ORDER BY 1"_s),
       qryMonitorCargas(TdmPrincipal::Principal()),
       qryMonitorClientes(
           TdmPrincipal::Principal(),

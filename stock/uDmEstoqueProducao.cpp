@@ -2,10 +2,16 @@
 
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uTipoEstoque.h"
 #include "stock/uTEstoqueTipo.h"
 
 using namespace Qt::StringLiterals;
 using namespace sqlestoque;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
+} // namespace
 
 TdmEstoqueProducao* dmEstoqueProducao = nullptr;
 
@@ -25,7 +31,7 @@ QString listarEstoque(bool exato)
     const TDialetoSql d = dialeto();
     return u"SELECT e.NmEndereco AS nmEndereco, t.NmEnderecoTipo, s.NmEnderecoSetor AS nmEnderecoSetor, "
            u"l.cdProduto, p.nmProduto, ep.cdLote, l.nmLote, l.dtFabricacao, l.dtVencimento, ep.qtLote, "_s +
-           SomaReservas(EstoqueTipo::Endereco, u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
+           SomaReservas(CodigoDe(TipoEstoque::Endereco), u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
            u" AS qtReservada, ep.dtEntrada FROM tbEstoqueProducao ep "
            u"JOIN TbEndereco e ON e.CdEndereco = ep.cdEndereco "
            u"JOIN TbEnderecoTipo t ON t.CdEnderecoTipo = e.CdEnderecoTipo "
@@ -52,8 +58,8 @@ QString consultaColetor(const QString& filtro)
            filtro +
            u" UNION ALL SELECT r.cdEndereco, r.cdLote, 0, r.qtReservada, NULL FROM tbEstoqueReserva r "
            u"JOIN TbEndereco e ON e.CdEndereco = r.cdEndereco JOIN tbLote l ON l.CdLote = r.cdLote "
-           u"WHERE r.cdEstoqueTipo = 4 AND "_s +
-           filtro +
+           u"WHERE r.cdEstoqueTipo = "_s +
+           EstoqueEndereco + u" AND "_s + filtro +
            u" UNION ALL SELECT e.CdEndereco, es.cdLote, es.qtLote, 0, es.dtEntrada FROM tbEstoqueEspera es "
            u"JOIN tbLote l ON l.CdLote = es.cdLote JOIN TbEndereco e ON e.NmEndereco = '"_s +
            espera + u"' WHERE "_s + filtro +
@@ -96,9 +102,9 @@ TdmEstoqueProducao::TdmEstoqueProducao()
       qryListarEstoque(TdmPrincipal::Principal(), listarEstoque),
       qryListarLotes(TdmPrincipal::Principal(),
                      u"SELECT l.CdLote AS cdLote, l.nmLote, l.dtFabricacao, l.dtVencimento, ep.qtLote, "_s +
-                         SomaVolumes(EstoqueTipo::Endereco, u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
+                         SomaVolumes(CodigoDe(TipoEstoque::Endereco), u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
                          u" AS qtReservada, ep.qtLote - "_s +
-                         SomaVolumes(EstoqueTipo::Endereco, u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
+                         SomaVolumes(CodigoDe(TipoEstoque::Endereco), u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
                          u" AS qtDisponivel FROM tbEstoqueProducao ep JOIN tbLote l ON l.CdLote = ep.cdLote "
                          u"WHERE l.cdProduto = :pCodigoProduto AND ep.cdEndereco = :pCodigoEndereco "
                          u"ORDER BY l.dtVencimento, l.nmLote"_s),
@@ -106,12 +112,12 @@ TdmEstoqueProducao::TdmEstoqueProducao()
           TdmPrincipal::Principal(),
           u"SELECT l.nmLote AS NmLote, l.CdLote AS Cdlote, l.dtFabricacao, l.dtVencimento AS DtVencimento, "
           u"ep.qtLote - "_s +
-              SomaReservas(EstoqueTipo::Endereco, u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
+              SomaReservas(CodigoDe(TipoEstoque::Endereco), u"ep.cdLote"_s, u"ep.cdEndereco"_s) +
               u" AS QtLote FROM tbEstoqueProducao ep JOIN TbEndereco e ON e.CdEndereco = ep.cdEndereco "
               u"JOIN tbLote l ON l.CdLote = ep.cdLote WHERE e.NmEndereco = :pNmEndereco AND "_s +
               filtroProdutoOuEan() +
               u" UNION ALL SELECT l.nmLote, l.CdLote, l.dtFabricacao, l.dtVencimento, es.qtLote - "_s +
-              SomaReservas(EstoqueTipo::Espera, u"es.cdLote"_s) +
+              SomaReservas(CodigoDe(TipoEstoque::Espera), u"es.cdLote"_s) +
               u" FROM tbEstoqueEspera es JOIN tbLote l ON l.CdLote = es.cdLote "
               u"WHERE (:pAddEspera = 1 OR :pNmEndereco2 = '"_s +
               QString::fromUtf16(EstoqueTipo::EnderecoEspera) + u"') AND "_s +

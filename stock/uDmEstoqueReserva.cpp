@@ -2,8 +2,17 @@
 
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString EstoqueExpedicao = QString::number(CodigoDe(TipoEstoque::Expedicao));
+const QString EstoqueReposicaoFlowRack = QString::number(CodigoDe(TipoEstoque::ReposicaoFlowRack));
+const QString ReservaVolumeSaida = QString::number(CodigoDe(MotivoReserva::VolumeSaida));
+} // namespace
 
 TdmEstoqueReserva* dmEstoqueReserva = nullptr;
 
@@ -12,11 +21,14 @@ namespace {
 constexpr char16_t Colunas[] =
     u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
     u"cdReservaMotivo, cdRegistro) ";
-// The kind-7 reservations of a lot, with the address condition appended.
-constexpr char16_t Reposicao[] = u"SELECT cdReserva, qtReservada FROM tbEstoqueReserva "
-                                 u"WHERE cdLote = :pCdLote AND cdEstoqueTipo = 7 AND ";
-// The volume's reason-1 reservations.
-constexpr char16_t DoVolume[] = u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND ";
+// The replenishment reservations (TipoEstoque::ReposicaoFlowRack) of a lot, with the address condition
+// appended.
+const QString Reposicao = u"SELECT cdReserva, qtReservada FROM tbEstoqueReserva "
+                          u"WHERE cdLote = :pCdLote AND cdEstoqueTipo = "_s +
+                          EstoqueReposicaoFlowRack + u" AND "_s;
+// The volume's reservations (MotivoReserva::VolumeSaida).
+const QString DoVolume =
+    u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = "_s + ReservaVolumeSaida + u" AND "_s;
 } // namespace
 
 TdmEstoqueReserva::TdmEstoqueReserva()
@@ -50,30 +62,31 @@ TdmEstoqueReserva::TdmEstoqueReserva()
       qryInserirVolume(TdmPrincipal::Principal(),
                        QString::fromUtf16(Colunas) +
                            u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, "
-                           u"qtSolicitada, 1, cdVolume "
+                           u"qtSolicitada, "_s +
+                           ReservaVolumeSaida +
+                           u", cdVolume "
                            u"FROM tbSaidaVolumeLote WHERE cdVolume = :pCodigoVolume"_s),
       qryInserirVolumeConferido(
           TdmPrincipal::Principal(),
           QString::fromUtf16(Colunas) +
-              u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, qtAtendida, 1, "
+              u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, qtAtendida, "_s +
+              ReservaVolumeSaida +
+              u", "
               u"cdVolume FROM tbSaidaVolumeLote "
               u"WHERE cdVolume = :pCodigoVolume AND qtAtendida > 0"_s),
       qryInserirVolumeExpedicao(
           TdmPrincipal::Principal(),
-          QString::fromUtf16(Colunas) +
-              u"SELECT CAST(NULL AS INTEGER), 5, CAST(NULL AS INTEGER), cdLote, SUM(qtAtendida), 1, cdVolume "
+          QString::fromUtf16(Colunas) + u"SELECT CAST(NULL AS INTEGER), "_s + EstoqueExpedicao +
+              u", CAST(NULL AS INTEGER), cdLote, SUM(qtAtendida), "_s + ReservaVolumeSaida +
+              u", cdVolume "
               u"FROM tbSaidaVolumeLote WHERE cdVolume = :pCodigoVolume "
               u"AND qtAtendida > 0 GROUP BY cdVolume, cdLote"_s),
-      qryExcluirVolume(TdmPrincipal::Principal(),
-                       QString::fromUtf16(DoVolume) + u"cdRegistro = :pCodigoVolume"_s),
+      qryExcluirVolume(TdmPrincipal::Principal(), DoVolume + u"cdRegistro = :pCodigoVolume"_s),
       qryExcluirSaida(
           TdmPrincipal::Principal(),
-          QString::fromUtf16(DoVolume) +
-              u"cdRegistro IN (SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :pCodigoSaida)"_s),
-      qryReservasReposicaoNoEndereco(TdmPrincipal::Principal(),
-                                     QString::fromUtf16(Reposicao) + u"cdEndereco = :pCdEndereco"_s),
-      qryReservasReposicaoSemEndereco(TdmPrincipal::Principal(),
-                                      QString::fromUtf16(Reposicao) + u"cdEndereco IS NULL"_s),
+          DoVolume + u"cdRegistro IN (SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :pCodigoSaida)"_s),
+      qryReservasReposicaoNoEndereco(TdmPrincipal::Principal(), Reposicao + u"cdEndereco = :pCdEndereco"_s),
+      qryReservasReposicaoSemEndereco(TdmPrincipal::Principal(), Reposicao + u"cdEndereco IS NULL"_s),
       qryReduzir(TdmPrincipal::Principal(),
                  u"UPDATE tbEstoqueReserva SET qtReservada = qtReservada - :pQuantidade "
                  u"WHERE cdReserva = :pCdReserva"_s),

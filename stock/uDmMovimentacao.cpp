@@ -1,9 +1,21 @@
 #include "stock/uDmMovimentacao.h"
 
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 #include "stock/uTEstoqueTipo.h"
+#include "stock/uTipoMovimentacao.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The stored codes that the statements below compare with.
+const QString MovimentoInterna = QString::number(CodigoDe(TipoMovimentacao::Interna));
+const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
+const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
+const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
+const QString VolumeEntregue = QString::number(CodigoDe(StatusVolume::Entregue));
+} // namespace
 
 TdmMovimentacao* dmMovimentacao = nullptr;
 
@@ -34,7 +46,9 @@ QString InternasDoLog()
            u"JOIN TbEndereco eo ON eo.CdEndereco = mv.cdEnderecoOrigem "
            u"JOIN TbEndereco ed ON ed.CdEndereco = mv.cdEnderecoDestino "
            u"LEFT JOIN tbUsuario u ON u.cdUsuario = mv.cdUsuario "
-           u"WHERE mv.cdMovimentacaoTipo = 2 AND (mv.Origem IN ('Área de Espera', 'Cross Docking') "
+           u"WHERE mv.cdMovimentacaoTipo = "_s +
+           MovimentoInterna +
+           u" AND (mv.Origem IN ('Área de Espera', 'Cross Docking') "
            u"OR mv.Origem LIKE 'Endereço nº: %') AND "_s +
            Periodo(u"mv.DataHora"_s);
 }
@@ -68,7 +82,9 @@ QString Saidas(bool pUmProduto)
 {
     return u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
            u"JOIN tbSaidaVolumeLote vl ON vl.cdVolume = v.cdVolume JOIN tbLote l ON l.CdLote = vl.cdLote "
-           u"WHERE s.cdSaidaStatus IN (4, 5) AND v.cdVolumeStatus BETWEEN 7 AND 10"_s +
+           u"WHERE s.cdSaidaStatus IN ("_s +
+           SaidaEmExpedicao + u", "_s + SaidaFinalizada + u") AND v.cdVolumeStatus BETWEEN "_s +
+           VolumeEmExpedicao + u" AND "_s + VolumeEntregue +
            Se(pUmProduto, u" AND l.cdProduto = :pCdProduto"_s);
 }
 QString Ajustes(bool pUmProduto)
@@ -229,15 +245,15 @@ TDataPacket TdmMovimentacao::Conferir(int pCdLote, int pEstoqueOrigem, int pEsto
 QVariant TdmMovimentacao::Quantidade(int pEstoque, int pCdLote, int pCdEndereco)
 {
     switch (pEstoque) {
-    case EstoqueTipo::Espera:
+    case CodigoDe(TipoEstoque::Espera):
         return qryEspera.Valor({pCdLote});
-    case EstoqueTipo::CrossDocking:
+    case CodigoDe(TipoEstoque::CrossDocking):
         return qryCrossDocking.Valor({pCdLote});
-    case EstoqueTipo::Segregado:
+    case CodigoDe(TipoEstoque::Segregado):
         return qrySegregado.Valor({pCdLote});
-    case EstoqueTipo::Endereco:
+    case CodigoDe(TipoEstoque::Endereco):
         return qryEndereco.Valor({pCdLote, pCdEndereco});
-    case EstoqueTipo::Expedicao:
+    case CodigoDe(TipoEstoque::Expedicao):
         return qryExpedicao.Valor({pCdLote});
     default:
         return {};

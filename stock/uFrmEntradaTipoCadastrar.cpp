@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTEntradaTipoConferencia.h"
@@ -17,17 +18,18 @@ using namespace Qt::StringLiterals;
 
 const QList<std::pair<QString, int>>& TfrmEntradaTipoCadastrar::Destinos()
 {
-    static const QList<std::pair<QString, int>> destinos = {{u"Área de Espera"_s, EstoqueTipo::Espera},
-                                                            {u"CrossDocking"_s, EstoqueTipo::CrossDocking},
-                                                            {u"Segregado"_s, EstoqueTipo::Segregado},
-                                                            {u"Picking"_s, EstoqueTipo::Picking}};
+    static const QList<std::pair<QString, int>> destinos = {
+        {u"Área de Espera"_s, CodigoDe(TipoEstoque::Espera)},
+        {u"CrossDocking"_s, CodigoDe(TipoEstoque::CrossDocking)},
+        {u"Segregado"_s, CodigoDe(TipoEstoque::Segregado)},
+        {u"Picking"_s, CodigoDe(TipoEstoque::Picking)}};
     return destinos;
 }
 
 TfrmEntradaTipoCadastrar::TfrmEntradaTipoCadastrar(QWidget* parent) : TfrmPadrao(parent)
 {
     setWindowTitle(u"Cadastro de Tipo de Entrada"_s);
-    vgCodigoFuncao = 50;
+    vgCodigoFuncao = CodigoDe(Funcao::CadastroTiposEntrada);
     auto* layout = new QVBoxLayout(this);
     auto* edicao = new QGroupBox(this);
     auto* campos = new QFormLayout(edicao);

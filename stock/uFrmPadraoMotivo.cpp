@@ -12,12 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmPadraoMotivo::TfrmPadraoMotivo(const QString& pTitulo, int pCodigoFuncao, TOperacoes pOperacoes,
+TfrmPadraoMotivo::TfrmPadraoMotivo(const QString& pTitulo, Funcao pFuncao, TOperacoes pOperacoes,
                                    QWidget* parent)
     : TfrmPadrao(parent), FOperacoes(std::move(pOperacoes))
 {
     setWindowTitle(pTitulo);
-    vgCodigoFuncao = pCodigoFuncao;
+    vgCodigoFuncao = CodigoDe(pFuncao);
     auto* layout = new QVBoxLayout(this);
     auto* edicao = new QGroupBox(this);
     auto* campos = new QFormLayout(edicao);

@@ -6,6 +6,7 @@
 
 #include "frame/data/uClientDataSet.h"
 #include "frame/uFrmPadrao.h"
+#include "frame/uFuncao.h"
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ protected:
         std::function<std::unique_ptr<TMotivo>(int pCodigo, const QString& pNome)> Criar;
         std::function<void(int pCodigo, THistorico& pHistorico)> Excluir;
     };
-    TfrmPadraoMotivo(const QString& pTitulo, int pCodigoFuncao, TOperacoes pOperacoes, QWidget* parent);
+    TfrmPadraoMotivo(const QString& pTitulo, Funcao pFuncao, TOperacoes pOperacoes, QWidget* parent);
 
     void Desabilitar() override;
     void Habilitar() override;

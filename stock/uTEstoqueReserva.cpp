@@ -103,7 +103,7 @@ void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int
     }
     if (existe.AsInteger(0, u"Lote"_s) == 0)
         log.LogExceptionSemPrefixo(u"Lote "_s + QString::number(pCdLote) + u" não encontrado."_s);
-    if (pCdEstoqueTipo <= 0 || existe.AsInteger(0, u"Tipo"_s) == 0)
+    if (pCdEstoqueTipo <= CodigoDe(TipoEstoque::Fora) || existe.AsInteger(0, u"Tipo"_s) == 0)
         log.LogExceptionSemPrefixo(u"Tipo de estoque "_s + QString::number(pCdEstoqueTipo) +
                                    u" inválido para uma reserva."_s);
     if (pCdEndereco < 0 || (pCdEndereco > 0 && existe.AsInteger(0, u"Endereco"_s) == 0))

@@ -6,6 +6,7 @@
 
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
+#include "stock/uMotivoReserva.h"
 #include "stock/uTEstoqueTipo.h"
 
 #include <QString>
@@ -15,13 +16,6 @@
 class TEndereco;
 class TLote;
 class TUsuario;
-
-namespace ReservaMotivo {
-// The reservations of an outbound volume (cdRegistro = tbSaidaVolume.cdVolume).
-inline constexpr int Volume = 1;
-// Replenishment: stock on its way to a picking address (cdRegistro 0).
-inline constexpr int TransferenciaPicking = 2;
-} // namespace ReservaMotivo
 
 // A reason of reservation (tbEstoqueReservaMotivo, never written here).
 class TEstoqueReservaMotivo : public TPadrao

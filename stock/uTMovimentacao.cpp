@@ -68,15 +68,16 @@ void TMovimentacao::Salvar() const
             // The waiting-area pseudo-address: looked up for a movement without origin address,
             // and what an origin address of stock in transit to picking is compared with.
             int espera = -1;
-            if (FCodigoEnderecoOrigem == 0 || origem == EstoqueTipo::ReposicaoFlowRack)
+            if (FCodigoEnderecoOrigem == 0 || origem == CodigoDe(TipoEstoque::ReposicaoFlowRack))
                 espera =
                     TEndereco::PegarEndereco(0, QString::fromUtf16(EstoqueTipo::EnderecoEspera))->Codigo();
             AplicarAreas(espera);
             // The quantities after the move. Stock in transit to picking left from the waiting
             // area when its origin address is the waiting area's, else from the origin address.
             int origemLida = origem;
-            if (origem == EstoqueTipo::ReposicaoFlowRack)
-                origemLida = FCodigoEnderecoOrigem == espera ? EstoqueTipo::Espera : EstoqueTipo::Endereco;
+            if (origem == CodigoDe(TipoEstoque::ReposicaoFlowRack))
+                origemLida = FCodigoEnderecoOrigem == espera ? CodigoDe(TipoEstoque::Espera)
+                                                             : CodigoDe(TipoEstoque::Endereco);
             const int finalOrigem = dm.Quantidade(origemLida, lote, FCodigoEnderecoOrigem).toInt();
             const int finalDestino = dm.Quantidade(destino, lote, FCodigoEnderecoDestino).toInt();
             dm.Inserir(FCodigoUsuario, lote, FCodigoEnderecoOrigem, FCodigoEnderecoDestino, FOrigem, FDestino,
@@ -125,13 +126,13 @@ void TMovimentacao::Validar() const
 void TMovimentacao::AplicarAreas(int pCodigoEspera) const
 {
     switch (FTipo->Codigo()) {
-    case MovimentacaoTipo::Entrada:
+    case CodigoDe(TipoMovimentacao::Entrada):
         SalvarEntrada();
         break;
-    case MovimentacaoTipo::Interna:
+    case CodigoDe(TipoMovimentacao::Interna):
         SalvarInterna(pCodigoEspera);
         break;
-    case MovimentacaoTipo::Saida:
+    case CodigoDe(TipoMovimentacao::Saida):
         SalvarSaida();
         break;
     default:
@@ -143,14 +144,14 @@ bool TMovimentacao::DestinoRecebe() const
 {
     const int destino = FEstoqueDestino->Codigo();
     switch (FTipo->Codigo()) {
-    case MovimentacaoTipo::Entrada:
-        return destino == EstoqueTipo::Espera || destino == EstoqueTipo::CrossDocking ||
-               destino == EstoqueTipo::Picking;
-    case MovimentacaoTipo::Interna:
-        return destino == EstoqueTipo::Espera || destino == EstoqueTipo::CrossDocking ||
-               destino == EstoqueTipo::Endereco || destino == EstoqueTipo::Expedicao;
-    case MovimentacaoTipo::Saida:
-        return destino == EstoqueTipo::Segregado;
+    case CodigoDe(TipoMovimentacao::Entrada):
+        return destino == CodigoDe(TipoEstoque::Espera) || destino == CodigoDe(TipoEstoque::CrossDocking) ||
+               destino == CodigoDe(TipoEstoque::Picking);
+    case CodigoDe(TipoMovimentacao::Interna):
+        return destino == CodigoDe(TipoEstoque::Espera) || destino == CodigoDe(TipoEstoque::CrossDocking) ||
+               destino == CodigoDe(TipoEstoque::Endereco) || destino == CodigoDe(TipoEstoque::Expedicao);
+    case CodigoDe(TipoMovimentacao::Saida):
+        return destino == CodigoDe(TipoEstoque::Segregado);
     default:
         return false;
     }
@@ -165,8 +166,9 @@ bool TMovimentacao::PodeBaixar(int pEstoque, bool pDestinoRecebe) const
         return true;
     if (pDestinoRecebe)
         throw Exception(u"O lote "_s + QString::number(FCodigoLote) + u" não tem estoque na "_s +
-                        QString::fromUtf16(pEstoque == EstoqueTipo::Espera ? EstoqueTipo::TextoEspera
-                                                                           : EstoqueTipo::TextoExpedicao) +
+                        QString::fromUtf16(pEstoque == CodigoDe(TipoEstoque::Espera)
+                                               ? EstoqueTipo::TextoEspera
+                                               : EstoqueTipo::TextoExpedicao) +
                         u" para movimentar "_s + QString::number(FQtdMovimentada) + u" unidade(s)."_s);
     return false;
 }
@@ -174,15 +176,15 @@ bool TMovimentacao::PodeBaixar(int pEstoque, bool pDestinoRecebe) const
 void TMovimentacao::MudarArea(int pEstoque, int pQuantidade, bool pDestinoRecebe) const
 {
     switch (pEstoque) {
-    case EstoqueTipo::Espera:
-        if (pQuantidade > 0 || PodeBaixar(EstoqueTipo::Espera, pDestinoRecebe))
+    case CodigoDe(TipoEstoque::Espera):
+        if (pQuantidade > 0 || PodeBaixar(CodigoDe(TipoEstoque::Espera), pDestinoRecebe))
             TEstoqueEspera::Salvar(FCodigoLote, pQuantidade);
         break;
-    case EstoqueTipo::CrossDocking:
+    case CodigoDe(TipoEstoque::CrossDocking):
         TEstoqueCrossDocking::Salvar(FCodigoLote, pQuantidade);
         break;
-    case EstoqueTipo::Expedicao:
-        if (pQuantidade > 0 || PodeBaixar(EstoqueTipo::Expedicao, pDestinoRecebe))
+    case CodigoDe(TipoEstoque::Expedicao):
+        if (pQuantidade > 0 || PodeBaixar(CodigoDe(TipoEstoque::Expedicao), pDestinoRecebe))
             TEstoqueExpedicao::Salvar(FCodigoLote, pQuantidade);
         break;
     default:
@@ -196,12 +198,12 @@ void TMovimentacao::SalvarEntrada() const
     const int qtd = FQtdMovimentada;
     LogDebugFmt(u"SalvarEntrada: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d."_s,
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo()});
-    if (FEstoqueOrigem->Codigo() == EstoqueTipo::Segregado)
+    if (FEstoqueOrigem->Codigo() == CodigoDe(TipoEstoque::Segregado))
         TEstoqueSegregado::Salvar(lote, FCodigoMotivo, -qtd);
     const int destino = FEstoqueDestino->Codigo();
-    if (destino == EstoqueTipo::Picking)
+    if (destino == CodigoDe(TipoEstoque::Picking))
         NoEndereco(FCodigoEnderecoDestino, lote, qtd, u"destino"_s);
-    else if (destino != EstoqueTipo::Expedicao)
+    else if (destino != CodigoDe(TipoEstoque::Expedicao))
         MudarArea(destino, qtd, false);
 }
 
@@ -213,22 +215,22 @@ void TMovimentacao::SalvarInterna(int pCodigoEspera) const
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo(), qtd});
     const bool recebe = DestinoRecebe();
     const int origem = FEstoqueOrigem->Codigo();
-    if (origem == EstoqueTipo::Endereco) {
+    if (origem == CodigoDe(TipoEstoque::Endereco)) {
         NoEndereco(FCodigoEnderecoOrigem, lote, -qtd, u"origem"_s);
-    } else if (origem == EstoqueTipo::ReposicaoFlowRack) {
+    } else if (origem == CodigoDe(TipoEstoque::ReposicaoFlowRack)) {
         // In transit from the waiting area (no origin address, or the waiting area's own) or from
         // a pallet address: its reservation is consumed, then the stock leaves where it lay.
         const bool daEspera = FCodigoEnderecoOrigem == 0 || FCodigoEnderecoOrigem == pCodigoEspera;
         TEstoqueReserva::MoveByPicking(lote, qtd, daEspera ? 0 : FCodigoEnderecoOrigem);
         if (daEspera)
-            MudarArea(EstoqueTipo::Espera, -qtd, recebe);
+            MudarArea(CodigoDe(TipoEstoque::Espera), -qtd, recebe);
         else
             NoEndereco(FCodigoEnderecoOrigem, lote, -qtd, u"origem"_s);
     } else {
         MudarArea(origem, -qtd, recebe);
     }
     const int destino = FEstoqueDestino->Codigo();
-    if (destino == EstoqueTipo::Endereco)
+    if (destino == CodigoDe(TipoEstoque::Endereco))
         NoEndereco(FCodigoEnderecoDestino, lote, qtd, u"destino"_s);
     else
         MudarArea(destino, qtd, false);
@@ -241,11 +243,11 @@ void TMovimentacao::SalvarSaida() const
     LogDebugFmt(u"SalvarSaida: Lote=%d, EstoqueOrigem=%d, EstoqueDestino=%d, Qtd=%d."_s,
                 {lote, FEstoqueOrigem->Codigo(), FEstoqueDestino->Codigo(), qtd});
     // Callers pass the picking address the stock leaves (kind 6) as the destination address.
-    if (FEstoqueOrigem->Codigo() == EstoqueTipo::Picking)
+    if (FEstoqueOrigem->Codigo() == CodigoDe(TipoEstoque::Picking))
         NoEndereco(FCodigoEnderecoDestino, lote, -qtd, u"destino"_s);
     else
         MudarArea(FEstoqueOrigem->Codigo(), -qtd, DestinoRecebe());
-    if (FEstoqueDestino->Codigo() == EstoqueTipo::Segregado)
+    if (FEstoqueDestino->Codigo() == CodigoDe(TipoEstoque::Segregado))
         TEstoqueSegregado::Salvar(lote, FCodigoMotivo, qtd);
 }
 

@@ -8,20 +8,12 @@
 #include "frame/data/uDataPacket.h"
 #include "frame/uTPadrao.h"
 #include "stock/uTEstoqueTipo.h"
+#include "stock/uTipoMovimentacao.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
-
-namespace MovimentacaoTipo {
-// Into the warehouse (receipts).
-inline constexpr int Entrada = 1;
-// Between areas or addresses (replenishment, expedition).
-inline constexpr int Interna = 2;
-// Out of an area; also into segregation.
-inline constexpr int Saida = 3;
-} // namespace MovimentacaoTipo
 
 // The type of a movement (no table is read: 1 entry, 2 internal, 3 exit).
 class TMovimentacaoTipo

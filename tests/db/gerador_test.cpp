@@ -7,6 +7,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/uDmHistorico.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "support/uBancoTeste.h"
 
@@ -334,7 +335,7 @@ TEST_F(Gerador, TheProgramSavesAfterTheGeneration)
     const qint64 antes = Contar(u"SELECT MAX(cdHistorico) FROM tbHistorico"_s);
     THistorico h;
     h.setCodigoUsuario(1);
-    h.setCodigoFuncao(9);
+    h.setCodigoFuncao(CodigoDe(Funcao::CadastroProdutos));
     h.setCodigoRegistro(100001);
     h.setObservacao(u"Alteração do Produto: 100001"_s);
     EXPECT_NO_THROW(h.Salvar());

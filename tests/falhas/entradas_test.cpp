@@ -5,6 +5,7 @@
 #include "frame/core/uPastas.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDataModules.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "support/uBancoTeste.h"
@@ -146,7 +147,7 @@ TEST_F(TextoRecusado, ProfileSaveRefusesTheNameAndKeepsNothing)
         p.setFuncoes(TUsuarioPerfil::ListarFuncoes(2));
         THistorico h;
         h.setCodigoUsuario(1);
-        h.setCodigoFuncao(1);
+        h.setCodigoFuncao(CodigoDe(Funcao::CadastroPerfisUsuario));
         const QString m = MensagemDe([&] { p.Salvar(h); });
         EXPECT_TRUE(m.startsWith(u"O texto informado"_s) && m.contains(mensagem)) << m.toStdString();
         EXPECT_EQ(p.Codigo(), 0);

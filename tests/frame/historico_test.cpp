@@ -3,6 +3,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmHistorico.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "support/uBancoTeste.h"
 
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-constexpr int Funcao = 64;
+constexpr int FuncaoEnderecos = CodigoDe(Funcao::CadastroEnderecos);
 constexpr qint64 Registro = 5000000001LL; // beyond 32 bits, as record codes may be
 
 class Historico : public BancoTeste
@@ -41,7 +42,7 @@ protected:
     {
         THistorico h;
         h.setCodigoUsuario(501);
-        h.setCodigoFuncao(Funcao);
+        h.setCodigoFuncao(FuncaoEnderecos);
         h.setCodigoRegistro(Registro);
         h.setDataHora(quando);
         h.setEstacao(u"ESTACAO01"_s);
@@ -89,7 +90,7 @@ TEST_F(Historico, EmptyTimeTakesTheServerTimeGivenTimeIsStoredToTheMinute)
     const QDateTime depois = AgoraNoServidor();
     Novo(u"dado"_s, QDateTime(QDate(2023, 7, 14), QTime(9, 41, 37, 250))).Salvar();
 
-    const TDataPacket p = THistorico::Pesquisar(Funcao, Registro);
+    const TDataPacket p = THistorico::Pesquisar(FuncaoEnderecos, Registro);
     ASSERT_EQ(p.RecordCount(), 2);
     const int cData = p.IndiceDoCampo(u"DataHora"_s);
     EXPECT_EQ(p.Field(cData).DataType, ftDateTime);
@@ -114,7 +115,7 @@ TEST_F(Historico, ServerTimeIsTakenAtTheInsertToTheMillisecond)
     const QDateTime depois = AgoraNoServidor();
     t.Commit();
 
-    const TDataPacket p = THistorico::Pesquisar(Funcao, Registro);
+    const TDataPacket p = THistorico::Pesquisar(FuncaoEnderecos, Registro);
     ASSERT_EQ(p.RecordCount(), 10);
     const int cData = p.IndiceDoCampo(u"DataHora"_s);
     bool comMilissegundos = false;
@@ -139,10 +140,10 @@ TEST_F(Historico, PesquisarListsOneRecordNewestFirstWithTheUserName)
     outroRegistro.setCodigoRegistro(Registro + 1);
     outroRegistro.Salvar();
     THistorico outraFuncao = Novo(u"outra função"_s);
-    outraFuncao.setCodigoFuncao(Funcao + 1);
+    outraFuncao.setCodigoFuncao(FuncaoEnderecos + 1);
     outraFuncao.Salvar();
 
-    const TDataPacket p = THistorico::Pesquisar(Funcao, Registro);
+    const TDataPacket p = THistorico::Pesquisar(FuncaoEnderecos, Registro);
     EXPECT_EQ(Notas(p), (QStringList{u"quinto"_s, u"quarto"_s, u"terceiro"_s, u"segundo"_s, u"primeiro"_s}));
     QStringList campos;
     for (const TFieldDef& f : p.Fields())
@@ -165,7 +166,7 @@ TEST_F(Historico, TextsLongerThan255CharactersAreCut)
     h.setVersao(longo);
     h.Salvar();
 
-    const TDataPacket p = THistorico::Pesquisar(Funcao, Registro);
+    const TDataPacket p = THistorico::Pesquisar(FuncaoEnderecos, Registro);
     ASSERT_EQ(p.RecordCount(), 1);
     const QString esperado = QString(250, u'a') + u"çãéíõ"_s;
     for (const QString& campo : {u"Observacao"_s, u"Estacao"_s, u"Modulo"_s, u"Versao"_s})

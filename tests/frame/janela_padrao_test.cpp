@@ -43,7 +43,7 @@ public:
         nome->setObjectName(u"edtNome"_s);
         layout->addWidget(codigo);
         layout->addWidget(nome);
-        vgCodigoFuncao = 64;
+        vgCodigoFuncao = CodigoDe(Funcao::CadastroEnderecos);
         HabilitarAtalhos(atalhos);
     }
 
@@ -348,14 +348,14 @@ TEST_F(JanelaPadrao, RightsChecksAgainstTheLoggedUsersFunctions)
     auto* janela = FTela.Abrir(new TfrmRegistroTeste({}));
 
     // A held right shows nothing and answers the logged user's own code.
-    EXPECT_EQ(janela->ValidarPermissao(33), 7);
+    EXPECT_EQ(janela->ValidarPermissao(CodigoDe(Funcao::CancelarVolumeSaida)), 7);
     EXPECT_TRUE(FTela.Respostas().Mensagens().isEmpty());
     EXPECT_NO_THROW(janela->ValidarAcesso());
 
     // A missing right: asked, answered No, refused.
     FTela.Respostas().Responder({mbNo});
     try {
-        janela->ValidarPermissao(34);
+        janela->ValidarPermissao(CodigoDe(Funcao::CancelarSaida));
         ADD_FAILURE() << "a missing right must be refused";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"[TfrmRegistroTeste] Operação cancelada!\rUsuário sem permissão."_s);
@@ -459,4 +459,5 @@ TEST_F(JanelaPadrao, PrintingWithoutTheReportProjectRaisesAClearError)
 
 } // namespace
 
+#include "frame/uFuncao.h"
 #include "janela_padrao_test.moc"

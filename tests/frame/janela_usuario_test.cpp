@@ -40,7 +40,7 @@ class TfrmExclusaoTeste : public TfrmPadrao
 public:
     TfrmExclusaoTeste()
     {
-        vgCodigoFuncao = 2;
+        vgCodigoFuncao = CodigoDe(Funcao::CadastroUsuarios);
         Habilitar();
         HabilitarAtalhos({aSalvar, aCancelar, aExcluir});
     }
@@ -278,7 +278,7 @@ TEST_F(JanelaUsuario, OperationTestAcceptsAnotherUsersCodeAndPassword)
 
     FTela.Respostas().Responder({mbYes});
     autorizar(u"11"_s, u"chave"_s);
-    EXPECT_EQ(janela->ValidarPermissao(33), 11);
+    EXPECT_EQ(janela->ValidarPermissao(CodigoDe(Funcao::CancelarVolumeSaida)), 11);
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_TRUE(Mensagens().first().Texto.startsWith(u"Função não permitida!"_s));
 
@@ -287,7 +287,7 @@ TEST_F(JanelaUsuario, OperationTestAcceptsAnotherUsersCodeAndPassword)
         FTela.Respostas().Responder({mbYes});
         autorizar(codigo, u"segredo"_s);
         try {
-            janela->ValidarPermissao(33);
+            janela->ValidarPermissao(CodigoDe(Funcao::CancelarVolumeSaida));
             ADD_FAILURE() << "refusal expected";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().endsWith(u"Operação cancelada!\rUsuário sem permissão."_s));
@@ -420,4 +420,5 @@ TEST_F(JanelaUsuario, DefaultPasswordForcesTheChange)
 
 } // namespace
 
+#include "frame/uFuncao.h"
 #include "janela_usuario_test.moc"

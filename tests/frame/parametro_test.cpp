@@ -5,6 +5,7 @@
 #include "frame/uDmHistorico.h"
 #include "frame/uDmImpressaoStatus.h"
 #include "frame/uDmParametro.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-constexpr int FuncaoParametros = 3;
+constexpr int FuncaoParametros = CodigoDe(Funcao::ParametrosSistema);
 
 struct TLinhaValidade
 {

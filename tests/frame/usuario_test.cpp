@@ -6,6 +6,7 @@
 #include "frame/uDmUsuario.h"
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
@@ -83,7 +84,7 @@ protected:
                  {codigo, perfil, nome, Criptografar(senha), status});
     }
 
-    static THistorico Historico() { return HistoricoDeTeste(2); }
+    static THistorico Historico() { return HistoricoDeTeste(Funcao::CadastroUsuarios); }
 
     // A packet of extras (Ativo plus a code field) with the given codes marked.
     static TDataPacket Extras(const QString& campo, const QList<int>& marcados,
@@ -140,8 +141,8 @@ TEST_F(Usuario, FuncoesConcedidasSaoAUniaoSemRepeticao)
     EXPECT_TRUE(TUsuario::ValidarAcessoUserFunction(*u, 64));
     EXPECT_FALSE(TUsuario::ValidarAcessoUserFunction(*u, 3));
     // Profile functions only.
-    EXPECT_TRUE(TUsuario::ValidarFuncao(10, 9));
-    EXPECT_FALSE(TUsuario::ValidarFuncao(10, 64));
+    EXPECT_TRUE(TUsuario::ValidarFuncao(10, CodigoDe(Funcao::CadastroProdutos)));
+    EXPECT_FALSE(TUsuario::ValidarFuncao(10, CodigoDe(Funcao::CadastroEnderecos)));
 
     // Rights granted after the load count only from the next load.
     Executar(u"INSERT INTO tbUsuarioFuncao (cdUsuario, cdFuncao) VALUES (50, 3)"_s);
@@ -513,7 +514,7 @@ TEST_F(Usuario, PerfilCarregaSalvaEExclui)
     novo.setModulos(TUsuarioPerfil::ListarModulos(2));
     novo.setFuncoes(TUsuarioPerfil::ListarFuncoes(2));
     THistorico h = Historico();
-    h.setCodigoFuncao(1);
+    h.setCodigoFuncao(CodigoDe(Funcao::CadastroPerfisUsuario));
     novo.Salvar(h);
     EXPECT_EQ(novo.Codigo(), 3);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 3"_s).toInt(), 6);
@@ -540,7 +541,8 @@ TEST_F(Usuario, PerfilCarregaSalvaEExclui)
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico + 1);
 
     EXPECT_EQ(TUsuarioPerfil::PegarModulo(1), u"Gestor"_s);
-    EXPECT_EQ(TUsuarioPerfil::PegarFuncao(86), u"Endereçamento - Desvincular Picking"_s);
+    EXPECT_EQ(TUsuarioPerfil::PegarFuncao(CodigoDe(Funcao::EnderecamentoDesvincularPicking)),
+              u"Endereçamento - Desvincular Picking"_s);
     EXPECT_EQ(TUsuarioPerfil::PegarFuncao(12345), QString());
 }
 
@@ -555,7 +557,7 @@ TEST_F(Usuario, PerfilQueFalhaAoSalvarNaoDeixaNada)
     };
     const QList<int> antes = contagens();
     THistorico h = Historico();
-    h.setCodigoFuncao(1);
+    h.setCodigoFuncao(CodigoDe(Funcao::CadastroPerfisUsuario));
 
     TUsuarioPerfil novo(0, u"Perfil Falho"_s);
     novo.setModulos(Extras(u"cdModulo"_s, {1, 2}));

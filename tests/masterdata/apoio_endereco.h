@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/data/uQuery.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "support/uApoioCadastro.h"
 
@@ -104,7 +105,7 @@ private:
 // The audit record of the sector and type windows (function 63).
 inline THistorico Historico63()
 {
-    return HistoricoDeTeste(63);
+    return HistoricoDeTeste(Funcao::CadastroRuasSetoresTiposEndereco);
 }
 
 } // namespace wmstest

@@ -3,6 +3,8 @@
 #include "apoio_cliente.h"
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTFornecedor.h"
@@ -77,7 +79,7 @@ protected:
 TEST_F(Parceiro, SupplierValidityCascadesToTheProductsReceivedThatHeldTheOldValueOrNone)
 {
     Cascata();
-    THistorico h = HistoricoDeTeste(8);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroFornecedores);
     ComValidade(7, 12)->Salvar(h);
 
     EXPECT_EQ(TFornecedor::PegarFornecedor(7)->ValidadeMinima(), 12);
@@ -101,7 +103,8 @@ TEST_F(Parceiro, SupplierValidityCascadesToTheProductsReceivedThatHeldTheOldValu
             EXPECT_EQ(valor.toInt(), c.esperado.toInt()) << c.porque;
         }
     }
-    EXPECT_EQ(P->NotasDe(8, 7), QStringList{u"Alteração do Cadastro do Fornecedor"_s});
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroFornecedores), 7),
+              QStringList{u"Alteração do Cadastro do Fornecedor"_s});
     EXPECT_EQ(TFornecedor::PegarFornecedor(8)->ValidadeMinima(), 2);
 }
 
@@ -113,7 +116,7 @@ TEST_F(Parceiro, SupplierWithoutValidityCascadesOnlyToProductsWithoutOne)
     P->Produto(2, u"B"_s, 0);
     P->Validade(2, 0);
     P->Entrada(90, 9, {1, 2});
-    THistorico h = HistoricoDeTeste(8);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroFornecedores);
     ComValidade(9, 4)->Salvar(h);
     EXPECT_EQ(P->ValidadeDe(1).toInt(), 4);
     EXPECT_EQ(P->ValidadeDe(2).toInt(), 0);
@@ -125,7 +128,7 @@ TEST_F(Parceiro, SupplierSaveIsAllOrNothing)
     int volta = 0;
     for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
         const int comandos = ProvarTudoOuNada(Conexao(), tipo, [&] {
-            THistorico h = HistoricoDeTeste(8);
+            THistorico h = HistoricoDeTeste(Funcao::CadastroFornecedores);
             ComValidade(7, 12 + ++volta)->Salvar(h);
         });
         EXPECT_GE(comandos, 4);
@@ -267,19 +270,20 @@ TEST_F(Parceiro, ClientSaveWritesOnlyTheRoute)
     c->setNome(u"OUTRO NOME"_s);
     c->setRota(TRota::PegarRota(5));
     EXPECT_EQ(c->CodigoRota(), 5);
-    THistorico h = HistoricoDeTeste(71);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroClientes);
     c->Salvar(h);
 
     EXPECT_EQ(
         P->Linhas(u"SELECT cdCliente, nmCliente, cdRota, OrdemRota FROM tbCliente ORDER BY cdCliente"_s),
         (QStringList{u"15|FARMÁCIA CENTRAL|4|2"_s, u"16|FARMÁCIA CENTRAL|5|0"_s}));
-    EXPECT_EQ(P->NotasDe(71, 16), QStringList{u"Alteração do Cadastro de Cliente"_s});
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroClientes), 16),
+              QStringList{u"Alteração do Cadastro de Cliente"_s});
 
     // Cleared, the route is written as 0.
     std::unique_ptr<TCliente> d = TCliente::PegarCliente(15);
     d->setRota(nullptr);
     EXPECT_EQ(d->CodigoRota(), 0);
-    THistorico h2 = HistoricoDeTeste(71);
+    THistorico h2 = HistoricoDeTeste(Funcao::CadastroClientes);
     d->Salvar(h2);
     EXPECT_EQ(P->Linhas(u"SELECT cdRota, OrdemRota FROM tbCliente WHERE cdCliente = 15"_s),
               QStringList{u"0|2"_s});
@@ -296,7 +300,7 @@ TEST_F(Parceiro, ClientSaveRefusesAnUnknownRouteOrClientAndIsAllOrNothing)
     auto rota = std::make_unique<TRota>();
     rota->setCodigo(77);
     c->setRota(std::move(rota));
-    THistorico h = HistoricoDeTeste(71);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroClientes);
     EXPECT_THROW(c->Salvar(h), Exception);
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
 
@@ -311,7 +315,7 @@ TEST_F(Parceiro, ClientSaveRefusesAnUnknownRouteOrClientAndIsAllOrNothing)
         const int comandos = ProvarTudoOuNada(Conexao(), tipo, [&] {
             std::unique_ptr<TCliente> cliente = TCliente::PegarCliente(15);
             cliente->setRota(TRota::PegarRota(++volta % 2 == 0 ? 4 : 5));
-            THistorico hh = HistoricoDeTeste(71);
+            THistorico hh = HistoricoDeTeste(Funcao::CadastroClientes);
             cliente->Salvar(hh);
         });
         EXPECT_GE(comandos, 3);
@@ -328,7 +332,7 @@ TEST_F(Parceiro, RouteLookupAndSearch)
     EXPECT_EQ(r->Codigo(), 5);
     EXPECT_EQ(r->CodigoAnterior(), 5);
     EXPECT_EQ(r->Nome(), u"ROTA_SUL"_s);
-    EXPECT_EQ(r->Status().Codigo(), 2);
+    EXPECT_EQ(r->Status().Codigo(), CodigoDe(StatusAtivo::Inativo));
     EXPECT_EQ(r->Status().Nome(), u"Rota Inativa"_s);
     EXPECT_EQ(r->CodigoTipoCaixa(), 0);
     EXPECT_EQ(r->CodigoMotorista(), 0);

@@ -4,6 +4,7 @@
 #include "frame/data/uClientDataSet.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFrmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uCadastros.h"
@@ -134,7 +135,8 @@ TEST_F(JanelaCliente, SupplierWindowLoadsAndSavesTheValidity)
     EXPECT_EQ(TFornecedor::PegarFornecedor(7)->ValidadeMinima(), 12);
     EXPECT_EQ(P->ValidadeDe(1).toInt(), 12);
     EXPECT_EQ(P->ValidadeDe(2).toInt(), 3);
-    EXPECT_EQ(P->NotasDe(8, 7), QStringList{u"Alteração do Cadastro do Fornecedor"_s});
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroFornecedores), 7),
+              QStringList{u"Alteração do Cadastro do Fornecedor"_s});
 }
 
 TEST_F(JanelaCliente, SupplierWindowRefusesBadCodesAndAnInvalidValidity)
@@ -208,7 +210,8 @@ TEST_F(JanelaCliente, ClientWindowLoadsChangesTheRouteAndSaves)
     EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
     EXPECT_EQ(P->Linhas(u"SELECT cdRota, OrdemRota FROM tbCliente WHERE cdCliente = 15"_s),
               QStringList{u"5|3"_s});
-    EXPECT_EQ(P->NotasDe(71, 15), QStringList{u"Alteração do Cadastro de Cliente"_s});
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroClientes), 15),
+              QStringList{u"Alteração do Cadastro de Cliente"_s});
     EXPECT_TRUE(Texto(janela, u"edtCodigo"_s).isEmpty());
     EXPECT_TRUE(Texto(janela, u"edtCliente"_s).isEmpty());
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});

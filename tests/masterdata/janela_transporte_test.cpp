@@ -3,6 +3,7 @@
 #include "apoio_transporte.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncao.h"
 #include "frame/uRegistro.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmCaminhaoCadastrar.h"
@@ -135,7 +136,8 @@ TEST_F(JanelaTransporte, CarrierWindowCreatesLoadsAndSearches)
     EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
     EXPECT_EQ(Texto(janela, u"edtCodigo"_s), u"4"_s);
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
-    EXPECT_EQ(T->NotasDe(12, 4), QStringList{u"Cadastro de nova Transportadora: GAMA CARGAS"_s});
+    EXPECT_EQ(T->NotasDe(CodigoDe(Funcao::CadastroTransportadoras), 4),
+              QStringList{u"Cadastro de nova Transportadora: GAMA CARGAS"_s});
 
     // The search dialog finds it and opens it.
     QString titulo;

@@ -3,6 +3,7 @@
 #include "apoio_produto.h"
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTProduto.h"
@@ -212,7 +213,7 @@ TEST_F(Produto, SaveWritesTheWarehouseDataOnlyAndClearingTheAddressWritesNull)
     p->Controle().setCodigo(2);
     p->setLiquido(true);
     p->setEndereco(nullptr);
-    THistorico h = HistoricoDeTeste(9);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroProdutos);
     p->Salvar(h);
     EXPECT_EQ(p->Volume(), 600);
     EXPECT_EQ(P->Linhas(u"SELECT nmProduto, Embalagem, Altura, Largura, Comprimento, Volume, Peso, Liquido, "
@@ -222,14 +223,15 @@ TEST_F(Produto, SaveWritesTheWarehouseDataOnlyAndClearingTheAddressWritesNull)
     EXPECT_EQ(
         P->Valor(u"SELECT COUNT(*) FROM tbProduto WHERE cdProduto = 100001 AND cdEndereco IS NULL"_s).toInt(),
         1);
-    EXPECT_EQ(P->NotasDe(9, 100001), QStringList{u"Alteração do Cadastro do Produto"_s});
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroProdutos), 100001),
+              QStringList{u"Alteração do Cadastro do Produto"_s});
     EXPECT_EQ(P->Contar(u"tbProdutoEAN"_s), 4);
 
     // A free picking address; the product remembers the address it was loaded with.
     auto outro = TProduto::PegarProduto(u"100003"_s);
     outro->setEndereco(TEndereco::PegarEndereco(A));
     outro->setEmbalagem(1);
-    THistorico h2 = HistoricoDeTeste(9);
+    THistorico h2 = HistoricoDeTeste(Funcao::CadastroProdutos);
     outro->Salvar(h2);
     EXPECT_EQ(P->EnderecoDoProduto(100003), A);
 }
@@ -242,7 +244,7 @@ TEST_F(Produto, SaveChecksRunInOrderAndWriteNothing)
     P->Lote(1, 100001, u"L1"_s, QDate(2024, 1, 1), QDate(2030, 1, 1));
     auto p = ParaSalvar();
     // Minimum and maximum 10: saves.
-    THistorico inicial = HistoricoDeTeste(9);
+    THistorico inicial = HistoricoDeTeste(Funcao::CadastroProdutos);
     p->Salvar(inicial);
     const QString antes = FotografiaDoBanco(Conexao());
 
@@ -278,7 +280,7 @@ TEST_F(Produto, SaveChecksRunInOrderAndWriteNothing)
         passo.Falhar(*p);
         if (estoque.isEmpty() && P->Contar(u"tbEstoqueProducao"_s) > 0)
             estoque = FotografiaDoBanco(Conexao());
-        THistorico h = HistoricoDeTeste(9);
+        THistorico h = HistoricoDeTeste(Funcao::CadastroProdutos);
         EXPECT_EQ(Erro([&] { p->Salvar(h); }), passo.Mensagem);
         EXPECT_EQ(FotografiaDoBanco(Conexao()), estoque.isEmpty() ? antes : estoque)
             << passo.Mensagem.toStdString();
@@ -290,7 +292,7 @@ TEST_F(Produto, AnAddressOfAnotherProductIsRefusedAndTheOldOneKept)
     Catalogo();
     auto p = ParaSalvar();
     p->setEndereco(TEndereco::PegarEndereco(C));
-    THistorico h = HistoricoDeTeste(9);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroProdutos);
     EXPECT_TRUE(
         Erro([&] { p->Salvar(h); }).startsWith(u"O endereço informado já está vinculado a outro produto!"_s));
     EXPECT_EQ(p->CodigoEndereco(), A);
@@ -316,7 +318,7 @@ TEST_F(Produto, SaveIsAllOrNothing)
             auto p = ParaSalvar();
             p->setEstoqueMaximo(20 + ++volta);
             p->setEndereco(TEndereco::PegarEndereco(livre));
-            THistorico h = HistoricoDeTeste(9);
+            THistorico h = HistoricoDeTeste(Funcao::CadastroProdutos);
             p->Salvar(h);
         });
         EXPECT_GE(comandos, 4);

@@ -4,6 +4,9 @@
 #include "apoio_transporte.h"
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uRecusaRota.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
@@ -21,7 +24,7 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-constexpr int FuncaoRota = 28;
+constexpr int FuncaoRota = CodigoDe(Funcao::CadastroRotas);
 
 class Rota : public BancoComModulos
 {
@@ -132,58 +135,59 @@ TEST_F(Rota, ValidationsCarryTheFieldCodeOfTheirList)
     struct Caso
     {
         const char* Nome;
-        int Status, Tipo, Motorista, Caminhao;
+        StatusAtivo Status;
+        int Tipo, Motorista, Caminhao;
         QString Mensagem;
-        int Campo;
+        RecusaRota Campo;
     };
     const QList<Caso> casos = {
-        {"unknown box type", 1, 9, 1, 1,
+        {"unknown box type", StatusAtivo::Ativo, 9, 1, 1,
          u"Tipo de Caixa não encontrado!\rO Tipo de Caixa selecionado não existe ou foi excluído. Selecione "
          u"outro "
          u"Tipo de Caixa para continuar o cadastro."_s,
-         1},
-        {"inactive box type", 1, 2, 1, 1,
+         RecusaRota::TipoCaixa},
+        {"inactive box type", StatusAtivo::Ativo, 2, 1, 1,
          u"Tipo de Caixa inválido!\rO Tipo de Caixa selecionado foi inativado. Selecione outro Tipo de Caixa "
          u"para "
          u"continuar o cadastro."_s,
-         1},
-        {"unknown driver", 1, 1, 9, 1,
+         RecusaRota::TipoCaixa},
+        {"unknown driver", StatusAtivo::Ativo, 1, 9, 1,
          u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione outro "
          u"Motorista "
          u"para continuar o cadastro."_s,
-         2},
-        {"inactive driver", 1, 1, 2, 1,
+         RecusaRota::Motorista},
+        {"inactive driver", StatusAtivo::Ativo, 1, 2, 1,
          u"Motorista inválido!\rO Motorista selecionado foi inativado. Selecione outro Motorista para "
          u"continuar o "
          u"cadastro."_s,
-         2},
-        {"unknown truck", 1, 1, 1, 9,
+         RecusaRota::Motorista},
+        {"unknown truck", StatusAtivo::Ativo, 1, 1, 9,
          u"Caminhão não encontrado!\rO Caminhão selecionado não existe ou foi excluído. Selecione outro "
          u"Caminhão para "
          u"continuar o cadastro."_s,
-         3},
-        {"inactive truck", 1, 1, 1, 2,
+         RecusaRota::Caminhao},
+        {"inactive truck", StatusAtivo::Ativo, 1, 1, 2,
          u"Caminhão inválido!\rO Caminhão selecionado foi inativado. Selecione outro Caminhão para continuar "
          u"o "
          u"cadastro."_s,
-         3},
-        {"inactive route with inactive defaults", 2, 2, 2, 2, {}, 0},
-        {"unknown driver on an inactive route", 2, 1, 9, 1,
+         RecusaRota::Caminhao},
+        {"inactive route with inactive defaults", StatusAtivo::Inativo, 2, 2, 2, {}, {}},
+        {"unknown driver on an inactive route", StatusAtivo::Inativo, 1, 9, 1,
          u"Motorista não encontrado!\rO Motorista selecionado não existe ou foi excluído. Selecione outro "
          u"Motorista "
          u"para continuar o cadastro."_s,
-         2},
+         RecusaRota::Motorista},
     };
     THistorico h = HistoricoDeTeste(FuncaoRota);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
         T->Executar(u"DELETE FROM tbRota WHERE cdRota <> 0"_s);
-        std::unique_ptr<TRota> r = NovaRota(u"ROTA"_s, caso.Status);
+        std::unique_ptr<TRota> r = NovaRota(u"ROTA"_s, CodigoDe(caso.Status));
         int campo = -1;
         EXPECT_EQ(Erro([&] { r->Salvar(caso.Tipo, caso.Motorista, caso.Caminhao, Clientes({}), h); }, &campo),
                   caso.Mensagem);
         if (!caso.Mensagem.isEmpty()) {
-            EXPECT_EQ(campo, caso.Campo);
+            EXPECT_EQ(campo, CodigoDe(caso.Campo));
             EXPECT_EQ(r->Codigo(), 0);
             EXPECT_EQ(T->Contar(u"tbRota"_s), 1);
         }

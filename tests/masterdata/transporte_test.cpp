@@ -4,6 +4,7 @@
 #include "apoio_transporte.h"
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
+#include "frame/uFuncao.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTTransportadora.h"
@@ -20,9 +21,9 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-constexpr int FuncaoTransportadora = 12;
-constexpr int FuncaoMotorista = 19;
-constexpr int FuncaoCaminhao = 22;
+constexpr int FuncaoTransportadora = CodigoDe(Funcao::CadastroTransportadoras);
+constexpr int FuncaoMotorista = CodigoDe(Funcao::CadastroMotoristas);
+constexpr int FuncaoCaminhao = CodigoDe(Funcao::CadastroCaminhoes);
 
 class Frota : public BancoComModulos
 {

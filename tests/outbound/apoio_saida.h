@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/apoio_cliente.h"
 #include "outbound/uTSaidaVolume.h"
@@ -169,7 +170,7 @@ protected:
         BancoComModulos::TearDown();
     }
 
-    THistorico Historico() const { return HistoricoDeTeste(30); }
+    THistorico Historico() const { return HistoricoDeTeste(Funcao::SaidasVolumes); }
 
     std::unique_ptr<Saidas> S;
     int A = 0;

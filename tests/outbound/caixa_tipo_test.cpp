@@ -3,6 +3,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "masterdata/apoio_endereco.h"
+#include "masterdata/uStatusAtivo.h"
 #include "masterdata/uTCaixaTipo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
@@ -85,7 +86,7 @@ TEST_F(CaixaTipo, SaveStoresTheProductOfTheDimensionsAndTakesTheNextKey)
     EXPECT_EQ(lido->QtdLacre(), 2);
     EXPECT_DOUBLE_EQ(lido->ValorUnitario(), 25.50);
     EXPECT_TRUE(lido->Rastrear());
-    EXPECT_EQ(lido->Status().Codigo(), 1);
+    EXPECT_EQ(lido->Status().Codigo(), CodigoDe(StatusAtivo::Ativo));
     EXPECT_EQ(lido->Status().Nome(), u"Ativo"_s);
     EXPECT_EQ(
         L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 23 AND cdRegistro = 1"_s).toString(),

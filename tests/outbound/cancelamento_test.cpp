@@ -4,6 +4,7 @@
 // hand-back to the ERP that fails after the commit and is redone alone, and the deletes.
 #include "apoio_saida.h"
 
+#include "frame/uFuncao.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
@@ -112,14 +113,14 @@ TEST_F(CancelamentoTest, VolumeInExpeditionGoesBackToTheWaitingArea)
               (QStringList{u"0"_s, u"0"_s}));
     EXPECT_EQ(S->Linhas(u"SELECT qtAtendida FROM tbSaidaVolumeProduto WHERE cdVolume = 5000"_s),
               QStringList{u"0"_s});
-    EXPECT_EQ(S->StatusDoVolume(5000), 11);
-    EXPECT_EQ(S->NotasDe(30, 5000), QStringList{u"Cancelado"_s});
+    EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Cancelado));
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000), QStringList{u"Cancelado"_s});
     // Its outbound reservation goes; the other volume's and the replenishment's stay.
     EXPECT_EQ(Reservas(), (QStringList{u"21|1|5001"_s, u"11|2|0"_s}));
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeConferencia"_s), 0);
     // Another volume of the order is still alive: the order stays on its load.
     EXPECT_EQ(Carga().toInt(), 7);
-    EXPECT_EQ(S->StatusDaSaida(1000), 3);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::EmSeparacao));
     // Without the integration check nothing is handed back.
     EXPECT_EQ(S->Contar(u"tbIntegracaoSaidaERP"_s), 0);
 }
@@ -139,30 +140,32 @@ TEST_F(CancelamentoTest, VolumeNeverInExpeditionOnlyZeroesItsLotsAndTheLastOneLe
     EXPECT_EQ(Carga().toInt(), 7);
     Cancelar(5000);
     EXPECT_TRUE(Carga().isNull());
-    EXPECT_EQ(S->StatusDaSaida(1000), 6);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::Cancelada));
 }
 
 TEST_F(CancelamentoTest, LoadedOrFinishedVolumesAreRefusedAndNothingChanges)
 {
     struct Caso
     {
-        int status;
+        StatusVolume status;
         QString nome;
     };
-    for (const Caso& c : {Caso{8, u"Carregado"_s}, Caso{9, u"Em Trânsito"_s}, Caso{10, u"Entregue"_s},
-                          Caso{11, u"Cancelado"_s}}) {
-        SCOPED_TRACE(c.status);
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 5000"_s, {c.status});
+    for (const Caso& c :
+         {Caso{StatusVolume::Carregado, u"Carregado"_s}, Caso{StatusVolume::EmTransito, u"Em Trânsito"_s},
+          Caso{StatusVolume::Entregue, u"Entregue"_s}, Caso{StatusVolume::Cancelado, u"Cancelado"_s}}) {
+        SCOPED_TRACE(CodigoDe(c.status));
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 5000"_s,
+                    {CodigoDe(c.status)});
         auto v = TSaidaVolume::PegarVolume(u"5000"_s);
         // The status is read again from the database, not taken from the object.
-        v->setCodigoStatus(3);
+        v->setCodigoStatus(CodigoDe(StatusVolume::EmSeparacao));
         const QString antes = FotografiaDoBanco(Conexao());
         THistorico h = Historico();
         int ajuda = 0;
         EXPECT_EQ(Mensagem([&] { v->RegistrarCancelamento(h, false); }, &ajuda),
                   u"Operação não permitida!\r\nEste Volume não pode ser cancelado.\r\n\r\nStatus Atual: "_s +
                       c.nome);
-        EXPECT_EQ(ajuda, c.status);
+        EXPECT_EQ(ajuda, CodigoDe(c.status));
         EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
         EXPECT_FALSE(Conexao().InTransaction());
     }
@@ -176,13 +179,13 @@ TEST_F(CancelamentoTest, IntegrationCheckRefusesAnIntegratedOrderAndHandsBackOth
                                                        u"cancelado porque a Saída já foi integrada com o "
                                                        u"ERP."_s);
     // The check recomputed the order's status (4) and changed nothing else.
-    EXPECT_EQ(S->StatusDaSaida(1000), 4);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::EmExpedicao));
     S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 3"_s);
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
 
     S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = 5001"_s);
     Cancelar(5001, true);
-    EXPECT_EQ(S->StatusDoVolume(5001), 11);
+    EXPECT_EQ(S->StatusDoVolume(5001), CodigoDe(StatusVolume::Cancelado));
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida, cdSaidaStatus FROM tbIntegracaoSaidaERP"_s),
               QStringList{u"1000|4"_s});
 }
@@ -194,7 +197,7 @@ TEST_F(CancelamentoTest, FailedHandBackOfAVolumeIsReportedAfterTheCommitAndRedon
     EXPECT_TRUE(erro.startsWith(u"Volume cancelado com sucesso.\r\nErro: Integração com ERP. \r\n"_s))
         << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(u"\r\nA Integração da Saída pode ser refeita."_s)) << erro.toStdString();
-    EXPECT_EQ(S->StatusDoVolume(5001), 11);
+    EXPECT_EQ(S->StatusDoVolume(5001), CodigoDe(StatusVolume::Cancelado));
     EXPECT_FALSE(Conexao().InTransaction());
     ConsertarIntegracao();
     TSaida::IntegrarComERP(1000);
@@ -254,9 +257,12 @@ TEST_F(CancelamentoTest, VolumeCancellationIsAllOrNothing)
 TEST_F(CancelamentoTest, OrderCancelRefusals)
 {
     THistorico h = Historico();
-    for (const auto& [status, texto] : {std::pair{5, u"Esta Saída já foi Finalizada!"_s},
-                                        std::pair{6, u"Esta Saída já foi Cancelada!"_s}}) {
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s"_s, {status == 5 ? 9 : 11});
+    for (const auto& [status, texto] :
+         {std::pair{StatusSaida::Finalizada, u"Esta Saída já foi Finalizada!"_s},
+          std::pair{StatusSaida::Cancelada, u"Esta Saída já foi Cancelada!"_s}}) {
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s"_s,
+                    {CodigoDe(status == StatusSaida::Finalizada ? StatusVolume::EmTransito
+                                                                : StatusVolume::Cancelado)});
         auto saida = TSaida::PegarSaida(1000);
         EXPECT_EQ(Mensagem([&] { saida->Cancelar(h); }), u"Operação não permitida!\r\n"_s + texto);
     }
@@ -279,11 +285,11 @@ TEST_F(CancelamentoTest, OrderCancelSkipsLoadedVolumesAndHandsBackOnce)
     auto saida = TSaida::PegarSaida(1000);
     THistorico h = Historico();
     saida->Cancelar(h);
-    EXPECT_EQ(S->StatusDoVolume(5000), 8);
-    EXPECT_EQ(S->StatusDoVolume(5001), 11);
+    EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Carregado));
+    EXPECT_EQ(S->StatusDoVolume(5001), CodigoDe(StatusVolume::Cancelado));
     // Lowest status 8 now: "Finalizada".
-    EXPECT_EQ(S->StatusDaSaida(1000), 5);
-    EXPECT_EQ(saida->Status().Codigo(), 5);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::Finalizada));
+    EXPECT_EQ(saida->Status().Codigo(), CodigoDe(StatusSaida::Finalizada));
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida, cdSaidaStatus FROM tbIntegracaoSaidaERP"_s),
               QStringList{u"1000|5"_s});
 }
@@ -307,9 +313,9 @@ TEST_F(CancelamentoTest, OrderCancelIsAllOrNothingWhateverVolumeFails)
         if (erro.contains(u"cancelada com sucesso"_s)) {
             EXPECT_TRUE(erro.startsWith(
                 u"[TSaida] Saída 1000 cancelada com sucesso.\r\nErro: Integração com ERP."_s));
-            EXPECT_EQ(S->StatusDoVolume(5000), 11);
-            EXPECT_EQ(S->StatusDoVolume(5001), 11);
-            EXPECT_EQ(S->StatusDaSaida(1000), 6);
+            EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Cancelado));
+            EXPECT_EQ(S->StatusDoVolume(5001), CodigoDe(StatusVolume::Cancelado));
+            EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::Cancelada));
             break;
         }
         ASSERT_FALSE(erro.isEmpty());
@@ -331,7 +337,7 @@ TEST_F(CancelamentoTest, FailedHandBackOfAnOrderKeepsTheCancellationAndIsRedoneA
     EXPECT_TRUE(
         erro.startsWith(u"[TSaida] Saída 1000 cancelada com sucesso.\r\nErro: Integração com ERP. \r\n"_s))
         << erro.toStdString();
-    EXPECT_EQ(S->StatusDaSaida(1000), 6);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::Cancelada));
     EXPECT_TRUE(Carga().isNull());
     // A second cancellation is refused; the hand-back alone goes through.
     EXPECT_EQ(Mensagem([&] { TSaida::PegarSaida(1000)->Cancelar(h); }),

@@ -6,11 +6,13 @@
 #include "db/uEsquema.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uStatusSaida.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTRota.h"
 #include "outbound/uRecusaCarga.h"
-#include "outbound/uStatusCarga.h"
+#include "masterdata/uStatusCarga.h"
 #include "outbound/uTCarga.h"
 #include "support/uTudoOuNada.h"
 
@@ -57,7 +59,7 @@ protected:
         S->CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
     }
 
-    THistorico Historico29() const { return HistoricoDeTeste(29); }
+    THistorico Historico29() const { return HistoricoDeTeste(Funcao::Cargas); }
 
     static QString Mensagem(const std::function<void()>& f, int* ajuda = nullptr)
     {
@@ -288,7 +290,7 @@ TEST_F(CargaTest, TheFirstLoadIsNumberOneAndLinksItsOrders)
     THistorico h = Historico29();
     const auto carga = NovaCarga({100, 101}, h);
     EXPECT_EQ(carga->Codigo(), 1);
-    EXPECT_EQ(carga->Status().Codigo(), 1);
+    EXPECT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::Aguardando));
     EXPECT_EQ(carga->Status().Nome(), u"Aguardando"_s);
     EXPECT_EQ(carga->Rota()->Codigo(), 4);
     EXPECT_EQ(carga->Motorista()->Nome(), u"JOAO"_s);
@@ -299,7 +301,7 @@ TEST_F(CargaTest, TheFirstLoadIsNumberOneAndLinksItsOrders)
     EXPECT_EQ(Linhas(u"tbCargaSaidaTipo"_s, 1), 1);
     EXPECT_EQ(Linhas(u"tbCargaSetor"_s, 1), 1);
     EXPECT_EQ(Linhas(u"tbCargaCliente"_s, 1), 2);
-    EXPECT_EQ(S->NotasDe(29, 1), QStringList{u"Cadastro de nova Carga"_s});
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::Cargas), 1), QStringList{u"Cadastro de nova Carga"_s});
     const auto lida = TCarga::PegarCarga(1);
     EXPECT_EQ(lida->DataInicial().date(), QDate(2024, 3, 1));
     EXPECT_EQ(lida->DataFinal().date(), QDate(2024, 3, 31));
@@ -320,14 +322,14 @@ TEST_F(CargaTest, ASecondSaveKeepsTheStatusAndRelinksTheOrders)
     carga->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {}, {1, 2}), Direitos(u"cdEnderecoSetor"_s, {}, {2}),
                   Direitos(u"cdCliente"_s, {17}), Pedidos({101}, {100}), h);
     EXPECT_EQ(carga->Codigo(), 1);
-    EXPECT_EQ(carga->Status().Codigo(), 3);
+    EXPECT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::Conferida));
     EXPECT_EQ(CargaDe(100), 0);
     EXPECT_EQ(CargaDe(101), 1);
     EXPECT_EQ(Linhas(u"tbCargaSaidaTipo"_s, 1), 0);
     EXPECT_EQ(Linhas(u"tbCargaSetor"_s, 1), 0);
     EXPECT_EQ(Linhas(u"tbCargaCliente"_s, 1), 1);
-    EXPECT_EQ(S->NotasDe(29, 1).size(), 2);
-    EXPECT_TRUE(S->NotasDe(29, 1).contains(u"Alteração do Cadastro da Carga"_s));
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::Cargas), 1).size(), 2);
+    EXPECT_TRUE(S->NotasDe(CodigoDe(Funcao::Cargas), 1).contains(u"Alteração do Cadastro da Carga"_s));
     // A second new load takes the next number.
     Pedido(102, 15, Dia(7));
     EXPECT_EQ(NovaCarga({102}, h)->Codigo(), 2);
@@ -534,7 +536,7 @@ TEST_F(CargaTest, ALockConflictRunsTheSaveAgainWhole)
         EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
         EXPECT_EQ(numero, 1);
         EXPECT_EQ(S->Contar(u"tbCarga"_s), 1);
-        EXPECT_EQ(S->NotasDe(29, 1), QStringList{u"Cadastro de nova Carga"_s});
+        EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::Cargas), 1), QStringList{u"Cadastro de nova Carga"_s});
         EXPECT_EQ(CargaDe(100), 1);
         EXPECT_FALSE(Conexao().InTransaction());
     }
@@ -554,15 +556,15 @@ TEST_F(CargaTest, DeletingALoadedLoadReturnsItsVolumesToExpeditionAndLeavesNoOrp
     S->Executar(u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (1, 1000)"_s);
     THistorico h = Historico29();
     TCarga::Excluir(1, h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 7);
-    EXPECT_EQ(S->StatusDoVolume(1001), 11);
-    EXPECT_EQ(S->StatusDaSaida(100), 4);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(S->StatusDoVolume(1001), CodigoDe(StatusVolume::Cancelado));
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::EmExpedicao));
     EXPECT_EQ(S->Contar(u"tbCarga"_s), 0);
     EXPECT_EQ(CargaDe(100), 0);
     for (const QString& t :
          {u"tbCargaCliente"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s, u"tbCargaConferencia"_s})
         EXPECT_EQ(S->Contar(t), 0) << t.toStdString();
-    EXPECT_EQ(S->NotasDe(29, 1), QStringList{u"Exclusão do Cadastro da Carga"_s});
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::Cargas), 1), QStringList{u"Exclusão do Cadastro da Carga"_s});
     // The order can be loaded again, and the next load starts clean under the same number.
     EXPECT_EQ(Saidas(Candidatos(TCarga(), {15})), QList<qint64>{100});
     EXPECT_EQ(NovaCarga({100}, h)->Codigo(), 1);
@@ -621,12 +623,12 @@ TEST_F(CargaTest, StatusChangesWriteTheirNotesAndOnlyTransitStampsTheDispatch)
             S->Valor(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga = 1 AND dtExpedicao IS NOT NULL"_s).toInt(),
             status == 6 ? 1 : 0)
             << status;
-        EXPECT_TRUE(S->NotasDe(29, 1).contains(nota)) << nota.toStdString();
+        EXPECT_TRUE(S->NotasDe(CodigoDe(Funcao::Cargas), 1).contains(nota)) << nota.toStdString();
         // The object's status is read again only on request.
-        EXPECT_EQ(carga->Status().Codigo(), 1);
+        EXPECT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::Aguardando));
     }
     carga->AtualizarStatus();
-    EXPECT_EQ(carga->Status().Codigo(), 6);
+    EXPECT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::EmTransito));
     EXPECT_EQ(carga->Status().Nome(), u"Em Trânsito"_s);
     const auto lida = TCarga::PegarCarga(1);
     EXPECT_TRUE(lida->DataExpedicao().isValid());
@@ -655,7 +657,7 @@ TEST_F(CargaTest, AStatusChangeJoinsTheCallersTransaction)
         t.Rollback();
     }
     EXPECT_EQ(S->Valor(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s).toInt(), 1);
-    EXPECT_TRUE(S->NotasDe(29, 1).isEmpty());
+    EXPECT_TRUE(S->NotasDe(CodigoDe(Funcao::Cargas), 1).isEmpty());
     TCarga outra;
     outra.setCodigo(99);
     THistorico h = Historico29();
@@ -673,12 +675,12 @@ TEST_F(CargaTest, TheExpeditionCascadeMovesEveryOrderButCancelledVolumes)
     auto carga = TCarga::PegarCarga(1);
     THistorico h = Historico29();
     carga->AlterarStatusSaidas(7, h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 7);
-    EXPECT_EQ(S->StatusDoVolume(1010), 7);
-    EXPECT_EQ(S->StatusDoVolume(1011), 11);
-    EXPECT_EQ(S->StatusDaSaida(100), 4);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(S->StatusDoVolume(1010), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(S->StatusDoVolume(1011), CodigoDe(StatusVolume::Cancelado));
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::EmExpedicao));
     carga->AlterarStatusSaidas(3, h); // nothing for other values
-    EXPECT_EQ(S->StatusDoVolume(1000), 7);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
 }
 
 TEST_F(CargaTest, TheSnapshotUsesTheTrucksUsableVolumeInWholeNumbers)

@@ -3,6 +3,7 @@
 #include "apoio_erros_saida.h"
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "outbound/uTErroExcecao.h"
 #include "outbound/uTSaidaVolumeErro.h"
 #include "support/uTudoOuNada.h"
@@ -78,7 +79,7 @@ std::unique_ptr<TErroExcecao> Excecao(int codigo, const QDate& inicio, const QDa
 TEST_F(Erros, ExceptionSaveEditAndDeleteWithTheirAuditRowsUnderTheProduct)
 {
     Armazem();
-    THistorico h = HistoricoDeTeste(44);
+    THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     // One day alone covers it whole; the reason is stored trimmed.
     auto nova = Excecao(0, QDate(2026, 3, 1), QDate(2026, 3, 1), u"  Embalagem nova  "_s);
     nova->Salvar(10, h);
@@ -99,7 +100,7 @@ TEST_F(Erros, ExceptionSaveEditAndDeleteWithTheirAuditRowsUnderTheProduct)
     TErroExcecao::Excluir(2, h);
     EXPECT_EQ(Excecoes().size(), 1);
     EXPECT_EQ(
-        S->NotasDe(44, 10),
+        S->NotasDe(CodigoDe(Funcao::ExcecoesErroSeparacao), 10),
         (QStringList{u"Cadastro de Nova Exceção de Erro da Separação: Embalagem nova"_s,
                      u"Cadastro de Nova Exceção de Erro da Separação: Troca de fornecedor"_s,
                      u"Alteração do cadastro de Exceção de Erro da Separação: Embalagem nova e rótulo"_s,
@@ -116,7 +117,7 @@ TEST_F(Erros, ExceptionRefusalsWriteNothing)
 {
     Armazem();
     auto existente = Excecao(0, QDate(2026, 3, 1), QDate(2026, 3, 2), u"Original"_s);
-    THistorico h0 = HistoricoDeTeste(44);
+    THistorico h0 = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     existente->Salvar(10, h0);
     const QStringList antes = Excecoes();
     const int historicos = S->Contar(u"tbHistorico"_s);
@@ -140,12 +141,12 @@ TEST_F(Erros, ExceptionRefusalsWriteNothing)
          u"[TErroExcecao] Exceção de Erro da Separação não encontrada!"_s},
     };
     for (const auto& c : casos) {
-        THistorico h = HistoricoDeTeste(44);
+        THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
         EXPECT_EQ(MensagemDe([&] { Excecao(c.Codigo, c.Inicio, c.Fim, c.Motivo)->Salvar(10, h); }),
                   c.Esperado)
             << c.Motivo.toStdString();
     }
-    THistorico h = HistoricoDeTeste(44);
+    THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     EXPECT_EQ(MensagemDe([&] { TErroExcecao::Excluir(9, h); }),
               u"Exceção de Erro da Separação não encontrada!"_s);
     EXPECT_EQ(Excecoes(), antes);
@@ -159,23 +160,23 @@ TEST_F(Erros, ExceptionWritesAreAllOrNothing)
     Armazem();
     const TFalhaInjetada::TTipo erro = TFalhaInjetada::TTipo::Erro;
     const int novos = ProvarTudoOuNada(Conexao(), erro, [&] {
-        THistorico h = HistoricoDeTeste(44);
+        THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
         Excecao(0, QDate(2026, 3, 1), QDate(2026, 3, 2), u"Nova"_s)->Salvar(10, h);
     });
     EXPECT_GE(novos, 3);
     const int alteracoes = ProvarTudoOuNada(Conexao(), erro, [&] {
-        THistorico h = HistoricoDeTeste(44);
+        THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
         Excecao(1, QDate(2026, 3, 3), QDate(2026, 3, 4), u"Alterada"_s)->Salvar(10, h);
     });
     EXPECT_GE(alteracoes, 3);
     for (const auto tipo : {erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
         if (Excecoes().isEmpty()) {
-            THistorico h = HistoricoDeTeste(44);
+            THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
             Excecao(0, QDate(2026, 3, 3), QDate(2026, 3, 4), u"Alterada"_s)->Salvar(10, h);
         }
         const int codigo = Excecoes().first().section(u'|', 0, 0).toInt();
         const int exclusoes = ProvarTudoOuNada(Conexao(), tipo, [&] {
-            THistorico h = HistoricoDeTeste(44);
+            THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
             TErroExcecao::Excluir(codigo, h);
         });
         EXPECT_GE(exclusoes, 4);
@@ -299,7 +300,7 @@ TEST_F(Erros, ConferenceReportCountsPerOrderDayTypeUserAndProduct)
 TEST_F(Erros, SeparationReportLeavesOutErrorsWithinAnExceptionOfTheProduct)
 {
     Armazem(QDate(2026, 3, 5));
-    THistorico h = HistoricoDeTeste(44);
+    THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     Excecao(0, QDate(2026, 3, 1), QDate(2026, 3, 10), u"Embalagem nova"_s)->Salvar(10, h);
     S->Saida(501, QDateTime(QDate(2026, 3, 5), QTime(16, 0)), 7);
     S->Volume(5011, 501, 1, 6, 1);
@@ -331,7 +332,7 @@ TEST_F(Erros, ExceptionFromFirstToTenthHidesTheFifthNotTheEleventh)
 {
     const QDate hoje = QDate::currentDate();
     Armazem(hoje);
-    THistorico h = HistoricoDeTeste(44);
+    THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     Excecao(0, hoje.addDays(-4), hoje.addDays(5), u"Embalagem nova"_s)->Salvar(10, h);
     TSaidaVolumeErro::RegistrarErroSeparacao(5001, 10, 1); // today: the 5th of the period
     const QString dia = hoje.toString(u"dd/MM/yyyy"_s);

@@ -7,6 +7,7 @@
 
 #include "db/uEsquema.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uFuncao.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaida.h"
 #include "support/uTudoOuNada.h"
@@ -64,7 +65,7 @@ protected:
     {
         return Mensagem([volume] {
             auto v = TSaidaVolume::PegarVolume(QString::number(volume));
-            THistorico h = HistoricoDeTeste(30);
+            THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
             v->RegistrarEmExpedicao(h);
         });
     }
@@ -72,7 +73,7 @@ protected:
     QString ExpedirFalhando(int k, TFalhaInjetada::TTipo tipo, int vezes = 1) const
     {
         auto v = TSaidaVolume::PegarVolume(u"1000"_s);
-        THistorico h = HistoricoDeTeste(30);
+        THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
         TFalhaInjetada::Armar(k, tipo, vezes);
         const QString erro = Mensagem([&] { v->RegistrarEmExpedicao(h); });
         EXPECT_EQ(TFalhaInjetada::Disparos(), vezes) << k;
@@ -159,15 +160,15 @@ TEST_F(ExpedicaoTest, AVolumeKnownByItsCodeAloneTakesItsStatusFromTheDatabase)
     S->Volume(1001, 100, 2, 5);
     TSaidaVolume v;
     v.setCodigo(1001);
-    THistorico h = HistoricoDeTeste(30);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     EXPECT_EQ(Mensagem([&] { v.RegistrarEmExpedicao(h); }),
               u"Operação inválida!\rEste Volume precisa ser Separado/Conferido antes de ser Registrado na "
               u"Expedição."_s);
     TSaidaVolume conferido;
     conferido.setCodigo(1000);
     conferido.RegistrarEmExpedicao(h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 7);
-    EXPECT_EQ(conferido.CodigoStatus(), 7);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(conferido.CodigoStatus(), CodigoDe(StatusVolume::EmExpedicao));
 }
 
 // ---------------------------------------------------------------- the batch
@@ -237,10 +238,10 @@ TEST_F(ExpedicaoTest, EachKindOfLotLineLeavesItsAreaForExpedition)
                                                 .arg(c.origem + Vol(1000))
                                                 .arg(c.finalOrigem)
                                                 .arg(expedicao)});
-        EXPECT_EQ(S->StatusDoVolume(1000), 7);
+        EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
         EXPECT_EQ(S->Linhas(u"SELECT cdVolumeStatus, cdUsuario FROM tbSaidaVolumeHistorico"_s),
                   QStringList{u"7|1"_s});
-        EXPECT_EQ(S->NotasDe(30, 1000), QStringList{u"Expedição"_s});
+        EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000), QStringList{u"Expedição"_s});
     }
     // A row of the address kind created from nothing carries its entry time.
     EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM tbEstoqueProducao WHERE dtEntrada IS NULL"_s).toInt(), 0);
@@ -285,19 +286,19 @@ TEST_F(ExpedicaoTest, TheOrderReachesExpeditionWithItsLastVolumeUnlessOneIsInRec
     S->Volume(1001, 100, 2, 7);
     S->Volume(1002, 100, 3, 11);
     ASSERT_EQ(Expedir(), QString());
-    EXPECT_EQ(S->StatusDaSaida(100), 4);
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::EmExpedicao));
 
     S->Saida(200, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, 3);
     S->Volume(2000, 200, 1, 6);
     S->Volume(2001, 200, 2, 101);
     ASSERT_EQ(Expedir(2000), QString());
-    EXPECT_EQ(S->StatusDaSaida(200), 3);
+    EXPECT_EQ(S->StatusDaSaida(200), CodigoDe(StatusSaida::EmSeparacao));
 
     S->Saida(300, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, 3);
     S->Volume(3000, 300, 1, 102);
     S->Volume(3001, 300, 2, 7);
     ASSERT_EQ(Expedir(3000), QString());
-    EXPECT_EQ(S->StatusDaSaida(300), 4);
+    EXPECT_EQ(S->StatusDaSaida(300), CodigoDe(StatusSaida::EmExpedicao));
 }
 
 TEST_F(ExpedicaoTest, TheHistoryRowOfAnEarlierExpeditionIsRefreshed)
@@ -330,7 +331,7 @@ protected:
         int k = 1;
         for (;; ++k) {
             auto v = TSaidaVolume::PegarVolume(u"1000"_s);
-            THistorico h = HistoricoDeTeste(30);
+            THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
             TFalhaInjetada::Armar(k, tipo, 2);
             const QString erro = Mensagem([&] { v->RegistrarEmExpedicao(h); });
             const int disparos = TFalhaInjetada::Disparos();
@@ -342,7 +343,7 @@ protected:
             ASSERT_EQ(FotografiaDoBanco(Conexao()), antes) << "statement " << k << ": " << erro.toStdString();
         }
         EXPECT_GE(k, 20);
-        EXPECT_EQ(S->StatusDoVolume(1000), 7);
+        EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
     }
 };
 
@@ -390,7 +391,7 @@ TEST_F(ExpedicaoTest, ALockConflictOnTheFirstTryIsRetriedWithoutMessage)
         S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 6"_s);
         Esperas.clear();
         EXPECT_EQ(ExpedirFalhando(k, TFalhaInjetada::TTipo::Ocupado), QString()) << k;
-        EXPECT_EQ(S->StatusDoVolume(1000), 7) << k;
+        EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao)) << k;
         EXPECT_EQ(Esperas, QList<int>{1000}) << k;
     }
 }
@@ -425,8 +426,8 @@ TEST_F(ExpedicaoTest, AFailedHandBackIsReportedWithTheExpeditionKept)
     EXPECT_TRUE(erro.startsWith(u"Erro: Integração com ERP. \r\n"_s)) << erro.toStdString();
     EXPECT_TRUE(erro.endsWith(u"\r\nA Integração da Saída pode ser refeita no Módulo Expedição."_s))
         << erro.toStdString();
-    EXPECT_EQ(S->StatusDoVolume(1001), 7);
-    EXPECT_EQ(S->NotasDe(30, 1001), QStringList{u"Expedição"_s});
+    EXPECT_EQ(S->StatusDoVolume(1001), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1001), QStringList{u"Expedição"_s});
 }
 
 TEST_F(ExpedicaoTest, TheAuditRowIsTriedTwice)
@@ -436,7 +437,7 @@ TEST_F(ExpedicaoTest, TheAuditRowIsTriedTwice)
     S->Executar(u"ALTER TABLE tbHistoricoFora RENAME TO tbHistorico"_s);
     EXPECT_TRUE(erro.startsWith(u"Erro: Histórico do volume. "_s)) << erro.toStdString();
     EXPECT_EQ(Esperas, (QList<int>{1000, 1000}));
-    EXPECT_EQ(S->StatusDoVolume(1000), 7);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao));
     EXPECT_EQ(S->Contar(u"tbIntegracaoSaidaERP"_s), 1);
 }
 
@@ -453,29 +454,30 @@ TEST_F(ExpedicaoTest, LoadingTransitAndDeliveryMoveTheVolumeItsBoxAndItsCheck)
     auto caixa = [this] {
         return S->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 77"_s).toInt();
     };
-    THistorico h = HistoricoDeTeste(30);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     auto v = TSaidaVolume::PegarVolume(u"1000"_s);
     v->RegistrarCarregamento(h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 8);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::Carregado));
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeConferencia"_s), 0);
-    EXPECT_EQ(S->StatusDaSaida(100), 5);
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::Finalizada));
 
     Conferencia(1000, 11);
     // Built by its code alone: the box is read from the volume's row.
     TSaidaVolume emTransito;
     emTransito.setCodigo(1000);
     emTransito.RegistrarEmTransito(h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 9);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmTransito));
     EXPECT_EQ(caixa(), 5);
     EXPECT_EQ(Reservas(), QStringList{u"4|%1|12|3|2|0"_s.arg(B)});
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeConferencia"_s), 0);
 
     Conferencia(1000, 11);
     v->RegistrarEntrega(h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 10);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::Entregue));
     EXPECT_EQ(caixa(), 3);
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeConferencia"_s), 0);
-    EXPECT_EQ(S->NotasDe(30, 1000), (QStringList{u"Carregado"_s, u"Em Trânsito"_s, u"Entregue"_s}));
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000),
+              (QStringList{u"Carregado"_s, u"Em Trânsito"_s, u"Entregue"_s}));
 }
 
 // A check row that cannot be deleted does not stop the transit, on PostgreSQL either, where
@@ -486,9 +488,9 @@ TEST_F(ExpedicaoTest, TransitIgnoresAFailedDeleteOfTheCheck)
     Conferencia(1000, 11);
     Recusar(Conexao(), u"DELETE"_s, u"tbSaidaVolumeConferencia"_s, u"OLD.cdVolume = 1000"_s);
     auto saida = TSaida::PegarSaida(100);
-    THistorico h = HistoricoDeTeste(30);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     saida->RegistrarEmTransito(h);
-    EXPECT_EQ(S->StatusDoVolume(1000), 9);
+    EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmTransito));
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeConferencia"_s), 1);
     EXPECT_FALSE(Conexao().InTransaction());
 }
@@ -501,7 +503,7 @@ TEST_F(ExpedicaoTest, OrderStepsSkipCancelledVolumes)
     S->Volume(1001, 100, 2, 7);
     S->Volume(1002, 100, 3, 11);
     auto saida = TSaida::PegarSaida(100);
-    THistorico h = HistoricoDeTeste(30);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     const QList<std::pair<std::function<void()>, int>> passos{{[&] { saida->RegistrarCarregamento(h); }, 8},
                                                               {[&] { saida->RegistrarEmTransito(h); }, 9},
                                                               {[&] { saida->RegistrarEntrega(h); }, 10},
@@ -510,9 +512,9 @@ TEST_F(ExpedicaoTest, OrderStepsSkipCancelledVolumes)
         passo();
         EXPECT_EQ(S->StatusDoVolume(1000), status);
         EXPECT_EQ(S->StatusDoVolume(1001), status);
-        EXPECT_EQ(S->StatusDoVolume(1002), 11);
+        EXPECT_EQ(S->StatusDoVolume(1002), CodigoDe(StatusVolume::Cancelado));
     }
-    EXPECT_EQ(S->StatusDaSaida(100), 4);
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::EmExpedicao));
     // The plain status change: no stock and no hand-back.
     EXPECT_EQ(S->Contar(u"tbIntegracaoSaidaERP"_s), 0);
 }
@@ -531,12 +533,12 @@ TEST_F(ExpedicaoTest, TransitTakesEachLotWithAttendedUnitsOutOfExpedition)
     Reserva(5, 0, 11, 6, 1, 1000);
     Reserva(5, 0, 11, 4, 1, 1001);
     auto saida = TSaida::PegarSaida(100);
-    THistorico h = HistoricoDeTeste(30);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     saida->RegistrarEmTransito(h);
     EXPECT_EQ(Movimentos(), QStringList{u"1|11|0|0|Expedição|Saída n.: 100|10|2|0|3|0"_s});
     EXPECT_EQ(Estoque(), (QStringList{u"X|11|0|2"_s, u"X|21|0|3"_s}));
     EXPECT_TRUE(Reservas().isEmpty());
-    EXPECT_EQ(S->StatusDaSaida(100), 5);
+    EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::Finalizada));
 }
 
 TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
@@ -550,7 +552,7 @@ TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
     QString antes = FotografiaDoBanco(Conexao());
     for (;; ++k) {
         auto saida = TSaida::PegarSaida(100);
-        THistorico h = HistoricoDeTeste(30);
+        THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
         TFalhaInjetada::Armar(k);
         const QString erro = Mensagem([&] { saida->RegistrarEmTransito(h); });
         const bool disparou = TFalhaInjetada::Disparou();
@@ -559,7 +561,7 @@ TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
             break;
         // The check's own delete may fail alone: it is ignored.
         if (erro.isEmpty()) {
-            EXPECT_EQ(S->StatusDoVolume(1000), 9);
+            EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmTransito));
             S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
             S->Executar(u"DELETE FROM tbMovimentacao"_s);
             S->Executar(u"DELETE FROM tbHistorico"_s);
@@ -689,24 +691,24 @@ TEST_F(CascataDemo, TheLoadMovesItsOrdersThroughExpeditionLoadingAndTransit)
     const int lote1 = Expedicao(1);
     const int lote3 = Expedicao(3);
     auto carga = TCarga::PegarCarga(21);
-    THistorico h = HistoricoDeTeste(29);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
 
     carga->AlterarStatusSaidas(7, h);
     for (const qint64 v : {7210011, 7210021})
-        EXPECT_EQ(D->StatusDoVolume(v), 7);
+        EXPECT_EQ(D->StatusDoVolume(v), CodigoDe(StatusVolume::EmExpedicao));
     EXPECT_EQ(Expedicao(1), lote1);
 
     carga->AlterarStatusSaidas(8, h);
     for (const qint64 v : {7210011, 7210021})
-        EXPECT_EQ(D->StatusDoVolume(v), 8);
-    EXPECT_EQ(D->StatusDaSaida(721001), 5);
+        EXPECT_EQ(D->StatusDoVolume(v), CodigoDe(StatusVolume::Carregado));
+    EXPECT_EQ(D->StatusDaSaida(721001), CodigoDe(StatusSaida::Finalizada));
     EXPECT_EQ(D->Valor(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 7210011"_s).toInt(),
               0);
     EXPECT_EQ(Reservas(), 2);
 
     carga->AlterarStatusSaidas(9, h);
     for (const qint64 v : {7210011, 7210021})
-        EXPECT_EQ(D->StatusDoVolume(v), 9);
+        EXPECT_EQ(D->StatusDoVolume(v), CodigoDe(StatusVolume::EmTransito));
     EXPECT_EQ(D->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 900002"_s).toInt(), 5);
     EXPECT_EQ(Reservas(), 0);
     EXPECT_EQ(Expedicao(1), lote1 - 50);
@@ -716,13 +718,13 @@ TEST_F(CascataDemo, TheLoadMovesItsOrdersThroughExpeditionLoadingAndTransit)
                   u"WHERE Destino LIKE 'Saída n.: 7210%' ORDER BY cdLote"_s),
         (QStringList{u"1|Expedição|Saída n.: 721001|50|3"_s, u"3|Expedição|Saída n.: 721002|6|3"_s}));
     // The order on no load did not move.
-    EXPECT_EQ(D->StatusDoVolume(7210041), 7);
+    EXPECT_EQ(D->StatusDoVolume(7210041), CodigoDe(StatusVolume::EmExpedicao));
 }
 
 TEST_F(CascataDemo, OneFailingOrderRollsTheWholeCascadeBack)
 {
     auto carga = TCarga::PegarCarga(21);
-    THistorico h = HistoricoDeTeste(29);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
     carga->AlterarStatusSaidas(8, h);
     // The second order's exit from the warehouse is refused, after the first order went.
     Recusar(Conexao(), u"INSERT"_s, u"tbMovimentacao"_s, u"NEW.Destino = 'Saída n.: 721002'"_s);
@@ -737,7 +739,7 @@ TEST_F(CascataDemo, OneFailingOrderRollsTheWholeCascadeBack)
         << erro.toStdString();
     EXPECT_FALSE(Conexao().InTransaction());
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
-    EXPECT_EQ(D->StatusDoVolume(7210011), 8);
+    EXPECT_EQ(D->StatusDoVolume(7210011), CodigoDe(StatusVolume::Carregado));
 }
 
 } // namespace

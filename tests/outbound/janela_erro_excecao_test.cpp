@@ -2,6 +2,7 @@
 #include "apoio_erros_saida.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFrmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
 #include "outbound/uFrmErroExcecaoCadastrar.h"
 #include "outbound/uTErroExcecao.h"
@@ -92,7 +93,7 @@ TEST_F(JanelaExcecao, LoadNewSaveEditAndDeleteAnException)
     EXPECT_EQ(Linhas(), QStringList{u"1|10|2026-03-01 00:00:00|2026-03-01 23:59:59|Embalagem nova"_s});
     EXPECT_EQ(janela->Excecoes().RecordCount(), 1);
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
-    EXPECT_EQ(S->NotasDe(44, 10),
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::ExcecoesErroSeparacao), 10),
               QStringList{u"Cadastro de Nova Exceção de Erro da Separação: Embalagem nova"_s});
 
     // A double click edits the row: its dates as dd/mm/yy.
@@ -116,7 +117,8 @@ TEST_F(JanelaExcecao, LoadNewSaveEditAndDeleteAnException)
                                         u"Registro excluído com sucesso!"_s}));
     EXPECT_TRUE(Linhas().isEmpty());
     EXPECT_EQ(janela->Excecoes().RecordCount(), 0);
-    EXPECT_EQ(S->NotasDe(44, 10).last(), u"Exclusão da Exceção de Erro da Separação: Embalagem e rotulo"_s);
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::ExcecoesErroSeparacao), 10).last(),
+              u"Exclusão da Exceção de Erro da Separação: Embalagem e rotulo"_s);
     EXPECT_FALSE(janela->Habilitado());
 }
 
@@ -173,7 +175,7 @@ TEST_F(JanelaExcecao, RefusalsKeepTheWindowAndWriteNothing)
 
 TEST_F(JanelaExcecao, TheSearchButtonLoadsTheChosenProductAndTheMenuItemIsEnabled)
 {
-    THistorico h = HistoricoDeTeste(44);
+    THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     TErroExcecao e;
     e.setDataInicial(QDateTime(QDate(2026, 1, 2), QTime()));
     e.setDataFinal(QDateTime(QDate(2026, 1, 3), QTime()));

@@ -97,8 +97,8 @@ TEST_F(Processamento, RegistrarProcessamentoRecordsStatusOneOnTheVolumesAtOne)
     EXPECT_EQ(historicos(2), 1);
     EXPECT_EQ(historicos(3), 0);
     EXPECT_EQ(historicos(4), 0);
-    EXPECT_EQ(S->StatusDoVolume(1), 1);
-    EXPECT_EQ(S->StatusDoVolume(3), 2);
+    EXPECT_EQ(S->StatusDoVolume(1), CodigoDe(StatusVolume::Processado));
+    EXPECT_EQ(S->StatusDoVolume(3), CodigoDe(StatusVolume::Impresso));
 }
 
 namespace {

@@ -304,7 +304,7 @@ TEST_F(Reserva, CreatedVolumesAreNumberedOverTheTableAndWithinTheOrder)
     const auto v1 = TSaidaVolume::CriarVolume(1, 0);
     EXPECT_EQ(v1->Codigo(), 101);
     EXPECT_EQ(v1->Numero(), 2);
-    EXPECT_EQ(v1->CodigoStatus(), 1);
+    EXPECT_EQ(v1->CodigoStatus(), CodigoDe(StatusVolume::Processado));
     EXPECT_EQ(v1->CodigoSaida(), 1);
     EXPECT_TRUE(v1->CaixaFechada());
     EXPECT_EQ(v1->CodigoCaixa(), 0);
@@ -316,7 +316,7 @@ TEST_F(Reserva, CreatedVolumesAreNumberedOverTheTableAndWithinTheOrder)
     const auto v3 = TSaidaVolume::CriarVolume(3, 0);
     EXPECT_EQ(v3->Codigo(), 103);
     EXPECT_EQ(v3->Numero(), 1);
-    EXPECT_EQ(S->StatusDoVolume(103), 1);
+    EXPECT_EQ(S->StatusDoVolume(103), CodigoDe(StatusVolume::Processado));
     // An order that does not exist leaves nothing behind.
     EXPECT_EQ(Erro([] { TSaidaVolume::CriarVolume(999, 0); }),
               u"Operação inválida!\r\nA Saída(999) ou o Tipo de Caixa(0) não existe."_s);
@@ -399,10 +399,10 @@ TEST_F(Reserva, StartingWithReservationReservesAndSetsStatusThreeInOneTransactio
             TSaidaVolume::PegarVolume(u"100"_s)->RegistrarInicializado(h, true, false);
         });
         EXPECT_GE(comandos, 8);
-        EXPECT_EQ(S->StatusDoVolume(100), 3);
+        EXPECT_EQ(S->StatusDoVolume(100), CodigoDe(StatusVolume::EmSeparacao));
         EXPECT_EQ(Lotes(), QStringList{u"11|4|A|24|24"_s});
         EXPECT_EQ(Reservas(), QStringList{u"11|4|A|24"_s});
-        EXPECT_EQ(S->StatusDaSaida(1), 3);
+        EXPECT_EQ(S->StatusDaSaida(1), CodigoDe(StatusSaida::EmSeparacao));
         S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
         S->Executar(u"DELETE FROM tbSaidaVolumeLote"_s);
         S->Executar(u"DELETE FROM tbEstoqueReserva"_s);
@@ -415,7 +415,7 @@ TEST_F(Reserva, StartingWithReservationReservesAndSetsStatusThreeInOneTransactio
     THistorico h = Historico();
     auto volume = TSaidaVolume::PegarVolume(u"100"_s);
     EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, false); }), SemEstoque);
-    EXPECT_EQ(S->StatusDoVolume(100), 2);
+    EXPECT_EQ(S->StatusDoVolume(100), CodigoDe(StatusVolume::Impresso));
     EXPECT_FALSE(Conexao().InTransaction());
 }
 
@@ -461,7 +461,7 @@ TEST_F(Reserva, StartingIsCheckedAgainstTheStatusTheVolumeHasWhenItIsStarted)
     S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume = 100"_s);
     THistorico h = Historico();
     EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, true); }), QString());
-    EXPECT_EQ(S->StatusDoVolume(100), 3);
+    EXPECT_EQ(S->StatusDoVolume(100), CodigoDe(StatusVolume::EmSeparacao));
     EXPECT_EQ(Lotes(), QStringList{u"11|4|A|12|12"_s});
     EXPECT_EQ(Reservas(), QStringList{u"11|4|A|12"_s});
 }

@@ -3,6 +3,7 @@
 // of an order and of a client, deleting and handing back.
 #include "apoio_saida.h"
 
+#include "frame/uFuncao.h"
 #include "frame/uTParametro.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uTCarga.h"
@@ -60,10 +61,13 @@ struct CasoStatus
 {
     const char* nome;
     int tipo;
-    QList<int> volumes;
-    int guardado; // the status stored before
-    int esperado;
+    QList<StatusVolume> volumes;
+    StatusSaida guardado; // the status stored before
+    StatusSaida esperado;
 };
+
+using SV = StatusVolume;
+using SS = StatusSaida;
 
 class StatusPelosVolumes : public SaidaTest, public ::testing::WithParamInterface<CasoStatus>
 {
@@ -74,39 +78,57 @@ TEST_P(StatusPelosVolumes, StoredStatusFollowsTheLowestVolumeStatus)
     const CasoStatus& c = GetParam();
     if (c.tipo > 2)
         S->Executar(u"INSERT INTO tbSaidaTipo (cdSaidaTipo, nmSaidaTipo) VALUES (:c, 'Outro')"_s, {c.tipo});
-    S->Saida(1000, 15, Dia(1), c.tipo, c.guardado);
+    S->Saida(1000, 15, Dia(1), c.tipo, CodigoDe(c.guardado));
     qint64 volume = 5000;
     int numero = 1;
-    for (const int status : c.volumes)
-        S->Volume(volume++, 1000, numero++, status);
+    for (const StatusVolume status : c.volumes)
+        S->Volume(volume++, 1000, numero++, CodigoDe(status));
     auto saida = TSaida::PegarSaida(1000);
     saida->AtualizarStatus();
-    EXPECT_EQ(S->StatusDaSaida(1000), c.esperado);
-    EXPECT_EQ(saida->Status().Codigo(), c.esperado);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(c.esperado));
+    EXPECT_EQ(saida->Status().Codigo(), CodigoDe(c.esperado));
     EXPECT_FALSE(saida->Status().Nome().isEmpty());
-    EXPECT_EQ(saida->Integrada(), c.esperado >= 4);
+    EXPECT_EQ(saida->Integrada(), c.esperado >= SS::EmExpedicao);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mixes, StatusPelosVolumes,
     ::testing::Values(
-        CasoStatus{"NoVolume", 1, {}, 3, 1}, CasoStatus{"ProcessedNormal", 1, {1, 1}, 3, 1},
-        CasoStatus{"ProcessedCrossDocking", 2, {1, 1}, 1, 2},
-        CasoStatus{"ProcessedAndPrinted", 2, {1, 2}, 1, 2}, CasoStatus{"AllPrinted", 1, {2, 2}, 1, 2},
-        CasoStatus{"PrintedAndBeyond", 1, {2, 5}, 1, 3},
-        CasoStatus{"PrintedAndReconference", 1, {2, 101}, 1, 3}, CasoStatus{"InSeparation", 1, {3, 7}, 1, 3},
-        CasoStatus{"Separated", 1, {4}, 1, 3}, CasoStatus{"InConference", 1, {5, 6}, 1, 3},
-        CasoStatus{"Checked", 1, {6, 8}, 1, 3}, CasoStatus{"Expedition", 1, {7, 7}, 3, 4},
-        CasoStatus{"ExpeditionAndLoaded", 1, {7, 9}, 3, 4}, CasoStatus{"Loaded", 1, {8, 10}, 4, 5},
-        CasoStatus{"InTransit", 1, {9}, 4, 5}, CasoStatus{"Delivered", 1, {10, 10}, 4, 5},
-        CasoStatus{"LoadedAndCancelled", 1, {8, 11}, 4, 5}, CasoStatus{"AllCancelled", 1, {11, 11}, 3, 6},
-        CasoStatus{"Reconference", 1, {101, 102}, 1, 3},
+        CasoStatus{"NoVolume", 1, {}, SS::EmSeparacao, SS::Aberta},
+        CasoStatus{"ProcessedNormal", 1, {SV::Processado, SV::Processado}, SS::EmSeparacao, SS::Aberta},
+        CasoStatus{"ProcessedCrossDocking", 2, {SV::Processado, SV::Processado}, SS::Aberta, SS::Impressa},
+        CasoStatus{"ProcessedAndPrinted", 2, {SV::Processado, SV::Impresso}, SS::Aberta, SS::Impressa},
+        CasoStatus{"AllPrinted", 1, {SV::Impresso, SV::Impresso}, SS::Aberta, SS::Impressa},
+        CasoStatus{"PrintedAndBeyond", 1, {SV::Impresso, SV::EmConferencia}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{
+            "PrintedAndReconference", 1, {SV::Impresso, SV::EmReconferencia}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{"InSeparation", 1, {SV::EmSeparacao, SV::EmExpedicao}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{"Separated", 1, {SV::Separado}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{"InConference", 1, {SV::EmConferencia, SV::Conferido}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{"Checked", 1, {SV::Conferido, SV::Carregado}, SS::Aberta, SS::EmSeparacao},
+        CasoStatus{"Expedition", 1, {SV::EmExpedicao, SV::EmExpedicao}, SS::EmSeparacao, SS::EmExpedicao},
+        CasoStatus{
+            "ExpeditionAndLoaded", 1, {SV::EmExpedicao, SV::EmTransito}, SS::EmSeparacao, SS::EmExpedicao},
+        CasoStatus{"Loaded", 1, {SV::Carregado, SV::Entregue}, SS::EmExpedicao, SS::Finalizada},
+        CasoStatus{"InTransit", 1, {SV::EmTransito}, SS::EmExpedicao, SS::Finalizada},
+        CasoStatus{"Delivered", 1, {SV::Entregue, SV::Entregue}, SS::EmExpedicao, SS::Finalizada},
+        CasoStatus{"LoadedAndCancelled", 1, {SV::Carregado, SV::Cancelado}, SS::EmExpedicao, SS::Finalizada},
+        CasoStatus{"AllCancelled", 1, {SV::Cancelado, SV::Cancelado}, SS::EmSeparacao, SS::Cancelada},
+        CasoStatus{"Reconference", 1, {SV::EmReconferencia, SV::Reconferido}, SS::Aberta, SS::EmSeparacao},
         // A reconference open on an order whose other volumes are in expedition keeps
         // whatever was stored.
-        CasoStatus{"ExpeditionWithReconference", 1, {7, 101}, 2, 2},
-        CasoStatus{"ExpeditionWithReconferred", 1, {7, 102}, 3, 3},
+        CasoStatus{"ExpeditionWithReconference",
+                   1,
+                   {SV::EmExpedicao, SV::EmReconferencia},
+                   SS::Impressa,
+                   SS::Impressa},
+        CasoStatus{"ExpeditionWithReconferred",
+                   1,
+                   {SV::EmExpedicao, SV::Reconferido},
+                   SS::EmSeparacao,
+                   SS::EmSeparacao},
         // The recomputation names no status for other types with every volume processed.
-        CasoStatus{"OtherTypeProcessed", 3, {1}, 2, 2}),
+        CasoStatus{"OtherTypeProcessed", 3, {SV::Processado}, SS::Impressa, SS::Impressa}),
     [](const ::testing::TestParamInfo<CasoStatus>& i) { return std::string(i.param.nome); });
 
 TEST_F(SaidaTest, SecondRecomputationIgnoresTheReconferenceRule)
@@ -117,7 +139,7 @@ TEST_F(SaidaTest, SecondRecomputationIgnoresTheReconferenceRule)
     const TDataPacket status = TdmSaida::Modulo().AtualizarStatus(1000);
     ASSERT_EQ(status.RecordCount(), 1);
     EXPECT_EQ(status.AsInteger(0, u"cdSaidaStatus"_s), 4);
-    EXPECT_EQ(S->StatusDaSaida(1000), 4);
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::EmExpedicao));
     // An unknown order changes nothing and reads nothing back.
     EXPECT_TRUE(TdmSaida::Modulo().AtualizarStatus(999).IsEmpty());
 }
@@ -134,13 +156,13 @@ TEST_F(SaidaTest, PegarSaidaReadsTheOrderAndLoadsClientAndLoadOnFirstUse)
     EXPECT_EQ(saida->Documento(), u"NF-77"_s);
     EXPECT_EQ(saida->Tipo().Codigo(), 2);
     EXPECT_EQ(saida->Tipo().Nome(), u"Cross Docking"_s);
-    EXPECT_EQ(saida->Status().Codigo(), 3);
+    EXPECT_EQ(saida->Status().Codigo(), CodigoDe(StatusSaida::EmSeparacao));
     EXPECT_EQ(saida->CodigoCliente(), 15);
     ASSERT_NE(saida->Cliente(), nullptr);
     EXPECT_EQ(saida->Cliente()->Nome(), u"FARMÁCIA CENTRAL"_s);
     EXPECT_EQ(saida->CodigoCarga(), 7);
     ASSERT_NE(saida->Carga(), nullptr);
-    EXPECT_EQ(saida->Carga()->Status().Codigo(), 2);
+    EXPECT_EQ(saida->Carga()->Status().Codigo(), CodigoDe(StatusCarga::Conferindo));
     saida->setCliente(nullptr);
     EXPECT_EQ(saida->CodigoCliente(), 0);
     EXPECT_EQ(saida->Cliente(), nullptr);
@@ -416,7 +438,7 @@ TEST_F(SaidaTest, ExcluirRefusesAnOrderWithAnyVolumeEvenCancelled)
         u"Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. Tente Cancelar a "
         u"Saída."_s);
     EXPECT_EQ(S->Contar(u"tbSaida"_s), 1);
-    EXPECT_TRUE(S->NotasDe(30, 1000).isEmpty());
+    EXPECT_TRUE(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000).isEmpty());
 }
 
 TEST_F(SaidaTest, ExcluirDeletesTheHeaderWithAnAuditRowAndLeavesTheLines)
@@ -427,10 +449,10 @@ TEST_F(SaidaTest, ExcluirDeletesTheHeaderWithAnAuditRowAndLeavesTheLines)
     TSaida::Excluir(1000, h);
     EXPECT_EQ(S->Contar(u"tbSaida"_s), 0);
     EXPECT_EQ(S->Contar(u"tbSaidaProduto"_s), 1);
-    EXPECT_EQ(S->NotasDe(30, 1000), QStringList{u"Excluída"_s});
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000), QStringList{u"Excluída"_s});
     // An order that is not there: refused, and no audit row claims a delete.
     EXPECT_EQ(Mensagem([&] { TSaida::Excluir(1000, h); }), u"Código da Saída(1000) não encontrado!"_s);
-    EXPECT_EQ(S->NotasDe(30, 1000).size(), 1);
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000).size(), 1);
 }
 
 TEST_F(SaidaTest, ExcluirIsAllOrNothing)

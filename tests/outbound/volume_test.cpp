@@ -3,7 +3,9 @@
 // plain transitions and the volume's lists.
 #include "apoio_saida.h"
 
+#include "frame/uFuncao.h"
 #include "frame/uTParametro.h"
+#include "masterdata/uStatusCaixa.h"
 #include "outbound/uTCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
@@ -78,7 +80,7 @@ TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
         EXPECT_EQ(v->Codigo(), c.volume);
         EXPECT_EQ(v->CodigoSaida(), 1000);
         EXPECT_EQ(v->Numero(), c.volume == 5000 ? 1 : 2);
-        EXPECT_EQ(v->CodigoStatus(), 2);
+        EXPECT_EQ(v->CodigoStatus(), CodigoDe(StatusVolume::Impresso));
     }
 }
 
@@ -91,7 +93,7 @@ TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
     EXPECT_FALSE(v->CaixaFechada());
     EXPECT_EQ(v->CodigoCaixa(), 500);
     ASSERT_NE(v->Caixa(), nullptr);
-    EXPECT_EQ(v->Caixa()->Status().Codigo(), 2);
+    EXPECT_EQ(v->Caixa()->Status().Codigo(), CodigoDe(StatusCaixa::Ocupada));
     EXPECT_EQ(v->Caixa()->Status().Nome(), u"Ocupada"_s);
     EXPECT_EQ(v->Caixa()->CodigoTipo(), 1);
     ASSERT_NE(v->Caixa()->Tipo(), nullptr);
@@ -141,34 +143,40 @@ TEST_F(VolumeTest, PlainTransitionsSetTheirStatusFromAnyStatus)
     {
         const char* nome;
         void (TSaidaVolume::*registrar)(THistorico&);
-        int status;
+        StatusVolume status;
         QString nota;
-        int statusSaida; // with the other volume at 2
+        StatusSaida statusSaida; // with the other volume at Impresso
     };
     const QList<Caso> casos{
-        {"RegistrarProcessado", &TSaidaVolume::RegistrarProcessado, 1, u"Processado"_s, 1},
-        {"RegistrarImpresso", &TSaidaVolume::RegistrarImpresso, 2, u"Impresso"_s, 2},
-        {"RegistrarEmSeparacao", &TSaidaVolume::RegistrarEmSeparacao, 3, u"Em Separação"_s, 3},
-        {"RegistrarEmConferencia", &TSaidaVolume::RegistrarEmConferencia, 5, u"Em Conferência"_s, 3},
-        {"RegistrarConferidoCrossDocking", &TSaidaVolume::RegistrarConferidoCrossDocking, 6, u"Conferido"_s,
-         3},
+        {"RegistrarProcessado", &TSaidaVolume::RegistrarProcessado, StatusVolume::Processado, u"Processado"_s,
+         StatusSaida::Aberta},
+        {"RegistrarImpresso", &TSaidaVolume::RegistrarImpresso, StatusVolume::Impresso, u"Impresso"_s,
+         StatusSaida::Impressa},
+        {"RegistrarEmSeparacao", &TSaidaVolume::RegistrarEmSeparacao, StatusVolume::EmSeparacao,
+         u"Em Separação"_s, StatusSaida::EmSeparacao},
+        {"RegistrarEmConferencia", &TSaidaVolume::RegistrarEmConferencia, StatusVolume::EmConferencia,
+         u"Em Conferência"_s, StatusSaida::EmSeparacao},
+        {"RegistrarConferidoCrossDocking", &TSaidaVolume::RegistrarConferidoCrossDocking,
+         StatusVolume::Conferido, u"Conferido"_s, StatusSaida::EmSeparacao},
     };
-    for (const int de : {1, 7, 11}) {
+    for (const StatusVolume de :
+         {StatusVolume::Processado, StatusVolume::EmExpedicao, StatusVolume::Cancelado}) {
         for (const Caso& c : casos) {
-            SCOPED_TRACE(std::string(c.nome) + " from " + std::to_string(de));
-            S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 5000"_s, {de});
+            SCOPED_TRACE(std::string(c.nome) + " from " + std::to_string(CodigoDe(de)));
+            S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 5000"_s,
+                        {CodigoDe(de)});
             S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
             S->Executar(u"DELETE FROM tbHistorico"_s);
             auto v = TSaidaVolume::PegarVolume(u"5000"_s);
             THistorico h = Historico();
             (v.get()->*c.registrar)(h);
-            EXPECT_EQ(S->StatusDoVolume(5000), c.status);
-            EXPECT_EQ(v->CodigoStatus(), c.status);
+            EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(c.status));
+            EXPECT_EQ(v->CodigoStatus(), CodigoDe(c.status));
             EXPECT_EQ(v->Status()->Nome(), c.nota);
-            EXPECT_EQ(HistoricoDoVolume(5000), QStringList{QString::number(c.status) + u"|1"_s});
-            EXPECT_EQ(S->NotasDe(30, 5000), QStringList{c.nota});
+            EXPECT_EQ(HistoricoDoVolume(5000), QStringList{QString::number(CodigoDe(c.status)) + u"|1"_s});
+            EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000), QStringList{c.nota});
             // Status 1 on one volume and 2 on the other: lowest 1 of a normal order.
-            EXPECT_EQ(S->StatusDaSaida(1000), c.statusSaida);
+            EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(c.statusSaida));
         }
     }
 }
@@ -182,8 +190,8 @@ TEST_F(VolumeTest, SameStatusRefreshesTheUsersHistoryRowAndStillAudits)
     THistorico h = Historico();
     const QDateTime quando(QDate(2024, 3, 2), QTime(14, 15, 16));
     h.setDataHora(quando);
-    v->AlterarStatus(2, h);
-    EXPECT_EQ(S->StatusDoVolume(5000), 2);
+    v->AlterarStatus(StatusVolume::Impresso, h);
+    EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Impresso));
     auto hora = [&](int usuario) {
         return S->Valor(u"SELECT DataHora FROM tbSaidaVolumeHistorico WHERE cdUsuario = :u"_s, {usuario})
             .toDateTime();
@@ -191,25 +199,25 @@ TEST_F(VolumeTest, SameStatusRefreshesTheUsersHistoryRowAndStillAudits)
     EXPECT_EQ(hora(1), quando);
     EXPECT_EQ(hora(2), antes);
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeHistorico"_s), 2);
-    EXPECT_EQ(S->NotasDe(30, 5000), QStringList{u"Impresso"_s});
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000), QStringList{u"Impresso"_s});
     // Without a time the server's time is taken.
     THistorico semHora = Historico();
-    v->AlterarStatus(2, semHora);
+    v->AlterarStatus(StatusVolume::Impresso, semHora);
     EXPECT_GT(hora(1), quando);
-    EXPECT_EQ(S->NotasDe(30, 5000).size(), 2);
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000).size(), 2);
 }
 
 TEST_F(VolumeTest, ReconferenceCodesWriteOnlyTheAuditRow)
 {
-    for (const int codigo : {101, 102}) {
+    for (const StatusVolume codigo : {StatusVolume::EmReconferencia, StatusVolume::Reconferido}) {
         auto v = TSaidaVolume::PegarVolume(u"5000"_s);
         THistorico h = Historico();
         h.setObservacao(u"Reconferência do volume"_s);
         v->AlterarStatus(codigo, h);
-        EXPECT_EQ(S->StatusDoVolume(5000), 2);
+        EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Impresso));
         EXPECT_TRUE(HistoricoDoVolume(5000).isEmpty());
     }
-    EXPECT_EQ(S->NotasDe(30, 5000),
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000),
               (QStringList{u"Reconferência do volume"_s, u"Reconferência do volume"_s}));
 }
 
@@ -221,17 +229,17 @@ TEST_F(VolumeTest, TransitAndDeliveryMoveTheBox)
     auto caixa = [&] { return S->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 500"_s).toInt(); };
     auto v = TSaidaVolume::PegarVolume(u"5001"_s);
     THistorico h = Historico();
-    v->AlterarStatus(8, h);
-    EXPECT_EQ(caixa(), 2);
-    v->AlterarStatus(9, h);
-    EXPECT_EQ(caixa(), 5);
-    v->AlterarStatus(10, h);
-    EXPECT_EQ(caixa(), 3);
+    v->AlterarStatus(StatusVolume::Carregado, h);
+    EXPECT_EQ(caixa(), CodigoDe(StatusCaixa::Ocupada));
+    v->AlterarStatus(StatusVolume::EmTransito, h);
+    EXPECT_EQ(caixa(), CodigoDe(StatusCaixa::EmTransito));
+    v->AlterarStatus(StatusVolume::Entregue, h);
+    EXPECT_EQ(caixa(), CodigoDe(StatusCaixa::EmLoja));
     // A closed case has no box to move.
     auto fechado = TSaidaVolume::PegarVolume(u"5000"_s);
-    fechado->AlterarStatus(9, h);
-    EXPECT_EQ(caixa(), 3);
-    EXPECT_EQ(S->StatusDaSaida(1000), 5);
+    fechado->AlterarStatus(StatusVolume::EmTransito, h);
+    EXPECT_EQ(caixa(), CodigoDe(StatusCaixa::EmLoja));
+    EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::Finalizada));
 }
 
 TEST_F(VolumeTest, FailedStatusChangeUndoesItsWorkWaitsAndRaises)
@@ -241,7 +249,7 @@ TEST_F(VolumeTest, FailedStatusChangeUndoesItsWorkWaitsAndRaises)
         const int comandos = ProvarTudoOuNada(Conexao(), tipo, [&] {
             auto v = TSaidaVolume::PegarVolume(u"5000"_s);
             THistorico h = Historico();
-            v->AlterarStatus(7, h);
+            v->AlterarStatus(StatusVolume::EmExpedicao, h);
         });
         EXPECT_GE(comandos, 6);
         // Every failed run waited once, 1 s.
@@ -259,11 +267,11 @@ TEST_F(VolumeTest, StatusChangeJoinsTheCallersTransaction)
     auto v = TSaidaVolume::PegarVolume(u"5000"_s);
     THistorico h = Historico();
     Conexao().BeginTrans();
-    v->AlterarStatus(3, h);
+    v->AlterarStatus(StatusVolume::EmSeparacao, h);
     EXPECT_TRUE(Conexao().InTransaction());
     Conexao().RollbackTrans();
-    EXPECT_EQ(S->StatusDoVolume(5000), 2);
-    EXPECT_TRUE(S->NotasDe(30, 5000).isEmpty());
+    EXPECT_EQ(S->StatusDoVolume(5000), CodigoDe(StatusVolume::Impresso));
+    EXPECT_TRUE(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 5000).isEmpty());
 }
 
 TEST_F(VolumeTest, ListarItensGivesOneRowPerLotOrOneWithoutLot)

@@ -13,6 +13,7 @@
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "frame/uRegistro.h"
 #include "outbound/uTCarga.h"
 #include "support/uApoioCadastro.h"
@@ -86,7 +87,7 @@ int SalvarCarga(int pCarga, const QList<qint64>& pSaidas)
     TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
     for (const qint64 saida : pSaidas)
         pedidos.AppendRow({1, saida});
-    THistorico h = HistoricoDeTeste(29);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
     carga->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {1}), Direitos(u"cdEnderecoSetor"_s, {2}),
                   Direitos(u"cdCliente"_s, {Cliente}), pedidos, h);
     return carga->Codigo();
@@ -296,7 +297,7 @@ const bool FecharRegistrado = RegistrarTrabalho(u"fechar_carga"_s, [](const QStr
     for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
         modulos.push_back(criar());
     AguardarLargada();
-    THistorico h = HistoricoDeTeste(29);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
     TCarga::PegarCarga(a.at(1).toInt())->AlterarStatus(a.at(2).toInt(), h);
     return 0;
 });
@@ -324,7 +325,7 @@ TEST_P(CargaFechadaNoMeio, TheSaveIsRefusedWithTheWindowsMessageAndWritesNothing
     S->Executar(u"UPDATE tbCarga SET cdCargaStatus = 4 WHERE cdCarga = 1"_s);
     // The window reads the load while it is being loaded (status 4) ...
     auto carga = TCarga::PegarCarga(numero);
-    ASSERT_EQ(carga->Status().Codigo(), 4);
+    ASSERT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::Carregando));
     // ... and another workstation closes it.
     const auto r = RodarTrabalhadores(u"fechar_carga"_s, 1,
                                       {Pasta(), QString::number(numero), QString::number(c.status)});
@@ -336,7 +337,7 @@ TEST_P(CargaFechadaNoMeio, TheSaveIsRefusedWithTheWindowsMessageAndWritesNothing
     TDataPacket pedidos({{u"Ativo"_s, ftInteger}, {u"cdSaida"_s, ftLargeint}});
     for (const qint64 saida : {100, 101, 102})
         pedidos.AppendRow({c.marcadas.contains(saida) ? 1 : 0, saida});
-    THistorico h = HistoricoDeTeste(29);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
     QString mensagem;
     try {
         carga->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {}), Direitos(u"cdEnderecoSetor"_s, {}),

@@ -14,6 +14,7 @@
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "frame/uRegistro.h"
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
@@ -116,7 +117,7 @@ void Frota(Saidas& s)
 
 THistorico Historico()
 {
-    return HistoricoDeTeste(1);
+    return HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
 }
 
 TSalvo Motivo(TMotivo&& m)

@@ -4,6 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/core/uPastas.h"
 #include "frame/data/uQuery.h"
+#include "frame/uFuncao.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uTTransportadora.h"
@@ -88,7 +89,7 @@ TEST_F(LogIndisponivel, SavesCommitAndReturnWhileTheFailureIsReportedOnce)
         TTransportadora t;
         t.setNome(u"TRANSPORTADORA SEM LOG %1"_s.arg(++n));
         t.setStatus(std::make_unique<TTransportadoraStatus>(1, u"Ativa"_s));
-        THistorico h = HistoricoDeTeste(12);
+        THistorico h = HistoricoDeTeste(Funcao::CadastroTransportadoras);
         EXPECT_NO_THROW(t.Salvar(h));
 
         TCaixaTipo c;
@@ -100,7 +101,7 @@ TEST_F(LogIndisponivel, SavesCommitAndReturnWhileTheFailureIsReportedOnce)
         c.setPeso(450);
         c.setCapacidade(25);
         c.setStatus(std::make_unique<TCaixaTipoStatus>(1, u"Ativo"_s));
-        THistorico hc = HistoricoDeTeste(1);
+        THistorico hc = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
         EXPECT_NO_THROW(c.Salvar(hc));
         const QString erro = QString::fromStdString(::testing::internal::GetCapturedStderr());
 

@@ -171,7 +171,8 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
             // In and out by turns, more in than out: the lot's stock never runs short.
             const bool entrada = (n / 4) % 2 == 0;
             TMovimentacao m;
-            m.Tipo().setCodigo(entrada ? MovimentacaoTipo::Entrada : MovimentacaoTipo::Saida);
+            m.Tipo().setCodigo(entrada ? CodigoDe(TipoMovimentacao::Entrada)
+                                       : CodigoDe(TipoMovimentacao::Saida));
             m.setCodigoLote(LoteDaEspera);
             m.setCodigoUsuario(1);
             m.EstoqueOrigem().setCodigo(entrada ? 0 : 1);
@@ -298,7 +299,7 @@ protected:
             FInicio.StatusDoVolume[volume] = StatusDoVolume(programa, volume);
             FInicio.HistoricosDoVolume[volume] = HistoricosDoVolume(programa, volume);
             FInicio.AuditoriasDoVolume[volume] = AuditoriasDoVolume(programa, volume);
-            ASSERT_EQ(FInicio.StatusDoVolume[volume], 2) << volume;
+            ASSERT_EQ(FInicio.StatusDoVolume[volume], CodigoDe(StatusVolume::Impresso)) << volume;
         }
         FInicio.Reservas = Reservas(programa);
         FInicio.PedidoProcessado = programa.Inteiro(

@@ -20,6 +20,7 @@
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uFuncao.h"
 #include "frame/uRegistro.h"
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
@@ -100,11 +101,11 @@ int KindDe(TLugar l)
 {
     switch (l) {
     case LugarCross:
-        return EstoqueTipo::CrossDocking;
+        return CodigoDe(TipoEstoque::CrossDocking);
     case LugarEspera:
-        return EstoqueTipo::Espera;
+        return CodigoDe(TipoEstoque::Espera);
     default:
-        return EstoqueTipo::Endereco;
+        return CodigoDe(TipoEstoque::Endereco);
     }
 }
 
@@ -123,7 +124,7 @@ int EnderecoPorCodigo(const QString& codigo)
 void Mover(int lote, const TPerna& perna, int quantidade, const QString& marca)
 {
     TMovimentacao m;
-    m.Tipo().setCodigo(MovimentacaoTipo::Interna);
+    m.Tipo().setCodigo(CodigoDe(TipoMovimentacao::Interna));
     m.setCodigoLote(lote);
     m.setCodigoUsuario(1);
     m.EstoqueOrigem().setCodigo(KindDe(perna.De));
@@ -219,7 +220,7 @@ QStringList SalvarMisto(int w, int i)
         u.setNome(u"USUARIO W%1-%2"_s.arg(w, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0')));
         u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
         u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
-        THistorico h = HistoricoDeTeste(2);
+        THistorico h = HistoricoDeTeste(Funcao::CadastroUsuarios);
         u.Salvar(TDataPacket(), TDataPacket(), h);
         return {u"usuario"_s, u.Nome()};
     }
@@ -234,7 +235,7 @@ QStringList SalvarMisto(int w, int i)
         TEndereco modelo(0, {}, 5000, false);
         modelo.setRua(std::make_unique<TEnderecoRua>(3, u"RUA 03"_s));
         modelo.Setor().setCodigo(2);
-        THistorico h = HistoricoDeTeste(63);
+        THistorico h = HistoricoDeTeste(Funcao::CadastroRuasSetoresTiposEndereco);
         modelo.SalvarFaixa(inicio + u"001"_s, inicio + u"003"_s, h);
         return {u"faixa"_s, inicio};
     }

@@ -4,6 +4,7 @@
 // database error. Nothing of the refused save stays behind.
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/uTRota.h"
 #include "masterdata/uTTransportadora.h"
@@ -69,7 +70,7 @@ TEST_F(TextosLongos, NameLongerThanItsColumnIsRefusedClearlyAndNothingIsStored)
              TTransportadora t;
              t.setNome(nome);
              t.setStatus(std::make_unique<TTransportadoraStatus>(1, u"Ativa"_s));
-             THistorico h = HistoricoDeTeste(12);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroTransportadoras);
              t.Salvar(h);
          },
          u"tbTransportadora"_s, u"nmTransportadora"_s},
@@ -78,7 +79,7 @@ TEST_F(TextosLongos, NameLongerThanItsColumnIsRefusedClearlyAndNothingIsStored)
              TRota r;
              r.setNome(nome);
              r.setStatus(std::make_unique<TRotaStatus>(1, QString()));
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              r.Salvar(3, 1, 1, TDataPacket({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}}), h);
          },
          u"tbRota"_s, u"nmRota"_s},
@@ -93,28 +94,28 @@ TEST_F(TextosLongos, NameLongerThanItsColumnIsRefusedClearlyAndNothingIsStored)
              t.setPeso(450);
              t.setCapacidade(25);
              t.setStatus(std::make_unique<TCaixaTipoStatus>(1, u"Ativo"_s));
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              t.Salvar(h);
          },
          u"tbCaixaTipo"_s, u"nmCaixaTipo"_s},
         {"motivo de retirada",
          [](const QString& nome) {
              TCaixaMotivoRetirada m(0, nome);
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              m.Salvar(h);
          },
          u"tbCaixaMotivoRetirada"_s, u"nmCaixaMotivoRetirada"_s},
         {"motivo de devolução",
          [](const QString& nome) {
              TDevolucaoMotivo m(0, nome);
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              m.Salvar(h);
          },
          u"tbDevolucaoMotivo"_s, u"nmDevolucaoMotivo"_s},
         {"motivo de segregação",
          [](const QString& nome) {
              TSegregadoMotivo m(0, nome);
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              m.Salvar(h);
          },
          u"tbSegregadoMotivo"_s, u"nmSegregadoMotivo"_s},
@@ -124,7 +125,7 @@ TEST_F(TextosLongos, NameLongerThanItsColumnIsRefusedClearlyAndNothingIsStored)
              t.setNome(nome);
              t.Estoque().setCodigo(1);
              t.setTipoConferencia(std::make_unique<TEntradaTipoConferencia>(1, QString()));
-             THistorico h = HistoricoDeTeste(1);
+             THistorico h = HistoricoDeTeste(Funcao::CadastroPerfisUsuario);
              t.Salvar(h);
          },
          u"tbEntradaTipo"_s, u"nmEntradaTipo"_s},

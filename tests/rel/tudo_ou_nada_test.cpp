@@ -907,39 +907,57 @@ const std::vector<TCaso>& Casos()
         c.push_back({"MovementBetweenAddresses",
                      {},
                      [] {
-                         Movimento(2, 1, EstoqueTipo::Endereco, Endereco(u"030101001"_s),
-                                   EstoqueTipo::Endereco, Endereco(u"010100001"_s), 20)
+                         Movimento(2, 1, CodigoDe(TipoEstoque::Endereco), Endereco(u"030101001"_s),
+                                   CodigoDe(TipoEstoque::Endereco), Endereco(u"010100001"_s), 20)
                              ->Salvar();
                      },
                      0,
                      {}});
         c.push_back({"MovementIntoTheWaitingArea",
                      {},
-                     [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::Espera, 0, 12)->Salvar(); },
+                     [] {
+                         Movimento(1, 14, CodigoDe(TipoEstoque::Fora), 0, CodigoDe(TipoEstoque::Espera), 0,
+                                   12)
+                             ->Salvar();
+                     },
                      0,
                      {}});
         c.push_back({"MovementOutOfTheExpedition",
                      {},
-                     [] { Movimento(3, 1, EstoqueTipo::Expedicao, 0, EstoqueTipo::Fora, 0, 5)->Salvar(); },
+                     [] {
+                         Movimento(3, 1, CodigoDe(TipoEstoque::Expedicao), 0, CodigoDe(TipoEstoque::Fora), 0,
+                                   5)
+                             ->Salvar();
+                     },
                      0,
                      {}});
-        c.push_back(
-            {"MovementIntoCrossDocking",
-             {},
-             [] { Movimento(1, 14, EstoqueTipo::Fora, 0, EstoqueTipo::CrossDocking, 0, 6)->Salvar(); },
-             0,
-             {}});
+        c.push_back({"MovementIntoCrossDocking",
+                     {},
+                     [] {
+                         Movimento(1, 14, CodigoDe(TipoEstoque::Fora), 0, CodigoDe(TipoEstoque::CrossDocking),
+                                   0, 6)
+                             ->Salvar();
+                     },
+                     0,
+                     {}});
         c.push_back({"MovementFromTheWaitingAreaToTheExpedition",
                      {},
-                     [] { Movimento(2, 14, EstoqueTipo::Espera, 0, EstoqueTipo::Expedicao, 0, 3)->Salvar(); },
+                     [] {
+                         Movimento(2, 14, CodigoDe(TipoEstoque::Espera), 0, CodigoDe(TipoEstoque::Expedicao),
+                                   0, 3)
+                             ->Salvar();
+                     },
                      0,
                      {}});
-        c.push_back(
-            {"MovementIntoSegregation",
-             {},
-             [] { Movimento(3, 14, EstoqueTipo::Espera, 0, EstoqueTipo::Segregado, 0, 2, 1001)->Salvar(); },
-             0,
-             {}});
+        c.push_back({"MovementIntoSegregation",
+                     {},
+                     [] {
+                         Movimento(3, 14, CodigoDe(TipoEstoque::Espera), 0, CodigoDe(TipoEstoque::Segregado),
+                                   0, 2, 1001)
+                             ->Salvar();
+                     },
+                     0,
+                     {}});
         c.push_back({"ReservationOfALot",
                      {},
                      [] { TEstoqueReserva::InserirReservaLote(1, 4, Endereco(u"030101002"_s), 3, 9, 1, 6); },
@@ -985,7 +1003,7 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] {
-                         EXPECT_EQ(StatusDoVolume(11), 3);
+                         EXPECT_EQ(StatusDoVolume(11), CodigoDe(StatusVolume::EmSeparacao));
                          EXPECT_EQ(LotesSemReserva(11), 0);
                      }});
         // The start alone (its status checked on the held row) and the collector's start of a
@@ -997,7 +1015,7 @@ const std::vector<TCaso>& Casos()
                          TSaidaVolume::PegarVolume(u"11"_s)->RegistrarInicializado(h, false, false);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(11), 3); }});
+                     [] { EXPECT_EQ(StatusDoVolume(11), CodigoDe(StatusVolume::EmSeparacao)); }});
         c.push_back({"VolumeStartOfSeparationByTheCollector",
                      [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume = 11"_s); },
                      [] {
@@ -1006,7 +1024,7 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] {
-                         EXPECT_EQ(StatusDoVolume(11), 3);
+                         EXPECT_EQ(StatusDoVolume(11), CodigoDe(StatusVolume::EmSeparacao));
                          EXPECT_EQ(LotesSemReserva(11), 0);
                      }});
         for (const int status : {1, 2, 3, 4, 5, 6, 9, 10}) {
@@ -1034,7 +1052,7 @@ const std::vector<TCaso>& Casos()
                          TSaidaVolume::PegarVolume(u"9"_s)->RegistrarCarregamento(h);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(9), 8); }});
+                     [] { EXPECT_EQ(StatusDoVolume(9), CodigoDe(StatusVolume::Carregado)); }});
         c.push_back({"VolumeTransit",
                      {},
                      [] {
@@ -1042,7 +1060,7 @@ const std::vector<TCaso>& Casos()
                          TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEmTransito(h);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(7210031), 9); },
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), CodigoDe(StatusVolume::EmTransito)); },
                      TPassoPosterior{{}, 1, true}});
         c.push_back({"VolumeDelivery",
                      {},
@@ -1051,7 +1069,7 @@ const std::vector<TCaso>& Casos()
                          TSaidaVolume::PegarVolume(u"7210031"_s)->RegistrarEntrega(h);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(7210031), 10); }});
+                     [] { EXPECT_EQ(StatusDoVolume(7210031), CodigoDe(StatusVolume::Entregue)); }});
         c.push_back({"VolumeCancellation",
                      {},
                      [] {
@@ -1060,7 +1078,7 @@ const std::vector<TCaso>& Casos()
                          v->RegistrarCancelamento(h, true);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(12), 11); },
+                     [] { EXPECT_EQ(StatusDoVolume(12), CodigoDe(StatusVolume::Cancelado)); },
                      TPassoPosterior{ErroDeIntegracao}});
         c.push_back({"VolumeCancellationFromTheExpedition",
                      {},
@@ -1072,7 +1090,7 @@ const std::vector<TCaso>& Casos()
                          v->RegistrarCancelamento(h, false);
                      },
                      1,
-                     [] { EXPECT_EQ(StatusDoVolume(10), 11); }});
+                     [] { EXPECT_EQ(StatusDoVolume(10), CodigoDe(StatusVolume::Cancelado)); }});
         c.push_back({"VolumeExpedition",
                      {},
                      [] {
@@ -1082,7 +1100,7 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] {
-                         EXPECT_EQ(StatusDoVolume(5), 7);
+                         EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::EmExpedicao));
                          EXPECT_EQ(Historicos(30, 5), 1);
                      },
                      TPassoPosterior{[](const QString& erro) {
@@ -1099,7 +1117,7 @@ const std::vector<TCaso>& Casos()
                          s->Cancelar(h);
                      },
                      2,
-                     [] { EXPECT_EQ(StatusDaSaida(700010), 6); },
+                     [] { EXPECT_EQ(StatusDaSaida(700010), CodigoDe(StatusSaida::Cancelada)); },
                      TPassoPosterior{[](const QString& erro) {
                                          return erro.contains(u"cancelada com sucesso."_s) &&
                                                 ErroDeIntegracao(erro);
@@ -1131,7 +1149,7 @@ const std::vector<TCaso>& Casos()
                          TSaida::PegarSaida(700010)->RegistrarEmExpedicao(h);
                      },
                      2,
-                     [] { EXPECT_EQ(StatusDoVolume(12), 7); }});
+                     [] { EXPECT_EQ(StatusDoVolume(12), CodigoDe(StatusVolume::EmExpedicao)); }});
         c.push_back({"OrderLoading",
                      {},
                      [] {
@@ -1139,13 +1157,14 @@ const std::vector<TCaso>& Casos()
                          TSaida::PegarSaida(700003)->RegistrarCarregamento(h);
                      },
                      2,
-                     [] { EXPECT_EQ(StatusDoVolume(5), 8); }});
+                     [] { EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::Carregado)); }});
         c.push_back({"OrderTransit", SegundoVolumeDaSaida700003,
                      [] {
                          THistorico h = H(30);
                          TSaida::PegarSaida(700003)->RegistrarEmTransito(h);
                      },
-                     2, [] { EXPECT_EQ(StatusDoVolume(5), 9); }, TPassoPosterior{{}, 1, true}});
+                     2, [] { EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::EmTransito)); },
+                     TPassoPosterior{{}, 1, true}});
         c.push_back({"OrderDelivery",
                      {},
                      [] {
@@ -1153,7 +1172,7 @@ const std::vector<TCaso>& Casos()
                          TSaida::PegarSaida(700003)->RegistrarEntrega(h);
                      },
                      2,
-                     [] { EXPECT_EQ(StatusDoVolume(5), 10); }});
+                     [] { EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::Entregue)); }});
         c.push_back({"OrderProductsExit",
                      {},
                      [] {
@@ -1220,7 +1239,7 @@ const std::vector<TCaso>& Casos()
                          carga->AlterarStatusSaidas(8, h);
                      },
                      2,
-                     [] { EXPECT_EQ(StatusDoVolume(7310121), 8); }});
+                     [] { EXPECT_EQ(StatusDoVolume(7310121), CodigoDe(StatusVolume::Carregado)); }});
         // ------------------------------------------------ boxes
         c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, 0, {}});
         // A box no volume ever used: one with a history refuses the delete.
@@ -1414,7 +1433,7 @@ TEST_P(ExpedicaoOcupada, TheSecondTrySucceedsWithoutError)
     EXPECT_TRUE(TFalhaInjetada::Disparou()) << "statement " << k;
     TFalhaInjetada::Desarmar();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
-    EXPECT_EQ(StatusDoVolume(5), 7);
+    EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::EmExpedicao));
     EXPECT_EQ(Historicos(30, 5), 1);
     EXPECT_EQ(Esperas, QList<int>{1000});
     EXPECT_FALSE(Conexao().InTransaction());
@@ -1460,8 +1479,8 @@ TEST_P(InicioOcupado, TheStartIsRunAgainWhole)
     EXPECT_TRUE(TFalhaInjetada::Disparou()) << "statement " << k;
     TFalhaInjetada::Desarmar();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
-    EXPECT_EQ(StatusDoVolume(11), 3);
-    EXPECT_EQ(v->CodigoStatus(), 3);
+    EXPECT_EQ(StatusDoVolume(11), CodigoDe(StatusVolume::EmSeparacao));
+    EXPECT_EQ(v->CodigoStatus(), CodigoDe(StatusVolume::EmSeparacao));
     EXPECT_EQ(Historicos(30, 11), 1);
     EXPECT_EQ(LotesSemReserva(11), 0);
     EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeLote WHERE cdVolume = 11"_s), pedido);

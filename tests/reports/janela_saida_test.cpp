@@ -291,7 +291,7 @@ TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
     EXPECT_EQ(Respostas().Mensagens().at(2).Titulo, u"Sucesso"_s);
     EXPECT_EQ(StatusDosVolumes(123), QStringList(5, u"11"_s));
     EXPECT_EQ(Coluna(janela->Volumes(), u"cdVolumeStatus"_s), QStringList(5, u"11"_s));
-    EXPECT_EQ(janela->Saida()->Status().Codigo(), 6);
+    EXPECT_EQ(janela->Saida()->Status().Codigo(), CodigoDe(StatusSaida::Cancelada));
     EXPECT_EQ(Linhas(u"SELECT cdSaidaStatus FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s),
               QStringList{u"6"_s});
     // A second cancellation is refused with the order's message.
@@ -318,7 +318,7 @@ TEST_F(JanelaSaida, AFailedHandBackIsReportedAsSuchAndRepeatedAlone)
     EXPECT_TRUE(Mensagens().at(2).endsWith(u"Deseja refazer a integração com o ERP agora?"_s));
     EXPECT_FALSE(Mensagens().contains(u"Cancelamento realizado com sucesso!"_s));
     EXPECT_EQ(StatusDosVolumes(123), QStringList(5, u"11"_s));
-    EXPECT_EQ(janela->Saida()->Status().Codigo(), 6);
+    EXPECT_EQ(janela->Saida()->Status().Codigo(), CodigoDe(StatusSaida::Cancelada));
     auto* refazer = Controle<QPushButton>(janela, u"btnRefazerIntegracao"_s);
     EXPECT_FALSE(refazer->isHidden());
 
@@ -474,7 +474,7 @@ TEST_F(JanelaSaida, VolumeWarningsByStatus)
     EXPECT_EQ(caixas.at(2).Texto, u"Cancelamento realizado com sucesso!"_s);
     EXPECT_EQ(Linhas(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = 1231"_s),
               QStringList{u"11"_s});
-    EXPECT_EQ(janela->Volume()->CodigoStatus(), 11);
+    EXPECT_EQ(janela->Volume()->CodigoStatus(), CodigoDe(StatusVolume::Cancelado));
 
     janela->MostrarVolume(u"123.5"_s);
     Respostas().Limpar();
@@ -505,7 +505,7 @@ TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffe
     EXPECT_TRUE(
         Mensagens().at(1).startsWith(u"A Saída 123 foi CANCELADA, mas a integração com o ERP falhou:"_s))
         << Mensagens().at(1).toStdString();
-    EXPECT_EQ(janela->Volume()->CodigoStatus(), 11);
+    EXPECT_EQ(janela->Volume()->CodigoStatus(), CodigoDe(StatusVolume::Cancelado));
     EXPECT_FALSE(Controle<QPushButton>(janela, u"btnRefazerIntegracao"_s)->isHidden());
     Executar(u"ALTER TABLE tbIntegracaoSaidaERPFora RENAME TO tbIntegracaoSaidaERP"_s);
     Respostas().Limpar();

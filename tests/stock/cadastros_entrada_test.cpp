@@ -2,6 +2,7 @@
 // and reasons, the saves and deletes with their audit rows, the refusals and their texts, and
 // the read-only lookups.
 #include "frame/core/uException.h"
+#include "frame/uFuncao.h"
 #include "masterdata/apoio_produto.h"
 #include "stock/uTDevolucaoMotivo.h"
 #include "stock/uTEntradaStatus.h"
@@ -74,7 +75,7 @@ protected:
 // The three tables take their codes the same way: above 1000, system rows never counted.
 TEST_F(CadastrosEntrada, NewCodesStartAt1001AndIgnoreSystemRows)
 {
-    THistorico h = HistoricoDeTeste(16);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroMotivosDevolucao);
     // Only system rows (1 to 4 delivered, 999 and 1000 added): the first code is 1001.
     P->Executar(u"INSERT INTO tbDevolucaoMotivo (cdDevolucaoMotivo, nmDevolucaoMotivo) VALUES (999, 'S1'), "
                 u"(1000, 'S2')"_s);
@@ -116,15 +117,16 @@ TEST_F(CadastrosEntrada, NewCodesStartAt1001AndIgnoreSystemRows)
     EXPECT_EQ(lido->TipoConferencia()->Codigo(), 3);
     EXPECT_EQ(lido->TipoConferencia()->Nome(), u"Finalizar com Divergência"_s);
 
-    EXPECT_EQ(P->NotasDe(16, 1001), (QStringList{u"Cadastro de Novo Motivo de Devolução: MOTIVO A"_s,
-                                                 u"Cadastro de Novo Motivo de Segregação: QUEBRA"_s,
-                                                 u"Cadastro de Novo Tipo de Entrada: Transferência"_s}));
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), 1001),
+              (QStringList{u"Cadastro de Novo Motivo de Devolução: MOTIVO A"_s,
+                           u"Cadastro de Novo Motivo de Segregação: QUEBRA"_s,
+                           u"Cadastro de Novo Tipo de Entrada: Transferência"_s}));
 }
 
 TEST_F(CadastrosEntrada, ReasonNamesAreUniqueIgnoringCaseAndWildcardsArePlain)
 {
-    THistorico h = HistoricoDeTeste(10);
-    THistorico hd = HistoricoDeTeste(16);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroMotivosSegregacao);
+    THistorico hd = HistoricoDeTeste(Funcao::CadastroMotivosDevolucao);
     TSegregadoMotivo s(0, u"AVARIA_TOTAL"_s);
     s.Salvar(h);
     TDevolucaoMotivo d(0, u"FALTA 10%"_s);
@@ -155,13 +157,15 @@ TEST_F(CadastrosEntrada, ReasonNamesAreUniqueIgnoringCaseAndWildcardsArePlain)
     EXPECT_EQ(MensagemDe([&] { mesmo.Salvar(h); }), QString());
     TDevolucaoMotivo mesmoD(d.Codigo(), u"Falta 10%"_s);
     EXPECT_EQ(MensagemDe([&] { mesmoD.Salvar(hd); }), QString());
-    EXPECT_EQ(P->NotasDe(16, d.Codigo()).last(), u"Alteração do Motivo de Devolução: Falta 10%"_s);
-    EXPECT_EQ(P->NotasDe(10, s.Codigo()).last(), u"Alteração do Motivo de Segregação: AVARIA_TOTAL"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), d.Codigo()).last(),
+              u"Alteração do Motivo de Devolução: Falta 10%"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosSegregacao), s.Codigo()).last(),
+              u"Alteração do Motivo de Segregação: AVARIA_TOTAL"_s);
 }
 
 TEST_F(CadastrosEntrada, TypeNamesAreUniqueWithLetterCase)
 {
-    THistorico h = HistoricoDeTeste(50);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroTiposEntrada);
     auto t = Tipo(0, u"Transferência"_s);
     t->Salvar(h);
     auto caixa = Tipo(0, u"TRANSFERÊNCIA"_s);
@@ -181,12 +185,13 @@ TEST_F(CadastrosEntrada, TypeNamesAreUniqueWithLetterCase)
     EXPECT_EQ(Linhas(TEntradaTipo::ListarTipos()).last(),
               u"1002|TRANSFERÊNCIA|1|Conferência por Lote|1|Área de Espera"_s);
     EXPECT_EQ(TEntradaTipo::PegarTipo(1001)->Estoque().Codigo(), 3);
-    EXPECT_EQ(P->NotasDe(50, 1001).last(), u"Alteração do Tipo de Entrada: Transferência"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroTiposEntrada), 1001).last(),
+              u"Alteração do Tipo de Entrada: Transferência"_s);
 }
 
 TEST_F(CadastrosEntrada, ValidationAndFailedSavesLeaveTheCode)
 {
-    THistorico h = HistoricoDeTeste(50);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroTiposEntrada);
     const QString longo(256, u'A');
     const int antes = Contar(u"SELECT COUNT(*) FROM tbHistorico"_s);
     const struct
@@ -254,12 +259,13 @@ TEST_F(CadastrosEntrada, ValidationAndFailedSavesLeaveTheCode)
 
 TEST_F(CadastrosEntrada, DeletesRefusedWhileReferred)
 {
-    THistorico h = HistoricoDeTeste(16);
+    THistorico h = HistoricoDeTeste(Funcao::CadastroMotivosDevolucao);
     TDevolucaoMotivo livre(0, u"LIVRE"_s);
     livre.Salvar(h);
     TDevolucaoMotivo::Excluir(livre.Codigo(), h);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbDevolucaoMotivo WHERE cdDevolucaoMotivo = 1001"_s), 0);
-    EXPECT_EQ(P->NotasDe(16, 1001).last(), u"Exclusão do Motivo de Devolução"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), 1001).last(),
+              u"Exclusão do Motivo de Devolução"_s);
 
     // Referred rows: a receipt of type 1 with segregation reason 1, a return with reason 2.
     P->Executar(u"INSERT INTO tbFornecedor (cdFornecedor, nmFornecedor) VALUES (1, 'F')"_s);
@@ -287,15 +293,17 @@ TEST_F(CadastrosEntrada, DeletesRefusedWhileReferred)
     // Free rows go with their audit notes.
     TSegregadoMotivo::Excluir(4, h);
     TEntradaTipo::Excluir(3, h);
-    EXPECT_EQ(P->NotasDe(16, 4).last(), u"Exclusão do Motivo de Segregado"_s);
-    EXPECT_EQ(P->NotasDe(16, 3).last(), u"Exclusão do Tipo de Entrada"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), 4).last(),
+              u"Exclusão do Motivo de Segregado"_s);
+    EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), 3).last(),
+              u"Exclusão do Tipo de Entrada"_s);
 }
 
 // Each save and delete writes its row and its audit row together or not at all.
 TEST_F(CadastrosEntrada, SavesAndDeletesAreAllOrNothing)
 {
     for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
-        THistorico h = HistoricoDeTeste(10);
+        THistorico h = HistoricoDeTeste(Funcao::CadastroMotivosSegregacao);
         EXPECT_GE(ProvarTudoOuNada(Conexao(), tipo,
                                    [&] {
                                        TSegregadoMotivo m(0, u"NOVO"_s);

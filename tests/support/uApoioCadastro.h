@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/data/uDataPacket.h"
+#include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 
 #include <QList>
@@ -20,6 +21,10 @@ inline THistorico HistoricoDeTeste(int funcao)
     h.setModulo(QStringLiteral("Gestor"));
     h.setVersao(QStringLiteral("3.0.29.11"));
     return h;
+}
+inline THistorico HistoricoDeTeste(Funcao funcao)
+{
+    return HistoricoDeTeste(CodigoDe(funcao));
 }
 
 // A rights list with the given codes marked (Ativo = 1) and unmarked (Ativo = 0).
