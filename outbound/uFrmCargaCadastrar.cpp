@@ -1,6 +1,7 @@
 #include "outbound/uFrmCargaCadastrar.h"
 #include "ui_uFrmCargaCadastrar.h"
 
+#include "frame/uFuncao.h"
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
@@ -92,7 +93,7 @@ QLabel* legenda(QWidget* pai)
 TfrmCargaCadastrar::TfrmCargaCadastrar(QWidget* parent)
     : TfrmPadrao(parent), ui(std::make_unique<Ui::frmCargaCadastrar>())
 {
-    vgCodigoFuncao = static_cast<int>(FuncaoCarga::Cargas);
+    vgCodigoFuncao = CodigoDe(Funcao::Cargas);
     MontarTela();
     Limpar();
     ui->dbgSaidas->setColumnWidth(0, 45);
@@ -756,7 +757,7 @@ void TfrmCargaCadastrar::SalvarRegistro()
                                    u"\r\nDeseja salvar a Carga assim mesmo?"_s,
                                u"Atenção"_s, TIcone::Aviso, mbYes | mbNo) != mbYes)
             LogException(u"Operação cancelada!"_s);
-        ValidarPermissao(static_cast<int>(FuncaoCarga::SalvarAcimaDaCapacidade));
+        ValidarPermissao(CodigoDe(Funcao::SalvarCargaAcimaCapacidadeCaminhao));
     }
     const auto [inicial, final] = LerDatas();
     vgCarga->setDataInicial(QDateTime(inicial, QTime(0, 0)));

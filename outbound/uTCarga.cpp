@@ -1,5 +1,6 @@
 #include "outbound/uTCarga.h"
 
+#include "frame/uFuncao.h"
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncoes.h"
@@ -472,7 +473,7 @@ void TCarga::Excluir(int pCodigo, THistorico& pHistorico)
         dm.ExcluirConferencia(pCodigo);
         if (dm.Excluir(pCodigo) == 0)
             throw Exception(u"Código da Carga não encontrado!"_s);
-        pHistorico.setCodigoFuncao(static_cast<int>(FuncaoCarga::Cargas));
+        pHistorico.setCodigoFuncao(CodigoDe(Funcao::Cargas));
         pHistorico.setCodigoRegistro(pCodigo);
         pHistorico.setObservacao(u"Exclusão do Cadastro da Carga"_s);
         pHistorico.Salvar();
@@ -514,7 +515,7 @@ void TCarga::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
             // Back to waiting: the caller's note stays.
             break;
         }
-        pHistorico.setCodigoFuncao(static_cast<int>(FuncaoCarga::Cargas));
+        pHistorico.setCodigoFuncao(CodigoDe(Funcao::Cargas));
         pHistorico.setCodigoRegistro(FCodigo);
         pHistorico.Salvar();
         transacao.Commit();

@@ -26,15 +26,6 @@ class THistorico;
 class TMotorista;
 class TRota;
 
-// The functions (tbFuncao) a load is audited and permitted under.
-enum class FuncaoCarga : int
-{
-    // The load's own function: its window and its audit rows.
-    Cargas = 29,
-    // The right to save a load above the truck's usable volume or capacity.
-    SalvarAcimaDaCapacidade = 52,
-};
-
 // The ticked orders' totals measured against the truck: each exceeded only when strictly
 // above a truck figure that is set (0 means none).
 struct TCapacidadeCarga

@@ -11,6 +11,7 @@
 //
 // WMS_MORTE_CICLOS sets the number of kills per backend (8 by default).
 #include "db/uEsquema.h"
+#include "frame/uFuncao.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/data/uQuery.h"
@@ -47,9 +48,9 @@ using namespace wmstest;
 
 namespace {
 
-constexpr int FuncaoTransportadora = 12;
-constexpr int FuncaoCarga = 29;
-constexpr int FuncaoVolume = 30;
+constexpr int FuncaoTransportadora = CodigoDe(Funcao::CadastroTransportadoras);
+constexpr int FuncaoCarga = CodigoDe(Funcao::Cargas);
+constexpr int FuncaoVolume = CodigoDe(Funcao::SaidasVolumes);
 // Demo rows the loop works on: a lot with stock in the waiting area, two printed volumes of one
 // order (the first only changes status, the second is processed: its lots reserved and its
 // separation started), and an order in expedition on no load.
