@@ -102,8 +102,10 @@ TdmPrincipal::TdmPrincipal(const QString& pasta)
         return;
     }
     FConectado = true;
-    if (!dmPrincipal)
+    if (!dmPrincipal) {
         dmPrincipal = this;
+        DefinirConexaoDosModulos(cntPrincipal);
+    }
     try {
         SetDate();
     } catch (const Exception& e) {
@@ -113,8 +115,10 @@ TdmPrincipal::TdmPrincipal(const QString& pasta)
 
 TdmPrincipal::~TdmPrincipal()
 {
-    if (dmPrincipal == this)
+    if (dmPrincipal == this) {
         dmPrincipal = nullptr;
+        DefinirConexaoDosModulos(TConexao());
+    }
     cntPrincipal.Close();
 }
 
@@ -212,11 +216,6 @@ TConexao TdmPrincipal::Principal()
 TConexao TdmPrincipal::Secundaria()
 {
     return exigirModulo().FDConnection1;
-}
-
-TConexao ConexaoDosModulos()
-{
-    return dmPrincipal && dmPrincipal->Conectado() ? dmPrincipal->cntPrincipal : TConexao();
 }
 
 void TdmPrincipal::ExecuteSql(const QString& Sql, const QVariantList& Parameters)

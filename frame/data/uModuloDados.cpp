@@ -2,6 +2,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+TConexao& conexaoDosModulos()
+{
+    static TConexao conexao;
+    return conexao;
+}
+} // namespace
+
+TConexao ConexaoDosModulos()
+{
+    return conexaoDosModulos();
+}
+
+void DefinirConexaoDosModulos(const TConexao& pConexao)
+{
+    conexaoDosModulos() = pConexao;
+}
+
 void RegravarVinculos(TQuery& pExcluir, TQuery& pInserir, int pDono, const TDataPacket& pPacote,
                       const QString& pCampoCodigo)
 {

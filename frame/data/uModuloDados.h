@@ -33,9 +33,10 @@
 #include <QString>
 
 // The main connection of the run, on which every data module prepares its queries; an empty
-// handle while the database is not connected. The frame's main data module defines it
-// (frame/uDmPrincipal.cpp), which the data layer does not include.
+// handle while none is set. The frame's main data module sets it when it connects and clears
+// it when it goes, so that the data layer needs nothing above it.
 TConexao ConexaoDosModulos();
+void DefinirConexaoDosModulos(const TConexao& pConexao);
 
 template <class T, T** Global> class TDataModule
 {
