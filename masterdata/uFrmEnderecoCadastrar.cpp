@@ -199,14 +199,7 @@ qint64 TFrmEnderecoCadastrar::Volume(const QLineEdit* pCampo) const
 void TFrmEnderecoCadastrar::Listar(const QString& pDe, const QString& pAte)
 {
     QScopedValueRollback listando(FListando, true);
-    TDataPacket lista = TEndereco::ListarEnderecos(pDe, pAte, 3, 3, {}, u'T');
-    TEndereco::FormatarLista(lista, TEscolhaMascara::DoTipo, FMascaras, u"nmEndereco"_s, u"Endereco"_s);
-    lista.AddField(TFieldDef(Marca, ftInteger, 0, u"Sel."_s));
-    const int marca = lista.IndiceDoCampo(Marca);
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, marca, 0);
-    lista.Field(lista.IndiceDoCampo(u"Volume"_s)).DisplayFormat = u"#,##0"_s;
-    cdsEndereco.SetData(lista);
+    cdsEndereco.SetData(TEndereco::ListarParaMarcar(pDe, pAte, FMascaras, Marca));
     MostrarColunas(ui->dbgEnderecos, cdsEndereco,
                    {{u"Selected", u"Sel.", 30}, {u"Endereco", u"Endereço"}, {u"Volume", u"Capacidade(Cm3)"}});
 }

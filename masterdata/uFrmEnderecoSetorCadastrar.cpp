@@ -316,39 +316,7 @@ void TFrmEnderecoSetorCadastrar::ListarEnderecos()
         filtro.Tipo = 1;
     else if (pallet && !picking)
         filtro.Tipo = 2;
-    const TDataPacket lista = TEndereco::ListarEnderecoResumida(filtro, ui->chkSemEstoque->isChecked());
-    // The selection mark first, then the columns shown.
-    const struct
-    {
-        const char16_t* Campo;
-        const char16_t* Titulo;
-        bool Visivel;
-    } campos[] = {{u"CdEndereco", u"Endereço", true},
-                  {u"NmEndereco", u"Localização", true},
-                  {u"NmEnderecoSetor", u"Setor", true},
-                  {u"NmEnderecoTipo", u"Tipo", true},
-                  {u"CdEnderecoSetor", u"CdEnderecoSetor", false},
-                  {u"Estoque", u"Estoque", false}};
-    QList<TFieldDef> defs{TFieldDef(Marca, ftInteger, 0, u" "_s)};
-    QList<int> origem;
-    for (const auto& c : campos) {
-        const int indice = lista.IndiceDoCampo(QString::fromUtf16(c.Campo));
-        TFieldDef def = lista.Field(indice);
-        def.Name = QString::fromUtf16(c.Campo);
-        def.DisplayLabel = QString::fromUtf16(c.Titulo);
-        def.Visible = c.Visivel;
-        defs << def;
-        origem << indice;
-    }
-    TDataPacket enderecos(defs);
-    enderecos.Reserve(lista.RecordCount());
-    for (int i = 0; i < lista.RecordCount(); ++i) {
-        QVariantList linha{0};
-        for (int indice : std::as_const(origem))
-            linha << lista.Value(i, indice);
-        enderecos.AppendRow(linha);
-    }
-    cdsEnderecos.SetData(enderecos);
+    cdsEnderecos.SetData(TEndereco::ListarParaMarcar(filtro, ui->chkSemEstoque->isChecked(), Marca));
     ui->dbgEnderecos->setColumnWidth(0, 30);
 }
 

@@ -15,14 +15,11 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class TDBGrid;
+namespace Ui {
+class frmProdutoCadastrar;
+}
+
 class TProduto;
 class TfrmProdutoCadastrarEAN;
 class TfrmProdutoCadastrarLote;
@@ -60,7 +57,7 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
-    void MontarTela();
+    void Ligar();
     void Exibir();
     void ListarControles();
     void ListarEnderecos();
@@ -68,38 +65,10 @@ private:
     void SairDoEndereco();
     void AbrirEANs();
     void AbrirLotes();
-    QLineEdit* NovoNumero(const QString& nome, bool padraoUm);
+    // Digits only; left empty, the field takes 1 (padraoUm) or 0, selected.
+    void LigarNumero(QLineEdit* campo, bool padraoUm);
 
-    QTabWidget* pgcProduto = nullptr;
-    QLineEdit* edtCodigo = nullptr;
-    QToolButton* btnPesquisar = nullptr;
-    QLineEdit* edtProduto = nullptr;
-    QLineEdit* edtFabricante = nullptr;
-    QLineEdit* edtEndereco = nullptr;
-    QComboBox* cbbTipoControle = nullptr;
-    QLineEdit* edtEmbalagem = nullptr;
-    QLineEdit* edtAltura = nullptr;
-    QLineEdit* edtLargura = nullptr;
-    QLineEdit* edtComprimento = nullptr;
-    QLineEdit* edtVolume = nullptr;
-    QLineEdit* edtPeso = nullptr;
-    QCheckBox* chkLiquido = nullptr;
-    QLineEdit* edtMinimo = nullptr;
-    QLineEdit* edtMaximo = nullptr;
-    QLineEdit* edtValidadeEntrada = nullptr;
-    QLineEdit* edtValidadeSaida = nullptr;
-    QLabel* lblEstResuprimento = nullptr;
-    QLabel* lblEstCrossdocking = nullptr;
-    QLabel* lblEstTotal = nullptr;
-    QLineEdit* edtEstResuprimento = nullptr;
-    QLineEdit* edtEstCrossdocking = nullptr;
-    QLineEdit* edtEstTotal = nullptr;
-    QPushButton* btnEANs = nullptr;
-    QPushButton* btnLotes = nullptr;
-    QLineEdit* edtCodigoEndereco = nullptr;
-    QLineEdit* edtProdutoEndereco = nullptr;
-    QCheckBox* chkEstoqueNegativo = nullptr;
-    TDBGrid* dbgEnderecos = nullptr;
+    std::unique_ptr<Ui::frmProdutoCadastrar> ui;
 
     TClientDataSet cdsEnderecos;
     TDataPacket FControles;

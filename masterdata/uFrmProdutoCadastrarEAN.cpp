@@ -68,15 +68,7 @@ void TfrmProdutoCadastrarEAN::ListarEANs()
         cdsEAN.Close();
         return;
     }
-    const TDataPacket lista = TProdutoEAN::ListarEANs(vgProduto->Codigo());
-    TDataPacket codigos({TFieldDef(u"cdEAN"_s, ftInteger, 0, u"Código"_s, false),
-                         TFieldDef(u"nmEAN"_s, ftString, 0, u"EAN"_s),
-                         TFieldDef(u"qtEAN"_s, ftInteger, 0, u"Qtd."_s),
-                         TFieldDef(u"Principal"_s, ftString, 1, u"Principal"_s)});
-    codigos.Reserve(lista.RecordCount());
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        codigos.AppendRow({lista.Value(i, u"cdEAN"_s), lista.Value(i, u"nmEAN"_s), lista.Value(i, u"qtEAN"_s),
-                           lista.AsInteger(i, u"Principal"_s) == 1 ? u"X"_s : QString()});
+    const TDataPacket codigos = TProdutoEAN::ListarParaCadastro(vgProduto->Codigo());
     cdsEAN.SetData(codigos);
     ui->dbgEAN->setColumnWidth(codigos.IndiceDoCampo(u"nmEAN"_s), 110);
     // The first code that holds anything but digits is pointed out.

@@ -1,4 +1,5 @@
 #include "masterdata/uFrmRotaCadastrar.h"
+#include "ui_uFrmRotaCadastrar.h"
 
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
@@ -18,14 +19,9 @@
 #include "masterdata/uTCaixaTipo.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -38,99 +34,31 @@ QString textoDoCaminhao(const QString& placa, const QString& nome)
 {
     return placa + u" | "_s + nome;
 }
-
-QComboBox* lista(QWidget* pai, const QString& nome)
-{
-    auto* campo = new QComboBox(pai);
-    campo->setObjectName(nome);
-    return campo;
-}
 } // namespace
 
-TfrmRotaCadastrar::TfrmRotaCadastrar(QWidget* parent) : TfrmPadrao(parent)
+TfrmRotaCadastrar::TfrmRotaCadastrar(QWidget* parent)
+    : TfrmPadrao(parent), ui(std::make_unique<Ui::frmRotaCadastrar>())
 {
-    setObjectName(u"frmRotaCadastrar"_s);
-    setWindowTitle(u"Cadastrar Rota"_s);
+    ui->setupUi(this);
     vgCodigoFuncao = CodigoDe(Funcao::CadastroRotas);
-    auto* principal = new QVBoxLayout(this);
-    auto* formulario = new QFormLayout();
-    principal->addLayout(formulario);
-    auto* linhaCodigo = new QHBoxLayout();
-    edtCodigo = new QLineEdit(this);
-    edtCodigo->setObjectName(u"edtCodigo"_s);
-    edtCodigo->setMaximumWidth(100);
-    SoNumeros(edtCodigo);
-    btnPesquisar = new QToolButton(this);
-    btnPesquisar->setObjectName(u"btnPesquisar"_s);
-    btnPesquisar->setText(u"..."_s);
-    linhaCodigo->addWidget(edtCodigo);
-    linhaCodigo->addWidget(btnPesquisar);
-    linhaCodigo->addStretch();
-    formulario->addRow(u"Código"_s, linhaCodigo);
-    edtNome = new QLineEdit(this);
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(255);
-    formulario->addRow(u"Nome da Rota"_s, edtNome);
-    cbbStatus = lista(this, u"cbbStatus"_s);
-    formulario->addRow(u"Status"_s, cbbStatus);
-    cbbTipoCaixa = lista(this, u"cbbTipoCaixa"_s);
-    formulario->addRow(u"Tipo de Caixa"_s, cbbTipoCaixa);
-    cbbTransportadora = lista(this, u"cbbTransportadora"_s);
-    formulario->addRow(u"Transportadora"_s, cbbTransportadora);
-    cbbMotorista = lista(this, u"cbbMotorista"_s);
-    formulario->addRow(u"Motorista"_s, cbbMotorista);
-    cbbCaminhao = lista(this, u"cbbCaminhao"_s);
-    formulario->addRow(u"Placa | Caminhão"_s, cbbCaminhao);
-
-    auto* grupo = new QGroupBox(u"Clientes"_s, this);
-    grupo->setObjectName(u"grpClientes"_s);
-    auto* layGrupo = new QVBoxLayout(grupo);
-    auto* linha = new QHBoxLayout();
-    edtCodigoCliente = new QLineEdit(grupo);
-    edtCodigoCliente->setObjectName(u"edtCodigoCliente"_s);
-    edtCodigoCliente->setMaximumWidth(100);
-    SoNumeros(edtCodigoCliente);
-    btnPesquisarCliente = new QToolButton(grupo);
-    btnPesquisarCliente->setObjectName(u"btnPesquisarCliente"_s);
-    btnPesquisarCliente->setText(u"..."_s);
-    edtCliente = new QLineEdit(grupo);
-    edtCliente->setObjectName(u"edtCliente"_s);
-    edtCliente->setReadOnly(true);
-    edtOrdem = new QLineEdit(grupo);
-    edtOrdem->setObjectName(u"edtOrdem"_s);
-    edtOrdem->setMaximumWidth(60);
-    SoNumeros(edtOrdem);
-    btnInserirCliente = new QToolButton(grupo);
-    btnInserirCliente->setObjectName(u"btnInserirCliente"_s);
-    btnInserirCliente->setText(u"+"_s);
-    btnInserirCliente->setToolTip(u"Inserir"_s);
-    linha->addWidget(new QLabel(u"Código"_s, grupo));
-    linha->addWidget(edtCodigoCliente);
-    linha->addWidget(btnPesquisarCliente);
-    linha->addWidget(new QLabel(u"Cliente"_s, grupo));
-    linha->addWidget(edtCliente, 1);
-    linha->addWidget(new QLabel(u"Ordem"_s, grupo));
-    linha->addWidget(edtOrdem);
-    linha->addWidget(btnInserirCliente);
-    layGrupo->addLayout(linha);
-    dbgClientes = new TDBGrid(grupo);
-    dbgClientes->setObjectName(u"dbgClientes"_s);
-    dbgClientes->setDataSet(&cdsClientes);
-    layGrupo->addWidget(dbgClientes);
-    principal->addWidget(grupo, 1);
+    SoNumeros(ui->edtCodigo);
+    SoNumeros(ui->edtCodigoCliente);
+    SoNumeros(ui->edtOrdem);
+    ui->dbgClientes->setDataSet(&cdsClientes);
 
     cdsClientes.CreateDataSet({TFieldDef(u"cdCliente"_s, ftInteger, 0, u"Código"_s),
                                TFieldDef(u"nmCliente"_s, ftString, 255, u"Cliente"_s),
                                TFieldDef(u"OrdemRota"_s, ftInteger, 0, u"Ordem"_s),
                                TFieldDef(ColunaRemover, ftString, 1, u" "_s)});
-    ColunaDeImagem(dbgClientes, cdsClientes.FieldByName(ColunaRemover).Index(),
+    ColunaDeImagem(ui->dbgClientes, cdsClientes.FieldByName(ColunaRemover).Index(),
                    u":/frame/resources/barra/excluir.png"_s,
                    [this] { Tratar([this] { RemoverCliente(); }); });
 
-    LigarCampoCodigo(edtCodigo, [this](const QString& texto) { CarregarRota(texto); });
-    connect(btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
-    connect(btnPesquisarCliente, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
-    connect(cbbTransportadora, &QComboBox::currentIndexChanged, this, [this] {
+    LigarCampoCodigo(ui->edtCodigo, [this](const QString& texto) { CarregarRota(texto); });
+    connect(ui->btnPesquisar, &QToolButton::clicked, this, [this] { Tratar([this] { Pesquisar(); }); });
+    connect(ui->btnPesquisarCliente, &QToolButton::clicked, this,
+            [this] { Tratar([this] { Pesquisar(); }); });
+    connect(ui->cbbTransportadora, &QComboBox::currentIndexChanged, this, [this] {
         if (FPreenchendo)
             return;
         Tratar([this] {
@@ -138,10 +66,11 @@ TfrmRotaCadastrar::TfrmRotaCadastrar(QWidget* parent) : TfrmPadrao(parent)
             PreencherCaminhoes();
         });
     });
-    connect(edtCodigoCliente, &QLineEdit::textEdited, this, [this] { LimparCliente(); });
-    connect(edtCodigoCliente, &QLineEdit::editingFinished, this,
+    connect(ui->edtCodigoCliente, &QLineEdit::textEdited, this, [this] { LimparCliente(); });
+    connect(ui->edtCodigoCliente, &QLineEdit::editingFinished, this,
             [this] { Tratar([this] { CarregarCliente(); }); });
-    connect(btnInserirCliente, &QToolButton::clicked, this, [this] { Tratar([this] { InserirCliente(); }); });
+    connect(ui->btnInserirCliente, &QToolButton::clicked, this,
+            [this] { Tratar([this] { InserirCliente(); }); });
 
     Limpar();
     Desabilitar();
@@ -154,10 +83,10 @@ TfrmRotaCadastrar::~TfrmRotaCadastrar() = default;
 void TfrmRotaCadastrar::PreencherStatus()
 {
     const TDataPacket status = TRotaStatus::ListarStatus();
-    cbbStatus->clear();
+    ui->cbbStatus->clear();
     for (int i = 0; i < status.RecordCount(); ++i)
-        cbbStatus->addItem(status.AsString(i, u"nmRotaStatus"_s), status.AsInteger(i, u"cdRotaStatus"_s));
-    cbbStatus->setCurrentIndex(cbbStatus->count() > 0 ? 0 : -1);
+        ui->cbbStatus->addItem(status.AsString(i, u"nmRotaStatus"_s), status.AsInteger(i, u"cdRotaStatus"_s));
+    ui->cbbStatus->setCurrentIndex(ui->cbbStatus->count() > 0 ? 0 : -1);
 }
 
 void TfrmRotaCadastrar::PreencherTiposCaixa()
@@ -167,33 +96,34 @@ void TfrmRotaCadastrar::PreencherTiposCaixa()
     for (int i = tipos.RecordCount() - 1; i >= 0; --i)
         if (tipos.AsInteger(i, u"cdCaixaTipo"_s) == 0)
             tipos.RemoveRow(i);
-    PreencherLista(cbbTipoCaixa, tipos, u"cdCaixaTipo"_s, u"nmCaixaTipo"_s);
-    cbbTipoCaixa->setCurrentIndex(cbbTipoCaixa->count() > 0 ? 0 : -1);
+    PreencherLista(ui->cbbTipoCaixa, tipos, u"cdCaixaTipo"_s, u"nmCaixaTipo"_s);
+    ui->cbbTipoCaixa->setCurrentIndex(ui->cbbTipoCaixa->count() > 0 ? 0 : -1);
 }
 
 void TfrmRotaCadastrar::PreencherTransportadoras()
 {
-    const QSignalBlocker bloqueio(cbbTransportadora);
-    PreencherLista(cbbTransportadora, TTransportadora::Pesquisar({}, {}, u"1"_s), u"cdTransportadora"_s,
+    const QSignalBlocker bloqueio(ui->cbbTransportadora);
+    PreencherLista(ui->cbbTransportadora, TTransportadora::Pesquisar({}, {}, u"1"_s), u"cdTransportadora"_s,
                    u"nmTransportadora"_s);
-    cbbTransportadora->setCurrentIndex(cbbTransportadora->count() > 0 ? 0 : -1);
+    ui->cbbTransportadora->setCurrentIndex(ui->cbbTransportadora->count() > 0 ? 0 : -1);
 }
 
 void TfrmRotaCadastrar::PreencherMotoristas()
 {
-    cbbMotorista->clear();
-    const int transportadora = CodigoDaLista(cbbTransportadora);
+    ui->cbbMotorista->clear();
+    const int transportadora = CodigoDaLista(ui->cbbTransportadora);
     if (transportadora == 0)
         return;
-    PreencherLista(cbbMotorista, TMotorista::Pesquisar({}, {}, {}, u"1"_s, QString::number(transportadora)),
+    PreencherLista(ui->cbbMotorista,
+                   TMotorista::Pesquisar({}, {}, {}, u"1"_s, QString::number(transportadora)),
                    u"cdMotorista"_s, u"nmMotorista"_s);
-    cbbMotorista->setCurrentIndex(cbbMotorista->count() > 0 ? 0 : -1);
+    ui->cbbMotorista->setCurrentIndex(ui->cbbMotorista->count() > 0 ? 0 : -1);
 }
 
 void TfrmRotaCadastrar::PreencherCaminhoes()
 {
-    cbbCaminhao->clear();
-    const int transportadora = CodigoDaLista(cbbTransportadora);
+    ui->cbbCaminhao->clear();
+    const int transportadora = CodigoDaLista(ui->cbbTransportadora);
     if (transportadora == 0)
         return;
     const TDataPacket caminhoes = TCaminhao::Pesquisar({}, {}, {}, u"1"_s, QString::number(transportadora));
@@ -211,8 +141,8 @@ void TfrmRotaCadastrar::PreencherCaminhoes()
         return a.Placa != b.Placa ? a.Placa < b.Placa : a.Nome < b.Nome;
     });
     for (const TItem& item : std::as_const(itens))
-        cbbCaminhao->addItem(textoDoCaminhao(item.Placa, item.Nome), item.Codigo);
-    cbbCaminhao->setCurrentIndex(cbbCaminhao->count() > 0 ? 0 : -1);
+        ui->cbbCaminhao->addItem(textoDoCaminhao(item.Placa, item.Nome), item.Codigo);
+    ui->cbbCaminhao->setCurrentIndex(ui->cbbCaminhao->count() > 0 ? 0 : -1);
 }
 
 // ---------------------------------------------------------------- modes
@@ -220,11 +150,12 @@ void TfrmRotaCadastrar::PreencherCaminhoes()
 void TfrmRotaCadastrar::Desabilitar()
 {
     TfrmPadrao::Desabilitar();
-    edtCodigo->setEnabled(true);
-    btnPesquisar->setEnabled(true);
+    ui->edtCodigo->setEnabled(true);
+    ui->btnPesquisar->setEnabled(true);
     for (QWidget* campo : std::initializer_list<QWidget*>{
-             edtNome, cbbStatus, cbbTipoCaixa, cbbTransportadora, cbbMotorista, cbbCaminhao, edtCodigoCliente,
-             btnPesquisarCliente, edtCliente, edtOrdem, btnInserirCliente, dbgClientes})
+             ui->edtNome, ui->cbbStatus, ui->cbbTipoCaixa, ui->cbbTransportadora, ui->cbbMotorista,
+             ui->cbbCaminhao, ui->edtCodigoCliente, ui->btnPesquisarCliente, ui->edtCliente, ui->edtOrdem,
+             ui->btnInserirCliente, ui->dbgClientes})
         campo->setEnabled(false);
     HabilitarAtalhos({aNovo, aPesquisar});
 }
@@ -232,11 +163,12 @@ void TfrmRotaCadastrar::Desabilitar()
 void TfrmRotaCadastrar::Habilitar()
 {
     TfrmPadrao::Habilitar();
-    edtCodigo->setEnabled(false);
-    btnPesquisar->setEnabled(false);
+    ui->edtCodigo->setEnabled(false);
+    ui->btnPesquisar->setEnabled(false);
     for (QWidget* campo : std::initializer_list<QWidget*>{
-             edtNome, cbbStatus, cbbTipoCaixa, cbbTransportadora, cbbMotorista, cbbCaminhao, edtCodigoCliente,
-             btnPesquisarCliente, edtCliente, edtOrdem, btnInserirCliente, dbgClientes})
+             ui->edtNome, ui->cbbStatus, ui->cbbTipoCaixa, ui->cbbTransportadora, ui->cbbMotorista,
+             ui->cbbCaminhao, ui->edtCodigoCliente, ui->btnPesquisarCliente, ui->edtCliente, ui->edtOrdem,
+             ui->btnInserirCliente, ui->dbgClientes})
         campo->setEnabled(true);
     FPreenchendo = true;
     PreencherStatus();
@@ -249,14 +181,15 @@ void TfrmRotaCadastrar::Habilitar()
 
 void TfrmRotaCadastrar::Limpar()
 {
-    if (!edtCodigo->isEnabled())
-        edtCodigo->clear();
-    edtNome->clear();
-    for (QComboBox* campo : {cbbStatus, cbbTipoCaixa, cbbTransportadora, cbbMotorista, cbbCaminhao}) {
+    if (!ui->edtCodigo->isEnabled())
+        ui->edtCodigo->clear();
+    ui->edtNome->clear();
+    for (QComboBox* campo :
+         {ui->cbbStatus, ui->cbbTipoCaixa, ui->cbbTransportadora, ui->cbbMotorista, ui->cbbCaminhao}) {
         const QSignalBlocker bloqueio(campo);
         campo->clear();
     }
-    edtCodigoCliente->clear();
+    ui->edtCodigoCliente->clear();
     LimparCliente();
     cdsClientes.EmptyDataSet();
     vgRota.reset();
@@ -271,12 +204,12 @@ void TfrmRotaCadastrar::LimparVariaveis()
 
 void TfrmRotaCadastrar::Novo()
 {
-    edtCodigo->clear();
+    ui->edtCodigo->clear();
     Limpar();
     vgRota = std::make_unique<TRota>();
     Habilitar();
     HabilitarAtalhos({aSalvar, aCancelar, aPesquisar});
-    edtNome->setFocus();
+    ui->edtNome->setFocus();
 }
 
 // ---------------------------------------------------------------- route
@@ -296,8 +229,8 @@ void TfrmRotaCadastrar::CarregarRota(const QString& pTexto)
             LogException(u"Rota bloqueada!\rA rota \""_s + rota->Nome() + u"\" não pode ser alterada."_s);
         vgRota = std::move(rota);
     } catch (const Exception&) {
-        edtCodigo->clear();
-        edtCodigo->setFocus();
+        ui->edtCodigo->clear();
+        ui->edtCodigo->setFocus();
         throw;
     }
     Habilitar();
@@ -308,27 +241,23 @@ void TfrmRotaCadastrar::CarregarRota(const QString& pTexto)
 void TfrmRotaCadastrar::ExibirRota()
 {
     {
-        const QSignalBlocker bloqueio(edtCodigo);
-        edtCodigo->setText(QString::number(vgRota->Codigo()));
+        const QSignalBlocker bloqueio(ui->edtCodigo);
+        ui->edtCodigo->setText(QString::number(vgRota->Codigo()));
     }
-    edtNome->setText(vgRota->Nome());
-    cbbStatus->setCurrentIndex(cbbStatus->findText(vgRota->Status().Nome()));
+    ui->edtNome->setText(vgRota->Nome());
+    ui->cbbStatus->setCurrentIndex(ui->cbbStatus->findText(vgRota->Status().Nome()));
     if (vgRota->CodigoTipoCaixa() >= 0)
-        cbbTipoCaixa->setCurrentIndex(cbbTipoCaixa->findData(vgRota->CodigoTipoCaixa()));
+        ui->cbbTipoCaixa->setCurrentIndex(ui->cbbTipoCaixa->findData(vgRota->CodigoTipoCaixa()));
     const TMotorista* motorista = vgRota->Motorista();
-    cbbTransportadora->setCurrentIndex(
-        motorista ? cbbTransportadora->findData(motorista->CodigoTransportadora()) : -1);
+    ui->cbbTransportadora->setCurrentIndex(
+        motorista ? ui->cbbTransportadora->findData(motorista->CodigoTransportadora()) : -1);
     if (motorista)
-        cbbMotorista->setCurrentIndex(cbbMotorista->findText(motorista->Nome()));
+        ui->cbbMotorista->setCurrentIndex(ui->cbbMotorista->findText(motorista->Nome()));
     const TCaminhao* caminhao = vgRota->Caminhao();
     if (caminhao)
-        cbbCaminhao->setCurrentIndex(
-            cbbCaminhao->findText(textoDoCaminhao(caminhao->Placa(), caminhao->Nome())));
-    const TDataPacket clientes = vgRota->ListarClientes();
-    QList<TRota::TClienteRota> lista;
-    for (int i = 0; i < clientes.RecordCount(); ++i)
-        lista.append({clientes.AsInteger(i, u"cdCliente"_s), clientes.AsString(i, u"nmCliente"_s),
-                      clientes.AsInteger(i, u"OrdemRota"_s)});
+        ui->cbbCaminhao->setCurrentIndex(
+            ui->cbbCaminhao->findText(textoDoCaminhao(caminhao->Placa(), caminhao->Nome())));
+    const QList<TRota::TClienteRota> lista = TRota::SequenciaDoPacote(vgRota->ListarClientes());
     MostrarSequencia(lista, lista.isEmpty() ? 0 : lista.first().Codigo);
 }
 
@@ -338,7 +267,7 @@ void TfrmRotaCadastrar::Pesquisar()
         const int cliente = TfrmClientePesquisar::Escolher(this);
         if (cliente == 0)
             return;
-        edtCodigoCliente->setText(QString::number(cliente));
+        ui->edtCodigoCliente->setText(QString::number(cliente));
         LimparCliente();
         CarregarCliente();
         return;
@@ -353,14 +282,14 @@ void TfrmRotaCadastrar::Pesquisar()
 
 void TfrmRotaCadastrar::LimparCliente()
 {
-    edtCliente->clear();
-    edtOrdem->clear();
+    ui->edtCliente->clear();
+    ui->edtOrdem->clear();
     vgCliente.reset();
 }
 
 void TfrmRotaCadastrar::CarregarCliente()
 {
-    const QString texto = edtCodigoCliente->text().trimmed();
+    const QString texto = ui->edtCodigoCliente->text().trimmed();
     if (!vgHabilitado || texto.isEmpty() || (vgCliente && texto == QString::number(vgCliente->Codigo())))
         return;
     bool numero = false;
@@ -368,22 +297,14 @@ void TfrmRotaCadastrar::CarregarCliente()
     if (!numero)
         LogException(u"Código do Cliente não encontrado!"_s);
     vgCliente = TCliente::PegarCliente(codigo);
-    edtCodigoCliente->setText(QString::number(vgCliente->Codigo()));
-    edtCliente->setText(vgCliente->Nome());
-    edtOrdem->setFocus();
+    ui->edtCodigoCliente->setText(QString::number(vgCliente->Codigo()));
+    ui->edtCliente->setText(vgCliente->Nome());
+    ui->edtOrdem->setFocus();
 }
 
 QList<TRota::TClienteRota> TfrmRotaCadastrar::Sequencia() const
 {
-    QList<TRota::TClienteRota> lista;
-    const TDataPacket dados = cdsClientes.Data();
-    for (int i = 0; i < dados.RecordCount(); ++i)
-        lista.append({dados.AsInteger(i, u"cdCliente"_s), dados.AsString(i, u"nmCliente"_s),
-                      dados.AsInteger(i, u"OrdemRota"_s)});
-    std::stable_sort(
-        lista.begin(), lista.end(),
-        [](const TRota::TClienteRota& a, const TRota::TClienteRota& b) { return a.Ordem < b.Ordem; });
-    return lista;
+    return TRota::SequenciaDoPacote(cdsClientes.Data());
 }
 
 void TfrmRotaCadastrar::MostrarSequencia(const QList<TRota::TClienteRota>& pLista, int pCodigoAtual)
@@ -407,24 +328,24 @@ void TfrmRotaCadastrar::MostrarSequencia(const QList<TRota::TClienteRota>& pList
 void TfrmRotaCadastrar::InserirCliente()
 {
     if (!vgCliente) {
-        edtCodigoCliente->setFocus();
+        ui->edtCodigoCliente->setFocus();
         LogException(u"Informe o Cliente!"_s);
     }
     // The whole text is read: a pasted text that is no number counts as 0.
     bool numero = false;
-    int ordem = edtOrdem->text().trimmed().toInt(&numero);
+    int ordem = ui->edtOrdem->text().trimmed().toInt(&numero);
     if (!numero)
         ordem = 0;
     if (ordem < 1) {
-        edtOrdem->setFocus();
+        ui->edtOrdem->setFocus();
         LogException(u"Informe a Ordem do Cliente na Rota!"_s);
     }
     QList<TRota::TClienteRota> lista = Sequencia();
     TRota::InserirNaSequencia(lista, vgCliente->Codigo(), vgCliente->Nome(), ordem);
     MostrarSequencia(lista, vgCliente->Codigo());
-    edtCodigoCliente->clear();
+    ui->edtCodigoCliente->clear();
     LimparCliente();
-    edtCodigoCliente->setFocus();
+    ui->edtCodigoCliente->setFocus();
 }
 
 void TfrmRotaCadastrar::RemoverCliente()
@@ -453,48 +374,46 @@ void TfrmRotaCadastrar::SalvarRegistro()
         LogException(mensagem);
     };
     bool numero = false;
-    int codigo = edtCodigo->text().trimmed().toInt(&numero);
+    int codigo = ui->edtCodigo->text().trimmed().toInt(&numero);
     if (!numero)
         codigo = 0;
-    const QString nome = edtNome->text().trimmed();
+    const QString nome = ui->edtNome->text().trimmed();
     if (nome.isEmpty())
-        recusar(edtNome, u"Preencha o campo Nome da Rota!"_s);
-    if (cbbStatus->currentIndex() < 0)
-        recusar(cbbStatus, u"Informe o Status da Rota!"_s);
-    if (cbbTipoCaixa->currentIndex() < 0)
-        recusar(cbbTipoCaixa, u"Selecione o Tipo de Caixa!"_s);
-    if (cbbMotorista->currentIndex() < 0)
-        recusar(cbbMotorista, u"Selecione um Motorista!"_s);
-    if (cbbCaminhao->currentIndex() < 0)
-        recusar(cbbCaminhao, u"Selecione um Caminhão!"_s);
+        recusar(ui->edtNome, u"Preencha o campo Nome da Rota!"_s);
+    if (ui->cbbStatus->currentIndex() < 0)
+        recusar(ui->cbbStatus, u"Informe o Status da Rota!"_s);
+    if (ui->cbbTipoCaixa->currentIndex() < 0)
+        recusar(ui->cbbTipoCaixa, u"Selecione o Tipo de Caixa!"_s);
+    if (ui->cbbMotorista->currentIndex() < 0)
+        recusar(ui->cbbMotorista, u"Selecione um Motorista!"_s);
+    if (ui->cbbCaminhao->currentIndex() < 0)
+        recusar(ui->cbbCaminhao, u"Selecione um Caminhão!"_s);
     vgRota->setCodigo(codigo);
     vgRota->setNome(nome);
-    vgRota->setStatus(std::make_unique<TRotaStatus>(CodigoDaLista(cbbStatus), cbbStatus->currentText()));
-    TDataPacket clientes({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}});
-    for (const TRota::TClienteRota& c : Sequencia())
-        clientes.AppendRow({c.Codigo, c.Ordem});
+    vgRota->setStatus(
+        std::make_unique<TRotaStatus>(CodigoDaLista(ui->cbbStatus), ui->cbbStatus->currentText()));
     try {
-        vgRota->Salvar(CodigoDaLista(cbbTipoCaixa), CodigoDaLista(cbbMotorista), CodigoDaLista(cbbCaminhao),
-                       clientes, *vgHistorico);
+        vgRota->Salvar(CodigoDaLista(ui->cbbTipoCaixa), CodigoDaLista(ui->cbbMotorista),
+                       CodigoDaLista(ui->cbbCaminhao), TRota::PacoteDaSequencia(Sequencia()), *vgHistorico);
     } catch (const Exception& e) {
         switch (e.HelpContext()) {
         case CodigoDe(RecusaRota::TipoCaixa):
             PreencherTiposCaixa();
-            cbbTipoCaixa->setFocus();
+            ui->cbbTipoCaixa->setFocus();
             break;
         case CodigoDe(RecusaRota::Motorista):
         case CodigoDe(RecusaRota::Caminhao): {
-            const QString transportadora = cbbTransportadora->currentText();
+            const QString transportadora = ui->cbbTransportadora->currentText();
             FPreenchendo = true;
             PreencherTransportadoras();
-            cbbTransportadora->setCurrentIndex(cbbTransportadora->findText(transportadora));
+            ui->cbbTransportadora->setCurrentIndex(ui->cbbTransportadora->findText(transportadora));
             FPreenchendo = false;
             if (e.HelpContext() == CodigoDe(RecusaRota::Motorista)) {
                 PreencherMotoristas();
-                cbbMotorista->setFocus();
+                ui->cbbMotorista->setFocus();
             } else {
                 PreencherCaminhoes();
-                cbbCaminhao->setFocus();
+                ui->cbbCaminhao->setFocus();
             }
             break;
         }

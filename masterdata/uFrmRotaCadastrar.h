@@ -8,11 +8,11 @@
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QToolButton;
+namespace Ui {
+class frmRotaCadastrar;
+}
+
 class TCliente;
-class TDBGrid;
 
 class TfrmRotaCadastrar : public TfrmPadrao
 {
@@ -57,20 +57,7 @@ private:
     QList<TRota::TClienteRota> Sequencia() const;
     void MostrarSequencia(const QList<TRota::TClienteRota>& pLista, int pCodigoAtual);
 
-    QLineEdit* edtCodigo = nullptr;
-    QToolButton* btnPesquisar = nullptr;
-    QLineEdit* edtNome = nullptr;
-    QComboBox* cbbStatus = nullptr;
-    QComboBox* cbbTipoCaixa = nullptr;
-    QComboBox* cbbTransportadora = nullptr;
-    QComboBox* cbbMotorista = nullptr;
-    QComboBox* cbbCaminhao = nullptr;
-    QLineEdit* edtCodigoCliente = nullptr;
-    QToolButton* btnPesquisarCliente = nullptr;
-    QLineEdit* edtCliente = nullptr;
-    QLineEdit* edtOrdem = nullptr;
-    QToolButton* btnInserirCliente = nullptr;
-    TDBGrid* dbgClientes = nullptr;
+    std::unique_ptr<Ui::frmRotaCadastrar> ui;
     TClientDataSet cdsClientes;
     std::unique_ptr<TRota> vgRota;
     std::unique_ptr<TCliente> vgCliente;

@@ -236,6 +236,57 @@ TDataPacket TEndereco::ListarEnderecoResumida(const TFiltroEnderecoResumido& Fil
     return TdmEndereco::Modulo().ListarEnderecoResumida(Filtro, FiltarSemEstoque);
 }
 
+TDataPacket TEndereco::ListarParaMarcar(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque,
+                                        const QString& pCampoMarca)
+{
+    const TDataPacket lista = ListarEnderecoResumida(pFiltro, pSemEstoque);
+    // The selection mark first, then the columns shown.
+    const struct
+    {
+        const char16_t* Campo;
+        const char16_t* Titulo;
+        bool Visivel;
+    } campos[] = {{u"CdEndereco", u"Endereço", true},
+                  {u"NmEndereco", u"Localização", true},
+                  {u"NmEnderecoSetor", u"Setor", true},
+                  {u"NmEnderecoTipo", u"Tipo", true},
+                  {u"CdEnderecoSetor", u"CdEnderecoSetor", false},
+                  {u"Estoque", u"Estoque", false}};
+    QList<TFieldDef> defs{TFieldDef(pCampoMarca, ftInteger, 0, u" "_s)};
+    QList<int> origem;
+    for (const auto& c : campos) {
+        const int indice = lista.IndiceDoCampo(QString::fromUtf16(c.Campo));
+        TFieldDef def = lista.Field(indice);
+        def.Name = QString::fromUtf16(c.Campo);
+        def.DisplayLabel = QString::fromUtf16(c.Titulo);
+        def.Visible = c.Visivel;
+        defs << def;
+        origem << indice;
+    }
+    TDataPacket enderecos(defs);
+    enderecos.Reserve(lista.RecordCount());
+    for (int i = 0; i < lista.RecordCount(); ++i) {
+        QVariantList linha{0};
+        for (int indice : std::as_const(origem))
+            linha << lista.Value(i, indice);
+        enderecos.AppendRow(linha);
+    }
+    return enderecos;
+}
+
+TDataPacket TEndereco::ListarParaMarcar(const QString& pDe, const QString& pAte, const TMascaras& pMascaras,
+                                        const QString& pCampoMarca)
+{
+    TDataPacket lista = ListarEnderecos(pDe, pAte, 3, 3, {}, u'T');
+    FormatarLista(lista, TEscolhaMascara::DoTipo, pMascaras, u"nmEndereco"_s, u"Endereco"_s);
+    lista.AddField(TFieldDef(pCampoMarca, ftInteger, 0, u"Sel."_s));
+    const int marca = lista.IndiceDoCampo(pCampoMarca);
+    for (int i = 0; i < lista.RecordCount(); ++i)
+        lista.SetValue(i, marca, 0);
+    lista.Field(lista.IndiceDoCampo(u"Volume"_s)).DisplayFormat = u"#,##0"_s;
+    return lista;
+}
+
 bool TEndereco::IsEnderecoControleSNGPC(const QString& nmEndereco)
 {
     return TdmEndereco::Modulo().ControleSNGPC(nmEndereco) == 1;

@@ -119,6 +119,11 @@ public:
     // FiltarSemEstoque): CdEndereco, NmEndereco, CdEnderecoSetor, NmEnderecoSetor,
     // NmEnderecoTipo, Estoque; by code text.
     static TDataPacket ListarEnderecoResumida(const TFiltroEnderecoResumido& Filtro, bool FiltarSemEstoque);
+    // The same addresses as the sector window lists them to be marked: the mark field
+    // pCampoMarca (0, untitled) first, then CdEndereco, NmEndereco, NmEnderecoSetor,
+    // NmEnderecoTipo shown with their titles and CdEnderecoSetor, Estoque hidden.
+    static TDataPacket ListarParaMarcar(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque,
+                                        const QString& pCampoMarca);
     // --- The address reports (uTEnderecoRelatorio.cpp).
     // Stock per address from the older stock table: pCodigoSetor the sector codes joined by
     // commas (empty: all; a code that is no number raises "Setor inválido!"), pSituacao "T"
@@ -215,6 +220,11 @@ public:
     static void FormatarLista(TDataPacket& pLista, TEscolhaMascara pRegra, const TMascaras& pMascaras,
                               const QString& pCampoEndereco = QStringLiteral("NmEndereco"),
                               const QString& pCampoFormatado = QStringLiteral("EnderecoFormatado"));
+    // The addresses of every type and status from pDe to pAte as the address window lists
+    // them to be marked: Endereco (the code under its type's mask), Volume shown as "#,##0",
+    // and the mark field pCampoMarca ("Sel.", 0) last.
+    static TDataPacket ListarParaMarcar(const QString& pDe, const QString& pAte, const TMascaras& pMascaras,
+                                        const QString& pCampoMarca);
 
 private:
     int FCodigo = 0;

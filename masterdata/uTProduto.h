@@ -123,6 +123,9 @@ public:
     // Saldo, DtFabricacao, DtVencimento, Entrada and Endereco (Localizacao shown by GetMascara
     // with the system's masks).
     static TDataPacket ListarEnderecos(qint64 pCodigo);
+    // The same stock as the product window lists it: Lote, Endereco, Tipo, Quantidade,
+    // QtReservada, Saldo, DtFabricacao, DtVencimento, Entrada, with their column titles.
+    static TDataPacket ListarEstoquePorEndereco(qint64 pCodigo);
     // An address as shown in the stock lists. "Área Espera" and an empty address stay as they
     // are; type "Picking" (kind flowrack) takes the picking mask; any other type (kind pallet)
     // takes the pallet mask on streets below 77, shows streets 77, 88 and 99 as "77.777.777",

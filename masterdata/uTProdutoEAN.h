@@ -29,6 +29,9 @@ public:
 
     // cdEAN, nmEAN, Principal, qtEAN of the product's bar codes.
     static TDataPacket ListarEANs(qint64 pCodigoProduto);
+    // The same codes as the bar-code window lists them: cdEAN (hidden), nmEAN, qtEAN and
+    // Principal ("X" on the main code, empty on the others), with their column titles.
+    static TDataPacket ListarParaCadastro(qint64 pCodigoProduto);
     // Deletes the bar code; no audit row.
     static void Excluir(int pCodigo);
 

@@ -68,6 +68,35 @@ TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
     return lista;
 }
 
+TDataPacket TProduto::ListarEstoquePorEndereco(qint64 pCodigo)
+{
+    const TDataPacket lista = ListarEnderecos(pCodigo);
+    const QList<std::pair<QString, QString>> colunas{{u"Lote"_s, u"Lote"_s},
+                                                     {u"Endereco"_s, u"Endereço"_s},
+                                                     {u"Tipo"_s, u"Tipo"_s},
+                                                     {u"Quantidade"_s, u"estoque"_s},
+                                                     {u"QtReservada"_s, u"Reserva"_s},
+                                                     {u"Saldo"_s, u"Saldo"_s},
+                                                     {u"DtFabricacao"_s, u"Fabricação"_s},
+                                                     {u"DtVencimento"_s, u"Vencimento"_s},
+                                                     {u"Entrada"_s, u"Entrada"_s}};
+    QList<TFieldDef> campos;
+    for (const auto& [nome, titulo] : colunas) {
+        TFieldDef campo = lista.Field(lista.IndiceDoCampo(nome));
+        campo.DisplayLabel = titulo;
+        campos.append(campo);
+    }
+    TDataPacket linhas(campos);
+    linhas.Reserve(lista.RecordCount());
+    for (int i = 0; i < lista.RecordCount(); ++i) {
+        QVariantList valores;
+        for (const auto& coluna : colunas)
+            valores.append(lista.Value(i, coluna.first));
+        linhas.AppendRow(valores);
+    }
+    return linhas;
+}
+
 TDataPacket TProduto::RelatorioEstoqueGeral(const QString& pCodigo)
 {
     return TdmProdutoEstoque::Modulo().RelatorioEstoqueGeral(filtroExato(pCodigo));

@@ -292,3 +292,22 @@ void TRota::RemoverDaSequencia(QList<TClienteRota>& pLista, int pIndice)
     for (qsizetype i = 0; i < pLista.size(); ++i)
         pLista[i].Ordem = static_cast<int>(i) + 1;
 }
+
+QList<TRota::TClienteRota> TRota::SequenciaDoPacote(const TDataPacket& pClientes)
+{
+    QList<TClienteRota> lista;
+    for (int i = 0; i < pClientes.RecordCount(); ++i)
+        lista.append({pClientes.AsInteger(i, u"cdCliente"_s), pClientes.AsString(i, u"nmCliente"_s),
+                      pClientes.AsInteger(i, u"OrdemRota"_s)});
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const TClienteRota& a, const TClienteRota& b) { return a.Ordem < b.Ordem; });
+    return lista;
+}
+
+TDataPacket TRota::PacoteDaSequencia(const QList<TClienteRota>& pLista)
+{
+    TDataPacket clientes({{u"cdCliente"_s, ftInteger}, {u"OrdemRota"_s, ftInteger}});
+    for (const TClienteRota& c : pLista)
+        clientes.AppendRow({c.Codigo, c.Ordem});
+    return clientes;
+}

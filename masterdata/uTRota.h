@@ -43,6 +43,11 @@ public:
     static int InserirNaSequencia(QList<TClienteRota>& pLista, int pCodigo, const QString& pNome, int pOrdem);
     // Takes the client at that index out and renumbers the whole sequence 1, 2, 3 ...
     static void RemoverDaSequencia(QList<TClienteRota>& pLista, int pIndice);
+    // The sequence held in a packet of cdCliente, nmCliente, OrdemRota, in order of place
+    // (rows of the same place keep their order).
+    static QList<TClienteRota> SequenciaDoPacote(const TDataPacket& pClientes);
+    // The packet Salvar takes for that sequence: cdCliente, OrdemRota.
+    static TDataPacket PacoteDaSequencia(const QList<TClienteRota>& pLista);
 
     // A new route: number 0, no previous number, an empty status, no box type (-1), no
     // driver and no truck (0).

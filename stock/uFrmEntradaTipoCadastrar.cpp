@@ -1,4 +1,5 @@
 #include "stock/uFrmEntradaTipoCadastrar.h"
+#include "ui_uFrmEntradaTipoCadastrar.h"
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
@@ -9,10 +10,7 @@
 #include "stock/uTEstoqueTipo.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -26,44 +24,19 @@ const QList<std::pair<QString, int>>& TfrmEntradaTipoCadastrar::Destinos()
     return destinos;
 }
 
-TfrmEntradaTipoCadastrar::TfrmEntradaTipoCadastrar(QWidget* parent) : TfrmPadrao(parent)
+TfrmEntradaTipoCadastrar::TfrmEntradaTipoCadastrar(QWidget* parent)
+    : TfrmPadrao(parent), ui(std::make_unique<Ui::frmEntradaTipoCadastrar>())
 {
-    setWindowTitle(u"Cadastro de Tipo de Entrada"_s);
+    ui->setupUi(this);
     vgCodigoFuncao = CodigoDe(Funcao::CadastroTiposEntrada);
-    auto* layout = new QVBoxLayout(this);
-    auto* edicao = new QGroupBox(this);
-    auto* campos = new QFormLayout(edicao);
-    edtCodigo = new QLineEdit(edicao);
-    edtCodigo->setObjectName(u"edtCodigo"_s);
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setMaximumWidth(100);
-    edtNome = new QLineEdit(edicao);
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(255);
-    cbDestino = new QComboBox(edicao);
-    cbDestino->setObjectName(u"cbDestino"_s);
+    // A stored kind that is none of these entries shows as the list's placeholder, unknown,
+    // and is kept when saving.
     for (const auto& [nome, tipo] : Destinos())
-        cbDestino->addItem(nome, tipo);
-    // A stored kind that is none of the entries shows as unknown and is kept when saving.
-    cbDestino->setPlaceholderText(u"(desconhecido)"_s);
-    cbTipoConferencia = new QComboBox(edicao);
-    cbTipoConferencia->setObjectName(u"cbTipoConferencia"_s);
-    campos->addRow(u"Código"_s, edtCodigo);
-    campos->addRow(u"Nome"_s, edtNome);
-    campos->addRow(u"Destino"_s, cbDestino);
-    campos->addRow(u"Tipo de Conferência"_s, cbTipoConferencia);
-    layout->addWidget(edicao);
-    grpTipos = new QGroupBox(u"Tipos de Entrada"_s, this);
-    grpTipos->setObjectName(u"grpTipos"_s);
-    auto* grade = new QVBoxLayout(grpTipos);
-    dbgTipos = new TDBGrid(grpTipos);
-    dbgTipos->setObjectName(u"dbgTipos"_s);
-    dbgTipos->setDataSet(&cdsTipos);
-    grade->addWidget(dbgTipos);
-    layout->addWidget(grpTipos, 1);
-    resize(640, 440);
+        ui->cbDestino->addItem(nome, tipo);
+    ui->dbgTipos->setDataSet(&cdsTipos);
 
-    connect(dbgTipos, &QAbstractItemView::doubleClicked, this, [this] { Tratar([this] { EditarLinha(); }); });
+    connect(ui->dbgTipos, &QAbstractItemView::doubleClicked, this,
+            [this] { Tratar([this] { EditarLinha(); }); });
     Limpar();
     Desabilitar();
 }
@@ -91,45 +64,45 @@ void TfrmEntradaTipoCadastrar::ListarTipos()
     cdsTipos.SetData(tipos);
     cdsTipos.setIndexFieldNames(u"nmEntradaTipo"_s);
     cdsTipos.First();
-    dbgTipos->setColumnWidth(tipos.IndiceDoCampo(u"nmEntradaTipo"_s), 240);
+    ui->dbgTipos->setColumnWidth(tipos.IndiceDoCampo(u"nmEntradaTipo"_s), 240);
 }
 
 void TfrmEntradaTipoCadastrar::Desabilitar()
 {
     TfrmPadrao::Desabilitar();
-    edtCodigo->setEnabled(false);
-    edtNome->setEnabled(false);
-    cbDestino->setEnabled(false);
-    cbTipoConferencia->setEnabled(false);
-    dbgTipos->setEnabled(true);
-    dbgTipos->viewport()->update();
+    ui->edtCodigo->setEnabled(false);
+    ui->edtNome->setEnabled(false);
+    ui->cbDestino->setEnabled(false);
+    ui->cbTipoConferencia->setEnabled(false);
+    ui->dbgTipos->setEnabled(true);
+    ui->dbgTipos->viewport()->update();
     HabilitarAtalhos({aNovo});
 }
 
 void TfrmEntradaTipoCadastrar::Habilitar()
 {
     TfrmPadrao::Habilitar();
-    edtCodigo->setEnabled(true);
-    edtNome->setEnabled(true);
+    ui->edtCodigo->setEnabled(true);
+    ui->edtNome->setEnabled(true);
     vgConferencias = TEntradaTipoConferencia::ListarTipos();
-    cbTipoConferencia->clear();
+    ui->cbTipoConferencia->clear();
     for (int i = 0; i < vgConferencias.RecordCount(); ++i)
-        cbTipoConferencia->addItem(vgConferencias.AsString(i, u"nmEntradaTipoConferencia"_s));
-    cbTipoConferencia->setCurrentIndex(cbTipoConferencia->count() > 0 ? 0 : -1);
-    cbDestino->setEnabled(true);
-    cbTipoConferencia->setEnabled(true);
-    dbgTipos->setEnabled(false);
+        ui->cbTipoConferencia->addItem(vgConferencias.AsString(i, u"nmEntradaTipoConferencia"_s));
+    ui->cbTipoConferencia->setCurrentIndex(ui->cbTipoConferencia->count() > 0 ? 0 : -1);
+    ui->cbDestino->setEnabled(true);
+    ui->cbTipoConferencia->setEnabled(true);
+    ui->dbgTipos->setEnabled(false);
     HabilitarAtalhos({aSalvar, aCancelar});
 }
 
 void TfrmEntradaTipoCadastrar::Limpar()
 {
-    edtCodigo->clear();
-    edtNome->clear();
+    ui->edtCodigo->clear();
+    ui->edtNome->clear();
     vgEntradaTipo.reset();
     ListarTipos();
-    cbDestino->setCurrentIndex(0);
-    cbTipoConferencia->setCurrentIndex(cbTipoConferencia->count() > 0 ? 0 : -1);
+    ui->cbDestino->setCurrentIndex(0);
+    ui->cbTipoConferencia->setCurrentIndex(ui->cbTipoConferencia->count() > 0 ? 0 : -1);
 }
 
 void TfrmEntradaTipoCadastrar::LimparVariaveis()
@@ -143,7 +116,7 @@ void TfrmEntradaTipoCadastrar::Novo()
     TfrmPadrao::Novo();
     vgEntradaTipo = std::make_unique<TEntradaTipo>();
     Habilitar();
-    edtNome->setFocus();
+    ui->edtNome->setFocus();
 }
 
 void TfrmEntradaTipoCadastrar::EditarLinha()
@@ -153,31 +126,31 @@ void TfrmEntradaTipoCadastrar::EditarLinha()
         LogException(u"Operação inválida!\rEste Tipo de Entrada não pode ser alterado ou excluído"_s);
     vgEntradaTipo = TEntradaTipo::PegarTipo(codigo);
     Habilitar();
-    edtCodigo->setText(QString::number(vgEntradaTipo->Codigo()));
-    edtNome->setText(vgEntradaTipo->Nome());
-    cbDestino->setCurrentIndex(cbDestino->findData(vgEntradaTipo->Estoque().Codigo()));
+    ui->edtCodigo->setText(QString::number(vgEntradaTipo->Codigo()));
+    ui->edtNome->setText(vgEntradaTipo->Nome());
+    ui->cbDestino->setCurrentIndex(ui->cbDestino->findData(vgEntradaTipo->Estoque().Codigo()));
     if (vgEntradaTipo->TipoConferencia())
-        cbTipoConferencia->setCurrentIndex(
-            cbTipoConferencia->findText(vgEntradaTipo->TipoConferencia()->Nome()));
+        ui->cbTipoConferencia->setCurrentIndex(
+            ui->cbTipoConferencia->findText(vgEntradaTipo->TipoConferencia()->Nome()));
     HabilitarAtalhos({aSalvar, aCancelar, aExcluir});
-    edtNome->setFocus();
+    ui->edtNome->setFocus();
 }
 
 void TfrmEntradaTipoCadastrar::SalvarRegistro()
 {
     int conferencia = -1;
     for (int i = 0; i < vgConferencias.RecordCount(); ++i)
-        if (vgConferencias.AsString(i, u"nmEntradaTipoConferencia"_s) == cbTipoConferencia->currentText())
+        if (vgConferencias.AsString(i, u"nmEntradaTipoConferencia"_s) == ui->cbTipoConferencia->currentText())
             conferencia = i;
     if (conferencia < 0) {
-        cbTipoConferencia->setFocus();
+        ui->cbTipoConferencia->setFocus();
         LogException(u"Selecione um Tipo de Conferência!"_s);
     }
     if (!vgEntradaTipo)
         vgEntradaTipo = std::make_unique<TEntradaTipo>();
-    vgEntradaTipo->setNome(edtNome->text());
-    if (cbDestino->currentIndex() >= 0)
-        vgEntradaTipo->Estoque().setCodigo(cbDestino->currentData().toInt());
+    vgEntradaTipo->setNome(ui->edtNome->text());
+    if (ui->cbDestino->currentIndex() >= 0)
+        vgEntradaTipo->Estoque().setCodigo(ui->cbDestino->currentData().toInt());
     vgEntradaTipo->setTipoConferencia(std::make_unique<TEntradaTipoConferencia>(
         vgConferencias.AsInteger(conferencia, u"cdEntradaTipoConferencia"_s),
         vgConferencias.AsString(conferencia, u"nmEntradaTipoConferencia"_s)));

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class TDBGrid;
+namespace Ui {
+class frmEntradaTipoCadastrar;
+}
+
 class TEntradaTipo;
 
 class TfrmEntradaTipoCadastrar : public TfrmPadrao
@@ -43,12 +43,7 @@ protected:
 private:
     void ListarTipos();
 
-    QLineEdit* edtCodigo;
-    QLineEdit* edtNome;
-    QComboBox* cbDestino;
-    QComboBox* cbTipoConferencia;
-    QGroupBox* grpTipos;
-    TDBGrid* dbgTipos;
+    std::unique_ptr<Ui::frmEntradaTipoCadastrar> ui;
     TClientDataSet cdsTipos;
     TDataPacket vgConferencias;
     std::unique_ptr<TEntradaTipo> vgEntradaTipo;

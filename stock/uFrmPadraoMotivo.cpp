@@ -1,53 +1,31 @@
 #include "stock/uFrmPadraoMotivo.h"
+#include "ui_uFrmPadraoMotivo.h"
 
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uTHistorico.h"
 #include "stock/uTMotivo.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 TfrmPadraoMotivo::TfrmPadraoMotivo(const QString& pTitulo, Funcao pFuncao, TOperacoes pOperacoes,
                                    QWidget* parent)
-    : TfrmPadrao(parent), FOperacoes(std::move(pOperacoes))
+    : TfrmPadrao(parent), FOperacoes(std::move(pOperacoes)), ui(std::make_unique<Ui::frmPadraoMotivo>())
 {
+    ui->setupUi(this);
     setWindowTitle(pTitulo);
     vgCodigoFuncao = CodigoDe(pFuncao);
-    auto* layout = new QVBoxLayout(this);
-    auto* edicao = new QGroupBox(this);
-    auto* campos = new QFormLayout(edicao);
-    edtCodigo = new QLineEdit(edicao);
-    edtCodigo->setObjectName(u"edtCodigo"_s);
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setMaximumWidth(100);
-    edtNome = new QLineEdit(edicao);
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(255);
-    campos->addRow(u"Código"_s, edtCodigo);
-    campos->addRow(u"Motivo"_s, edtNome);
-    layout->addWidget(edicao);
-    grpMotivos = new QGroupBox(u"Motivos"_s, this);
-    grpMotivos->setObjectName(u"grpMotivos"_s);
-    auto* grade = new QVBoxLayout(grpMotivos);
-    dbgMotivos = new TDBGrid(grpMotivos);
-    dbgMotivos->setObjectName(u"dbgMotivos"_s);
-    dbgMotivos->setOrdenarPeloTitulo(false);
-    dbgMotivos->setDataSet(&cdsMotivos);
-    grade->addWidget(dbgMotivos);
-    layout->addWidget(grpMotivos, 1);
-    resize(520, 420);
+    ui->dbgMotivos->setOrdenarPeloTitulo(false);
+    ui->dbgMotivos->setDataSet(&cdsMotivos);
 
-    connect(edtNome, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        const int posicao = edtNome->cursorPosition();
-        edtNome->setText(texto.toUpper());
-        edtNome->setCursorPosition(posicao);
+    connect(ui->edtNome, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const int posicao = ui->edtNome->cursorPosition();
+        ui->edtNome->setText(texto.toUpper());
+        ui->edtNome->setCursorPosition(posicao);
     });
-    connect(dbgMotivos, &QAbstractItemView::doubleClicked, this,
+    connect(ui->dbgMotivos, &QAbstractItemView::doubleClicked, this,
             [this] { Tratar([this] { EditarLinha(); }); });
     ListarMotivos();
     Desabilitar();
@@ -63,32 +41,32 @@ void TfrmPadraoMotivo::ListarMotivos()
     cdsMotivos.SetData(motivos);
     cdsMotivos.setIndexFieldNames(FOperacoes.CampoNome);
     cdsMotivos.First();
-    dbgMotivos->setColumnWidth(motivos.IndiceDoCampo(FOperacoes.CampoNome), 340);
+    ui->dbgMotivos->setColumnWidth(motivos.IndiceDoCampo(FOperacoes.CampoNome), 340);
 }
 
 void TfrmPadraoMotivo::Desabilitar()
 {
     TfrmPadrao::Desabilitar();
-    edtCodigo->setEnabled(false);
-    edtNome->setEnabled(false);
-    dbgMotivos->setEnabled(true);
-    dbgMotivos->viewport()->update();
+    ui->edtCodigo->setEnabled(false);
+    ui->edtNome->setEnabled(false);
+    ui->dbgMotivos->setEnabled(true);
+    ui->dbgMotivos->viewport()->update();
     HabilitarAtalhos({aNovo});
 }
 
 void TfrmPadraoMotivo::Habilitar()
 {
     TfrmPadrao::Habilitar();
-    edtCodigo->setEnabled(true);
-    edtNome->setEnabled(true);
-    dbgMotivos->setEnabled(false);
+    ui->edtCodigo->setEnabled(true);
+    ui->edtNome->setEnabled(true);
+    ui->dbgMotivos->setEnabled(false);
     HabilitarAtalhos({aSalvar, aCancelar});
 }
 
 void TfrmPadraoMotivo::Limpar()
 {
-    edtCodigo->clear();
-    edtNome->clear();
+    ui->edtCodigo->clear();
+    ui->edtNome->clear();
     vgMotivo.reset();
     ListarMotivos();
 }
@@ -104,7 +82,7 @@ void TfrmPadraoMotivo::Novo()
     TfrmPadrao::Novo();
     vgMotivo = FOperacoes.Criar(0, QString());
     Habilitar();
-    edtNome->setFocus();
+    ui->edtNome->setFocus();
 }
 
 void TfrmPadraoMotivo::EditarLinha()
@@ -114,17 +92,17 @@ void TfrmPadraoMotivo::EditarLinha()
         LogException(u"Operação inválida!\rEste motivo não pode ser alterado ou excluído"_s);
     vgMotivo = FOperacoes.Criar(codigo, cdsMotivos.FieldByName(FOperacoes.CampoNome).AsString());
     Habilitar();
-    edtCodigo->setText(QString::number(vgMotivo->Codigo()));
-    edtNome->setText(vgMotivo->Nome());
+    ui->edtCodigo->setText(QString::number(vgMotivo->Codigo()));
+    ui->edtNome->setText(vgMotivo->Nome());
     HabilitarAtalhos({aSalvar, aCancelar, aExcluir});
-    edtNome->setFocus();
+    ui->edtNome->setFocus();
 }
 
 void TfrmPadraoMotivo::SalvarRegistro()
 {
     if (!vgMotivo)
         vgMotivo = FOperacoes.Criar(0, QString());
-    vgMotivo->setNome(edtNome->text());
+    vgMotivo->setNome(ui->edtNome->text());
     vgMotivo->Salvar(*vgHistorico);
     Limpar();
 }

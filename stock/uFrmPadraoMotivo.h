@@ -11,9 +11,10 @@
 #include <functional>
 #include <memory>
 
-class QGroupBox;
-class QLineEdit;
-class TDBGrid;
+namespace Ui {
+class frmPadraoMotivo;
+}
+
 class TMotivo;
 
 class TfrmPadraoMotivo : public TfrmPadrao
@@ -53,10 +54,7 @@ private:
     void ListarMotivos();
 
     TOperacoes FOperacoes;
-    QLineEdit* edtCodigo;
-    QLineEdit* edtNome;
-    QGroupBox* grpMotivos;
-    TDBGrid* dbgMotivos;
+    std::unique_ptr<Ui::frmPadraoMotivo> ui;
     TClientDataSet cdsMotivos;
     std::unique_ptr<TMotivo> vgMotivo;
 };
