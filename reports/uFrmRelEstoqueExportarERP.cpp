@@ -1,5 +1,6 @@
 #include "reports/uFrmRelEstoqueExportarERP.h"
 
+#include "frame/uBotoesExportar.h"
 #include "stock/uTEstoqueProducao.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "reports/uFrmRelatorioEstoqueSegregado.h"
 
+#include "frame/uBotoesExportar.h"
 #include "masterdata/uTFabricante.h"
 #include "reports/uFiltroProduto.h"
 #include "stock/uTEstoqueSegregado.h"
