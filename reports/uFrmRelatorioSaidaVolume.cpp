@@ -326,7 +326,8 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
         // hand-back to the ERP failed.
         bool cancelado = false;
         try {
-            cancelado = status != 11 && TSaidaVolume::GetVolumeStatus(codigo)->Codigo() == 11;
+            cancelado = status != CodigoDe(StatusVolume::Cancelado) &&
+                        TSaidaVolume::GetVolumeStatus(codigo)->Codigo() == CodigoDe(StatusVolume::Cancelado);
         } catch (const Exception& r) {
             LogError(r.Message());
         }
