@@ -1,6 +1,7 @@
 // The base work window and the toolbar protocol: which buttons a window enables, what
 // each button and key reaches, the fixed Salvar / Excluir / Cancelar sequences, the rights
 // checks without a database, keys and the wait window.
+#include "frame/uFuncao.h"
 #include "frame/core/uException.h"
 #include "frame/uAplicacao.h"
 #include "frame/uFrmAguarde.h"
@@ -459,5 +460,4 @@ TEST_F(JanelaPadrao, PrintingWithoutTheReportProjectRaisesAClearError)
 
 } // namespace
 
-#include "frame/uFuncao.h"
 #include "janela_padrao_test.moc"

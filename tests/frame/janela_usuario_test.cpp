@@ -1,5 +1,6 @@
 // The login, password change and authorisation dialogs, and the base window's operation
 // test and delete sequence against a real database.
+#include "frame/uFuncao.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmHistorico.h"
@@ -420,5 +421,4 @@ TEST_F(JanelaUsuario, DefaultPasswordForcesTheChange)
 
 } // namespace
 
-#include "frame/uFuncao.h"
 #include "janela_usuario_test.moc"
