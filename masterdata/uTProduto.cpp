@@ -234,7 +234,7 @@ void TProduto::ValidarDados()
                 u"que o Estoque de Reposição Máximo."_s);
     // Moving the picking address away from one that still holds the product's stock.
     if (FCodigoEnderecoAntigo > 0 && FCodigoEndereco != FCodigoEnderecoAntigo &&
-        TdmProduto::Modulo().EstoqueNoEndereco(FCodigo, getEnderecoAntigo()->Endereco()) != 0)
+        EstoqueNoEndereco(FCodigo, getEnderecoAntigo()->Endereco()) != 0)
         Recusar(u"O Endereço original do produto ainda possui estoque!\r\nRemova o estoque do endereço "
                 u"anterior antes de fazer esta alteração."_s);
     if (FValidadeMinimaEntrada < 0)
@@ -290,4 +290,9 @@ void TProduto::Salvar(THistorico& pHistorico)
     } catch (const Exception& e) {
         LogExceptionSemPrefixo(e.Message());
     }
+}
+
+int TProduto::EstoqueNoEndereco(qint64 pCodigo, const QString& pEndereco)
+{
+    return TdmProduto::Modulo().EstoqueNoEndereco(pCodigo, pEndereco);
 }

@@ -177,6 +177,8 @@ public:
     // Clears the product's picking address. No transaction of its own (it joins the caller's)
     // and no audit row. Returns true.
     static bool DesvincularPicking(qint64 pCdProduto);
+    // The quantity of the product's lots stored on the address of that name.
+    static int EstoqueNoEndereco(qint64 pCodigo, const QString& pEndereco);
 
     static int CalcularVolume(int pAltura, int pLargura, int pComprimento);
 

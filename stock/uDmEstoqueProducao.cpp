@@ -1,5 +1,6 @@
 #include "stock/uDmEstoqueProducao.h"
 
+#include "frame/data/uTextoSql.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uTipoEstoque.h"
@@ -19,11 +20,6 @@ namespace {
 TDialetoSql dialeto()
 {
     return TdmPrincipal::Principal().Dialeto();
-}
-
-QString textoSql(const QString& texto)
-{
-    return texto.isNull() ? u""_s : texto;
 }
 
 QString listarEstoque(bool exato)
@@ -83,12 +79,7 @@ const QString& filtroProdutoOuEan()
 } // namespace
 
 TdmEstoqueProducao::TdmEstoqueProducao()
-    : qryPegarEstoqueProduto(TdmPrincipal::Principal(),
-                             u"SELECT COALESCE(SUM(ep.qtLote), 0) AS qtEstoque FROM tbEstoqueProducao ep "
-                             u"JOIN tbLote l ON l.CdLote = ep.cdLote "
-                             u"JOIN TbEndereco e ON e.CdEndereco = ep.cdEndereco "
-                             u"WHERE l.cdProduto = :pCodigoProduto AND e.NmEndereco = :pEndereco"_s),
-      qrySomar(TdmPrincipal::Principal(),
+    : qrySomar(TdmPrincipal::Principal(),
                u"INSERT INTO tbEstoqueProducao (cdEndereco, cdLote, qtLote, dtEntrada) "
                u"VALUES (:pCdEndereco, :pCdLote, :pQtLote, "_s +
                    dialeto().Agora() +
@@ -172,11 +163,6 @@ TdmEstoqueProducao::TdmEstoqueProducao()
                              agora + u" AND DTVENCTO <= "_s + d.SomarDias(agora, u"30"_s) + u" ORDER BY 1"_s);
 }
 
-int TdmEstoqueProducao::PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco)
-{
-    return qryPegarEstoqueProduto.Valor({pCodigoProduto, textoSql(pEndereco)}).toInt();
-}
-
 void TdmEstoqueProducao::Salvar(int pCodigoEndereco, int pCodigoLote, int pQuantidade)
 {
     TTransacao transacao(Conexao());
@@ -210,7 +196,7 @@ TDataPacket TdmEstoqueProducao::GetEstoqueByProdEnd(qint64 pCdProduto, const QSt
                                                     int pAddEspera)
 {
     const QString ean = QString::number(pCdProduto);
-    const QString endereco = textoSql(pNmEndereco);
+    const QString endereco = TextoSql(pNmEndereco);
     return qryGetEstoqueByProdEnd.Listar({endereco, pCdProduto, ean, pAddEspera, endereco, pCdProduto, ean});
 }
 
@@ -255,5 +241,5 @@ TDataPacket TdmEstoqueProducao::AlertaProdVenc()
 
 void TdmEstoqueProducao::SalvarRetorno(const QString& pDados)
 {
-    qrySalvarRetorno.Executar({textoSql(pDados)});
+    qrySalvarRetorno.Executar({TextoSql(pDados)});
 }

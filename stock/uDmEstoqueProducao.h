@@ -22,7 +22,6 @@ public:
     TdmEstoqueProducao();
 
     // The sum of qtLote of the product's lots on the address of that code text (0 when none).
-    int PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco);
 
     // Adds pQuantidade to the row of address and lot, inserting it (with the server's time)
     // when missing and deleting it when it reaches 0; inside the open transaction, if any.
@@ -46,7 +45,6 @@ public:
     void SalvarRetorno(const QString& pDados);
 
 private:
-    TQuery qryPegarEstoqueProduto;
     TQuery qrySomar;
     TQuery qryExcluirZerado;
     TQuery qryQuantidade;

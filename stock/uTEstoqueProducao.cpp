@@ -1,6 +1,7 @@
 #include "stock/uTEstoqueProducao.h"
 
 #include "frame/uFuncoes.h"
+#include "masterdata/uTProduto.h"
 #include "stock/uDmEstoqueProducao.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ TDataPacket TEstoqueProducao::ListarEstoque(QString pCodigoProduto, QString pLot
 
 int TEstoqueProducao::PegarEstoqueProduto(qint64 pCodigoProduto, const QString& pEndereco)
 {
-    return TdmEstoqueProducao::Modulo().PegarEstoqueProduto(pCodigoProduto, pEndereco);
+    return TProduto::EstoqueNoEndereco(pCodigoProduto, pEndereco);
 }
 
 TDataPacket TEstoqueProducao::GetEstoqueExportaERP(qint64 pCdProduto, int /*pCdSetor*/)
