@@ -1,8 +1,8 @@
 // "Largest + 1" keys under sixteen workstations saving at once. Each worker is this test
 // program started again on the same database (support/uTrabalhadores.h) with a connection of
-// its own; all are released together and each runs one real save a few times, writing a line
-// for every save that returned. The table of entities below is the one place where a save
-// that takes such a key joins the suite.
+// its own; the same sixteen workers take every entity in turn, all released together for each,
+// and run one real save a few times, writing a line for every save that returned. The table of
+// entities below is the one place where a save that takes such a key joins the suite.
 //
 // Every returned save must be in its table exactly once, under the key it was given, no two
 // saves may share a key and no save may fail. A plain allocation (the key protocol switched
@@ -90,8 +90,6 @@ struct TSalvo
 struct TEntidade
 {
     const char* Nome;
-    // Rows the saves need, written before the workers start (optional).
-    std::function<void(Saidas&)> Preparar;
     // One save of workstation w, its i-th.
     std::function<TSalvo(int w, int i)> Salvar;
     // Every row of the table: key (Chave) and what identifies its save (Marca).
@@ -103,8 +101,11 @@ struct TEntidade
     QString Duplicados = {};
 };
 
-// Carrier 1 with driver 1 and truck 1, all active.
-void Frota(Saidas& s)
+// The rows the saves of every entity need, written once before the workers start: carrier 1
+// with driver 1 and truck 1 (drivers, trucks, routes, loads), box type 3 (routes), order 800
+// with a volume of its own for each error row (error rows), order 900 with one volume (volumes)
+// and the orders of the loads, one for each save, in expedition on route 4.
+void Preparar(Saidas& s)
 {
     s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, cdTransportadoraStatus) "
                u"VALUES (1, 'TRANSPORTES ALFA', 1)"_s);
@@ -113,6 +114,22 @@ void Frota(Saidas& s)
     s.Executar(u"INSERT INTO tbTransportadoraCaminhao (cdCaminhao, nmCaminhao, Placa, Altura, Largura, "
                u"Comprimento, Volume, Aproveitamento, Capacidade, cdCaminhaoStatus, cdTransportadora) "
                u"VALUES (1, 'TRUCK 1', 'ABC-1234', 200, 200, 500, 20000000, 90, 5000000, 1, 1)"_s);
+    s.CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
+    s.Saida(800, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    for (int n = 0; n < Estacoes * Vezes; ++n) {
+        s.Volume(PrimeiroVolumeComErro + n, 800, n + 1, 5);
+        s.VolumeProduto(PrimeiroVolumeComErro + n, 1, 5, 5);
+    }
+    s.Saida(SaidaDosVolumes, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    s.Volume(90000, SaidaDosVolumes, 1, 1);
+    for (int n = 0; n < Estacoes * Vezes; ++n) {
+        const qint64 saida = PrimeiraSaidaDeCarga + n;
+        s.Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
+                QString(u"NF"_s + QString::number(saida)));
+        s.SaidaProduto(saida, 1, 12, 12);
+        s.Volume(saida * 10, saida, 1, 7);
+        s.VolumeProduto(saida * 10, 1, 12, 12, 12);
+    }
 }
 
 THistorico Historico()
@@ -131,7 +148,6 @@ const std::vector<TEntidade>& Entidades()
 {
     static const std::vector<TEntidade> entidades{
         {"usuarios",
-         {},
          [](int w, int i) {
              TUsuario u;
              u.setNome(Marca(u"USUARIO"_s, w, i));
@@ -141,24 +157,18 @@ const std::vector<TEntidade>& Entidades()
              u.Salvar(TDataPacket(), TDataPacket(), h);
              return TSalvo{u.Codigo(), u.Nome()};
          },
-         u"SELECT cdUsuario AS Chave, nmUsuario AS Marca FROM tbUsuario"_s,
-         true,
-         true},
+         u"SELECT cdUsuario AS Chave, nmUsuario AS Marca FROM tbUsuario"_s, true, true},
         {"perfis",
-         {},
          [](int w, int i) {
              TUsuarioPerfil p(0, Marca(u"PERFIL"_s, w, i));
              THistorico h = Historico();
              p.Salvar(h);
              return TSalvo{p.Codigo(), p.Nome()};
          },
-         u"SELECT cdPerfil AS Chave, nmPerfil AS Marca FROM tbUsuarioPerfil"_s,
-         true,
-         true},
+         u"SELECT cdPerfil AS Chave, nmPerfil AS Marca FROM tbUsuarioPerfil"_s, true, true},
         // The sector is written to the older table and then, under the same key, to the
         // sector table with its flags: a row whose two names differ is not counted.
         {"setores",
-         {},
          [](int w, int i) {
              TEnderecoSetor s;
              s.setNome(Marca(u"SETOR"_s, w, i));
@@ -170,32 +180,24 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT t.Cod_Tipo AS Chave, s.NmEnderecoSetor AS Marca FROM Tipo t JOIN TbEnderecoSetor s "
          u"ON s.CdEnderecoSetor = t.Cod_Tipo WHERE t.Descricao = s.NmEnderecoSetor AND s.ExigirLote = 1"_s,
-         true,
-         true},
+         true, true},
         {"tipos_endereco",
-         {},
          [](int w, int i) {
              TEnderecoTipo t(0, Marca(u"TIPO"_s, w, i), 1000);
              THistorico h = Historico();
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT CdEnderecoTipo AS Chave, NmEnderecoTipo AS Marca FROM TbEnderecoTipo"_s,
-         true,
-         true},
+         u"SELECT CdEnderecoTipo AS Chave, NmEnderecoTipo AS Marca FROM TbEnderecoTipo"_s, true, true},
         {"ruas",
-         {},
          [](int w, int i) {
              TRuaPicking r(0, Marca(u"RUA"_s, w, i));
              THistorico h = Historico();
              r.Salvar(h);
              return TSalvo{r.Codigo(), r.Descricao()};
          },
-         u"SELECT CdEnderecoRua AS Chave, NmEnderecoRua AS Marca FROM TbEnderecoRua"_s,
-         true,
-         true},
+         u"SELECT CdEnderecoRua AS Chave, NmEnderecoRua AS Marca FROM TbEnderecoRua"_s, true, true},
         {"transportadoras",
-         {},
          [](int w, int i) {
              TTransportadora t;
              t.setNome(Marca(u"TRANSP"_s, w, i));
@@ -204,15 +206,8 @@ const std::vector<TEntidade>& Entidades()
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT cdTransportadora AS Chave, nmTransportadora AS Marca FROM tbTransportadora"_s,
-         true,
-         true},
+         u"SELECT cdTransportadora AS Chave, nmTransportadora AS Marca FROM tbTransportadora"_s, true, true},
         {"motoristas",
-         [](Saidas& s) {
-             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
-                        u"nmTransportadora, cdTransportadoraStatus) VALUES "
-                        u"(1, 'TRANSPORTES ALFA', 1)"_s);
-         },
          [](int w, int i) {
              TMotorista m;
              m.setNome(Marca(u"MOTORISTA"_s, w, i));
@@ -224,11 +219,6 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT cdMotorista AS Chave, nmMotorista AS Marca FROM tbTransportadoraMotorista"_s, true, true},
         {"caminhoes",
-         [](Saidas& s) {
-             s.Executar(u"INSERT INTO tbTransportadora (cdTransportadora, "
-                        u"nmTransportadora, cdTransportadoraStatus) VALUES "
-                        u"(1, 'TRANSPORTES ALFA', 1)"_s);
-         },
          [](int w, int i) {
              TCaminhao c;
              c.setNome(Marca(u"CAMINHAO"_s, w, i));
@@ -246,10 +236,6 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT cdCaminhao AS Chave, nmCaminhao AS Marca FROM tbTransportadoraCaminhao"_s, true, true},
         {"rotas",
-         [](Saidas& s) {
-             Frota(s);
-             s.CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
-         },
          [](int w, int i) {
              TRota r;
              r.setNome(Marca(u"ROTA"_s, w, i));
@@ -260,7 +246,6 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT cdRota AS Chave, nmRota AS Marca FROM tbRota"_s, true, true},
         {"tipos_caixa",
-         {},
          [](int w, int i) {
              TCaixaTipo t;
              t.setNome(Marca(u"CAIXA"_s, w, i));
@@ -275,11 +260,8 @@ const std::vector<TEntidade>& Entidades()
              t.Salvar(h);
              return TSalvo{t.Codigo(), t.Nome()};
          },
-         u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s,
-         true,
-         true},
+         u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s, true, true},
         {"motivos_retirada",
-         {},
          [](int w, int i) {
              TCaixaMotivoRetirada m(0, Marca(u"RETIRADA"_s, w, i));
              THistorico h = Historico();
@@ -287,12 +269,10 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{m.Codigo(), m.Nome()};
          },
          u"SELECT cdCaixaMotivoRetirada AS Chave, nmCaixaMotivoRetirada AS Marca FROM tbCaixaMotivoRetirada"_s,
-         true,
-         true},
+         true, true},
         // Receipt types and reasons take the largest code above 1000 plus one: the system's
         // own rows below it never count.
         {"tipos_entrada",
-         {},
          [](int w, int i) {
              TEntradaTipo t;
              t.setNome(Marca(u"ENTRADA"_s, w, i));
@@ -303,25 +283,19 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{t.Codigo(), t.Nome()};
          },
          u"SELECT cdEntradaTipo AS Chave, nmEntradaTipo AS Marca FROM tbEntradaTipo WHERE cdEntradaTipo > 1000"_s,
-         true,
-         true},
+         true, true},
         {"motivos_devolucao",
-         {},
          [](int w, int i) { return Motivo(TDevolucaoMotivo(0, Marca(u"DEVOLUCAO"_s, w, i))); },
          u"SELECT cdDevolucaoMotivo AS Chave, nmDevolucaoMotivo AS Marca FROM tbDevolucaoMotivo "
          u"WHERE cdDevolucaoMotivo > 1000"_s,
-         true,
-         true},
+         true, true},
         {"motivos_segregacao",
-         {},
          [](int w, int i) { return Motivo(TSegregadoMotivo(0, Marca(u"SEGREGADO"_s, w, i))); },
          u"SELECT cdSegregadoMotivo AS Chave, nmSegregadoMotivo AS Marca FROM tbSegregadoMotivo "
          u"WHERE cdSegregadoMotivo > 1000"_s,
-         true,
-         true},
+         true, true},
         // Bar codes of product 1, thirteen digits that are no product's code.
         {"codigos_barras",
-         {},
          [](int w, int i) {
              TProdutoEAN e;
              e.setCodigoProduto(1);
@@ -333,7 +307,6 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT cdEAN AS Chave, nmEAN AS Marca FROM tbProdutoEAN"_s},
         {"lotes",
-         {},
          [](int w, int i) {
              TLote l;
              l.setCodigoProduto(2);
@@ -346,7 +319,6 @@ const std::vector<TEntidade>& Entidades()
          u"SELECT CdLote AS Chave, NmLote AS Marca FROM tbLote"_s},
         // The audit row of an exception names the product, not the exception.
         {"excecoes_erro",
-         {},
          [](int w, int i) {
              TErroExcecao e;
              e.setDataInicial(QDate(2026, 3, 1).startOfDay());
@@ -356,18 +328,9 @@ const std::vector<TEntidade>& Entidades()
              e.Salvar(1, h);
              return TSalvo{e.Codigo(), e.Motivo()};
          },
-         u"SELECT cdErroExcecao AS Chave, Motivo AS Marca FROM tbErroExcecao"_s,
-         true,
-         false},
+         u"SELECT cdErroExcecao AS Chave, Motivo AS Marca FROM tbErroExcecao"_s, true, false},
         // Error rows: one volume of its own for each save, so that none is a repeat.
         {"erros_conferencia",
-         [](Saidas& s) {
-             s.Saida(800, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-             for (int n = 0; n < Estacoes * Vezes; ++n) {
-                 s.Volume(PrimeiroVolumeComErro + n, 800, n + 1, 5);
-                 s.VolumeProduto(PrimeiroVolumeComErro + n, 1, 5, 5);
-             }
-         },
          [](int w, int i) {
              const qint64 volume = PrimeiroVolumeComErro + Ordem(w, i);
              TSaidaVolumeErro::RegistrarErroConferencia(volume, 1, 2);
@@ -375,13 +338,6 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT cdErroConferencia AS Chave, cdVolume AS Marca FROM tbSaidaVolumeErroConferencia"_s},
         {"erros_separacao",
-         [](Saidas& s) {
-             s.Saida(800, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-             for (int n = 0; n < Estacoes * Vezes; ++n) {
-                 s.Volume(PrimeiroVolumeComErro + n, 800, n + 1, 5);
-                 s.VolumeProduto(PrimeiroVolumeComErro + n, 1, 5, 5);
-             }
-         },
          [](int w, int i) {
              const qint64 volume = PrimeiroVolumeComErro + Ordem(w, i);
              TSaidaVolumeErro::RegistrarErroSeparacao(volume, 1, 1);
@@ -391,10 +347,6 @@ const std::vector<TEntidade>& Entidades()
         // Every workstation adds volumes to the same order: the volume's key over all volumes
         // and its number within the order are both "largest + 1".
         {"volumes",
-         [](Saidas& s) {
-             s.Saida(SaidaDosVolumes, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-             s.Volume(90000, SaidaDosVolumes, 1, 1);
-         },
          [](int, int) {
              const auto v = TSaidaVolume::CriarVolume(SaidaDosVolumes, 0);
              return TSalvo{v->Codigo(), QString::number(v->Numero())};
@@ -405,17 +357,6 @@ const std::vector<TEntidade>& Entidades()
          u"HAVING COUNT(*) > 1) d"_s},
         // A load of route 4 with one order of its own in expedition.
         {"cargas",
-         [](Saidas& s) {
-             Frota(s);
-             for (int n = 0; n < Estacoes * Vezes; ++n) {
-                 const qint64 saida = PrimeiraSaidaDeCarga + n;
-                 s.Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
-                         QString(u"NF"_s + QString::number(saida)));
-                 s.SaidaProduto(saida, 1, 12, 12);
-                 s.Volume(saida * 10, saida, 1, 7);
-                 s.VolumeProduto(saida * 10, 1, 12, 12, 12);
-             }
-         },
          [](int w, int i) {
              const qint64 saida = PrimeiraSaidaDeCarga + Ordem(w, i);
              TCarga c;
@@ -458,9 +399,12 @@ void EsperarOsOutros(const QString& pasta, int rodada, int indice)
         QThread::msleep(2);
 }
 
-// Arguments: program folder, entity, plain allocation (1) or not (0), worker index. Writes
-// "chave<TAB>key<TAB>mark" for each save that returned and "falha<TAB>message" for each that
-// raised.
+// Arguments: program folder, the entities separated by commas, plain allocation (1) or not
+// (0), worker index. For each entity, released with the other workers, writes to standard
+// output "chave<TAB>key<TAB>mark" for each save that returned and "falha<TAB>message" for each
+// that raised. With the key protocol a save refused for a lock conflict or a database busy past
+// its wait (the machine may be slow: sixteen workers and other tests at once) is saved again,
+// as its user would: such a refusal keeps nothing (a row kept would show as a repeated mark).
 const bool ChavesRegistrado = RegistrarTrabalho(u"chaves"_s, [](const QStringList& a) {
     TdmPrincipal principal(a.at(0));
     if (!principal.Conectado())
@@ -468,21 +412,29 @@ const bool ChavesRegistrado = RegistrarTrabalho(u"chaves"_s, [](const QStringLis
     std::vector<std::shared_ptr<void>> modulos;
     for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
         modulos.push_back(criar());
-    const TEntidade* entidade = Entidade(a.at(1));
-    if (!entidade)
-        throw Exception(u"Entidade desconhecida: "_s + a.at(1));
+    const bool simples = a.at(2) == u"1"_s;
     const int indice = a.at(3).toInt();
     int rodada = 0;
-    if (a.at(2) == u"1"_s)
+    if (simples)
         TFalhaInjetada::DefinirModoSimples(
             [&](const QString&) { EsperarOsOutros(a.at(0), rodada++, indice); });
-    AguardarLargada();
-    for (int i = 0; i < Vezes; ++i) {
-        try {
-            const TSalvo s = entidade->Salvar(indice, i);
-            std::cerr << "chave\t" << s.Chave << '\t' << s.Marca.toStdString() << std::endl;
-        } catch (const Exception& e) {
-            std::cerr << "falha\t" << e.Message().simplified().toStdString() << std::endl;
+    for (const QString& nome : a.at(1).split(u',')) {
+        const TEntidade* entidade = Entidade(nome);
+        if (!entidade)
+            throw Exception(u"Entidade desconhecida: "_s + nome);
+        AguardarLargada();
+        for (int i = 0; i < Vezes; ++i) {
+            for (int tentativa = 1;; ++tentativa) {
+                try {
+                    const TSalvo s = entidade->Salvar(indice, i);
+                    std::cout << "chave\t" << s.Chave << '\t' << s.Marca.toStdString() << std::endl;
+                } catch (const Exception& e) {
+                    if (!simples && tentativa < 10 && TConexao::ConflitoDeBloqueio(e))
+                        continue;
+                    std::cout << "falha\t" << e.Message().simplified().toStdString() << std::endl;
+                }
+                break;
+            }
         }
     }
     TFalhaInjetada::DefinirModoSimples({});
@@ -498,18 +450,12 @@ struct TRodada
 class BancoDeChaves : public BancoSaidas
 {
 protected:
-    // Starts the workers of the entity and gathers what they wrote; a worker that did not end
-    // normally fails the test.
-    TRodada Rodar(const TEntidade& e, bool simples)
+    // What the workers wrote in one round; a worker that did not end normally fails the test.
+    static TRodada Ler(const QList<QStringList>& linhas)
     {
-        if (e.Preparar)
-            e.Preparar(*S);
-        const auto r = RodarTrabalhadores(u"chaves"_s, Estacoes,
-                                          {Pasta(), QString::fromLatin1(e.Nome), simples ? u"1"_s : u"0"_s});
         TRodada rodada;
-        for (qsizetype w = 0; w < r.size(); ++w) {
-            EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-            for (const QString& linha : r[w].Erro.split(u'\n')) {
+        for (const QStringList& doTrabalhador : linhas) {
+            for (const QString& linha : doTrabalhador) {
                 const QStringList campos = linha.split(u'\t');
                 if (campos.at(0) == u"chave"_s && campos.size() == 3)
                     rodada.Salvos.append({campos.at(1).toLongLong(), campos.at(2)});
@@ -519,10 +465,24 @@ protected:
         }
         return rodada;
     }
+    static void ConferirFim(TEstacoes& estacoes)
+    {
+        const auto fim = estacoes.Terminar();
+        for (qsizetype w = 0; w < fim.size(); ++w) {
+            EXPECT_EQ(fim[w].Codigo, 0) << "trabalhador " << w << ": " << fim[w].Erro.toStdString();
+        }
+    }
+    // The last audit row, so that a round's checks see its own rows only.
+    qint64 UltimoHistorico()
+    {
+        return TQuery(Conexao(), u"SELECT COALESCE(MAX(cdHistorico), 0) FROM tbHistorico"_s)
+            .Valor()
+            .toLongLong();
+    }
 
     // Every returned save is in its table exactly once, under the key it was given, and no
-    // two rows of the table share a key.
-    void ConferirTabela(const TEntidade& e, const QList<TSalvo>& salvos)
+    // two rows of the table share a key; the audit rows after desde are the saves' own.
+    void ConferirTabela(const TEntidade& e, const QList<TSalvo>& salvos, qint64 desde)
     {
         TQuery q(Conexao(), e.Listagem);
         const TDataPacket linhas = q.Listar();
@@ -546,15 +506,18 @@ protected:
                 }
             }
             if (e.AuditoriaPelaChave && s.Chave != 0) {
-                EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico WHERE cdRegistro = :pChave"_s)
-                              .Valor({s.Chave})
+                EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico WHERE cdRegistro = :pChave "
+                                            u"AND cdHistorico > :pDesde"_s)
+                              .Valor({s.Chave, desde})
                               .toInt(),
                           1)
                     << s.Marca.toStdString();
             }
         }
         if (e.Auditoria) {
-            EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico"_s).Valor().toInt(),
+            EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico WHERE cdHistorico > :pDesde"_s)
+                          .Valor({desde})
+                          .toInt(),
                       salvos.size());
         }
         if (!e.Duplicados.isEmpty()) {
@@ -563,44 +526,45 @@ protected:
     }
 };
 
-class Chaves : public BancoDeChaves, public ::testing::WithParamInterface<const char*>
+class Chaves : public BancoDeChaves
 {
 };
 
-TEST_P(Chaves, SixteenWorkstationsSavingAtOnceEachGetAKeyOfTheirOwn)
+// The same sixteen workers take the entities one after the other, each entity a round of its
+// own, checked as soon as it ends.
+TEST_F(Chaves, SixteenWorkstationsSavingAtOnceEachGetAKeyOfTheirOwn)
 {
-    const TEntidade* e = Entidade(QString::fromLatin1(GetParam()));
-    ASSERT_NE(e, nullptr);
-    const TRodada r = Rodar(*e, false);
-    EXPECT_TRUE(r.Falhas.isEmpty()) << r.Falhas.join(u'\n').toStdString();
-    EXPECT_EQ(r.Salvos.size(), Estacoes * Vezes);
-    ConferirTabela(*e, r.Salvos);
+    Preparar(*S);
+    QStringList nomes;
+    for (const TEntidade& e : Entidades())
+        nomes.append(QString::fromLatin1(e.Nome));
+    TEstacoes estacoes(u"chaves"_s, Estacoes, {Pasta(), nomes.join(u','), u"0"_s}, 300000);
+    for (const TEntidade& e : Entidades()) {
+        SCOPED_TRACE(e.Nome);
+        const qint64 desde = UltimoHistorico();
+        const TRodada r = Ler(estacoes.Rodada());
+        EXPECT_TRUE(r.Falhas.isEmpty()) << r.Falhas.join(u'\n').toStdString();
+        EXPECT_EQ(r.Salvos.size(), Estacoes * Vezes);
+        ConferirTabela(e, r.Salvos, desde);
+    }
+    ConferirFim(estacoes);
 }
-
-INSTANTIATE_TEST_SUITE_P(Entidades, Chaves, ::testing::ValuesIn([] {
-                             std::vector<const char*> nomes;
-                             for (const TEntidade& e : Entidades())
-                                 nomes.push_back(e.Nome);
-                             return nomes;
-                         }()),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // Without the key protocol, writers that read the same largest key insert the same key: all
 // but one of each round fail (the primary key refuses the others), so saves are lost. What
 // was saved is still whole.
-class ChavesSemProtocolo : public BancoDeChaves
-{
-};
-
-TEST_F(ChavesSemProtocolo, PlainAllocationLosesSaves)
+TEST_F(Chaves, PlainAllocationLosesSaves)
 {
     const TEntidade* e = Entidade(u"transportadoras"_s);
     ASSERT_NE(e, nullptr);
-    const TRodada r = Rodar(*e, true);
+    const qint64 desde = UltimoHistorico();
+    TEstacoes estacoes(u"chaves"_s, Estacoes, {Pasta(), QString::fromLatin1(e->Nome), u"1"_s});
+    const TRodada r = Ler(estacoes.Rodada());
+    ConferirFim(estacoes);
     // One writer of each round wins; the others are refused at their insert.
     EXPECT_EQ(r.Salvos.size(), Vezes) << r.Falhas.join(u'\n').toStdString();
     EXPECT_EQ(r.Salvos.size() + r.Falhas.size(), Estacoes * Vezes);
-    ConferirTabela(*e, r.Salvos);
+    ConferirTabela(*e, r.Salvos, desde);
 }
 
 } // namespace

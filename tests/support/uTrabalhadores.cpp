@@ -43,43 +43,125 @@ void AguardarLargada()
 QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,
                                                 int limiteMs)
 {
-    const QDeadlineTimer prazo(limiteMs);
-    std::vector<std::unique_ptr<QProcess>> processos;
+    TEstacoes estacoes(nome, n, argumentos, limiteMs);
+    estacoes.Rodada();
+    return estacoes.Terminar();
+}
+
+struct TEstacoes::TEstacao
+{
+    std::unique_ptr<QProcess> Processo;
+    bool Pronta = false; // said "pronto" and waits for the start
+    QStringList Linhas;  // read in the current round
+    QString Falha;       // what went wrong with it, for its result
+};
+
+// Lines before the "pronto" are kept in the worker's current round; a worker killed for the
+// time says so in them.
+void TEstacoes::LerAtePronta(TEstacao& e, const QDeadlineTimer& prazo)
+{
+    QProcess& p = *e.Processo;
+    for (;;) {
+        while (p.canReadLine()) {
+            const QString linha = QString::fromUtf8(p.readLine()).chopped(1);
+            if (linha == u"pronto"_s) {
+                e.Pronta = true;
+                return;
+            }
+            e.Linhas.append(linha);
+        }
+        if (p.state() == QProcess::NotRunning) {
+            // What it wrote last, without an end of line.
+            const QString resto = QString::fromUtf8(p.readAllStandardOutput());
+            if (!resto.isEmpty())
+                e.Linhas.append(resto);
+            return;
+        }
+        if (prazo.hasExpired()) {
+            p.kill();
+            p.waitForFinished(5000);
+            e.Falha = u"o trabalhador não terminou no tempo"_s;
+            e.Linhas.append(u"falha\t"_s + e.Falha);
+            return;
+        }
+        p.waitForReadyRead(static_cast<int>(qBound(qint64{1}, prazo.remainingTime(), qint64{1000})));
+    }
+}
+
+TEstacoes::TEstacoes(const QString& nome, int n, const QStringList& argumentos, int limiteMs)
+    : FLimiteMs(limiteMs)
+{
     for (int i = 0; i < n; ++i) {
-        auto p = std::make_unique<QProcess>();
+        auto e = std::make_unique<TEstacao>();
+        e->Processo = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QString::fromLatin1(VariavelTrabalho), nome);
         ambiente.insert(QString::fromLatin1(VariavelArgumentos),
                         (argumentos + QStringList{QString::number(i)}).join(u'\x1f'));
-        p->setProcessEnvironment(ambiente);
-        p->start(QCoreApplication::applicationFilePath(), {});
-        processos.push_back(std::move(p));
+        e->Processo->setProcessEnvironment(ambiente);
+        e->Processo->start(QCoreApplication::applicationFilePath(), {});
+        FEstacoes.push_back(std::move(e));
     }
-    // Every worker ready (or gone) before any is released.
-    for (auto& p : processos) {
-        while (p->state() != QProcess::NotRunning && !p->canReadLine() && !prazo.hasExpired())
-            p->waitForReadyRead(static_cast<int>(qMin<qint64>(prazo.remainingTime(), 1000)));
-        if (p->canReadLine())
-            p->readLine();
+}
+
+TEstacoes::~TEstacoes()
+{
+    for (auto& e : FEstacoes)
+        if (e->Processo->state() != QProcess::NotRunning) {
+            e->Processo->kill();
+            e->Processo->waitForFinished(5000);
+        }
+}
+
+QList<QStringList> TEstacoes::Rodada()
+{
+    const QDeadlineTimer prazo(FLimiteMs);
+    // Every worker ready (or gone) before any is released; what it wrote before is not the
+    // round's.
+    for (auto& e : FEstacoes) {
+        if (!e->Pronta)
+            LerAtePronta(*e, prazo);
+        e->Linhas.clear();
     }
     // Written out at once: a QProcess only sends what it buffered when it is waited on.
-    for (auto& p : processos)
-        if (p->state() == QProcess::Running)
-            p->write("vai\n");
-    for (auto& p : processos)
-        if (p->state() == QProcess::Running)
-            p->waitForBytesWritten(5000);
+    for (auto& e : FEstacoes)
+        if (e->Pronta && e->Processo->state() == QProcess::Running)
+            e->Processo->write("vai\n");
+    for (auto& e : FEstacoes)
+        if (e->Pronta && e->Processo->state() == QProcess::Running)
+            e->Processo->waitForBytesWritten(5000);
+    QList<QStringList> linhas;
+    for (auto& e : FEstacoes) {
+        const bool largou = e->Pronta;
+        e->Pronta = false;
+        if (largou)
+            LerAtePronta(*e, prazo);
+        linhas.append(e->Linhas);
+        e->Linhas.clear();
+    }
+    return linhas;
+}
+
+QList<TResultadoTrabalhador> TEstacoes::Terminar()
+{
+    const QDeadlineTimer prazo(FLimiteMs);
     QList<TResultadoTrabalhador> resultados;
-    for (auto& p : processos) {
+    for (auto& e : FEstacoes) {
+        QProcess& p = *e->Processo;
         TResultadoTrabalhador r;
-        if (!p->waitForFinished(static_cast<int>(qMax<qint64>(prazo.remainingTime(), 1)))) {
-            p->kill();
-            p->waitForFinished(5000);
-            r.Erro = u"o trabalhador não terminou no tempo"_s;
-        } else if (p->exitStatus() == QProcess::NormalExit) {
-            r.Codigo = p->exitCode();
+        r.Erro = e->Falha;
+        // A worker still waiting for a start is told there is none: its standard input ends.
+        if (p.state() == QProcess::Running)
+            p.closeWriteChannel();
+        if (p.state() != QProcess::NotRunning &&
+            !p.waitForFinished(static_cast<int>(qMax<qint64>(prazo.remainingTime(), 1)))) {
+            p.kill();
+            p.waitForFinished(5000);
+            r.Erro += u"o trabalhador não terminou no tempo"_s;
+        } else if (p.exitStatus() == QProcess::NormalExit && e->Falha.isEmpty()) {
+            r.Codigo = p.exitCode();
         }
-        r.Erro += QString::fromUtf8(p->readAllStandardError());
+        r.Erro += QString::fromUtf8(p.readAllStandardError());
         resultados.append(r);
     }
     return resultados;

@@ -14,7 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QDeadlineTimer;
 class QProcess;
 
 namespace wmstest {
@@ -39,6 +41,38 @@ struct TResultadoTrabalhador
 // n - 1) as the last one, releases them together once all are ready and waits for them.
 QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,
                                                 int limiteMs = 120000);
+
+// Workers that run their work in rounds, one set of processes for many rounds: a worker calls
+// AguardarLargada before each round, and the round ends when every worker is ready for the
+// next one or has ended. What a worker writes to standard output during a round is that
+// round's result.
+class TEstacoes
+{
+public:
+    // Starts n workers of the named work with these arguments plus each worker's index (0 to
+    // n - 1) as the last one. limiteMs bounds each round, and the end.
+    TEstacoes(const QString& nome, int n, const QStringList& argumentos, int limiteMs = 120000);
+    ~TEstacoes();
+    TEstacoes(const TEstacoes&) = delete;
+    TEstacoes& operator=(const TEstacoes&) = delete;
+
+    // Releases every worker together once all are ready and returns, for each, the lines it
+    // wrote to standard output until it was ready again or ended. A worker that does not get
+    // there in time is killed; its lines say so.
+    QList<QStringList> Rodada();
+    // Waits for every worker to end (killing those that do not in time): exit codes and what
+    // each wrote to standard error.
+    QList<TResultadoTrabalhador> Terminar();
+
+private:
+    struct TEstacao;
+    // Reads the worker's lines until it says it is ready or ends; past the deadline it is
+    // killed.
+    static void LerAtePronta(TEstacao& e, const QDeadlineTimer& prazo);
+
+    std::vector<std::unique_ptr<TEstacao>> FEstacoes;
+    int FLimiteMs;
+};
 
 // Starts one worker of the named work with these arguments (no index is added) and returns
 // its process, for a test that watches it and ends it itself (QProcess::kill sends SIGKILL).
