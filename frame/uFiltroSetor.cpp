@@ -27,9 +27,7 @@ QComboBox* CriarListaSetor(QWidget* pPai, const TDataPacket& pSetores, bool pTod
 
 void CarregarSetoresMarcados(TDBGrid* pGrid, TClientDataSet& pSetores, TDataPacket pLista, int pLarguraMarca)
 {
-    pLista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s));
-    for (int i = 0; i < pLista.RecordCount(); ++i)
-        pLista.SetValue(i, Marca, 0);
+    pLista.AddField(TFieldDef(Marca, ftInteger, 0, u"."_s), [](int) { return 0; });
     pSetores.SetData(pLista);
     for (int i = 0; i < pSetores.FieldCount(); ++i)
         pSetores.Fields(i).setVisible(false);

@@ -279,10 +279,7 @@ TDataPacket TEndereco::ListarParaMarcar(const QString& pDe, const QString& pAte,
 {
     TDataPacket lista = ListarEnderecos(pDe, pAte, 3, 3, {}, u'T');
     FormatarLista(lista, TEscolhaMascara::DoTipo, pMascaras, u"nmEndereco"_s, u"Endereco"_s);
-    lista.AddField(TFieldDef(pCampoMarca, ftInteger, 0, u"Sel."_s));
-    const int marca = lista.IndiceDoCampo(pCampoMarca);
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, marca, 0);
+    lista.AddField(TFieldDef(pCampoMarca, ftInteger, 0, u"Sel."_s), [](int) { return 0; });
     lista.Field(lista.IndiceDoCampo(u"Volume"_s)).DisplayFormat = u"#,##0"_s;
     return lista;
 }

@@ -57,14 +57,12 @@ TDataPacket TProduto::ListarEnderecos(qint64 pCodigo)
 {
     const TEndereco::TMascaras mascaras = TEndereco::MascarasDoSistema();
     TDataPacket lista = TdmProdutoEstoque::Modulo().ListarEnderecos(pCodigo);
-    lista.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s));
     const int localizacao = lista.IndiceDoCampo(u"Localizacao"_s);
     const int tipo = lista.IndiceDoCampo(u"Tipo"_s);
-    const int endereco = lista.IndiceDoCampo(u"Endereco"_s);
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, endereco,
-                       GetMascara(lista.Value(i, localizacao).toString(), lista.Value(i, tipo).toString(),
-                                  mascaras.Picking, mascaras.Pallet));
+    lista.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s), [&](int i) {
+        return GetMascara(lista.Value(i, localizacao).toString(), lista.Value(i, tipo).toString(),
+                          mascaras.Picking, mascaras.Pallet);
+    });
     return lista;
 }
 

@@ -55,17 +55,14 @@ int parametroInteiro(const char16_t* pNome)
 // Adds an integer column with the same value on every row.
 void colunaFixa(TDataPacket& pPacote, const QString& pCampo, int pValor)
 {
-    pPacote.AddField(TFieldDef(pCampo, ftInteger));
-    for (int i = 0; i < pPacote.RecordCount(); ++i)
-        pPacote.SetValue(i, pCampo, pValor);
+    pPacote.AddField(TFieldDef(pCampo, ftInteger), [&](int) { return pValor; });
 }
 
 // Adds HrTrab built from the worked seconds of each row.
 void horasTrabalhadas(TDataPacket& pPacote)
 {
-    pPacote.AddField(TFieldDef(u"HrTrab"_s, ftString));
-    for (int i = 0; i < pPacote.RecordCount(); ++i)
-        pPacote.SetValue(i, u"HrTrab"_s, HorasTrabalhadas(pPacote.AsLargeInt(i, u"SecTrab"_s)));
+    pPacote.AddField(TFieldDef(u"HrTrab"_s, ftString),
+                     [&](int i) { return HorasTrabalhadas(pPacote.AsLargeInt(i, u"SecTrab"_s)); });
 }
 
 } // namespace
@@ -270,9 +267,8 @@ TDataPacket TSaidaVolume::IndAnaliticoSep(const QString& pDataInicial, const QSt
 {
     const auto [inicio, fim] = limites(pDataInicial, pDataFinal, &FalharIndicador);
     TDataPacket linhas = TdmSaidaIndicadores::Modulo().IndAnaliticoSep(inicio, fim, pCdUsuario, pFiltro);
-    linhas.AddField(TFieldDef(u"DataHora"_s, ftString));
-    for (int i = 0; i < linhas.RecordCount(); ++i)
-        linhas.SetValue(i, u"DataHora"_s, linhas.AsDate(i, u"Dia"_s).toString(u"dd-MM-yyyy"_s));
+    linhas.AddField(TFieldDef(u"DataHora"_s, ftString),
+                    [&](int i) { return linhas.AsDate(i, u"Dia"_s).toString(u"dd-MM-yyyy"_s); });
     return linhas;
 }
 

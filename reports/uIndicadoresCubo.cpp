@@ -108,9 +108,8 @@ QVariant PercentualItensErros(double pErros, double pReconferidos)
 void AplicarEnderecoPicking(TDataPacket& pPacote)
 {
     const QString mascara = TParametro::PegarParametro(u"endMascaraPicking"_s);
-    pPacote.AddField(TFieldDef(u"Endereco"_s, ftString));
-    for (int i = 0; i < pPacote.RecordCount(); ++i)
-        pPacote.SetValue(i, u"Endereco"_s, AplicarMascara(pPacote.AsString(i, u"nmEndereco"_s), mascara));
+    pPacote.AddField(TFieldDef(u"Endereco"_s, ftString),
+                     [&](int i) { return AplicarMascara(pPacote.AsString(i, u"nmEndereco"_s), mascara); });
 }
 
 void Esvaziar(TGradeCubo& pGrade)

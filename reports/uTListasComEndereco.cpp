@@ -11,9 +11,10 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString Endereco = u"Endereco"_s;
 
-void AcrescentarEndereco(TDataPacket& pLista)
+// The address column, shown with the warehouse's mask, computed for each row.
+void AcrescentarEndereco(TDataPacket& pLista, const std::function<QVariant(int linha)>& pEndereco)
 {
-    pLista.AddField(TFieldDef(Endereco, ftString, 30, u"Endereço"_s));
+    pLista.AddField(TFieldDef(Endereco, ftString, 30, u"Endereço"_s), pEndereco);
 }
 } // namespace
 
@@ -21,12 +22,9 @@ TDataPacket TListasComEndereco::AnaliseUsoPicking(const QString& pCodigoSetor, i
 {
     const QString mascara = TParametro::PegarParametro(u"endMascaraPicking"_s);
     TDataPacket lista = TEndereco::AnaliseUsoPicking(pCodigoSetor, pPeriodoInativo);
-    lista.AddField(TFieldDef(u"Ativo"_s, ftInteger, 0, u"."_s));
-    AcrescentarEndereco(lista);
-    for (int i = 0; i < lista.RecordCount(); ++i) {
-        lista.SetValue(i, u"Ativo"_s, 0);
-        lista.SetValue(i, Endereco, AplicarMascara(lista.AsString(i, u"NmEndereco"_s), mascara));
-    }
+    lista.AddField(TFieldDef(u"Ativo"_s, ftInteger, 0, u"."_s), [](int) { return 0; });
+    AcrescentarEndereco(lista,
+                        [&](int i) { return AplicarMascara(lista.AsString(i, u"NmEndereco"_s), mascara); });
     return lista;
 }
 
@@ -34,9 +32,8 @@ TDataPacket TListasComEndereco::Enderecamento(const QString& pCodigoSetor, int p
 {
     const QString mascara = TParametro::PegarParametro(u"endMascaraPicking"_s);
     TDataPacket lista = TEndereco::ListarEnderecamento(pCodigoSetor, pStatus);
-    AcrescentarEndereco(lista);
-    for (int i = 0; i < lista.RecordCount(); ++i)
-        lista.SetValue(i, Endereco, AplicarMascara(lista.AsString(i, u"nmEndereco"_s), mascara));
+    AcrescentarEndereco(lista,
+                        [&](int i) { return AplicarMascara(lista.AsString(i, u"nmEndereco"_s), mascara); });
     return lista;
 }
 
@@ -47,15 +44,12 @@ TDataPacket TListasComEndereco::ProdutosSemMovimentacao(const QString& pCodigoSe
     const QString mascaraPicking = TParametro::PegarParametro(u"endMascaraPicking"_s);
     const QString mascaraPallet = TParametro::PegarParametro(u"endMascaraPallet"_s);
     TDataPacket lista = TProduto::ListarProdutoSemMovimentacao(pCodigoSetor, pDataInicial, pDataFinal);
-    AcrescentarEndereco(lista);
-    for (int i = 0; i < lista.RecordCount(); ++i) {
+    AcrescentarEndereco(lista, [&](int i) {
         const bool pallet = lista.AsString(i, u"NmEnderecoTipo"_s).toLower() == u"pallet"_s;
-        QString endereco =
+        const QString endereco =
             AplicarMascara(lista.AsString(i, u"NmEndereco"_s), pallet ? mascaraPallet : mascaraPicking);
-        if (endereco == u"9.999.9999"_s)
-            endereco = u"Stage"_s;
-        lista.SetValue(i, Endereco, endereco);
-    }
+        return endereco == u"9.999.9999"_s ? u"Stage"_s : endereco;
+    });
     return lista;
 }
 
@@ -63,13 +57,11 @@ TDataPacket TListasComEndereco::Vincendos(const QString& pCodigoSetor, const QSt
                                           const QString& pDataFinal, const QString& pMascaraPicking)
 {
     TDataPacket lista = TProduto::ListarVincendos(pCodigoSetor, pDataInicial, pDataFinal);
-    AcrescentarEndereco(lista);
-    for (int i = 0; i < lista.RecordCount(); ++i) {
+    AcrescentarEndereco(lista, [&](int i) {
         const QString nome = lista.AsString(i, u"nmEndereco"_s);
-        lista.SetValue(i, Endereco,
-                       lista.AsInteger(i, u"cdEstoqueTipo"_s) == CodigoDe(TipoEstoque::Endereco)
-                           ? AplicarMascara(nome, pMascaraPicking)
-                           : nome);
-    }
+        return lista.AsInteger(i, u"cdEstoqueTipo"_s) == CodigoDe(TipoEstoque::Endereco)
+                   ? AplicarMascara(nome, pMascaraPicking)
+                   : nome;
+    });
     return lista;
 }

@@ -473,6 +473,14 @@ void TDataPacket::AddField(const TFieldDef& campo)
     FColunas.emplace_back(coluna);
 }
 
+void TDataPacket::AddField(const TFieldDef& campo, const std::function<QVariant(int linha)>& valor)
+{
+    AddField(campo);
+    const int indice = FieldCount() - 1;
+    for (int r = 0; r < FLinhas; ++r)
+        SetValue(r, indice, valor(r));
+}
+
 void TDataPacket::Clear()
 {
     for (size_t c = 0; c < FColunas.size(); ++c)

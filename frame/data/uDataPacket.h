@@ -24,6 +24,7 @@
 #include <QSharedData>
 #include <QVariant>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -175,6 +176,8 @@ public:
     int IndiceDoCampo(const QString& nome) const;
     // Adds a field at the end; existing rows get a null there.
     void AddField(const TFieldDef& campo);
+    // Adds a field at the end computed for each existing row (valor gets the row's number).
+    void AddField(const TFieldDef& campo, const std::function<QVariant(int linha)>& valor);
 
     int RecordCount() const { return FCampos.isEmpty() ? 0 : FLinhas; }
     bool IsEmpty() const { return RecordCount() == 0; }

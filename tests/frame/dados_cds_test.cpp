@@ -406,3 +406,21 @@ TEST(ClientDataSet, DisplayFormats)
         EXPECT_EQ(TField::Formatar(def, TDataPacket::Converter(def, c.Valor)), c.Esperado);
     }
 }
+
+// A field computed from each row's other fields, converted to its type; a name already there
+// is refused and the packet keeps its fields.
+TEST(ClientDataSet, AComputedFieldIsFilledForEveryRow)
+{
+    TDataPacket p = saidas();
+    p.AddField(TFieldDef(u"Dobro"_s, ftFloat), [&](int i) { return p.AsFloat(i, u"vlTotal"_s) * 2; });
+    p.AddField(TFieldDef(u"Rotulo"_s, ftString, 20), [&](int i) {
+        return p.AsString(i, u"nmCliente"_s).left(3) + u'-' + p.AsString(i, u"cdSaida"_s);
+    });
+    ASSERT_EQ(p.RecordCount(), 6);
+    EXPECT_DOUBLE_EQ(p.AsFloat(0, u"Dobro"_s), 21.0);
+    EXPECT_DOUBLE_EQ(p.AsFloat(2, u"Dobro"_s), 10.5);
+    EXPECT_EQ(p.AsString(5, u"Rotulo"_s), u"O'B-6"_s);
+    const int campos = p.FieldCount();
+    esperarErro([&] { p.AddField(TFieldDef(u"dobro"_s, ftInteger), [](int) { return 1; }); }, u"dobro"_s);
+    EXPECT_EQ(p.FieldCount(), campos);
+}
