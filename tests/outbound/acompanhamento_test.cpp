@@ -302,6 +302,13 @@ TEST_F(Acompanhamento, ServiceAnalysisAttendedUnitsAndItsLots)
     EXPECT_EQ(saidas.AsInteger(1, u"QtAtendida"_s), 0);
     EXPECT_DOUBLE_EQ(saidas.AsFloat(1, u"PercAtendimento"_s), 0.0);
     EXPECT_FALSE(saidas.AsString(0, u"nmSaidaStatus"_s).isEmpty());
+    // The perfect order index: neither order is wholly attended; with product 2 no longer
+    // ordered, order 100 is (3 of 3) and is one of the two.
+    EXPECT_DOUBLE_EQ(TSaida::IndicePedidoPerfeito(saidas), 0.0);
+    S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 0 WHERE cdSaida = 100 AND cdProduto = 2"_s);
+    EXPECT_DOUBLE_EQ(
+        TSaida::IndicePedidoPerfeito(TSaida::SaidaMovimentacao(0, 0, 0, 0, 0, DiaTexto, DiaTexto)), 50.0);
+    S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 3 WHERE cdSaida = 100 AND cdProduto = 2"_s);
 
     // Two decimals: 1 of 3.
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = 1003"_s);

@@ -993,6 +993,14 @@ TEST_F(CargaTest, StatusReportHasOneRowPerOrder)
     EXPECT_EQ(p.AsString(1, u"nmCliente"_s), u"DROGARIA SUL"_s);
     EXPECT_EQ(p.AsInteger(0, u"qtSaidas"_s), 2);
     EXPECT_EQ(p.AsString(0, u"nmCargaStatus"_s), u"Conferindo"_s);
+    // A status chosen keeps only the rows of loads in it.
+    EXPECT_EQ(TCarga::RelatorioCargaStatus({}, u"10/03/2024"_s, u"4"_s, {}, {}, {}, {},
+                                           CodigoDe(StatusCarga::Conferindo))
+                  .RecordCount(),
+              2);
+    EXPECT_TRUE(TCarga::RelatorioCargaStatus({}, u"10/03/2024"_s, u"4"_s, {}, {}, {}, {},
+                                             CodigoDe(StatusCarga::Aguardando))
+                    .IsEmpty());
     EXPECT_EQ(Mensagem([] { TCarga::RelatorioCargaStatus({}, u"x"_s, {}, {}, {}, {}, {}); }),
               u"Data inválida!"_s);
 }

@@ -84,6 +84,28 @@ TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
     }
 }
 
+// An order's cancellation cancels the volumes not yet loaded (and those under reconference);
+// the warning before a volume's cancellation follows its status.
+TEST_F(VolumeTest, CancellationRulesFollowTheVolumeStatus)
+{
+    using S = StatusVolume;
+    for (const S s : {S::Processado, S::Impresso, S::EmSeparacao, S::Separado, S::EmConferencia, S::Conferido,
+                      S::EmExpedicao, S::EmReconferencia, S::Reconferido})
+        EXPECT_TRUE(TSaidaVolumeStatus::CanceladoComASaida(CodigoDe(s))) << CodigoDe(s);
+    for (const S s : {S::Carregado, S::EmTransito, S::Entregue, S::Cancelado})
+        EXPECT_FALSE(TSaidaVolumeStatus::CanceladoComASaida(CodigoDe(s))) << CodigoDe(s);
+
+    for (const S s : {S::Processado, S::Impresso})
+        EXPECT_TRUE(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(s)).isEmpty()) << CodigoDe(s);
+    EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(S::EmExpedicao)),
+              u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s);
+    for (const S s : {S::EmSeparacao, S::Conferido, S::Carregado, S::EmReconferencia})
+        EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(s)),
+                  u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
+                  u"endereço de Origem(ou INVENTARIAR)"_s)
+            << CodigoDe(s);
+}
+
 TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
 {
     S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);

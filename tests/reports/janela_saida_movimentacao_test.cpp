@@ -10,6 +10,7 @@
 #include "frame/uFrmPrincipal.h"
 #include "outbound/apoio_carga.h"
 #include "outbound/apoio_erros_saida.h"
+#include "outbound/uTSaida.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
 #include "reports/uRelatorios.h"
 
@@ -130,12 +131,9 @@ TEST_F(JanelaSaidaMovimentacao, PerfectOrderIndexCountsOnlyWholeHundreds)
         QList<double> Percentuais;
         double Indice;
     } casos[] = {{{100, 100, 100, 99.5}, 75}, {{99.99}, 0}, {{100, 0}, 50}, {{}, 0}};
-    for (const auto& c : casos) {
-        TClientDataSet d;
-        d.SetData(Percentuais(c.Percentuais));
-        EXPECT_DOUBLE_EQ(TFrmRelatorioSaidasMovimentacao::IndicePedidoPerfeito(d), c.Indice)
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(TSaida::IndicePedidoPerfeito(Percentuais(c.Percentuais)), c.Indice)
             << c.Percentuais.size();
-    }
 
     // Through the window: the client's four orders, three of them perfect.
     QuatroPedidos();

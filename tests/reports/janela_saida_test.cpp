@@ -457,7 +457,7 @@ TEST_F(JanelaSaida, VolumeWarningsByStatus)
     } casos[] = {{1, {}},     {2, {}},          {3, avisoOutros},  {6, avisoOutros},
                  {7, aviso7}, {8, avisoOutros}, {101, avisoOutros}};
     for (const auto& c : casos)
-        EXPECT_EQ(TfrmRelatorioSaidaVolume::AvisoDoStatus(c.Status), c.Aviso) << c.Status;
+        EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(c.Status), c.Aviso) << c.Status;
 
     // Through the window: volume 1 of order 123 is in expedition (7); volume 5 is processed (1).
     Direitos({33});
