@@ -13,6 +13,8 @@
 #include "outbound/uTSaida.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
 #include "reports/uRelatorios.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,9 +53,9 @@ protected:
             const qint64 saida = 990001 + i;
             const qint64 volume = 990011 + i;
             const int pedidas = i == 3 ? 200 : 10;
-            s.Saida(saida, hoje, Cliente, 5);
+            s.Saida(saida, hoje, Cliente, CodigoDe(StatusSaida::Finalizada));
             s.Pedido(saida, 100001, pedidas);
-            s.Volume(volume, saida, 1, 9);
+            s.Volume(volume, saida, 1, CodigoDe(StatusVolume::EmTransito));
             s.VolumeProduto(volume, 100001, pedidas, atendidas[i]);
             s.LoteSimples(9901 + i, 100001);
             s.VolumeLote(volume, 9901 + i, 0, pedidas, atendidas[i]);
