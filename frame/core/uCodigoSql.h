@@ -7,8 +7,7 @@
 #include <QString>
 
 template <typename E>
-requires std::is_enum_v<E>
-QString CodigoSql(E pValor)
+requires std::is_enum_v<E> QString CodigoSql(E pValor)
 {
     return QString::number(CodigoDe(pValor));
 }
