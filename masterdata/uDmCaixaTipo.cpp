@@ -1,5 +1,6 @@
 #include "masterdata/uDmCaixaTipo.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
@@ -7,12 +8,6 @@
 #include "masterdata/uStatusCaixa.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CaixaRetirada = QString::number(CodigoDe(StatusCaixa::Retirada));
-const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
-} // namespace
 
 TdmCaixaTipo* dmCaixaTipo = nullptr;
 
@@ -27,10 +22,10 @@ TdmCaixaTipo::TdmCaixaTipo()
       qryEmUso(
           TdmPrincipal::Principal(),
           u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdCaixaTipo = :pRota AND cdRotaStatus = "_s +
-              RotaAtivo +
+              CodigoSql(StatusAtivo::Ativo) +
               u") "
               u"OR EXISTS (SELECT 1 FROM tbCaixa WHERE cdCaixaTipo = :pCaixa AND cdCaixaStatus <> "_s +
-              CaixaRetirada +
+              CodigoSql(StatusCaixa::Retirada) +
               u") "
               u"OR EXISTS (SELECT 1 FROM tbSaidaVolume WHERE cdCaixaTipo = :pVolume "
               u"AND cdVolumeStatus NOT IN (9, 10, 11)) THEN 1 ELSE 0 END AS EmUso"_s),

@@ -5,19 +5,10 @@
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 
+#include "frame/core/uCodigoSql.h"
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
-const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
-const QString VolumeCarregado = QString::number(CodigoDe(StatusVolume::Carregado));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeEmTransito = QString::number(CodigoDe(StatusVolume::EmTransito));
-const QString VolumeEntregue = QString::number(CodigoDe(StatusVolume::Entregue));
-} // namespace
 
 TDataPacket TdmEndereco::EnderecoOcupacao(const QList<int>& pSetores, QChar pSituacao,
                                           const QString& pInicial, const QString& pFinal)
@@ -96,8 +87,10 @@ TDataPacket TdmEndereco::AnaliseUsoPicking(const QString& pSetor, const QDate& p
         u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolumeProduto vp "
         u"JOIN tbSaidaVolume v ON v.cdVolume = vp.cdVolume JOIN tbSaida o ON o.cdSaida = v.cdSaida "
         u"WHERE vp.cdProduto = p.cdProduto AND v.cdVolumeStatus IN ("_s +
-            VolumeEmExpedicao + u", "_s + VolumeCarregado + u", "_s + VolumeEmTransito + u", "_s +
-            VolumeEntregue + u") AND o.cdSaidaStatus IN ("_s + SaidaEmExpedicao + u", "_s + SaidaFinalizada +
+            CodigoSql(StatusVolume::EmExpedicao) + u", "_s + CodigoSql(StatusVolume::Carregado) + u", "_s +
+            CodigoSql(StatusVolume::EmTransito) + u", "_s + CodigoSql(StatusVolume::Entregue) +
+            u") AND o.cdSaidaStatus IN ("_s + CodigoSql(StatusSaida::EmExpedicao) + u", "_s +
+            CodigoSql(StatusSaida::Finalizada) +
             u") "
             u"AND o.dtSaida >= :pDesde2) ORDER BY p.nmProduto, e.NmEndereco"_s,
         {TextoSql(pSetor), pDesde, pDesde});

@@ -1,5 +1,6 @@
 #include "masterdata/uDmMotorista.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
@@ -7,12 +8,6 @@
 #include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
-const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
-} // namespace
 
 TdmMotorista* dmMotorista = nullptr;
 
@@ -38,10 +33,10 @@ TdmMotorista::TdmMotorista()
       qryEmUso(
           TdmPrincipal::Principal(),
           u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota WHERE cdMotorista = :pRota AND cdRotaStatus = "_s +
-              RotaAtivo +
+              CodigoSql(StatusAtivo::Ativo) +
               u") "
               u"OR EXISTS (SELECT 1 FROM tbCarga WHERE cdMotorista = :pCarga AND cdCargaStatus <> "_s +
-              CargaEntregue +
+              CodigoSql(StatusCarga::Entregue) +
               u") "
               u"THEN 1 ELSE 0 END AS EmUso"_s),
       // The stored CPF compared by its digits, whatever punctuation it was written with.

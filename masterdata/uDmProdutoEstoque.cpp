@@ -1,20 +1,12 @@
 #include "masterdata/uDmProdutoEstoque.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uTipoEstoque.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
-const QString EstoqueEspera = QString::number(CodigoDe(TipoEstoque::Espera));
-const QString VolumeEmSeparacao = QString::number(CodigoDe(StatusVolume::EmSeparacao));
-const QString VolumeImpresso = QString::number(CodigoDe(StatusVolume::Impresso));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-} // namespace
 
 TdmProdutoEstoque* dmProdutoEstoque = nullptr;
 
@@ -97,7 +89,7 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         enderecoEspera() +
         u"), r.cdLote, 0, r.qtReservada, NULL FROM tbEstoqueReserva r JOIN tbLote lb ON lb.CdLote = r.cdLote "
         u"WHERE r.cdEstoqueTipo = "_s +
-        EstoqueEndereco +
+        CodigoSql(TipoEstoque::Endereco) +
         u" AND lb.cdProduto = :pCod_Prod "
         u"UNION ALL SELECT "_s +
         enderecoEspera() +
@@ -126,7 +118,7 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         somaDoProduto(u"tbEstoqueProducao"_s, u"qtLote"_s, u"pr"_s) +
         somaDoProduto(u"tbEstoqueExpedicao"_s, u"qtLote"_s, u"ex"_s) +
         somaDoProduto(u"tbEstoqueReserva"_s, u"qtReservada"_s, u"rs"_s,
-                      u"a.cdEstoqueTipo = "_s + EstoqueEndereco) +
+                      u"a.cdEstoqueTipo = "_s + CodigoSql(TipoEstoque::Endereco)) +
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco WHERE "_s + d.ComoTexto(u"p.cdProduto"_s) +
         u" LIKE :pCodigo ESCAPE '\\' AND (es.cdProduto IS NOT NULL OR cd.cdProduto IS NOT NULL OR "
         u"pr.cdProduto IS NOT NULL OR ex.cdProduto IS NOT NULL OR rs.cdProduto IS NOT NULL) "
@@ -140,7 +132,7 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"JOIN tbProduto p ON p.cdProduto = l.cdProduto LEFT JOIN TbEndereco pe ON pe.CdEndereco = "
         u"p.cdEndereco "
         u"JOIN tbEstoqueTipo t ON t.cdEstoqueTipo = "_s +
-        EstoqueEspera +
+        CodigoSql(TipoEstoque::Espera) +
         u" "
         u"WHERE l.dtVencimento >= :pDataInicial AND l.dtVencimento < :pDataFinal AND "_s +
         setorDoProduto +
@@ -208,7 +200,8 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"FROM tbEstacaoCliente ec JOIN tbCliente c ON c.cdCliente = ec.cdCliente "
         u"JOIN tbSaida s ON s.cdCliente = ec.cdCliente AND s.cdSaidaTipo = 2 "
         u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus IN ("_s +
-        VolumeProcessado + u", "_s + VolumeImpresso + u", "_s + VolumeEmSeparacao +
+        CodigoSql(StatusVolume::Processado) + u", "_s + CodigoSql(StatusVolume::Impresso) + u", "_s +
+        CodigoSql(StatusVolume::EmSeparacao) +
         u") "
         u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume AND vp.cdProduto = :pCodigo "
         u"WHERE ec.cdEstacao = :pCodigoEstacao ORDER BY c.cdCliente, s.cdSaida, v.cdVolume"_s);

@@ -1,16 +1,12 @@
 #include "masterdata/uDmRota.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
 #include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
-} // namespace
 
 TDmRota* dmRota = nullptr;
 
@@ -30,7 +26,7 @@ TDmRota::TDmRota()
       qryCargaAtiva(TdmPrincipal::Principal(),
                     u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbCarga WHERE cdRota = :pCdRota "
                     u"AND cdCargaStatus <> "_s +
-                        CargaEntregue + u") THEN 1 ELSE 0 END AS Ativa"_s),
+                        CodigoSql(StatusCarga::Entregue) + u") THEN 1 ELSE 0 END AS Ativa"_s),
       qryInserir(TdmPrincipal::Principal()),
       qryAlterar(TdmPrincipal::Principal(),
                  u"UPDATE tbRota SET cdRota = :pCdRota, nmRota = :pNmRota, cdRotaStatus = :pCdRotaStatus, "

@@ -1,5 +1,6 @@
 #include "masterdata/uDmTransportadora.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/data/uTextoSql.h"
@@ -7,12 +8,6 @@
 #include "masterdata/uStatusCarga.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CargaEntregue = QString::number(CodigoDe(StatusCarga::Entregue));
-const QString RotaAtivo = QString::number(CodigoDe(StatusAtivo::Ativo));
-} // namespace
 
 TdmTransportadora* dmTransportadora = nullptr;
 
@@ -32,14 +27,15 @@ TdmTransportadora::TdmTransportadora()
                       u"ORDER BY cdTransportadoraStatus"_s),
       qryEmUso(
           TdmPrincipal::Principal(),
-          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota r WHERE r.cdRotaStatus = "_s + RotaAtivo +
+          u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbRota r WHERE r.cdRotaStatus = "_s +
+              CodigoSql(StatusAtivo::Ativo) +
               u" AND ("
               u"r.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
               u"= :pA) "
               u"OR r.cdCaminhao IN (SELECT cdCaminhao FROM tbTransportadoraCaminhao WHERE cdTransportadora "
               u"= :pB))) "
               u"OR EXISTS (SELECT 1 FROM tbCarga c WHERE c.cdCargaStatus <> "_s +
-              CargaEntregue +
+              CodigoSql(StatusCarga::Entregue) +
               u" AND ("
               u"c.cdMotorista IN (SELECT cdMotorista FROM tbTransportadoraMotorista WHERE cdTransportadora "
               u"= :pC) "

@@ -20,8 +20,6 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -178,16 +176,11 @@ void TfrmProdutoCadastrar::Exibir()
 
 void TfrmProdutoCadastrar::ListarControles()
 {
-    FControles = TProdutoControle::ListarControles();
-    QList<std::pair<QString, int>> itens;
-    for (int i = 0; i < FControles.RecordCount(); ++i)
-        if (FControles.AsInteger(i, u"cdProdutoControle"_s) != 4)
-            itens.append({FControles.AsString(i, u"nmProdutoControle"_s),
-                          FControles.AsInteger(i, u"cdProdutoControle"_s)});
-    std::sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    FControles = TProdutoControle::ListarControlesDeProduto();
     ui->cbbTipoControle->clear();
-    for (const auto& [nome, codigo] : itens)
-        ui->cbbTipoControle->addItem(nome, codigo);
+    for (int i = 0; i < FControles.RecordCount(); ++i)
+        ui->cbbTipoControle->addItem(FControles.AsString(i, u"nmProdutoControle"_s),
+                                     FControles.AsInteger(i, u"cdProdutoControle"_s));
     ui->cbbTipoControle->setCurrentIndex(ui->cbbTipoControle->count() > 0 ? 0 : -1);
 }
 

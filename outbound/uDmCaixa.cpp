@@ -1,14 +1,10 @@
 #include "outbound/uDmCaixa.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusCaixa.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CaixaDisponivel = QString::number(CodigoDe(StatusCaixa::Disponivel));
-} // namespace
 
 TdmCaixa* dmCaixa = nullptr;
 
@@ -31,7 +27,7 @@ TdmCaixa::TdmCaixa()
                  u"INSERT INTO tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada) "
                  u"VALUES (:pCdCaixa, :pCdCaixaTipo, 1, NULL) ON CONFLICT (cdCaixa) DO UPDATE SET "
                  u"cdCaixaTipo = excluded.cdCaixaTipo, cdCaixaStatus = "_s +
-                     CaixaDisponivel + u", cdCaixaMotivoRetirada = NULL"_s),
+                     CodigoSql(StatusCaixa::Disponivel) + u", cdCaixaMotivoRetirada = NULL"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbCaixa WHERE cdCaixa = :pCdCaixa"_s),
       qryPesquisar(TdmPrincipal::Principal(),
                    u"SELECT c.cdCaixa, c.cdCaixaTipo, t.nmCaixaTipo, c.cdCaixaStatus, s.nmCaixaStatus, "

@@ -1,5 +1,6 @@
 #include "outbound/uDmSaida.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
@@ -8,15 +9,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaAberta = QString::number(CodigoDe(StatusSaida::Aberta));
-const QString VolumeEmReconferencia = QString::number(CodigoDe(StatusVolume::EmReconferencia));
-const QString VolumeEmSeparacao = QString::number(CodigoDe(StatusVolume::EmSeparacao));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-const QString VolumeReconferido = QString::number(CodigoDe(StatusVolume::Reconferido));
-} // namespace
 
 TdmSaida* dmSaida = nullptr;
 
@@ -97,7 +89,7 @@ TdmSaida::TdmSaida()
           u"SELECT s.cdSaidaTipo, s.cdSaidaStatus, COALESCE(MIN(v.cdVolumeStatus), 0) AS Menor, "
           u"COALESCE(MAX(v.cdVolumeStatus), 0) AS Maior, "
           u"COALESCE(SUM(CASE WHEN v.cdVolumeStatus IN ("_s +
-              VolumeEmReconferencia + u", "_s + VolumeReconferido +
+              CodigoSql(StatusVolume::EmReconferencia) + u", "_s + CodigoSql(StatusVolume::Reconferido) +
               u") THEN 1 ELSE 0 END), 0) AS Reconferencia "
               u"FROM tbSaida s LEFT JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdSaida = "
               u":pCdSaida "
@@ -172,7 +164,7 @@ TdmSaida::TdmSaida()
       qryCrossDockingPendentes(TdmPrincipal::Principal(),
                                u"SELECT COUNT(DISTINCT s.cdSaida) FROM tbSaida s JOIN tbSaidaVolume v "
                                u"ON v.cdSaida = s.cdSaida WHERE s.cdSaidaTipo = 2 AND v.cdVolumeStatus = "_s +
-                                   VolumeEmSeparacao),
+                                   CodigoSql(StatusVolume::EmSeparacao)),
       qryProdutoSemPicking(TdmPrincipal::Principal(),
                            u"SELECT CASE WHEN EXISTS (SELECT 1 FROM tbSaidaVolume v "
                            u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
@@ -183,11 +175,11 @@ TdmSaida::TdmSaida()
       qryVolumesProcessados(TdmPrincipal::Principal(),
                             u"SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
                             u"AND cdVolumeStatus = "_s +
-                                VolumeProcessado + u" ORDER BY nrVolume, cdVolume"_s),
+                                CodigoSql(StatusVolume::Processado) + u" ORDER BY nrVolume, cdVolume"_s),
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida"_s),
       qryExcluirRessuprimento(TdmPrincipal::Principal(),
                               u"DELETE FROM tbSaida WHERE cdSaida = :pCdSaida AND cdSaidaStatus = "_s +
-                                  SaidaAberta),
+                                  CodigoSql(StatusSaida::Aberta)),
       qryExcluirVolumes(TdmPrincipal::Principal(), u"DELETE FROM tbSaidaVolume WHERE cdSaida = :pCdSaida"_s),
       qryAtualizarDataProcessamento(TdmPrincipal::Principal(),
                                     u"UPDATE tbSaida SET DataHoraProcessamento = "_s +

@@ -1,5 +1,6 @@
 #include "outbound/uDmSaidaAcompanhamento.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uDialetoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
@@ -8,17 +9,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaCancelada = QString::number(CodigoDe(StatusSaida::Cancelada));
-const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
-const QString VolumeCarregado = QString::number(CodigoDe(StatusVolume::Carregado));
-const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeEntregue = QString::number(CodigoDe(StatusVolume::Entregue));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-} // namespace
 
 TdmSaidaAcompanhamento* dmSaidaAcompanhamento = nullptr;
 
@@ -71,7 +61,7 @@ QString baseConferencia(const TDialetoSql& d, const QString& pFiltro)
            u" LIKE :pSetor THEN 1 ELSE 0 END) AS DoSetor "
            u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente "
            u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus <= "_s +
-           VolumeCarregado +
+           CodigoSql(StatusVolume::Carregado) +
            u" "
            u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume JOIN tbLote lo ON lo.CdLote = l.cdLote "
            u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim"_s +
@@ -79,11 +69,11 @@ QString baseConferencia(const TDialetoSql& d, const QString& pFiltro)
            u" GROUP BY v.cdVolume, v.cdSaida, s.cdCliente, v.cdVolumeStatus), "
            u"vc AS (SELECT vb.cdVolume, vb.cdSaida, vb.cdCliente, vb.qtUnidades, "
            u"CASE WHEN vb.cdVolumeStatus >= "_s +
-           VolumeConferido +
+           CodigoSql(StatusVolume::Conferido) +
            u" THEN vb.qtUnidades ELSE COALESCE((SELECT SUM(cf.qtConferida) "
            u"FROM tbSaidaVolumeConferencia cf WHERE cf.cdVolume = vb.cdVolume), 0) END AS qtConferidas, "
            u"CASE WHEN vb.cdVolumeStatus >= "_s +
-           VolumeConferido +
+           CodigoSql(StatusVolume::Conferido) +
            u" THEN 0 ELSE 1 END AS Pendente FROM vb WHERE vb.DoSetor = 1), "
            u"so AS (SELECT vc.cdSaida, vc.cdCliente, COUNT(*) AS qtVolumes, SUM(1 - vc.Pendente) AS "
            u"qtVolumesConferidos, SUM(vc.qtUnidades) AS qtUnidades, SUM(vc.qtConferidas) AS "
@@ -106,7 +96,7 @@ QString saidasAtendimento(const TDialetoSql& d)
            u"AS QtSolicitada, "
            u"COALESCE((SELECT SUM(l.qtAtendida) FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l "
            u"ON l.cdVolume = v.cdVolume WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus BETWEEN "_s +
-           VolumeEmExpedicao + u" AND "_s + VolumeEntregue +
+           CodigoSql(StatusVolume::EmExpedicao) + u" AND "_s + CodigoSql(StatusVolume::Entregue) +
            u"), "
            u"0) "
            u"AS QtAtendida "
@@ -165,19 +155,19 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"vp.cdProduto JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco JOIN TbEnderecoSetor es "
         u"ON es.CdEnderecoSetor = e.CdEnderecoSetor WHERE vp.cdVolume = v.cdVolume) AS nmEnderecoSetor, "
         u"CASE WHEN v.cdVolumeStatus >= "_s +
-        VolumeConferido +
+        CodigoSql(StatusVolume::Conferido) +
         u" THEN 0 ELSE 1 END AS Pendente, "
         u"COALESCE((SELECT SUM(l.qtSolicitada) FROM tbSaidaVolumeLote l WHERE l.cdVolume = v.cdVolume), 0) "
         u"AS qtUnidades, "
         u"CASE WHEN v.cdVolumeStatus >= "_s +
-        VolumeConferido +
+        CodigoSql(StatusVolume::Conferido) +
         u" THEN COALESCE((SELECT SUM(l.qtSolicitada) FROM tbSaidaVolumeLote l "
         u"WHERE l.cdVolume = v.cdVolume), 0) ELSE COALESCE((SELECT SUM(cf.qtConferida) "
         u"FROM tbSaidaVolumeConferencia cf WHERE cf.cdVolume = v.cdVolume), 0) END AS qtUnidadesConferidas "
         u"FROM tbSaidaVolume v JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"WHERE v.cdSaida = :pSaida AND v.cdVolumeStatus <= "_s +
-        VolumeCarregado + u" ORDER BY v.nrVolume"_s);
+        CodigoSql(StatusVolume::Carregado) + u" ORDER BY v.nrVolume"_s);
 
     qryAnalisePorCliente.setSQL(
         u"SELECT s.cdCliente AS CdCliente, c.nmCliente AS NmCliente, s.cdSaida AS CdSaida, s.dtSaida AS "
@@ -212,7 +202,7 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         saidasAtendimento(d) +
         u", lt AS (SELECT v.cdSaida, lo.cdProduto, lo.nmLote, SUM(l.qtAtendida) AS QtdLote FROM tbSaida ls "
         u"JOIN tbSaidaVolume v ON v.cdSaida = ls.cdSaida AND v.cdVolumeStatus BETWEEN "_s +
-        VolumeEmExpedicao + u" AND "_s + VolumeEntregue +
+        CodigoSql(StatusVolume::EmExpedicao) + u" AND "_s + CodigoSql(StatusVolume::Entregue) +
         u" "
         u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume AND l.qtAtendida > 0 "
         u"JOIN tbLote lo ON lo.CdLote = l.cdLote WHERE ls.dtSaida BETWEEN :pInicio AND :pFim "
@@ -234,13 +224,13 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente WHERE s.dtSaida BETWEEN :pInicio AND :pFim), "
         u"pv AS (SELECT v.cdSaida, v.cdVolume, v.nrVolume, vs.nmVolumeStatus, lo.nmLote, lo.dtVencimento, "
         u"l.qtAtendida FROM ps JOIN tbSaidaVolume v ON v.cdSaida = ps.cdSaida AND v.cdVolumeStatus <> "_s +
-        VolumeCancelado +
+        CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
         u"JOIN tbLote lo ON lo.CdLote = l.cdLote AND lo.cdProduto = :pProduto "
         u"WHERE ps.cdSaidaStatus <> "_s +
-        SaidaCancelada + u" AND "_s + d.ComoTexto(u"lo.CdLote"_s) +
+        CodigoSql(StatusSaida::Cancelada) + u" AND "_s + d.ComoTexto(u"lo.CdLote"_s) +
         u" LIKE :pLote) "
         u"SELECT ps.cdSaida, ps.dtSaida, ps.cdCliente, ps.nmCliente, ps.qtSolicitada, pv.cdVolume, "
         u"pv.nrVolume, "
@@ -267,7 +257,7 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"COUNT(*) AS Volumes "
         u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente "
         u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus BETWEEN "_s +
-        VolumeProcessado + u" AND "_s + VolumeCancelado +
+        CodigoSql(StatusVolume::Processado) + u" AND "_s + CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim AND (:pSaida = 0 OR s.cdSaida = :pSaida) "
         u"AND (:pRota = 0 OR c.cdRota = :pRota) AND (:pTipoCaixa = -1 OR v.cdCaixaTipo = :pTipoCaixa) "
@@ -291,13 +281,13 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"AND lo.cdProduto = :pProduto) AS qtConferida, "
         u"(SELECT COALESCE(SUM(vp.qtAtendida), 0) FROM tbSaidaVolumeProduto vp JOIN tbSaidaVolume v "
         u"ON v.cdVolume = vp.cdVolume WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus <> "_s +
-        VolumeCancelado +
+        CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"AND vp.cdProduto = :pProduto) AS qtLinha "
         u"FROM tbSaida s JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida AND sp.cdProduto = :pProduto "
         u"WHERE s.cdSaidaTipo = 2 AND EXISTS (SELECT 1 FROM tbSaidaVolume v JOIN tbSaidaVolumeProduto vp "
         u"ON vp.cdVolume = v.cdVolume WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus BETWEEN "_s +
-        VolumeProcessado + u" AND "_s + VolumeConferido +
+        CodigoSql(StatusVolume::Processado) + u" AND "_s + CodigoSql(StatusVolume::Conferido) +
         u" "
         u"AND vp.cdProduto = :pProduto)) "
         u"SELECT cx.cdCliente, c.nmCliente, cx.cdSaida, cx.dtSaida, cx.qtSolicitada, "

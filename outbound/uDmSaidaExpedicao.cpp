@@ -1,5 +1,6 @@
 #include "outbound/uDmSaidaExpedicao.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/core/uException.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
@@ -7,19 +8,6 @@
 #include "masterdata/uTipoEstoque.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueExpedicao = QString::number(CodigoDe(TipoEstoque::Expedicao));
-const QString StatusSaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
-const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
-const QString VolumeCarregado = QString::number(CodigoDe(StatusVolume::Carregado));
-const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeEmReconferencia = QString::number(CodigoDe(StatusVolume::EmReconferencia));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-const QString VolumeReconferido = QString::number(CodigoDe(StatusVolume::Reconferido));
-} // namespace
 
 TdmSaidaExpedicao* dmSaidaExpedicao = nullptr;
 
@@ -40,17 +28,18 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
                         u"WHERE vl.cdVolume = :pCdVolume ORDER BY vl.cdLote, vl.cdEstoqueTipo, "
                         u"COALESCE(vl.cdEndereco, 0)"_s),
       qryReservasParaExpedicao(TdmPrincipal::Principal(), u"UPDATE tbEstoqueReserva SET cdEstoqueTipo = "_s +
-                                                              EstoqueExpedicao +
+                                                              CodigoSql(TipoEstoque::Expedicao) +
                                                               u", cdEndereco = NULL "
                                                               u"WHERE cdRegistro = :pCdVolume"_s),
       qrySaidaEmExpedicao(
           TdmPrincipal::Principal(),
-          u"UPDATE tbSaida SET cdSaidaStatus = "_s + StatusSaidaEmExpedicao +
+          u"UPDATE tbSaida SET cdSaidaStatus = "_s + CodigoSql(StatusSaida::EmExpedicao) +
               u" WHERE cdSaida = :pCdSaida "
               u"AND (SELECT MIN(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = :pCdSaidaMenor) = 7 "
               u"AND NOT EXISTS (SELECT 1 FROM tbSaidaVolume r WHERE r.cdSaida = :pCdSaidaReconferencia "
               u"AND r.cdVolumeStatus IN ("_s +
-              VolumeEmReconferencia + u", "_s + VolumeReconferido + u"))"_s),
+              CodigoSql(StatusVolume::EmReconferencia) + u", "_s + CodigoSql(StatusVolume::Reconferido) +
+              u"))"_s),
       qryExcluirEsperaZerada(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueEspera"_s)),
       qryExcluirCrossDockingZerado(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueCrossDocking"_s)),
       qryExcluirProducaoZerada(TdmPrincipal::Principal(), excluirZerados(u"tbEstoqueProducao"_s)),
@@ -67,7 +56,7 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
                       u"SELECT vl.cdLote, SUM(vl.qtAtendida) AS qtAtendida FROM tbSaidaVolumeLote vl "
                       u"JOIN tbSaidaVolume v ON v.cdVolume = vl.cdVolume "
                       u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus <> "_s +
-                          VolumeCancelado +
+                          CodigoSql(StatusVolume::Cancelado) +
                           u" "
                           u"GROUP BY vl.cdLote HAVING SUM(vl.qtAtendida) > 0 ORDER BY vl.cdLote"_s),
       qryListarVolumesEmExpedicao(
@@ -76,15 +65,15 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
           u"COALESCE(CAST(:pNomeOculto AS VARCHAR(255)), c.nmCliente) AS nmCliente, s.cdSaida, s.dtSaida, "
           u"COUNT(*) AS qtVolumes, "
           u"SUM(CASE WHEN v.cdVolumeStatus IN ("_s +
-              VolumeConferido + u", "_s + VolumeEmExpedicao +
+              CodigoSql(StatusVolume::Conferido) + u", "_s + CodigoSql(StatusVolume::EmExpedicao) +
               u") THEN 1 ELSE 0 END) AS qtConferidos, "
               u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
-              VolumeEmExpedicao +
+              CodigoSql(StatusVolume::EmExpedicao) +
               u" THEN 1 ELSE 0 END) AS qtExpedicao "
               u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
               u"LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente "
               u"WHERE v.cdVolumeStatus BETWEEN "_s +
-              VolumeProcessado + u" AND "_s + VolumeEmExpedicao +
+              CodigoSql(StatusVolume::Processado) + u" AND "_s + CodigoSql(StatusVolume::EmExpedicao) +
               u" "
               u"GROUP BY c.cdRota, c.nmCliente, s.cdSaida, s.dtSaida "
               u"ORDER BY COALESCE(c.cdRota, 0), s.cdSaida"_s),
@@ -99,7 +88,8 @@ TdmSaidaExpedicao::TdmSaidaExpedicao()
           u"AS Conferido "
           u"FROM tbSaidaVolume v LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
           u"WHERE v.cdSaida = :pCdSaida AND v.cdVolumeStatus IN ("_s +
-              VolumeEmExpedicao + u", "_s + VolumeCarregado + u") ORDER BY v.nrVolume"_s)
+              CodigoSql(StatusVolume::EmExpedicao) + u", "_s + CodigoSql(StatusVolume::Carregado) +
+              u") ORDER BY v.nrVolume"_s)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "outbound/uDmSaidaIndicadores.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
@@ -7,18 +8,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaCancelada = QString::number(CodigoDe(StatusSaida::Cancelada));
-const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
-const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
-const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
-const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
-const QString VolumeEmConferencia = QString::number(CodigoDe(StatusVolume::EmConferencia));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-} // namespace
 
 TdmSaidaIndicadores* dmSaidaIndicadores = nullptr;
 
@@ -54,20 +43,20 @@ QString comparacaoDeFaltas()
            u"JOIN tbSaida ps ON ps.cdSaida = sp.cdSaida WHERE ps.dtSaida BETWEEN :pInicio AND :pFim), "
            u"vp AS (SELECT v.cdSaida, p.cdProduto, SUM(p.qtSolicitada) AS qtSolicitada, "
            u"SUM(CASE WHEN v.cdVolumeStatus > "_s +
-           VolumeEmConferencia +
+           CodigoSql(StatusVolume::EmConferencia) +
            u" THEN p.qtAtendida ELSE 0 END) AS qtAtendida "
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeProduto p ON p.cdVolume = v.cdVolume "
            u"JOIN tbSaida vs ON vs.cdSaida = v.cdSaida WHERE vs.dtSaida BETWEEN :pInicio AND :pFim "
            u"GROUP BY v.cdSaida, p.cdProduto), "
            u"lt AS (SELECT v.cdSaida, lo.cdProduto, SUM(l.qtSolicitada) AS qtSolicitada, "
            u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
-           VolumeCancelado +
+           CodigoSql(StatusVolume::Cancelado) +
            u" THEN l.qtSolicitada ELSE l.qtAtendida END) AS qtConferida, "
            u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
-           VolumeCancelado +
+           CodigoSql(StatusVolume::Cancelado) +
            u" THEN l.qtSolicitada ELSE 0 END) AS qtCancelada, "
            u"SUM(CASE WHEN v.cdVolumeStatus BETWEEN "_s +
-           VolumeProcessado + u" AND "_s + VolumeEmConferencia +
+           CodigoSql(StatusVolume::Processado) + u" AND "_s + CodigoSql(StatusVolume::EmConferencia) +
            u" THEN l.qtSolicitada ELSE 0 END) AS qtPendente "
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
            u"JOIN tbLote lo ON lo.CdLote = l.cdLote JOIN tbSaida ls ON ls.cdSaida = v.cdSaida "
@@ -92,11 +81,11 @@ QString atendidoPorProduto()
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
            u"JOIN tbLote lo ON lo.CdLote = l.cdLote JOIN tbSaida a ON a.cdSaida = v.cdSaida "
            u"WHERE a.dtSaida BETWEEN :pInicio AND :pFim AND v.cdVolumeStatus >= "_s +
-           VolumeConferido +
+           CodigoSql(StatusVolume::Conferido) +
            u" "
            u"AND v.cdVolumeStatus <> "_s +
-           VolumeCancelado + u" AND a.cdSaidaStatus <> "_s + SaidaCancelada +
-           u" GROUP BY v.cdSaida, lo.cdProduto)"_s;
+           CodigoSql(StatusVolume::Cancelado) + u" AND a.cdSaidaStatus <> "_s +
+           CodigoSql(StatusSaida::Cancelada) + u" GROUP BY v.cdSaida, lo.cdProduto)"_s;
 }
 
 // The typed filters of the separator statistics over the order (s), its client (c) and the
@@ -129,7 +118,7 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
     qryProdutividadeGeral.setSQL(
         u"WITH t AS (SELECT h.cdUsuario, h.cdVolume, MIN(h.DataHora) AS Inicio, MAX(h.DataHora) AS Fim "
         u"FROM tbSaidaVolumeHistorico h WHERE h.cdVolumeStatus IN ("_s +
-        VolumeEmConferencia + u", "_s + VolumeConferido +
+        CodigoSql(StatusVolume::EmConferencia) + u", "_s + CodigoSql(StatusVolume::Conferido) +
         u") "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim GROUP BY h.cdUsuario, h.cdVolume), "
         u"p AS (SELECT t.cdUsuario, "_s +
@@ -157,7 +146,7 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"LEFT JOIN TbEndereco e ON e.CdEndereco = l.cdEndereco "
         u"LEFT JOIN TbEnderecoSetor st ON st.CdEnderecoSetor = e.CdEnderecoSetor "
         u"WHERE h.cdVolumeStatus = "_s +
-        VolumeConferido +
+        CodigoSql(StatusVolume::Conferido) +
         u" AND h.DataHora BETWEEN :pInicio AND :pFim "
         u"GROUP BY "_s +
         d.Data(u"h.DataHora"_s) +
@@ -237,10 +226,10 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                u" FROM tbSaidaVolumeHistorico h6 WHERE h6.cdVolume = h5.cdVolume AND h6.cdUsuario = "
                u"h5.cdUsuario "
                u"AND h6.cdVolumeStatus = "_s +
-               VolumeConferido +
+               CodigoSql(StatusVolume::Conferido) +
                u"), 0) AS Tempo FROM tbSaidaVolumeHistorico h5 "
                u"WHERE h5.cdUsuario = :pCdUsuario AND h5.cdVolumeStatus = "_s +
-               VolumeEmConferencia +
+               CodigoSql(StatusVolume::EmConferencia) +
                u" "
                u"AND h5.DataHora BETWEEN :pInicio AND :pFim), "
                u"g AS (SELECT Periodo, SUM(Unidades) AS Unidades, SUM(Tempo) AS Tempo FROM p GROUP BY "
@@ -259,14 +248,14 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u" AS Dia, "
         u"(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida) AS Volumes, "
         u"(SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida AND v.cdVolumeStatus = "_s +
-        VolumeCancelado +
+        CodigoSql(StatusVolume::Cancelado) +
         u") "
         u"AS Cancelados FROM tbSaida s WHERE s.dtSaida BETWEEN :pInicio AND :pFim), "
         u"x AS (SELECT "_s +
         d.Data(u"h.DataHora"_s) +
         u" AS Dia, COUNT(*) AS VolExtra FROM tbSaidaVolumeHistorico h "
         u"WHERE h.cdVolumeStatus = "_s +
-        VolumeEmConferencia +
+        CodigoSql(StatusVolume::EmConferencia) +
         u" AND h.DataHora BETWEEN :pInicio AND :pFim AND NOT EXISTS "
         u"(SELECT 1 FROM tbSaidaVolumeHistorico h2 WHERE h2.cdVolume = h.cdVolume AND h2.cdVolumeStatus IN "
         u"(1, 2)) "
@@ -274,10 +263,10 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         d.Data(u"h.DataHora"_s) + u") SELECT "_s + d.ParteData(TParteData::Dia, u"o.Dia"_s) +
         u" AS Dia, COUNT(*) AS Pedido, "
         u"SUM(CASE WHEN o.cdSaidaStatus = "_s +
-        SaidaFinalizada +
+        CodigoSql(StatusSaida::Finalizada) +
         u" THEN 1 ELSE 0 END) AS PedidoProd, "
         u"SUM(CASE WHEN o.cdSaidaStatus = "_s +
-        SaidaCancelada +
+        CodigoSql(StatusSaida::Cancelada) +
         u" THEN 1 ELSE 0 END) AS PedidoCanc, SUM(o.Volumes) AS Demanda, "
         u"SUM(o.Cancelados) AS Cancelados, COALESCE(MAX(x.VolExtra), 0) AS VolExtra "
         u"FROM o LEFT JOIN x ON x.Dia = o.Dia GROUP BY o.Dia ORDER BY o.Dia"_s);
@@ -305,7 +294,8 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                             u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
                             u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume "
                             u"WHERE s.cdSaidaStatus IN ("_s +
-                            SaidaEmExpedicao + u", "_s + SaidaFinalizada +
+                            CodigoSql(StatusSaida::EmExpedicao) + u", "_s +
+                            CodigoSql(StatusSaida::Finalizada) +
                             u") AND s.dtSaida BETWEEN :pInicio AND :pFim "
                             u"GROUP BY 1, 2 ORDER BY 1, 2"_s);
 
@@ -353,7 +343,8 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbCliente c ON c.cdCliente = s.cdCliente "
         u"JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
         u"WHERE h.cdVolumeStatus = "_s +
-        VolumeConferido + u" AND v.cdCaixaTipo = 0 AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        CodigoSql(StatusVolume::Conferido) + u" AND v.cdCaixaTipo = 0 AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario) "
         u"AND (:pSetor = 0 OR EXISTS (SELECT 1 FROM tbSaidaVolumeProduto fp JOIN tbProduto p "
@@ -379,15 +370,16 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
     qryIndicadorRota.setSQL(
         u"SELECT c.cdRota, r.nmRota AS NmRota, COUNT(*) AS Demanda, "
         u"SUM(CASE WHEN v.cdVolumeStatus >= "_s +
-        VolumeConferido +
+        CodigoSql(StatusVolume::Conferido) +
         u" THEN 1 ELSE 0 END) AS Conferido "
         u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = c.cdRota "
         u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim AND s.cdSaidaStatus <> "_s +
-        SaidaCancelada + u" AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        CodigoSql(StatusSaida::Cancelada) + u" AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"GROUP BY c.cdRota, r.nmRota HAVING SUM(CASE WHEN v.cdVolumeStatus >= "_s +
-        VolumeConferido +
+        CodigoSql(StatusVolume::Conferido) +
         u" THEN 1 ELSE 0 END) > 0 "
         u"ORDER BY c.cdRota"_s);
 
@@ -399,7 +391,7 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbUsuario u ON u.cdUsuario = h.cdUsuario "
         u"WHERE h.cdVolumeStatus = "_s +
-        VolumeEmExpedicao +
+        CodigoSql(StatusVolume::EmExpedicao) +
         u" AND (:pCdUsuario = 0 OR h.cdUsuario = :pCdUsuario) "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim ORDER BY u.nmUsuario, h.DataHora"_s);
 }

@@ -1,5 +1,6 @@
 #include "outbound/uDmSaidaProcessamento.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
@@ -9,17 +10,6 @@
 #include "outbound/uDmSaida.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
-const QString EstoqueEspera = QString::number(CodigoDe(TipoEstoque::Espera));
-const QString EstoqueReposicaoFlowRack = QString::number(CodigoDe(TipoEstoque::ReposicaoFlowRack));
-const QString SaidaAberta = QString::number(CodigoDe(StatusSaida::Aberta));
-const QString SaidaImpressa = QString::number(CodigoDe(StatusSaida::Impressa));
-const QString VolumeImpresso = QString::number(CodigoDe(StatusVolume::Impresso));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-} // namespace
 
 TdmSaidaProcessamento* dmSaidaProcessamento = nullptr;
 
@@ -123,7 +113,7 @@ QString sqlCaixaFechada()
            d.Data(u"ep.dtEntrada"_s) +
            u" AS dtEntrada, ep.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r "
            u"WHERE r.cdLote = ep.cdLote AND r.cdEndereco = ep.cdEndereco AND r.cdEstoqueTipo IN ("_s +
-           EstoqueEndereco + u", "_s + EstoqueReposicaoFlowRack +
+           CodigoSql(TipoEstoque::Endereco) + u", "_s + CodigoSql(TipoEstoque::ReposicaoFlowRack) +
            u")), 0) "
            u"- CASE WHEN :pDesconsiderarReposicao = 1 THEN COALESCE((SELECT SUM(rc.QtRepo) "
            u"FROM TbReposicaoColeta rc JOIN tbReposicao rp ON rp.cdReposicao = rc.cdReposicao "
@@ -140,7 +130,7 @@ QString sqlCaixaFechada()
            d.Data(u"es.dtEntrada"_s) +
            u" AS dtEntrada, es.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r "
            u"WHERE r.cdLote = es.cdLote AND r.cdEstoqueTipo = "_s +
-           EstoqueEspera +
+           CodigoSql(TipoEstoque::Espera) +
            u" AND COALESCE(r.cdEndereco, 0) = 0), 0) "
            u"AS qtDisponivel "_s +
            produtos +
@@ -187,17 +177,17 @@ QString sqlCaixaFracionada()
            u"JOIN tbLote l ON l.cdProduto = i.cdProduto JOIN tbEstoqueReserva r ON r.cdLote = l.CdLote "
            u"JOIN tbEstoqueReservaMotivo m ON m.cdReservaMotivo = r.cdReservaMotivo "
            u"WHERE m.BloqueiaEstoque = 1 AND (r.cdEstoqueTipo = "_s +
-           EstoqueEndereco + u" OR (r.cdEstoqueTipo = "_s + EstoqueEspera +
+           CodigoSql(TipoEstoque::Endereco) + u" OR (r.cdEstoqueTipo = "_s + CodigoSql(TipoEstoque::Espera) +
            u" "
            u"AND :pAreaEsperaReservas = 1)) GROUP BY i.cdProduto "
            u"UNION ALL SELECT i.cdProduto, SUM(vp.qtSolicitada) AS qt FROM pendente i "
            u"JOIN tbSaidaVolumeProduto vp ON vp.cdProduto = i.cdProduto "
            u"JOIN tbSaidaVolume v ON v.cdVolume = vp.cdVolume JOIN tbSaida o ON o.cdSaida = v.cdSaida "
            u"WHERE v.cdCaixaTipo <> 0 AND v.cdVolumeStatus IN ("_s +
-           VolumeProcessado + u", "_s + VolumeImpresso +
+           CodigoSql(StatusVolume::Processado) + u", "_s + CodigoSql(StatusVolume::Impresso) +
            u") AND o.cdSaida <> :pCdSaidaOutras "
            u"AND o.cdSaidaTipo = i.cdSaidaTipo AND o.cdSaidaStatus IN ("_s +
-           SaidaAberta + u", "_s + SaidaImpressa +
+           CodigoSql(StatusSaida::Aberta) + u", "_s + CodigoSql(StatusSaida::Impressa) +
            u") GROUP BY i.cdProduto), "
            u"saldo AS (SELECT i.cdProduto, i.qtEmbalagem, i.qtRestante, i.VolumeProduto, i.PesoProduto, "
            u"i.cdEnderecoRua, i.nmEndereco, "
@@ -255,7 +245,7 @@ TdmSaidaProcessamento::TdmSaidaProcessamento()
           TdmPrincipal::Principal(),
           u"SELECT cdSaida, cdVolume, nrVolume FROM tbSaidaVolume WHERE cdSaida = :pCdSaida "
           u"AND cdCaixaTipo = 1 AND cdVolumeStatus = "_s +
-              VolumeProcessado + u" ORDER BY cdVolume"_s),
+              CodigoSql(StatusVolume::Processado) + u" ORDER BY cdVolume"_s),
       qryEtqFracionadaPorSetor(TdmPrincipal::Principal(),
                                u"SELECT COUNT(*) FROM tbSaidaVolumeProduto vp "
                                u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto "
@@ -348,7 +338,7 @@ TDataPacket TdmSaidaProcessamento::EtiquetaSeparacao(const TFiltroProcessar& pFi
         u" AS cdCliente, v.cdVolume, v.nrVolume, pr.cdProduto, pr.nmProduto, "
         u"COALESCE(pe.NmEndereco, '') AS nmEnderecoProduto, l.nmLote, l.dtVencimento, vl.qtSolicitada, "
         u"vl.cdEstoqueTipo, CASE WHEN vl.cdEstoqueTipo = "_s +
-        EstoqueEspera +
+        CodigoSql(TipoEstoque::Espera) +
         u" THEN 'Área de Espera' "
         u"ELSE COALESCE(le.NmEndereco, '') END AS nmEnderecoEstoque "
         u"FROM tbSaidaVolume v JOIN tbSaida sa ON sa.cdSaida = v.cdSaida "
@@ -358,7 +348,7 @@ TDataPacket TdmSaidaProcessamento::EtiquetaSeparacao(const TFiltroProcessar& pFi
         u"pr.cdEndereco "
         u"LEFT JOIN TbEndereco le ON le.CdEndereco = vl.cdEndereco "
         u"WHERE v.cdCaixaTipo = 0 AND v.cdVolumeStatus = "_s +
-        VolumeProcessado +
+        CodigoSql(StatusVolume::Processado) +
         u" AND v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida "
         u"JOIN tbProduto p ON p.cdProduto = sp.cdProduto LEFT JOIN TbEndereco e ON e.CdEndereco = "

@@ -1,17 +1,11 @@
 #include "outbound/uDmSaidaVolume.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uStatusCaixa.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString CaixaDisponivel = QString::number(CodigoDe(StatusCaixa::Disponivel));
-const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-} // namespace
 
 TdmSaidaVolume* dmSaidaVolume = nullptr;
 
@@ -64,7 +58,7 @@ TdmSaidaVolume::TdmSaidaVolume()
       qryAlcancouExpedicao(TdmPrincipal::Principal(),
                            u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :pCdVolume "
                            u"AND cdVolumeStatus = "_s +
-                               VolumeEmExpedicao),
+                               CodigoSql(StatusVolume::EmExpedicao)),
       qryLotesAtendidos(TdmPrincipal::Principal(),
                         u"SELECT vl.cdLote, COALESCE(MIN(vl.cdEndereco), 0) AS cdEndereco, "
                         u"SUM(vl.qtAtendida) AS qtAtendida, COALESCE(MAX(ex.qtLote), 0) AS qtExpedicao "
@@ -76,14 +70,14 @@ TdmSaidaVolume::TdmSaidaVolume()
       qryEnderecoEspera(TdmPrincipal::Principal(),
                         u"SELECT CdEndereco FROM TbEndereco WHERE NmEndereco = '99999999'"_s),
       qryDesvincularCaixa(TdmPrincipal::Principal(),
-                          u"UPDATE tbCaixa SET cdCaixaStatus = "_s + CaixaDisponivel +
+                          u"UPDATE tbCaixa SET cdCaixaStatus = "_s + CodigoSql(StatusCaixa::Disponivel) +
                               u", cdCaixaMotivoRetirada = NULL WHERE "_s + caixaDoVolume()),
       qryDesvincularCarga(
           TdmPrincipal::Principal(),
           u"UPDATE tbSaida SET cdCarga = NULL WHERE cdSaida = (SELECT v.cdSaida FROM tbSaidaVolume v "
           u"WHERE v.cdVolume = :pCdVolume) AND cdCarga IS NOT NULL AND NOT EXISTS (SELECT 1 "
           u"FROM tbSaidaVolume o WHERE o.cdSaida = tbSaida.cdSaida AND o.cdVolumeStatus <> "_s +
-              VolumeCancelado + u")"_s),
+              CodigoSql(StatusVolume::Cancelado) + u")"_s),
       qryExcluirConferencia(TdmPrincipal::Principal(),
                             u"DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = :pCdVolume"_s),
       qryAtualizarQuantidadesAtendidas(

@@ -1,15 +1,11 @@
 #include "outbound/uDmSaidaVolumeErro.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uChave.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusVolume.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
-} // namespace
 
 TdmSaidaVolumeErro* dmSaidaVolumeErro = nullptr;
 
@@ -37,7 +33,7 @@ TdmSaidaVolumeErro::TdmSaidaVolumeErro()
         u":pData, :pCdVolume, :pCdProduto, :pCdErroTipo, "
         u"(SELECT h.cdUsuario FROM tbSaidaVolumeHistorico h WHERE h.cdVolume = :pCdVolumeHistorico "
         u"AND h.cdVolumeStatus = "_s +
-        VolumeConferido + u" ORDER BY h.DataHora DESC, h.cdUsuario LIMIT 1))"_s +
+        CodigoSql(StatusVolume::Conferido) + u" ORDER BY h.DataHora DESC, h.cdUsuario LIMIT 1))"_s +
         d.Retornando(u"cdErroConferencia"_s));
     // By position, in the column order of the table (other programs insert it so too).
     qryInserirSeparacao.setSQL(

@@ -574,13 +574,18 @@ TDataPacket TCarga::PesquisarPor(CampoPesquisa pCampo, const QString& pTexto)
 
 TDataPacket TCarga::RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,
                                          QString pMotorista, QString pCaminhao, QString pPlaca,
-                                         QString pTransportadora)
+                                         QString pTransportadora, int pCdStatus)
 {
     const TCarga carga;
     const TFiltroCargas f =
         filtro(pCodigo, pData, pCodigoRota, pMotorista, pCaminhao, pPlaca, pTransportadora,
                [&carga](const QString& m) { carga.LogExceptionSemPrefixo(m); });
-    return TdmCarga::Modulo().RelatorioCargaStatus(f);
+    TDataPacket linhas = TdmCarga::Modulo().RelatorioCargaStatus(f);
+    if (pCdStatus != QualquerStatus)
+        for (int i = linhas.RecordCount() - 1; i >= 0; --i)
+            if (linhas.AsInteger(i, u"cdCargaStatus"_s) != pCdStatus)
+                linhas.RemoveRow(i);
+    return linhas;
 }
 
 TDataPacket TCarga::RelatorioProdutividade(const QString& pDataInicial, const QString& pDataFinal)

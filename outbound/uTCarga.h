@@ -140,12 +140,12 @@ public:
         Transportadora,
     };
     static TDataPacket PesquisarPor(CampoPesquisa pCampo, const QString& pTexto);
-    // One row per order of each load matching the same filters (no status): the load's
-    // columns of the search plus CdSaida, DtSaida, CdCliente, nmCliente, QtVolSaida, Volume
-    // (cm³) and Peso (g) of the order.
+    // One row per order of each load matching the same filters (QualquerStatus: loads of every
+    // status): the load's columns of the search plus CdSaida, DtSaida, CdCliente, nmCliente,
+    // QtVolSaida, Volume (cm³) and Peso (g) of the order.
     static TDataPacket RelatorioCargaStatus(QString pCodigo, QString pData, QString pCodigoRota,
                                             QString pMotorista, QString pCaminhao, QString pPlaca,
-                                            QString pTransportadora);
+                                            QString pTransportadora, int pCdStatus = QualquerStatus);
     // Per dispatch day, route and client of the loads sent in the period (whole days):
     // dtExpedicao, cdRota, nmRota, cdCliente, nmCliente, qtSaidas, qtVolumes, qtUnidades; orders
     // cancelled and cancelled volumes left out.

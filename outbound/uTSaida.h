@@ -264,6 +264,10 @@ public:
     static TDataPacket SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus,
                                          int pCdRotaInicial, int pCdRotaFinal, const QString& pDataInicial,
                                          const QString& pDataFinal);
+    // The perfect order index of rows of SaidaMovimentacao: the share (0 to 100) of the orders
+    // whose PercAtendimento, read as a whole number the way it is shown rounded down, is 100
+    // (99.5 is not perfect); 0 with no rows.
+    static double IndicePedidoPerfeito(const TDataPacket& pSaidas);
     // The same orders, one row per lot the order's volumes at 7 to 10 attended (an order
     // without any keeps one row with the lot columns empty): the columns above and CdProduto,
     // NmProduto, nmEnderecoSetor, NmLote, QtdLote.

@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +152,18 @@ TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QStr
     return TdmSaidaAcompanhamento::Modulo().AnalisePorCliente(
         InicioDoDia(inicial), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
         padrao(pCdEnderecoSetor), padrao(pCdCliente), pCdRotaInicial, pCdRotaFinal);
+}
+
+double TSaida::IndicePedidoPerfeito(const TDataPacket& pSaidas)
+{
+    if (pSaidas.IsEmpty())
+        return 0;
+    const int campo = pSaidas.IndiceDoCampo(u"PercAtendimento"_s);
+    int perfeitos = 0;
+    for (int i = 0; i < pSaidas.RecordCount(); ++i)
+        if (static_cast<qint64>(std::trunc(pSaidas.Value(i, campo).toDouble())) == 100)
+            ++perfeitos;
+    return perfeitos * 100.0 / pSaidas.RecordCount();
 }
 
 TDataPacket TSaida::SaidaMovimentacao(int pCdCliente, int pCdSaidaTipo, int pCdSaidaStatus,

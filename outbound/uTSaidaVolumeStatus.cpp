@@ -4,6 +4,24 @@
 
 using namespace Qt::StringLiterals;
 
+bool TSaidaVolumeStatus::CanceladoComASaida(int pStatus)
+{
+    return pStatus < CodigoDe(StatusVolume::Carregado) || pStatus > CodigoDe(StatusVolume::Cancelado);
+}
+
+QString TSaidaVolumeStatus::AvisoDeCancelamento(int pStatus)
+{
+    if (pStatus == CodigoDe(StatusVolume::EmExpedicao))
+        return u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
+    if (pStatus > CodigoDe(StatusVolume::Impresso))
+        return u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
+               u"endereço de "
+               u"Origem(ou INVENTARIAR)"_s;
+    return {};
+}
+
+using namespace Qt::StringLiterals;
+
 std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
 {
     const TDataPacket l = TdmSaidaVolumeStatus::Modulo().PegarStatus(pCodigo);

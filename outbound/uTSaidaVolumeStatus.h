@@ -21,6 +21,13 @@ public:
     // Raises "Código do Status do Volume inválido!" for a code that does not exist.
     static std::unique_ptr<TSaidaVolumeStatus> PegarStatus(int pCodigo);
 
+    // Whether the cancellation of its order cancels a volume of that status: one not loaded,
+    // in transit, delivered nor cancelled already.
+    static bool CanceladoComASaida(int pStatus);
+    // What the user is told before cancelling a volume of that status: its products go to the
+    // waiting area from expedition, back to their origin once separated; empty before that.
+    static QString AvisoDeCancelamento(int pStatus);
+
 private:
     int FCodigo = 0;
     QString FNome;

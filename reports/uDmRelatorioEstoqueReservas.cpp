@@ -1,14 +1,10 @@
 #include "reports/uDmRelatorioEstoqueReservas.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uTipoEstoque.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
-} // namespace
 
 TdmRelatorioEstoqueReservas* dmRelatorioEstoqueReservas = nullptr;
 
@@ -36,7 +32,7 @@ TdmRelatorioEstoqueReservas::TdmRelatorioEstoqueReservas()
         u":pEnderecoFinal "
         u"AND COALESCE("_s +
         d.ComoTexto(u"e.CdEnderecoSetor"_s) + u", '0') LIKE :pSetor ESCAPE '\\'"_s;
-    FBase = u"SELECT r.cdEstoqueTipo, CASE WHEN r.cdEstoqueTipo = "_s + EstoqueEndereco +
+    FBase = u"SELECT r.cdEstoqueTipo, CASE WHEN r.cdEstoqueTipo = "_s + CodigoSql(TipoEstoque::Endereco) +
             u" THEN COALESCE(e.NmEndereco, '') "
             u"ELSE t.nmEstoqueTipo END AS nmEndereco, COALESCE(e.CdEnderecoTipo, 0) AS cdEnderecoTipo, "
             u"s.NmEnderecoSetor AS nmEnderecoSetor, l.cdProduto, p.nmProduto, l.nmLote, l.dtVencimento, "

@@ -11,6 +11,7 @@
 #include "frame/core/uLog.h"
 #include "masterdata/uFrmCadastroTransporte.h"
 #include "masterdata/uFrmRotaPesquisar.h"
+#include "masterdata/uStatusCarga.h"
 #include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTMotorista.h"
@@ -49,10 +50,13 @@ struct TCorStatus
     const char16_t* Legenda;
 };
 const TCorStatus CoresStatus[] = {
-    {1, QColor(0xFF, 0xFF, 0xFF), u"Aguardando"}, {2, QColor(0xFF, 0xFF, 0xA8), u"Conferindo"},
-    {3, QColor(0xFF, 0xCA, 0x95), u"Conferido"},  {4, QColor(0x80, 0xFF, 0xFF), u"Carregando"},
-    {5, QColor(0xFF, 0xAE, 0xFF), u"Carregado"},  {6, QColor(0xD6, 0xD6, 0xD6), u"Em Trânsito"},
-    {7, QColor(0x80, 0xFF, 0x80), u"Entregue"}};
+    {CodigoDe(StatusCarga::Aguardando), QColor(0xFF, 0xFF, 0xFF), u"Aguardando"},
+    {CodigoDe(StatusCarga::Conferindo), QColor(0xFF, 0xFF, 0xA8), u"Conferindo"},
+    {CodigoDe(StatusCarga::Conferida), QColor(0xFF, 0xCA, 0x95), u"Conferido"},
+    {CodigoDe(StatusCarga::Carregando), QColor(0x80, 0xFF, 0xFF), u"Carregando"},
+    {CodigoDe(StatusCarga::Carregada), QColor(0xFF, 0xAE, 0xFF), u"Carregado"},
+    {CodigoDe(StatusCarga::EmTransito), QColor(0xD6, 0xD6, 0xD6), u"Em Trânsito"},
+    {CodigoDe(StatusCarga::Entregue), QColor(0x80, 0xFF, 0x80), u"Entregue"}};
 
 QComboBox* lista(QWidget* pai, const QString& nome)
 {
@@ -331,10 +335,6 @@ void TfrmRelatorioCargaStatus::Pesquisar()
         for (const QString& campo :
              {u"VolumeCarga"_s, u"PesoCarga"_s, u"VolumeCaminhao"_s, u"CapacidadeCaminhao"_s})
             cdsCargas.FieldByName(campo).setDisplayFormat(u"#####0.000"_s);
-        if (f.Status > 0) {
-            cdsCargas.setFilter(u"(cdCargaStatus = "_s + QString::number(f.Status) + u')');
-            cdsCargas.setFiltered(true);
-        }
         cdsCargas.First();
     });
 }
@@ -361,14 +361,10 @@ void TfrmRelatorioCargaStatus::Imprimir()
     TDataPacket linhas;
     ComAguarde([&] {
         ComClasse([&] {
+            // The printout shows the loads the list shows: those of the status chosen.
             linhas = TCarga::RelatorioCargaStatus(f.Codigo, f.Data, f.Rota, f.Motorista, f.Caminhao, {},
-                                                  f.Transportadora);
+                                                  f.Transportadora, f.Status);
         });
-        // The printout shows the loads the list shows: those of the status chosen.
-        if (f.Status > 0)
-            for (int i = linhas.RecordCount() - 1; i >= 0; --i)
-                if (linhas.AsInteger(i, u"cdCargaStatus"_s) != f.Status)
-                    linhas.RemoveRow(i);
     });
     // A failure while preparing or printing reaches the user (the toolbar shows it).
     ComClasse([&] {

@@ -279,14 +279,10 @@ void TfrmRelatorioProdutoCadastro::SelecionarCampo()
             for (const auto& [nome, codigo] : PorNome(itens))
                 cbbValor->addItem(nome, codigo);
         } else if (item.Campo == u"cdProdutoControle"_s) {
-            const TDataPacket controles = TProdutoControle::ListarControles();
-            QList<std::pair<QString, QString>> itens;
+            const TDataPacket controles = TProdutoControle::ListarControlesDeProduto();
             for (int i = 0; i < controles.RecordCount(); ++i)
-                if (controles.AsInteger(i, u"cdProdutoControle"_s) != 4)
-                    itens.append({controles.AsString(i, u"nmProdutoControle"_s),
-                                  controles.AsString(i, u"cdProdutoControle"_s)});
-            for (const auto& [nome, codigo] : PorNome(itens))
-                cbbValor->addItem(nome, codigo);
+                cbbValor->addItem(controles.AsString(i, u"nmProdutoControle"_s),
+                                  controles.AsString(i, u"cdProdutoControle"_s));
         } else {
             cbbValor->addItem(u"NÃO"_s, u"0"_s);
             cbbValor->addItem(u"SIM"_s, u"1"_s);

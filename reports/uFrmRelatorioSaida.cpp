@@ -17,6 +17,7 @@
 #include "masterdata/uTRota.h"
 #include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
+#include "outbound/uTSaidaVolumeStatus.h"
 #include "reports/uJanelasSaida.h"
 #include "reports/uTListasSaida.h"
 
@@ -40,13 +41,6 @@ const QString TextoConfirmacao =
     u"sair "
     u"clique em NÃO\r\rObs: VOLUME(S) em EXPEDIÇÃO deverão ser encaminhados \rpara ÁREA DE ESPERA, demais "
     u"volte para endereço de \rOrigem(ou INVENTARIAR)"_s;
-
-// Whether a volume of that status is one a cancellation changes (not loaded, carried,
-// delivered nor cancelled).
-bool cancelavel(int pStatus)
-{
-    return pStatus < CodigoDe(StatusVolume::Carregado) || pStatus > CodigoDe(StatusVolume::Cancelado);
-}
 } // namespace
 
 struct TfrmRelatorioSaida::TCarregada
@@ -352,7 +346,7 @@ void TfrmRelatorioSaida::CancelarSaida()
     {
         const TDataPacket volumes = vgSaida->ListarVolumes();
         for (int i = 0; i < volumes.RecordCount(); ++i)
-            if (cancelavel(volumes.AsInteger(i, u"cdVolumeStatus"_s)))
+            if (TSaidaVolumeStatus::CanceladoComASaida(volumes.AsInteger(i, u"cdVolumeStatus"_s)))
                 pendentes.append(volumes.AsLargeInt(i, u"cdVolume"_s));
     }
     try {

@@ -9,6 +9,7 @@
 #include "frame/uFuncoesTela.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmClientePesquisar.h"
+#include "masterdata/uStatusSaida.h"
 #include "frame/uJanelaCadastro.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTEnderecoSetor.h"
@@ -42,9 +43,12 @@ struct TCorStatus
     const char16_t* Legenda;
 };
 const TCorStatus CoresStatus[] = {
-    {1, QColor(255, 255, 255), u"Não Impressa"}, {2, QColor(157, 255, 255), u"Impressa"},
-    {3, QColor(255, 255, 168), u"Em Separação"}, {4, QColor(255, 202, 149), u"Em Expedição"},
-    {5, QColor(174, 255, 174), u"Finalizado"},   {6, QColor(254, 129, 122), u"Cancelado"}};
+    {CodigoDe(StatusSaida::Aberta), QColor(255, 255, 255), u"Não Impressa"},
+    {CodigoDe(StatusSaida::Impressa), QColor(157, 255, 255), u"Impressa"},
+    {CodigoDe(StatusSaida::EmSeparacao), QColor(255, 255, 168), u"Em Separação"},
+    {CodigoDe(StatusSaida::EmExpedicao), QColor(255, 202, 149), u"Em Expedição"},
+    {CodigoDe(StatusSaida::Finalizada), QColor(174, 255, 174), u"Finalizado"},
+    {CodigoDe(StatusSaida::Cancelada), QColor(254, 129, 122), u"Cancelado"}};
 
 QComboBox* lista(QWidget* pai, const QString& nome)
 {

@@ -151,17 +151,6 @@ TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao
 
 TfrmRelatorioSaidaVolume::~TfrmRelatorioSaidaVolume() = default;
 
-QString TfrmRelatorioSaidaVolume::AvisoDoStatus(int pStatus)
-{
-    if (pStatus == CodigoDe(StatusVolume::EmExpedicao))
-        return u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s;
-    if (pStatus > CodigoDe(StatusVolume::Impresso))
-        return u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
-               u"endereço de "
-               u"Origem(ou INVENTARIAR)"_s;
-    return {};
-}
-
 // ---------------------------------------------------------------- loading and showing
 
 void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
@@ -313,7 +302,7 @@ void TfrmRelatorioSaidaVolume::CancelarVolume()
                            mbNo) != mbYes)
         return;
     const int status = vgVolume->CodigoStatus();
-    if (const QString aviso = AvisoDoStatus(status); !aviso.isEmpty())
+    if (const QString aviso = TSaidaVolumeStatus::AvisoDeCancelamento(status); !aviso.isEmpty())
         TDialogo::Mensagem(aviso, u"ATENÇÃO!!!"_s, TIcone::Aviso, mbOK);
     const qint64 codigo = vgVolume->Codigo();
     try {

@@ -37,8 +37,6 @@ public:
     void CancelarVolume();
     // Hands the volume's order back to the ERP again (after a cancellation whose hand-back failed).
     void RefazerIntegracao();
-    // The warning shown before cancelling a volume of that status (empty: none).
-    static QString AvisoDoStatus(int pStatus);
 
     TSaidaVolume* Volume() const { return vgVolume.get(); }
     const TClientDataSet& Itens() const { return cdsItens; }

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -276,26 +275,14 @@ void TFrmRelatorioSaidasMovimentacao::Pesquisar()
     AtualizarContadores();
 }
 
-double TFrmRelatorioSaidasMovimentacao::IndicePedidoPerfeito(const TClientDataSet& pSaidas)
-{
-    if (!TemDados(pSaidas))
-        return 0;
-    const int campo = pSaidas.FieldByName(u"PercAtendimento"_s).Index();
-    int perfeitos = 0;
-    for (int i = 0; i < pSaidas.RecordCount(); ++i)
-        // Read as a whole number the way the share is shown rounded down: 99.5 % is 99.
-        if (static_cast<qint64>(std::trunc(pSaidas.Valor(i, campo).toDouble())) == 100)
-            ++perfeitos;
-    return perfeitos * 100.0 / pSaidas.RecordCount();
-}
-
 void TFrmRelatorioSaidasMovimentacao::AtualizarContadores()
 {
     const bool aberto = cdsSaidas.Active();
     const bool linhas = aberto && !cdsSaidas.IsEmpty();
     lblTotal->setText(aberto ? QLocale().toString(cdsSaidas.RecordCount()) : u"0"_s);
     if (linhas) {
-        lblPedidoPerfeito->setText(QLocale().toString(qRound64(IndicePedidoPerfeito(cdsSaidas))) + u'%');
+        lblPedidoPerfeito->setText(
+            QLocale().toString(qRound64(TSaida::IndicePedidoPerfeito(cdsSaidas.Data()))) + u'%');
         cdsSaidas.First();
     } else
         lblPedidoPerfeito->setText(u"0"_s);

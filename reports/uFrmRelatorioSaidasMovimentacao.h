@@ -44,9 +44,6 @@ public:
     TArgumentos LerArgumentos();
 
     const TClientDataSet& Saidas() const { return cdsSaidas; }
-    // The perfect-order index of the rows: those whose PercAtendimento, read as a whole
-    // number, is 100, over all rows, × 100 (0 without rows).
-    static double IndicePedidoPerfeito(const TClientDataSet& pSaidas);
     // The background of a row (record numbers from 1).
     static QColor CorDaLinha(int pRecNo);
 

@@ -1,24 +1,12 @@
 #include "stock/uDmEntradaIndicadores.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uDialetoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaAberta = QString::number(CodigoDe(StatusSaida::Aberta));
-const QString SaidaCancelada = QString::number(CodigoDe(StatusSaida::Cancelada));
-const QString VolumeCancelado = QString::number(CodigoDe(StatusVolume::Cancelado));
-const QString VolumeConferido = QString::number(CodigoDe(StatusVolume::Conferido));
-const QString VolumeEmConferencia = QString::number(CodigoDe(StatusVolume::EmConferencia));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeEntregue = QString::number(CodigoDe(StatusVolume::Entregue));
-const QString VolumeImpresso = QString::number(CodigoDe(StatusVolume::Impresso));
-const QString VolumeProcessado = QString::number(CodigoDe(StatusVolume::Processado));
-} // namespace
 
 TdmEntradaIndicadores* dmEntradaIndicadores = nullptr;
 
@@ -220,7 +208,8 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u" AS CdEnderecoSetor, SUM(sp.qtSolicitada) AS QtSolicitada "
         u"FROM tbSaidaProduto sp JOIN tbSaida s ON s.cdSaida = sp.cdSaida "
         u"JOIN tbProduto p ON p.cdProduto = sp.cdProduto WHERE "_s +
-        doDia + u" AND s.cdSaidaStatus <> "_s + SaidaCancelada + u" GROUP BY sp.cdSaida, "_s + setor +
+        doDia + u" AND s.cdSaidaStatus <> "_s + CodigoSql(StatusSaida::Cancelada) +
+        u" GROUP BY sp.cdSaida, "_s + setor +
         u" HAVING SUM(sp.qtSolicitada) > 0), "
         u"ate AS (SELECT v.cdSaida, "_s +
         setor +
@@ -228,8 +217,9 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida "
         u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume JOIN tbLote lo ON lo.CdLote = l.cdLote "
         u"JOIN tbProduto p ON p.cdProduto = lo.cdProduto WHERE "_s +
-        doDia + u" AND s.cdSaidaStatus <> "_s + SaidaCancelada + u" AND v.cdVolumeStatus >= "_s +
-        VolumeConferido + u" AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        doDia + u" AND s.cdSaidaStatus <> "_s + CodigoSql(StatusSaida::Cancelada) +
+        u" AND v.cdVolumeStatus >= "_s + CodigoSql(StatusVolume::Conferido) + u" AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
         u" "
         u"GROUP BY v.cdSaida, "_s +
         setor +
@@ -250,16 +240,17 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"), "
         u"lt AS (SELECT v.cdSaida, lo.cdProduto, SUM(l.qtSolicitada) AS qtSolicitada, "
         u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
-        VolumeCancelado +
+        CodigoSql(StatusVolume::Cancelado) +
         u" THEN l.qtSolicitada ELSE l.qtAtendida END) AS qtConferida, "
         u"SUM(CASE WHEN v.cdVolumeStatus = "_s +
-        VolumeCancelado +
+        CodigoSql(StatusVolume::Cancelado) +
         u" THEN l.qtSolicitada ELSE 0 END) AS qtCancelada, "
         u"SUM(CASE WHEN v.cdVolumeStatus BETWEEN "_s +
-        VolumeProcessado + u" AND "_s + VolumeEmConferencia +
+        CodigoSql(StatusVolume::Processado) + u" AND "_s + CodigoSql(StatusVolume::EmConferencia) +
         u" THEN l.qtSolicitada ELSE 0 END) AS qtPendente, "
         u"SUM(CASE WHEN v.cdVolumeStatus > "_s +
-        VolumeEmConferencia + u" AND v.cdVolumeStatus <> "_s + VolumeCancelado +
+        CodigoSql(StatusVolume::EmConferencia) + u" AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
         u" THEN l.qtAtendida ELSE 0 END) "
         u"AS qtServida "
         u"FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida "
@@ -307,19 +298,20 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         doDia +
         u" AND v.cdCaixaTipo = 0) AS CxaFechada, "
         u"(SELECT COUNT(*) FROM tbSaida s WHERE "_s +
-        doDia + u" AND s.cdSaidaStatus = "_s + SaidaAberta + u") AS PedNaoProc"_s + porStatus +
-        u", (SELECT COUNT(*) FROM tbSaidaVolumeHistorico h WHERE h.cdVolumeStatus = "_s +
-        VolumeEmConferencia +
+        doDia + u" AND s.cdSaidaStatus = "_s + CodigoSql(StatusSaida::Aberta) + u") AS PedNaoProc"_s +
+        porStatus + u", (SELECT COUNT(*) FROM tbSaidaVolumeHistorico h WHERE h.cdVolumeStatus = "_s +
+        CodigoSql(StatusVolume::EmConferencia) +
         u" "
         u"AND h.DataHora BETWEEN :pInicio AND :pFim AND NOT EXISTS (SELECT 1 FROM tbSaidaVolumeHistorico x "
         u"WHERE x.cdVolume = h.cdVolume AND x.cdVolumeStatus IN ("_s +
-        VolumeProcessado + u", "_s + VolumeImpresso + u"))) AS VolExtra"_s);
+        CodigoSql(StatusVolume::Processado) + u", "_s + CodigoSql(StatusVolume::Impresso) +
+        u"))) AS VolExtra"_s);
 
     qryProducaoTempo.setSQL(
         u"WITH h AS (SELECT h.cdVolume, h.DataHora, "_s + d.Data(u"h.DataHora"_s) +
         u" AS Dia FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON v.cdVolume = h.cdVolume "
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida WHERE h.cdVolumeStatus = "_s +
-        VolumeConferido + u" AND h.DataHora <= :pMomento AND "_s +
+        CodigoSql(StatusVolume::Conferido) + u" AND h.DataHora <= :pMomento AND "_s +
         d.ParteData(TParteData::DiaSemana, u"s.dtSaida"_s) + u" = "_s +
         d.ParteData(TParteData::DiaSemana, u":pMomento"_s) +
         u"), "
@@ -330,18 +322,19 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u" AS Tempo, "
         u"(SELECT COUNT(DISTINCT h2.cdVolume) FROM h h2 JOIN tbSaidaVolume v2 ON v2.cdVolume = h2.cdVolume "
         u"WHERE h2.Dia = x.Dia AND v2.cdVolumeStatus BETWEEN "_s +
-        VolumeEmExpedicao + u" AND "_s + VolumeEntregue +
+        CodigoSql(StatusVolume::EmExpedicao) + u" AND "_s + CodigoSql(StatusVolume::Entregue) +
         u") AS VolProd, "
         u"(SELECT COALESCE(SUM(l.qtAtendida), 0) FROM tbSaidaVolumeLote l "
         u"JOIN tbSaidaVolume v3 ON v3.cdVolume = l.cdVolume JOIN tbSaida s3 ON s3.cdSaida = v3.cdSaida "
         u"WHERE "_s +
-        d.Data(u"s3.dtSaida"_s) + u" = x.Dia AND v3.cdVolumeStatus BETWEEN "_s + VolumeConferido +
-        u" AND "_s + VolumeEntregue +
+        d.Data(u"s3.dtSaida"_s) + u" = x.Dia AND v3.cdVolumeStatus BETWEEN "_s +
+        CodigoSql(StatusVolume::Conferido) + u" AND "_s + CodigoSql(StatusVolume::Entregue) +
         u") AS PrdAtendida, "
         u"(SELECT COALESCE(SUM(l.qtAtendida), 0) FROM tbSaidaVolumeLote l "
         u"JOIN tbSaidaVolume v4 ON v4.cdVolume = l.cdVolume JOIN tbSaida s4 ON s4.cdSaida = v4.cdSaida "
         u"WHERE "_s +
-        d.Data(u"s4.dtSaida"_s) + u" = x.Dia AND v4.cdVolumeStatus < "_s + VolumeConferido +
+        d.Data(u"s4.dtSaida"_s) + u" = x.Dia AND v4.cdVolumeStatus < "_s +
+        CodigoSql(StatusVolume::Conferido) +
         u") AS PrdPend, x.Fim AS FinalProd "
         u"FROM x ORDER BY x.Dia DESC LIMIT 5"_s);
 }

@@ -1,17 +1,12 @@
 #include "stock/uDmEstoqueExpedicao.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
 #include "stock/uTEstoqueTipo.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
-const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
-} // namespace
 
 TdmEstoqueExpedicao* dmEstoqueExpedicao = nullptr;
 
@@ -60,15 +55,16 @@ TdmEstoqueExpedicao::TdmEstoqueExpedicao()
                                                         CodigoDe(TipoEstoque::Expedicao), {}, {}, exato);
                        }),
       qryMonitor(TdmPrincipal::Principal(),
-                 u"SELECT CASE WHEN s.cdSaidaStatus < "_s + SaidaEmExpedicao +
+                 u"SELECT CASE WHEN s.cdSaidaStatus < "_s + CodigoSql(StatusSaida::EmExpedicao) +
                      u" THEN 0 ELSE s.cdSaidaStatus END AS Status, "
                      u"COUNT(*) AS Total"_s +
-                     pedidos() + u" GROUP BY CASE WHEN s.cdSaidaStatus < "_s + SaidaEmExpedicao +
+                     pedidos() + u" GROUP BY CASE WHEN s.cdSaidaStatus < "_s +
+                     CodigoSql(StatusSaida::EmExpedicao) +
                      u" THEN 0 ELSE s.cdSaidaStatus END "
                      u"UNION ALL SELECT 99, COALESCE(SUM(vp.qtAtendida), 0)"_s +
                      pedidos(u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
                              u"JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume"_s) +
-                     u" AND s.cdSaidaStatus = "_s + SaidaFinalizada + u" ORDER BY 1"_s),
+                     u" AND s.cdSaidaStatus = "_s + CodigoSql(StatusSaida::Finalizada) + u" ORDER BY 1"_s),
       qryMonitorCargas(TdmPrincipal::Principal()),
       qryMonitorClientes(
           TdmPrincipal::Principal(),

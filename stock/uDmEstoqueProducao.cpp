@@ -1,5 +1,6 @@
 #include "stock/uDmEstoqueProducao.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uTextoSql.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
@@ -8,11 +9,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace sqlestoque;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueEndereco = QString::number(CodigoDe(TipoEstoque::Endereco));
-} // namespace
 
 TdmEstoqueProducao* dmEstoqueProducao = nullptr;
 
@@ -55,7 +51,7 @@ QString consultaColetor(const QString& filtro)
            u" UNION ALL SELECT r.cdEndereco, r.cdLote, 0, r.qtReservada, NULL FROM tbEstoqueReserva r "
            u"JOIN TbEndereco e ON e.CdEndereco = r.cdEndereco JOIN tbLote l ON l.CdLote = r.cdLote "
            u"WHERE r.cdEstoqueTipo = "_s +
-           EstoqueEndereco + u" AND "_s + filtro +
+           CodigoSql(TipoEstoque::Endereco) + u" AND "_s + filtro +
            u" UNION ALL SELECT e.CdEndereco, es.cdLote, es.qtLote, 0, es.dtEntrada FROM tbEstoqueEspera es "
            u"JOIN tbLote l ON l.CdLote = es.cdLote JOIN TbEndereco e ON e.NmEndereco = '"_s +
            espera + u"' WHERE "_s + filtro +

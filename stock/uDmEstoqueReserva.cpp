@@ -1,18 +1,12 @@
 #include "stock/uDmEstoqueReserva.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uTipoEstoque.h"
 #include "stock/uMotivoReserva.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString EstoqueExpedicao = QString::number(CodigoDe(TipoEstoque::Expedicao));
-const QString EstoqueReposicaoFlowRack = QString::number(CodigoDe(TipoEstoque::ReposicaoFlowRack));
-const QString ReservaVolumeSaida = QString::number(CodigoDe(MotivoReserva::VolumeSaida));
-} // namespace
 
 TdmEstoqueReserva* dmEstoqueReserva = nullptr;
 
@@ -25,10 +19,10 @@ constexpr char16_t Colunas[] =
 // appended.
 const QString Reposicao = u"SELECT cdReserva, qtReservada FROM tbEstoqueReserva "
                           u"WHERE cdLote = :pCdLote AND cdEstoqueTipo = "_s +
-                          EstoqueReposicaoFlowRack + u" AND "_s;
+                          CodigoSql(TipoEstoque::ReposicaoFlowRack) + u" AND "_s;
 // The volume's reservations (MotivoReserva::VolumeSaida).
-const QString DoVolume =
-    u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = "_s + ReservaVolumeSaida + u" AND "_s;
+const QString DoVolume = u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = "_s +
+                         CodigoSql(MotivoReserva::VolumeSaida) + u" AND "_s;
 } // namespace
 
 TdmEstoqueReserva::TdmEstoqueReserva()
@@ -63,24 +57,25 @@ TdmEstoqueReserva::TdmEstoqueReserva()
                        QString::fromUtf16(Colunas) +
                            u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, "
                            u"qtSolicitada, "_s +
-                           ReservaVolumeSaida +
+                           CodigoSql(MotivoReserva::VolumeSaida) +
                            u", cdVolume "
                            u"FROM tbSaidaVolumeLote WHERE cdVolume = :pCodigoVolume"_s),
       qryInserirVolumeConferido(
           TdmPrincipal::Principal(),
           QString::fromUtf16(Colunas) +
               u"SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, NULLIF(cdEndereco, 0), cdLote, qtAtendida, "_s +
-              ReservaVolumeSaida +
+              CodigoSql(MotivoReserva::VolumeSaida) +
               u", "
               u"cdVolume FROM tbSaidaVolumeLote "
               u"WHERE cdVolume = :pCodigoVolume AND qtAtendida > 0"_s),
-      qryInserirVolumeExpedicao(
-          TdmPrincipal::Principal(),
-          QString::fromUtf16(Colunas) + u"SELECT CAST(NULL AS INTEGER), "_s + EstoqueExpedicao +
-              u", CAST(NULL AS INTEGER), cdLote, SUM(qtAtendida), "_s + ReservaVolumeSaida +
-              u", cdVolume "
-              u"FROM tbSaidaVolumeLote WHERE cdVolume = :pCodigoVolume "
-              u"AND qtAtendida > 0 GROUP BY cdVolume, cdLote"_s),
+      qryInserirVolumeExpedicao(TdmPrincipal::Principal(),
+                                QString::fromUtf16(Colunas) + u"SELECT CAST(NULL AS INTEGER), "_s +
+                                    CodigoSql(TipoEstoque::Expedicao) +
+                                    u", CAST(NULL AS INTEGER), cdLote, SUM(qtAtendida), "_s +
+                                    CodigoSql(MotivoReserva::VolumeSaida) +
+                                    u", cdVolume "
+                                    u"FROM tbSaidaVolumeLote WHERE cdVolume = :pCodigoVolume "
+                                    u"AND qtAtendida > 0 GROUP BY cdVolume, cdLote"_s),
       qryExcluirVolume(TdmPrincipal::Principal(), DoVolume + u"cdRegistro = :pCodigoVolume"_s),
       qryExcluirSaida(
           TdmPrincipal::Principal(),

@@ -1,5 +1,6 @@
 #include "stock/uDmMovimentacao.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
@@ -7,15 +8,6 @@
 #include "stock/uTipoMovimentacao.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The stored codes that the statements below compare with.
-const QString MovimentoInterna = QString::number(CodigoDe(TipoMovimentacao::Interna));
-const QString SaidaEmExpedicao = QString::number(CodigoDe(StatusSaida::EmExpedicao));
-const QString SaidaFinalizada = QString::number(CodigoDe(StatusSaida::Finalizada));
-const QString VolumeEmExpedicao = QString::number(CodigoDe(StatusVolume::EmExpedicao));
-const QString VolumeEntregue = QString::number(CodigoDe(StatusVolume::Entregue));
-} // namespace
 
 TdmMovimentacao* dmMovimentacao = nullptr;
 
@@ -47,7 +39,7 @@ QString InternasDoLog()
            u"JOIN TbEndereco ed ON ed.CdEndereco = mv.cdEnderecoDestino "
            u"LEFT JOIN tbUsuario u ON u.cdUsuario = mv.cdUsuario "
            u"WHERE mv.cdMovimentacaoTipo = "_s +
-           MovimentoInterna +
+           CodigoSql(TipoMovimentacao::Interna) +
            u" AND (mv.Origem IN ('Área de Espera', 'Cross Docking') "
            u"OR mv.Origem LIKE 'Endereço nº: %') AND "_s +
            Periodo(u"mv.DataHora"_s);
@@ -83,9 +75,9 @@ QString Saidas(bool pUmProduto)
     return u"FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
            u"JOIN tbSaidaVolumeLote vl ON vl.cdVolume = v.cdVolume JOIN tbLote l ON l.CdLote = vl.cdLote "
            u"WHERE s.cdSaidaStatus IN ("_s +
-           SaidaEmExpedicao + u", "_s + SaidaFinalizada + u") AND v.cdVolumeStatus BETWEEN "_s +
-           VolumeEmExpedicao + u" AND "_s + VolumeEntregue +
-           Se(pUmProduto, u" AND l.cdProduto = :pCdProduto"_s);
+           CodigoSql(StatusSaida::EmExpedicao) + u", "_s + CodigoSql(StatusSaida::Finalizada) +
+           u") AND v.cdVolumeStatus BETWEEN "_s + CodigoSql(StatusVolume::EmExpedicao) + u" AND "_s +
+           CodigoSql(StatusVolume::Entregue) + Se(pUmProduto, u" AND l.cdProduto = :pCdProduto"_s);
 }
 QString Ajustes(bool pUmProduto)
 {

@@ -122,8 +122,8 @@ void TfrmEntradaTipoCadastrar::Novo()
 void TfrmEntradaTipoCadastrar::EditarLinha()
 {
     const int codigo = cdsTipos.IsEmpty() ? 0 : cdsTipos.FieldByName(u"cdEntradaTipo"_s).AsInteger();
-    if (codigo <= 1000)
-        LogException(u"Operação inválida!\rEste Tipo de Entrada não pode ser alterado ou excluído"_s);
+    if (TEntradaTipo::DoSistema(codigo))
+        LogException(TEntradaTipo::MensagemDoSistema());
     vgEntradaTipo = TEntradaTipo::PegarTipo(codigo);
     Habilitar();
     ui->edtCodigo->setText(QString::number(vgEntradaTipo->Codigo()));

@@ -88,8 +88,8 @@ void TfrmPadraoMotivo::Novo()
 void TfrmPadraoMotivo::EditarLinha()
 {
     const int codigo = cdsMotivos.IsEmpty() ? 0 : cdsMotivos.FieldByName(FOperacoes.CampoCodigo).AsInteger();
-    if (codigo <= 1000)
-        LogException(u"Operação inválida!\rEste motivo não pode ser alterado ou excluído"_s);
+    if (TMotivo::DoSistema(codigo))
+        LogException(TMotivo::MensagemDoSistema());
     vgMotivo = FOperacoes.Criar(codigo, cdsMotivos.FieldByName(FOperacoes.CampoNome).AsString());
     Habilitar();
     ui->edtCodigo->setText(QString::number(vgMotivo->Codigo()));

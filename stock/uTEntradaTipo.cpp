@@ -27,6 +27,16 @@ void TEntradaTipo::setTipoConferencia(std::unique_ptr<TEntradaTipoConferencia> v
     FTipoConferencia = std::move(valor);
 }
 
+bool TEntradaTipo::DoSistema(int pCodigo)
+{
+    return pCodigo <= UltimoCodigoDoSistema;
+}
+
+QString TEntradaTipo::MensagemDoSistema()
+{
+    return u"Operação inválida!\rEste Tipo de Entrada não pode ser alterado ou excluído"_s;
+}
+
 QString TEntradaTipo::MensagemNomeRepetido()
 {
     return u"Tipo de Entrada inválido!\rJá existe outro Tipo de Entrada registrado com essa descrição."_s;

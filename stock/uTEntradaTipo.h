@@ -18,6 +18,9 @@ class THistorico;
 class TEntradaTipo : public TPadrao
 {
 public:
+    // The largest code of the system's own types; users' types take the codes above it.
+    static constexpr int UltimoCodigoDoSistema = 1000;
+
     // A type with an empty stock kind and no check kind.
     TEntradaTipo();
     ~TEntradaTipo() override;
@@ -51,8 +54,14 @@ public:
     // deste Tipo de Entrada.".
     static void Excluir(int pCodigo, THistorico& pHistorico);
 
+    // Whether the type of that code is one of the system's own (a code up to 1000; also the 0
+    // of no type): the registry window neither changes nor deletes it.
+    static bool DoSistema(int pCodigo);
+
     static QString MensagemNomeRepetido();
     static QString MensagemVinculos();
+    // "Operação inválida!\rEste Tipo de Entrada não pode ser alterado ou excluído".
+    static QString MensagemDoSistema();
 
 private:
     int FCodigo = 0;

@@ -13,6 +13,16 @@ QString TMotivo::MensagemNomeRepetido()
     return u"Motivo inválido!\rJá existe outro motivo registrado com essa descrição."_s;
 }
 
+bool TMotivo::DoSistema(int pCodigo)
+{
+    return pCodigo <= UltimoCodigoDoSistema;
+}
+
+QString TMotivo::MensagemDoSistema()
+{
+    return u"Operação inválida!\rEste motivo não pode ser alterado ou excluído"_s;
+}
+
 QString TMotivo::MensagemVinculos()
 {
     return u"Operação inválida!\rExistem vínculos que impedem a exclusão deste Motivo."_s;

@@ -14,6 +14,9 @@ class THistorico;
 class TMotivo : public TPadrao
 {
 public:
+    // The largest code of the system's own reasons; users' reasons take the codes above it.
+    static constexpr int UltimoCodigoDoSistema = 1000;
+
     int Codigo() const { return FCodigo; }
     void setCodigo(int valor) { FCodigo = valor; }
     const QString& Nome() const { return FNome; }
@@ -25,8 +28,14 @@ public:
     // code. A failure leaves the code as it was.
     void Salvar(THistorico& pHistorico);
 
+    // Whether the reason of that code is one of the system's own (a code up to 1000; also the
+    // 0 of no reason): the registry windows neither change nor delete it.
+    static bool DoSistema(int pCodigo);
+
     static QString MensagemNomeRepetido();
     static QString MensagemVinculos();
+    // "Operação inválida!\rEste motivo não pode ser alterado ou excluído".
+    static QString MensagemDoSistema();
 
 protected:
     struct TTextos

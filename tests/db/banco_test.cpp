@@ -6,6 +6,7 @@
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "support/uBancoTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QDir>
 #include <QFile>
@@ -456,7 +457,8 @@ TEST_F(Banco, FixedRowsTheSystemReliesOnAreSeeded)
          QString(
              u"1 2 3 8 9 10 11 12 13 14 16 19 22 23 24 28 29 30 33 34 44 50 52 54 55 58 60 63 64 71 77 80 84 85 86"_s)
              .split(u' ')},
-        {u"select cdFuncao, nmFuncao from tbFuncao where cdFuncao >= 84 order by cdFuncao"_s,
+        {u"select cdFuncao, nmFuncao from tbFuncao where cdFuncao >= %1 order by cdFuncao"_s.arg(
+             CodigoDe(Funcao::RegistrarChegadaCarga)),
          {u"84|Registrar Chegada de Carga"_s, u"85|SNGPC_alterar_sugestao_lotes_SNGPC_Xml"_s,
           u"86|Endereçamento - Desvincular Picking"_s}},
         // The administrator profile holds every function and module.

@@ -10,6 +10,11 @@
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "support/uBancoTeste.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
 
 #include <QTemporaryDir>
 
@@ -173,7 +178,8 @@ TEST_F(Gerador, EachOrderStatusIsItsRecomputation)
                u"WHEN v.mn = 11 THEN 6 ELSE 3 END"_s),
         0);
     // Most orders are finished; the last two days hold orders in every status.
-    EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaidaStatus = 5"_s),
+    EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaidaStatus = %1"_s.arg(
+                  CodigoDe(StatusSaida::Finalizada))),
               Contar(u"SELECT COUNT(*) FROM tbSaida"_s) * 9 / 10);
     EXPECT_EQ(Contar(u"SELECT COUNT(DISTINCT cdSaidaStatus) FROM tbSaida WHERE dtSaida >= "_s + DataSql(-1)),
               6);
@@ -214,26 +220,30 @@ TEST_F(Gerador, StockIsPositiveAndCoversTheReservationsOfOpenVolumes)
     EXPECT_EQ(
         Contar(
             u"SELECT COUNT(*) FROM tbEstoqueReserva r LEFT JOIN tbSaidaVolume v ON v.cdVolume = r.cdRegistro "
-            u"WHERE r.cdReservaMotivo <> 1 OR v.cdVolume IS NULL OR v.cdVolumeStatus >= 7"_s),
+            u"WHERE r.cdReservaMotivo <> %1 OR v.cdVolume IS NULL OR v.cdVolumeStatus >= %2"_s
+                .arg(CodigoDe(MotivoReserva::VolumeSaida))
+                .arg(CodigoDe(StatusVolume::EmExpedicao))),
         0);
     EXPECT_EQ(
         Contar(
             u"SELECT COUNT(*) FROM (SELECT cdLote, cdEndereco, SUM(qtReservada) AS qt FROM tbEstoqueReserva "
-            u"WHERE cdEstoqueTipo = 4 GROUP BY cdLote, cdEndereco) r LEFT JOIN tbEstoqueProducao p "
-            u"ON p.cdLote = r.cdLote AND p.cdEndereco = r.cdEndereco WHERE p.qtLote IS NULL OR p.qtLote < r.qt"_s),
+            u"WHERE cdEstoqueTipo = %1 GROUP BY cdLote, cdEndereco) r LEFT JOIN tbEstoqueProducao p "
+            u"ON p.cdLote = r.cdLote AND p.cdEndereco = r.cdEndereco WHERE p.qtLote IS NULL OR p.qtLote < r.qt"_s
+                .arg(CodigoDe(TipoEstoque::Endereco))),
         0);
     EXPECT_EQ(
         Contar(
             u"SELECT COUNT(*) FROM (SELECT cdLote, SUM(qtReservada) AS qt FROM tbEstoqueReserva "
-            u"WHERE cdEstoqueTipo = 1 GROUP BY cdLote) r LEFT JOIN tbEstoqueEspera e ON e.cdLote = r.cdLote "
-            u"WHERE e.qtLote IS NULL OR e.qtLote < r.qt"_s),
+            u"WHERE cdEstoqueTipo = %1 GROUP BY cdLote) r LEFT JOIN tbEstoqueEspera e ON e.cdLote = r.cdLote "
+            u"WHERE e.qtLote IS NULL OR e.qtLote < r.qt"_s.arg(CodigoDe(TipoEstoque::Espera))),
         0);
     // Expedition stock is what the volumes in expedition hold.
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbEstoqueExpedicao x LEFT JOIN (SELECT vl.cdLote, "
                      u"SUM(vl.qtAtendida) AS qt "
                      u"FROM tbSaidaVolumeLote vl JOIN tbSaidaVolume v ON v.cdVolume = vl.cdVolume "
-                     u"WHERE v.cdVolumeStatus IN (7, 8) GROUP BY vl.cdLote) s ON s.cdLote = x.cdLote "
-                     u"WHERE s.qt IS NULL OR s.qt <> x.qtLote"_s),
+                     u"WHERE v.cdVolumeStatus IN (%1, %2) GROUP BY vl.cdLote) s ON s.cdLote = x.cdLote "
+                     u"WHERE s.qt IS NULL OR s.qt <> x.qtLote"_s.arg(CodigoDe(StatusVolume::EmExpedicao))
+                         .arg(CodigoDe(StatusVolume::Carregado))),
               0);
 }
 
@@ -244,9 +254,14 @@ TEST_F(Gerador, AddressesMatchTheirStockKind)
     for (const QString& tabela :
          {u"tbSaidaVolumeLote"_s, u"tbEstoqueReserva"_s, u"tbSaidaVolumeConferencia"_s}) {
         EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM "_s + tabela +
-                         u" WHERE (cdEstoqueTipo = 4 AND (cdEndereco IS NULL OR "
-                         u"cdEndereco = 1)) OR (cdEstoqueTipo IN (1, 2) AND cdEndereco IS NOT NULL) "
-                         u"OR cdEstoqueTipo NOT IN (1, 2, 4)"_s),
+                         u" WHERE (cdEstoqueTipo = %1 AND (cdEndereco IS NULL OR "
+                         u"cdEndereco = 1)) OR (cdEstoqueTipo IN (%2, %3) AND cdEndereco IS NOT NULL) "
+                         u"OR cdEstoqueTipo NOT IN (%4, %5, %6)"_s.arg(CodigoDe(TipoEstoque::Endereco))
+                             .arg(CodigoDe(TipoEstoque::Espera))
+                             .arg(CodigoDe(TipoEstoque::CrossDocking))
+                             .arg(CodigoDe(TipoEstoque::Espera))
+                             .arg(CodigoDe(TipoEstoque::CrossDocking))
+                             .arg(CodigoDe(TipoEstoque::Endereco))),
                   0)
             << tabela.toStdString();
     }
@@ -269,22 +284,44 @@ TEST_F(Gerador, AddressesMatchTheirStockKind)
 TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
 {
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSaida s JOIN tbCarga c ON c.cdCarga = s.cdCarga "
-                     u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE v.cdVolumeStatus <> 11 AND NOT ("
-                     u"(c.cdCargaStatus = 1 AND v.cdVolumeStatus <= 6) OR (c.cdCargaStatus = 2 AND "
-                     u"v.cdVolumeStatus IN (6, 7)) "
-                     u"OR (c.cdCargaStatus = 3 AND v.cdVolumeStatus = 7) OR (c.cdCargaStatus = 4 AND "
-                     u"v.cdVolumeStatus IN (7, 8)) "
-                     u"OR (c.cdCargaStatus = 5 AND v.cdVolumeStatus = 8) OR (c.cdCargaStatus = 6 AND "
-                     u"v.cdVolumeStatus = 9) "
-                     u"OR (c.cdCargaStatus = 7 AND v.cdVolumeStatus = 10))"_s),
+                     u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE v.cdVolumeStatus <> %1 AND NOT ("
+                     u"(c.cdCargaStatus = %2 AND v.cdVolumeStatus <= %3) OR (c.cdCargaStatus = %4 AND "
+                     u"v.cdVolumeStatus IN (%5, %6)) "
+                     u"OR (c.cdCargaStatus = %7 AND v.cdVolumeStatus = %8) OR (c.cdCargaStatus = %9 AND "
+                     u"v.cdVolumeStatus IN (%10, %11)) "
+                     u"OR (c.cdCargaStatus = %12 AND v.cdVolumeStatus = %13) OR (c.cdCargaStatus = %14 AND "
+                     u"v.cdVolumeStatus = %15) "
+                     u"OR (c.cdCargaStatus = %16 AND v.cdVolumeStatus = %17))"_s
+                         .arg(CodigoDe(StatusVolume::Cancelado))
+                         .arg(CodigoDe(StatusCarga::Aguardando))
+                         .arg(CodigoDe(StatusVolume::Conferido))
+                         .arg(CodigoDe(StatusCarga::Conferindo))
+                         .arg(CodigoDe(StatusVolume::Conferido))
+                         .arg(CodigoDe(StatusVolume::EmExpedicao))
+                         .arg(CodigoDe(StatusCarga::Conferida))
+                         .arg(CodigoDe(StatusVolume::EmExpedicao))
+                         .arg(CodigoDe(StatusCarga::Carregando))
+                         .arg(CodigoDe(StatusVolume::EmExpedicao))
+                         .arg(CodigoDe(StatusVolume::Carregado))
+                         .arg(CodigoDe(StatusCarga::Carregada))
+                         .arg(CodigoDe(StatusVolume::Carregado))
+                         .arg(CodigoDe(StatusCarga::EmTransito))
+                         .arg(CodigoDe(StatusVolume::EmTransito))
+                         .arg(CodigoDe(StatusCarga::Entregue))
+                         .arg(CodigoDe(StatusVolume::Entregue))),
               0);
-    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSaida s WHERE s.cdCarga IS NOT NULL AND s.cdSaidaStatus = 6"_s),
+    EXPECT_EQ(
+        Contar(u"SELECT COUNT(*) FROM tbSaida s WHERE s.cdCarga IS NOT NULL AND s.cdSaidaStatus = %1"_s.arg(
+            CodigoDe(StatusSaida::Cancelada))),
+        0);
+    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbCarga WHERE cdCargaStatus >= %1 AND (VolumeCaminhao IS NULL OR "
+                     u"CapacidadeCaminhao IS NULL OR VolumeCarga IS NULL OR PesoCarga IS NULL)"_s.arg(
+                         CodigoDe(StatusCarga::Carregada))),
               0);
-    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbCarga WHERE cdCargaStatus >= 5 AND (VolumeCaminhao IS NULL OR "
-                     u"CapacidadeCaminhao IS NULL OR VolumeCarga IS NULL OR PesoCarga IS NULL)"_s),
-              0);
-    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbCarga WHERE cdCargaStatus < 5 AND VolumeCarga IS NOT NULL"_s),
-              0);
+    EXPECT_EQ(
+        Contar(u"SELECT COUNT(*) FROM tbCarga WHERE cdCargaStatus < %1 AND VolumeCarga IS NOT NULL"_s.arg(
+            CodigoDe(StatusCarga::Carregada))),
+        0);
     EXPECT_EQ(Contar(u"SELECT COUNT(DISTINCT cdCargaStatus) FROM tbCarga"_s), 7);
     // Reserved boxes: a box is used by at most one volume not yet delivered.
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM (SELECT cdCaixa FROM tbSaidaVolume WHERE cdCaixa IS NOT NULL "

@@ -15,6 +15,7 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTrabalhadores.h"
+#include "frame/uFuncao.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,8 @@ TEST_F(Concorrencia, SimultaneousNewUsersAllGetTheirOwnKeys)
     // One audit row per save, each naming the user it saved.
     EXPECT_EQ(
         Escalar(u"SELECT COUNT(*) FROM tbHistorico h INNER JOIN tbUsuario u ON u.cdUsuario = h.cdRegistro "
-                u"WHERE h.cdFuncao = 2 AND u.nmUsuario LIKE 'Trabalhador %'"_s)
+                u"WHERE h.cdFuncao = %1 AND u.nmUsuario LIKE 'Trabalhador %'"_s.arg(
+                    CodigoDe(Funcao::CadastroUsuarios)))
             .toInt(),
         Estacoes * porEstacao);
 }

@@ -16,6 +16,7 @@
 #include "frame/uTUsuarioPerfil.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +202,7 @@ TEST_F(JanelaCadastroUsuario, OpensIdleWithOnlyTheCodeField)
 {
     auto* janela = AbrirUsuario();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Usuário"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 2);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroUsuarios));
     EXPECT_EQ(FTela->Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_TRUE(Controle(janela, u"edtCodigo"_s)->isEnabled());
     EXPECT_TRUE(Controle(janela, u"btnPesquisar"_s)->isEnabled());
@@ -407,7 +408,9 @@ TEST_F(JanelaCadastroUsuario, NewUserIsSavedWithHisExtrasAndTheDefaultPassword)
     EXPECT_EQ(Lista(u"SELECT cdFuncao FROM tbUsuarioFuncao WHERE cdUsuario = :c"_s, {codigo}), (Codigos{3}));
     EXPECT_EQ(Lista(u"SELECT cdModulo FROM tbUsuarioModulo WHERE cdUsuario = :c"_s, {codigo}),
               (Codigos{2, 3, 9, 10, 11}));
-    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 2 AND cdRegistro = :c"_s, {codigo})
+    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = :c"_s.arg(
+                        CodigoDe(Funcao::CadastroUsuarios)),
+                    {codigo})
                   .toString(),
               u"Cadastro de Novo Usuário: "_s + nome);
 
@@ -515,9 +518,10 @@ TEST_F(JanelaCadastroUsuario, DeleteRemovesTheUserOrReportsHisLinks)
     EXPECT_EQ(Mensagens(), (QStringList{u"Deseja EXCLUIR o registro selecionado?"_s,
                                         u"Registro excluído com sucesso!"_s}));
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 12"_s).toInt(), 0);
-    EXPECT_EQ(
-        Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 2 AND cdRegistro = 12"_s).toString(),
-        u"Exclusão do Cadastro do Usuário"_s);
+    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 12"_s.arg(
+                        CodigoDe(Funcao::CadastroUsuarios)))
+                  .toString(),
+              u"Exclusão do Cadastro do Usuário"_s);
     EXPECT_TRUE(Texto(janela, u"edtCodigo"_s).isEmpty());
     EXPECT_TRUE(Texto(janela, u"edtNome"_s).isEmpty());
     EXPECT_FALSE(janela->Habilitado());
@@ -582,7 +586,7 @@ TEST_F(JanelaCadastroUsuario, ProfileLoadsWithEveryModuleAndFunctionMarkedByTheP
 {
     auto* janela = AbrirPerfil();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Perfil de Usuário"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 1);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroPerfisUsuario));
     Carregar(janela, u"2"_s);
 
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
@@ -657,7 +661,9 @@ TEST_F(JanelaCadastroUsuario, ProfileSaveStoresItsLinksAndRefusesATakenName)
               (Codigos{1}));
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = :p"_s, {codigo}).toInt(),
               Contar(u"tbFuncao"_s));
-    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 1 AND cdRegistro = :c"_s, {codigo})
+    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = :c"_s.arg(
+                        CodigoDe(Funcao::CadastroPerfisUsuario)),
+                    {codigo})
                   .toString(),
               u"Cadastro de Novo Perfil de Usuário: Operador Noturno"_s);
     EXPECT_FALSE(janela->Habilitado());
@@ -695,7 +701,9 @@ TEST_F(JanelaCadastroUsuario, ProfileDeleteRemovesItOrReportsItsUsers)
                                         u"Registro excluído com sucesso!"_s}));
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfil WHERE cdPerfil = 3"_s).toInt(), 0);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 3"_s).toInt(), 0);
-    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 1 AND cdRegistro = 3"_s).toString(),
+    EXPECT_EQ(Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 3"_s.arg(
+                        CodigoDe(Funcao::CadastroPerfisUsuario)))
+                  .toString(),
               u"Exclusão do Perfil de Usuário"_s);
     EXPECT_TRUE(Texto(janela, u"edtCodigo"_s).isEmpty());
     EXPECT_FALSE(janela->Habilitado());

@@ -217,7 +217,7 @@ TEST_F(JanelaPadrao, SaveRunsTheFixedSequenceAndFillsTheAuditRecord)
     const THistorico* historico = janela->Historico();
     ASSERT_NE(historico, nullptr);
     EXPECT_EQ(historico->CodigoUsuario(), 7);
-    EXPECT_EQ(historico->CodigoFuncao(), 64);
+    EXPECT_EQ(historico->CodigoFuncao(), CodigoDe(Funcao::CadastroEnderecos));
     EXPECT_FALSE(historico->DataHora().isValid()) << "the server's time is used";
     EXPECT_EQ(historico->Estacao(), NomeDoComputador());
     EXPECT_EQ(historico->Modulo(), u"Gestor"_s);

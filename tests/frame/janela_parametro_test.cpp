@@ -16,6 +16,7 @@
 #include "frame/uTParametro.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +105,7 @@ TEST_F(JanelaParametro, OpensOnTheFirstPageInEditModeWithTheStoredValues)
     ASSERT_TRUE(
         TIniFile::Gravar(ArquivoEstacao(), u"[Log]\r\nLevel=warn\r\n"_s, TIniFile::TCodificacao::Utf8));
     auto* janela = Abrir();
-    EXPECT_EQ(janela->CodigoFuncao(), 3);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::ParametrosSistema));
     EXPECT_EQ(C<QListWidget>(janela, u"lstPaginas")->currentItem()->text(), u"Cross Docking"_s);
     EXPECT_EQ(C<QStackedWidget>(janela, u"pgcParametros")->currentWidget()->objectName(),
               u"tabCrossDocking"_s);
@@ -443,7 +444,7 @@ TEST_F(JanelaEstacao, MissingFileShowsDatamaxOnLpt1)
 {
     JanelaTeste teste;
     auto* janela = teste.Abrir(new TfrmConfigurarEstacao());
-    EXPECT_EQ(janela->CodigoFuncao(), 11);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::ConfiguracaoEstacao));
     EXPECT_EQ(janela->windowTitle(), u"Configurar Estação"_s);
     EXPECT_TRUE(C<QRadioButton>(janela, u"rbDataMax")->isChecked());
     EXPECT_EQ(Texto(janela, u"edtPorta"_s), u"LPT1"_s);

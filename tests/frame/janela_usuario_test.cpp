@@ -302,7 +302,8 @@ TEST_F(JanelaUsuario, DeleteAnsweredNoWritesNoAuditRowAndYesWritesOne)
 {
     Logar(11);
     FTela.Abrir(new TfrmExclusaoTeste());
-    const QString contar = u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 2 AND cdRegistro = 10"_s;
+    const QString contar = u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 10"_s.arg(
+        CodigoDe(Funcao::CadastroUsuarios));
 
     FTela.Respostas().Responder({mbNo});
     FTela.Pressionar(aExcluir);
@@ -311,7 +312,9 @@ TEST_F(JanelaUsuario, DeleteAnsweredNoWritesNoAuditRowAndYesWritesOne)
     FTela.Respostas().Responder({mbYes});
     FTela.Pressionar(aExcluir);
     EXPECT_EQ(Contar(contar), 1);
-    EXPECT_EQ(Contar(u"SELECT cdUsuario FROM tbHistorico WHERE cdFuncao = 2 AND cdRegistro = 10"_s), 11);
+    EXPECT_EQ(Contar(u"SELECT cdUsuario FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 10"_s.arg(
+                  CodigoDe(Funcao::CadastroUsuarios))),
+              11);
 }
 
 // ---------------------------------------------------------------- password change

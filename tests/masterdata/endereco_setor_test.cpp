@@ -9,6 +9,7 @@
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
 #include "masterdata/uTProdutoControle.h"
+#include "masterdata/uTipoControle.h"
 #include "support/uBancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,27 @@ TEST_F(Setor, UnknownCodesAndControlTypes)
     setor.SetProdutoControle(nullptr);
     EXPECT_EQ(setor.ProdutoControle(), 0);
     EXPECT_EQ(setor.Controle(), nullptr);
+}
+
+// The types a product may be given: every type but Produto (a sector's type only), by name,
+// whatever the stored order.
+TEST_F(Setor, ProductControlTypesLeaveOutTheSectorOnlyTypeAndComeByName)
+{
+    const TDataPacket controles = TProdutoControle::ListarControlesDeProduto();
+    EXPECT_EQ(Coluna(controles, u"nmProdutoControle"_s),
+              (QStringList{u"Entrada"_s, u"Lote"_s, u"Vencimento"_s}));
+    EXPECT_EQ(Coluna(controles, u"cdProdutoControle"_s),
+              (QStringList{QString::number(CodigoDe(TipoControle::Entrada)),
+                           QString::number(CodigoDe(TipoControle::Lote)),
+                           QString::number(CodigoDe(TipoControle::Vencimento))}));
+    // A renamed type moves to its new place by name.
+    L->Executar(
+        u"UPDATE tbProdutoControle SET nmProdutoControle = 'Algum' WHERE cdProdutoControle = %1"_s.arg(
+            CodigoDe(TipoControle::Vencimento)));
+    EXPECT_EQ(Coluna(TProdutoControle::ListarControlesDeProduto(), u"nmProdutoControle"_s),
+              (QStringList{u"Algum"_s, u"Entrada"_s, u"Lote"_s}));
+    // The full list still has the sector's type.
+    EXPECT_EQ(TProdutoControle::ListarControles().RecordCount(), 4);
 }
 
 TEST_F(Setor, SectorDeleteIsRefusedWhileItHasAddresses)

@@ -113,7 +113,7 @@ TEST_F(JanelaCliente, SupplierWindowLoadsAndSavesTheValidity)
     Cadastro();
     auto* janela = Abrir<TfrmFornecedorCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Fornecedor"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 8);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroFornecedores));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtValidade"_s)->isEnabled());
 
@@ -173,7 +173,7 @@ TEST_F(JanelaCliente, ClientWindowLoadsChangesTheRouteAndSaves)
     Cadastro();
     auto* janela = Abrir<TFrmCliente>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastro de Clientes"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 71);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroClientes));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
 
     Digitar(janela, u"edtCodigo"_s, u"15"_s);

@@ -14,6 +14,7 @@
 #include "masterdata/uTEnderecoTipo.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,7 +94,7 @@ TEST_F(JanelaEndereco, SectorWindowSavesANewSector)
     Parametro(u"Ativar Conferência Automática"_s, u"1"_s);
     auto* janela = Abrir<TFrmEnderecoSetorCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Setor de Endereço"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 63);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_FALSE(Controle<QCheckBox>(janela, u"ExigirLote"_s)->isVisibleTo(janela));
     EXPECT_TRUE(Controle<QCheckBox>(janela, u"ConfAuto"_s)->isVisibleTo(janela));
@@ -330,7 +331,7 @@ TEST_F(JanelaEndereco, TypeWindowSavesANewTypeAndOffersOnlyWhatActs)
 {
     auto* janela = Abrir<TFrmEnderecoTipoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Tipos de Endereço"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 63);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aExcluir, aPesquisar}));
     auto* grade = Controle<TDBGrid>(janela, u"dbgTipos"_s);
     EXPECT_EQ(grade->DataSet()->RecordCount(), 2);

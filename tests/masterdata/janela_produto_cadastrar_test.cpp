@@ -11,6 +11,7 @@
 #include "masterdata/uFrmProdutoCadastrarLote.h"
 #include "masterdata/uTProduto.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,7 +35,7 @@ protected:
         BancoProdutos::SetUp();
         FUsuario.setCodigo(2);
         FUsuario.setNome(u"Operador"_s);
-        Direitos({9});
+        Direitos({CodigoDe(Funcao::CadastroProdutos)});
         TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
         // Sector 2 with picking addresses 010100001 (product 100001, 30 units of lot L1 and an
         // empty lot L2), 010100002 (free) and 010100003 (blocked); sector 5 under SNGPC with
@@ -95,7 +96,7 @@ TEST_F(JanelaProdutoCadastrar, LoadsTheProductIntoEditModeAndSavesTheTypedValues
 {
     auto* janela = Abrir<TfrmProdutoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Produto"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 9);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroProdutos));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtEndereco"_s)->isEnabled());
     // The control types by name, without "Produto".
@@ -283,7 +284,8 @@ TEST_F(JanelaProdutoCadastrar, BarCodeAndLotButtonsTestTheirRightsAndLoadTheProd
     EXPECT_TRUE(Mensagens().at(0).contains(u"Acesso não permitido!"_s)) << Mensagens().at(0).toStdString();
     EXPECT_EQ(janela->JanelaEAN(), nullptr);
 
-    Direitos({9, 13, 14});
+    Direitos({CodigoDe(Funcao::CadastroProdutos), CodigoDe(Funcao::CadastroLotes),
+              CodigoDe(Funcao::CadastroCodigosBarras)});
     Respostas().Limpar();
     Clicar(janela, u"btnEANs"_s);
     EXPECT_TRUE(Mensagens().isEmpty());

@@ -15,6 +15,7 @@
 #include "masterdata/uTProduto.h"
 #include "support/uJanelaTeste.h"
 #include "support/uTudoOuNada.h"
+#include "frame/uFuncao.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ TEST_F(JanelaProduto, BarCodeWindowAddsAMainCodeEditsAndDeletes)
     Catalogo();
     auto* janela = Abrir<TfrmProdutoCadastrarEAN>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar EAN"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 14);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroCodigosBarras));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
 
     // A bar code in the code field loads its product.
@@ -215,7 +216,7 @@ TEST_F(JanelaProduto, LotWindowListsChangesAndRecordsTheUser)
     Catalogo();
     auto* janela = Abrir<TfrmProdutoCadastrarLote>();
     EXPECT_EQ(janela->windowTitle(), u"Alteração de Lotes"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 13);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroLotes));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
     EXPECT_EQ(Texto(janela, u"lblEstoqueZerado"_s), u"Estoque Zerado"_s);
 

@@ -15,6 +15,7 @@
 #include "masterdata/uFrmRuaPickingCadastrar.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -100,7 +101,7 @@ TEST_F(JanelaRua, StreetWindowRefusesReservedAndTakenNamesAndSavesANewStreet)
     Armazem();
     auto* janela = Abrir<TFrmRuaPickingCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Ruas"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 63);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroRuasSetoresTiposEndereco));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_FALSE(Controle<QGroupBox>(janela, u"grpEnderecoRua"_s)->isEnabled());
     EXPECT_EQ(Coluna(*Controle<TDBGrid>(janela, u"dbgRuas"_s)->DataSet(), u"CdEnderecoRua"_s),
@@ -233,7 +234,7 @@ TEST_F(JanelaRua, PrefixMapLaunchesRowsWithEnterAndSavesThemWhole)
     L->Executar(u"INSERT INTO EnderecoRua (Estacao, Rua) VALUES ('0201', '1')"_s);
     auto* janela = Abrir<TFrmEstacaoRuaPicking>();
     EXPECT_EQ(janela->windowTitle(), u"Estação - Rua Picking"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 64);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroEnderecos));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_FALSE(Controle(janela, u"pnlEstacao"_s)->isEnabled());
     EXPECT_EQ(Coluna(janela->Mapa(), u"Estacao"_s), (QStringList{u"0101"_s, u"0201"_s}));
@@ -328,7 +329,7 @@ TEST_F(JanelaRua, AddressWindowTicksOnlyFreeAddressesAndBlocksThem)
     Armazem();
     auto* janela = Abrir<TFrmEnderecoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastro Endereços"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 64);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroEnderecos));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_EQ(janela->Enderecos().RecordCount(), 0);
     Clicar(janela, u"ImgFiltrar"_s);
@@ -378,7 +379,8 @@ TEST_F(JanelaRua, AddressWindowTicksOnlyFreeAddressesAndBlocksThem)
     EXPECT_EQ(L->Valor(u"SELECT Status FROM TbEndereco WHERE NmEndereco = '010100004'"_s).toInt(), 1);
     EXPECT_EQ(
         L->Valor(u"SELECT COALESCE(Status, 0) FROM TbEndereco WHERE NmEndereco = '010100003'"_s).toInt(), 0);
-    EXPECT_EQ(L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 64 AND cdRegistro = :r"_s,
+    EXPECT_EQ(L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = :r"_s.arg(
+                           CodigoDe(Funcao::CadastroEnderecos)),
                        {L->CodigoDe(u"010100004"_s)})
                   .toString(),
               u"Endereço bloqueado: "_s);

@@ -117,7 +117,7 @@ TEST_F(JanelaTransporte, CarrierWindowCreatesLoadsAndSearches)
 {
     auto* janela = Abrir<TfrmTransportadoraCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Transportadora"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 12);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroTransportadoras));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtNome"_s)->isEnabled());
 
@@ -190,7 +190,7 @@ TEST_F(JanelaTransporte, DriverWindowTelephonesCPFAndCarrier)
                 u"VALUES (1, '(11) 90000-0001', 'CELULAR')"_s);
     auto* janela = Abrir<TfrmMotoristaCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Motorista"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 19);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroMotoristas));
     AbrirCodigo(janela, u"1"_s);
     EXPECT_EQ(Texto(janela, u"edtNome"_s), u"JOAO"_s);
     // Only active carriers, by name.
@@ -267,7 +267,7 @@ TEST_F(JanelaTransporte, TruckWindowRecomputesTheVolumeAndSaves)
 {
     auto* janela = Abrir<TfrmCaminhaoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Caminhão"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 22);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroCaminhoes));
     Janela().Pressionar(aNovo);
     EXPECT_EQ(Controle<QSpinBox>(janela, u"edtAproveitamento"_s)->value(), 1);
     Digitar(janela, u"edtNome"_s, u"CARRETA"_s);
@@ -323,7 +323,7 @@ TEST_F(JanelaTransporte, RouteWindowEditsTheClientSequenceAndSaves)
     T->Cliente(4, u"CLIENTE 4"_s, 0);
     auto* janela = Abrir<TfrmRotaCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Rota"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 28);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroRotas));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
 
     // Route 0 is the system's own.

@@ -14,6 +14,7 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusCarga.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,7 @@ TEST_F(Rota, RenumberingCarriesLoadsAndClientsAndWritesFourAuditRowsInOrder)
     T->RotaCom(5, u"ROTA LESTE"_s, 1, 1, 1, 1);
     T->Cliente(1, u"MERCADO A"_s, 5, 1);
     T->Cliente(2, u"MERCADO B"_s, 5, 2);
-    T->Carga(1, 7, 5, 1, 1);
+    T->Carga(1, CodigoDe(StatusCarga::Entregue), 5, 1, 1);
     THistorico h = HistoricoDeTeste(FuncaoRota);
     std::unique_ptr<TRota> r = TRota::PegarRota(5);
     r->setCodigo(8);
@@ -212,7 +213,8 @@ TEST_F(Rota, RenumberingCarriesLoadsAndClientsAndWritesFourAuditRowsInOrder)
     EXPECT_EQ(T->Contar(u"tbRota"_s), 2);
     EXPECT_EQ(
         T->Linhas(
-            u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = 28 ORDER BY cdHistorico"_s),
+            u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = %1 ORDER BY cdHistorico"_s.arg(
+                CodigoDe(Funcao::CadastroRotas))),
         (QStringList{u"8|Alteração do Cadastro da Rota: ROTA LESTE"_s, u"8|Código anterior da Rota: 5"_s,
                      u"5|Alteração do Cadastro da Rota: ROTA LESTE"_s,
                      u"5|Código da Rota alterado para 8"_s}));
@@ -236,13 +238,13 @@ TEST_F(Rota, NumberOfAnotherRouteIsRefused)
 TEST_F(Rota, InactivationIsRefusedWhileALoadIsNotDelivered)
 {
     T->RotaCom(5, u"ROTA LESTE"_s, 1, 1, 1, 1);
-    T->Carga(1, 3, 5, 1, 1);
+    T->Carga(1, CodigoDe(StatusCarga::Conferida), 5, 1, 1);
     THistorico h = HistoricoDeTeste(FuncaoRota);
     std::unique_ptr<TRota> r = TRota::PegarRota(5);
     r->setStatus(std::make_unique<TRotaStatus>(2, u"Rota Inativa"_s));
     EXPECT_EQ(Erro([&] { r->Salvar(1, 1, 1, Clientes({}), h); }),
               u"Operação não permitida!\rEsta Rota possui vínculos com Cargas que estão ativas."_s);
-    T->Executar(u"UPDATE tbCarga SET cdCargaStatus = 7"_s);
+    T->Executar(u"UPDATE tbCarga SET cdCargaStatus = %1"_s.arg(CodigoDe(StatusCarga::Entregue)));
     EXPECT_EQ(Erro([&] { r->Salvar(1, 1, 1, Clientes({}), h); }), QString());
     EXPECT_EQ(T->Valor(u"SELECT cdRotaStatus FROM tbRota WHERE cdRota = 5"_s).toInt(), 2);
 }
@@ -272,7 +274,7 @@ TEST_F(Rota, DeleteTakesTheClientsOffAndARouteWithLoadsIsRefused)
     T->RotaCom(5, u"ROTA LESTE"_s, 1, 1, 1, 1);
     T->RotaCom(6, u"ROTA OESTE"_s, 1, 1, 1, 1);
     T->Cliente(1, u"MERCADO A"_s, 5, 1);
-    T->Carga(1, 7, 6, 1, 1);
+    T->Carga(1, CodigoDe(StatusCarga::Entregue), 6, 1, 1);
     THistorico h = HistoricoDeTeste(FuncaoRota);
     TRota::Excluir(5, h);
     EXPECT_EQ(T->Linhas(u"SELECT cdRota, OrdemRota FROM tbCliente"_s), QStringList{u"0|0"_s});

@@ -11,6 +11,7 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusCarga.h"
 
 #include <gtest/gtest.h>
 
@@ -372,20 +373,20 @@ TEST_F(Frota, InactivationGuards)
         {"on a load being loaded",
          [&] {
              T->RotaCom(10, u"R"_s, 2, 0, 0, 0);
-             T->Carga(1, 4, 10, 1, 1);
+             T->Carga(1, CodigoDe(StatusCarga::Carregando), 10, 1, 1);
          },
          true, true, true, false, false},
         {"on delivered loads only",
          [&] {
              T->RotaCom(10, u"R"_s, 2, 0, 0, 0);
-             T->Carga(1, 7, 10, 1, 1);
-             T->Carga(2, 7, 10, 3, 4);
+             T->Carga(1, CodigoDe(StatusCarga::Entregue), 10, 1, 1);
+             T->Carga(2, CodigoDe(StatusCarga::Entregue), 10, 3, 4);
          },
          false, false, false, false, false},
         {"driver of a carrier without trucks on a load",
          [&] {
              T->RotaCom(10, u"R"_s, 2, 0, 0, 0);
-             T->Carga(1, 1, 10, 3, 1);
+             T->Carga(1, CodigoDe(StatusCarga::Aguardando), 10, 3, 1);
          },
          false, true, true, true, false},
     };

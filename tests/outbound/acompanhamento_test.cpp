@@ -5,6 +5,9 @@
 #include "frame/core/uException.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 
 #include <gtest/gtest.h>
 
@@ -68,19 +71,19 @@ protected:
     void Conferencias() const
     {
         S->Saida(100, 15, As(Dia, 10));
-        S->Volume(1001, 100, 1, 5);
-        S->VolumeLote(1001, 11, 4, A, 10, 0);
+        S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmConferencia));
+        S->VolumeLote(1001, 11, CodigoDe(TipoEstoque::Endereco), A, 10, 0);
         Conferencia(1001, 11, 3);
-        S->Volume(1002, 100, 2, 6);
-        S->VolumeLote(1002, 11, 4, A, 4, 4);
-        S->Volume(1003, 100, 3, 9);
-        S->VolumeLote(1003, 11, 4, A, 8, 8);
+        S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido));
+        S->VolumeLote(1002, 11, CodigoDe(TipoEstoque::Endereco), A, 4, 4);
+        S->Volume(1003, 100, 3, CodigoDe(StatusVolume::EmTransito));
+        S->VolumeLote(1003, 11, CodigoDe(TipoEstoque::Endereco), A, 8, 8);
         S->Saida(101, 15, As(Dia.addDays(1), 9));
-        S->Volume(1011, 101, 1, 6);
-        S->VolumeLote(1011, 21, 1, 0, 5, 5);
+        S->Volume(1011, 101, 1, CodigoDe(StatusVolume::Conferido));
+        S->VolumeLote(1011, 21, CodigoDe(TipoEstoque::Espera), 0, 5, 5);
         S->Saida(102, 16, As(Dia, 23));
-        S->Volume(1021, 102, 1, 7);
-        S->VolumeLote(1021, 12, 4, A, 2, 2);
+        S->Volume(1021, 102, 1, CodigoDe(StatusVolume::EmExpedicao));
+        S->VolumeLote(1021, 12, CodigoDe(TipoEstoque::Endereco), A, 2, 2);
     }
 };
 } // namespace
@@ -282,13 +285,13 @@ TEST_F(Acompanhamento, ServiceAnalysisAttendedUnitsAndItsLots)
     S->Saida(100, 15, As(Dia, 8));
     S->SaidaProduto(100, 1, 3);
     S->SaidaProduto(100, 2, 3);
-    S->Volume(1001, 100, 1, 7);
-    S->VolumeLote(1001, 11, 4, A, 2, 2);
-    S->VolumeLote(1001, 12, 4, A, 1, 0);
-    S->Volume(1002, 100, 2, 5);
-    S->VolumeLote(1002, 21, 1, 0, 3, 3);
-    S->Volume(1003, 100, 3, 10);
-    S->VolumeLote(1003, 12, 4, A, 1, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmExpedicao));
+    S->VolumeLote(1001, 11, CodigoDe(TipoEstoque::Endereco), A, 2, 2);
+    S->VolumeLote(1001, 12, CodigoDe(TipoEstoque::Endereco), A, 1, 0);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::EmConferencia));
+    S->VolumeLote(1002, 21, CodigoDe(TipoEstoque::Espera), 0, 3, 3);
+    S->Volume(1003, 100, 3, CodigoDe(StatusVolume::Entregue));
+    S->VolumeLote(1003, 12, CodigoDe(TipoEstoque::Endereco), A, 1, 1);
     S->Saida(200, 16, As(Dia, 9));
     S->SaidaProduto(200, 2, 7);
 
@@ -302,6 +305,13 @@ TEST_F(Acompanhamento, ServiceAnalysisAttendedUnitsAndItsLots)
     EXPECT_EQ(saidas.AsInteger(1, u"QtAtendida"_s), 0);
     EXPECT_DOUBLE_EQ(saidas.AsFloat(1, u"PercAtendimento"_s), 0.0);
     EXPECT_FALSE(saidas.AsString(0, u"nmSaidaStatus"_s).isEmpty());
+    // The perfect order index: neither order is wholly attended; with product 2 no longer
+    // ordered, order 100 is (3 of 3) and is one of the two.
+    EXPECT_DOUBLE_EQ(TSaida::IndicePedidoPerfeito(saidas), 0.0);
+    S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 0 WHERE cdSaida = 100 AND cdProduto = 2"_s);
+    EXPECT_DOUBLE_EQ(
+        TSaida::IndicePedidoPerfeito(TSaida::SaidaMovimentacao(0, 0, 0, 0, 0, DiaTexto, DiaTexto)), 50.0);
+    S->Executar(u"UPDATE tbSaidaProduto SET qtSolicitada = 3 WHERE cdSaida = 100 AND cdProduto = 2"_s);
 
     // Two decimals: 1 of 3.
     S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 0 WHERE cdVolume = 1003"_s);
@@ -337,18 +347,18 @@ TEST_F(Acompanhamento, OutboundPerProductRowsAndTotals)
     // lot 11) and by 103 out of the period; order 104 ordered only product 2.
     S->Saida(100, 15, As(Dia, 8));
     S->SaidaProduto(100, 1, 10);
-    S->Volume(1001, 100, 1, 7);
-    S->VolumeLote(1001, 11, 4, A, 5, 5);
-    S->VolumeLote(1001, 12, 4, A, 1, 1);
-    S->VolumeLote(1001, 21, 1, 0, 4, 4);
-    S->Volume(1002, 100, 2, 11);
-    S->VolumeLote(1002, 11, 4, A, 3, 3);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmExpedicao));
+    S->VolumeLote(1001, 11, CodigoDe(TipoEstoque::Endereco), A, 5, 5);
+    S->VolumeLote(1001, 12, CodigoDe(TipoEstoque::Endereco), A, 1, 1);
+    S->VolumeLote(1001, 21, CodigoDe(TipoEstoque::Espera), 0, 4, 4);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Cancelado));
+    S->VolumeLote(1002, 11, CodigoDe(TipoEstoque::Endereco), A, 3, 3);
     S->Saida(101, 16, As(Dia, 23));
     S->SaidaProduto(101, 1, 4);
-    S->Saida(102, 15, As(Dia, 12), 1, 6);
+    S->Saida(102, 15, As(Dia, 12), 1, CodigoDe(StatusSaida::Cancelada));
     S->SaidaProduto(102, 1, 2);
-    S->Volume(1021, 102, 1, 5);
-    S->VolumeLote(1021, 11, 4, A, 2, 2);
+    S->Volume(1021, 102, 1, CodigoDe(StatusVolume::EmConferencia));
+    S->VolumeLote(1021, 11, CodigoDe(TipoEstoque::Endereco), A, 2, 2);
     S->Saida(103, 15, As(Dia.addDays(1), 0));
     S->SaidaProduto(103, 1, 9);
     S->Saida(104, 15, As(Dia, 9));
@@ -393,13 +403,14 @@ TEST_F(Acompanhamento, VolumeStatusCountsEachStatusAndLeavesReconferenceOut)
     // Order 100: one volume at each status 1 to 11 (volume 1005 a returnable box), plus one
     // at 101 and one at 102. Order 200 (client without route, day before): 5 and 101.
     S->Saida(100, 15, As(Dia, 8));
-    for (int status = 1; status <= 11; ++status)
+    for (int status = CodigoDe(StatusVolume::Processado); status <= CodigoDe(StatusVolume::Cancelado);
+         ++status)
         S->Volume(1000 + status, 100, status, status, status == 5 ? 5 : 0);
-    S->Volume(1101, 100, 12, 101);
-    S->Volume(1102, 100, 13, 102);
+    S->Volume(1101, 100, 12, CodigoDe(StatusVolume::EmReconferencia));
+    S->Volume(1102, 100, 13, CodigoDe(StatusVolume::Reconferido));
     S->Saida(200, 16, As(Dia.addDays(-1), 23));
-    S->Volume(2001, 200, 1, 5, 5);
-    S->Volume(2002, 200, 2, 101, 5);
+    S->Volume(2001, 200, 1, CodigoDe(StatusVolume::EmConferencia), 5);
+    S->Volume(2002, 200, 2, CodigoDe(StatusVolume::EmReconferencia), 5);
 
     const TDataPacket todas = TSaidaVolume::RelatorioStatus(u"  /  /  "_s, {}, {}, {}, {});
     // By route: client 16 (no route, 0) first.
@@ -446,9 +457,9 @@ TEST_F(Acompanhamento, VolumeStatusCountsEachStatusAndLeavesReconferenceOut)
 TEST_F(Acompanhamento, VolumeStatusCountsOnlyVolumesWithAProductOfTheSector)
 {
     S->Saida(100, 15, As(Dia, 8));
-    S->Volume(1001, 100, 1, 5);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmConferencia));
     S->VolumeProduto(1001, 1, 2, 0);
-    S->Volume(1002, 100, 2, 6);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido));
     S->VolumeProduto(1002, 2, 2, 0);
     S->Setor(3, u"PERFUMARIA"_s);
     const TDataPacket setor = TSaidaVolume::RelatorioStatus({}, {}, {}, u"2"_s, {});

@@ -13,6 +13,7 @@
 #include "frame/uTUsuario.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ protected:
         ASSERT_GT(TEsquema::CarregarDemo(Conexao()), 0);
         FUsuario.setCodigo(2);
         FUsuario.setNome(QStringLiteral("Operador"));
-        Direitos({29});
+        Direitos({CodigoDe(Funcao::Cargas)});
         TfrmPadrao::DefinirUsuarioLogado(&FUsuario);
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "../masterdata/apoio_produto.h"
 
 #include "frame/core/uException.h"
+#include "masterdata/uStatusSaida.h"
 
 #include <QDateTime>
 
@@ -38,7 +39,8 @@ public:
                  {codigo, nome, rota});
     }
     // An order of the client dated then (status 1, type 1 unless given).
-    void Saida(qint64 codigo, const QDateTime& data, int cliente, int status = 1, int tipo = 1) const
+    void Saida(qint64 codigo, const QDateTime& data, int cliente,
+               int status = ::CodigoDe(StatusSaida::Aberta), int tipo = 1) const
     {
         Executar(
             QStringLiteral("INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, "

@@ -8,6 +8,8 @@
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "masterdata/apoio_cliente.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
@@ -31,8 +33,9 @@ public:
                  {codigo, setor, nivel});
         return CodigoDe(codigo);
     }
-    void Saida(qint64 codigo, int cliente, const QDateTime& data, int tipo = 1, int status = 1,
-               const QVariant& documento = QVariant(), const QVariant& carga = QVariant()) const
+    void Saida(qint64 codigo, int cliente, const QDateTime& data, int tipo = 1,
+               int status = ::CodigoDe(StatusSaida::Aberta), const QVariant& documento = QVariant(),
+               const QVariant& carga = QVariant()) const
     {
         Executar(
             QStringLiteral("INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, "
@@ -86,7 +89,7 @@ public:
             {codigo, nome, volume, peso});
     }
     // A load of route 4 with a driver and a truck of their own.
-    void Carga(int codigo, int status = 1) const
+    void Carga(int codigo, int status = ::CodigoDe(StatusCarga::Aguardando)) const
     {
         if (Valor(QStringLiteral("SELECT COUNT(*) FROM tbTransportadora")).toInt() == 0) {
             Executar(QStringLiteral("INSERT INTO tbTransportadora (cdTransportadora, nmTransportadora, "

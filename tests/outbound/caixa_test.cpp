@@ -9,6 +9,7 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
+#include "frame/uFuncao.h"
 
 #include <gtest/gtest.h>
 
@@ -174,9 +175,10 @@ TEST_F(Caixa, ReasonSaveTrimsTheNameTakesTheNextKeyAndWritesTheAudit)
         L->Valor(u"SELECT nmCaixaMotivoRetirada FROM tbCaixaMotivoRetirada WHERE cdCaixaMotivoRetirada = 1"_s)
             .toString(),
         u"TAMPA QUEBRADA"_s);
-    EXPECT_EQ(
-        L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 24 AND cdRegistro = 1"_s).toString(),
-        u"Cadastro de Novo Motivo de Retirada de Caixa: TAMPA QUEBRADA"_s);
+    EXPECT_EQ(L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 1"_s.arg(
+                           CodigoDe(Funcao::CadastroMotivosRetiradaCaixa)))
+                  .toString(),
+              u"Cadastro de Novo Motivo de Retirada de Caixa: TAMPA QUEBRADA"_s);
 
     // Saving it again under its own name is accepted.
     motivo.Salvar(h);

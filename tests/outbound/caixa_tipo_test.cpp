@@ -8,6 +8,7 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTudoOuNada.h"
+#include "frame/uFuncao.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,10 @@ TEST_F(CaixaTipo, SaveStoresTheProductOfTheDimensionsAndTakesTheNextKey)
     EXPECT_TRUE(lido->Rastrear());
     EXPECT_EQ(lido->Status().Codigo(), CodigoDe(StatusAtivo::Ativo));
     EXPECT_EQ(lido->Status().Nome(), u"Ativo"_s);
-    EXPECT_EQ(
-        L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = 23 AND cdRegistro = 1"_s).toString(),
-        u"Cadastro de novo Tipo de Caixa: CAIXA PLÁSTICA"_s);
+    EXPECT_EQ(L->Valor(u"SELECT Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 1"_s.arg(
+                           CodigoDe(Funcao::CadastroTiposCaixa)))
+                  .toString(),
+              u"Cadastro de novo Tipo de Caixa: CAIXA PLÁSTICA"_s);
 
     lido->setAltura(5);
     lido->setNome(u"CAIXA BAIXA"_s);

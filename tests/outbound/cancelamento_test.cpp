@@ -8,6 +8,11 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusCaixa.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
 
 #include <gtest/gtest.h>
 
@@ -31,24 +36,26 @@ protected:
         S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
         S->Executar(u"INSERT INTO tbCaixaMotivoRetirada (cdCaixaMotivoRetirada, nmCaixaMotivoRetirada) "
                     u"VALUES (1, 'AVARIA')"_s);
-        S->Caixa(500, 1, 2);
+        S->Caixa(500, 1, CodigoDe(StatusCaixa::Ocupada));
         S->Executar(u"UPDATE tbCaixa SET cdCaixaMotivoRetirada = 1 WHERE cdCaixa = 500"_s);
         S->Carga(7);
-        S->Saida(1000, 15, QDateTime(QDate(2024, 3, 1), QTime(9, 0)), 1, 3, {}, 7);
-        S->Volume(5000, 1000, 1, 7);
+        S->Saida(1000, 15, QDateTime(QDate(2024, 3, 1), QTime(9, 0)), 1, CodigoDe(StatusSaida::EmSeparacao),
+                 {}, 7);
+        S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmExpedicao));
         S->VolumeProduto(5000, 1, 10, 10, 12);
-        S->VolumeLote(5000, 11, 4, A, 6, 6);
-        S->VolumeLote(5000, 12, 4, B, 4, 4);
-        S->Historico(5000, 7, 2, QDateTime(QDate(2024, 3, 1), QTime(11, 0)));
-        S->Volume(5001, 1000, 2, 3, 1, 500);
+        S->VolumeLote(5000, 11, CodigoDe(TipoEstoque::Endereco), A, 6, 6);
+        S->VolumeLote(5000, 12, CodigoDe(TipoEstoque::Endereco), B, 4, 4);
+        S->Historico(5000, CodigoDe(StatusVolume::EmExpedicao), 2,
+                     QDateTime(QDate(2024, 3, 1), QTime(11, 0)));
+        S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::EmSeparacao), 1, 500);
         S->VolumeProduto(5001, 2, 3, 3, 6);
-        S->VolumeLote(5001, 21, 4, A, 3, 3);
+        S->VolumeLote(5001, 21, CodigoDe(TipoEstoque::Endereco), A, 3, 3);
         S->NaArea(u"tbEstoqueExpedicao"_s, 11, 6);
         S->NaArea(u"tbEstoqueExpedicao"_s, 12, 2);
         S->NaArea(u"tbEstoqueEspera"_s, 11, 5);
-        Reserva(5, 0, 11, 6, 1, 5000);
-        Reserva(4, A, 21, 3, 1, 5001);
-        Reserva(4, A, 11, 9, 2, 0);
+        Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 6, CodigoDe(MotivoReserva::VolumeSaida), 5000);
+        Reserva(CodigoDe(TipoEstoque::Endereco), A, 21, 3, CodigoDe(MotivoReserva::VolumeSaida), 5001);
+        Reserva(CodigoDe(TipoEstoque::Endereco), A, 11, 9, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
         S->Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
                     u"qtSolicitada, qtConferida) VALUES (5000, 11, 4, :e, 6, 6)"_s,
                     {A});
@@ -173,17 +180,18 @@ TEST_F(CancelamentoTest, LoadedOrFinishedVolumesAreRefusedAndNothingChanges)
 
 TEST_F(CancelamentoTest, IntegrationCheckRefusesAnIntegratedOrderAndHandsBackOtherwise)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::EmExpedicao)));
     const QString antes = FotografiaDoBanco(Conexao());
     EXPECT_EQ(Mensagem([&] { Cancelar(5001, true); }), u"Operação não permitida!\r\nEste Volume não pode ser "
                                                        u"cancelado porque a Saída já foi integrada com o "
                                                        u"ERP."_s);
     // The check recomputed the order's status (4) and changed nothing else.
     EXPECT_EQ(S->StatusDaSaida(1000), CodigoDe(StatusSaida::EmExpedicao));
-    S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 3"_s);
+    S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = %1"_s.arg(CodigoDe(StatusSaida::EmSeparacao)));
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
 
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = 5001"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 5001"_s.arg(
+        CodigoDe(StatusVolume::EmSeparacao)));
     Cancelar(5001, true);
     EXPECT_EQ(S->StatusDoVolume(5001), CodigoDe(StatusVolume::Cancelado));
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida, cdSaidaStatus FROM tbIntegracaoSaidaERP"_s),
@@ -234,18 +242,20 @@ TEST_F(CancelamentoTest, VolumeCancellationIsAllOrNothing)
         // Back to the start for the other kind of failure.
         S->Executar(u"DELETE FROM tbMovimentacao"_s);
         S->Executar(u"DELETE FROM tbHistorico"_s);
-        S->Executar(u"DELETE FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = 11"_s);
+        S->Executar(u"DELETE FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = %1"_s.arg(
+            CodigoDe(StatusVolume::Cancelado)));
         S->Executar(u"DELETE FROM tbEstoqueEspera WHERE cdLote = 12"_s);
         S->Executar(u"UPDATE tbEstoqueEspera SET qtLote = 5"_s);
         S->NaArea(u"tbEstoqueExpedicao"_s, 11, 6);
         S->NaArea(u"tbEstoqueExpedicao"_s, 12, 2);
         S->Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = qtSolicitada WHERE cdVolume = 5000"_s);
         S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 10 WHERE cdVolume = 5000"_s);
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7 WHERE cdVolume = 5000"_s);
-        Reserva(5, 0, 11, 6, 1, 5000);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 5000"_s.arg(
+            CodigoDe(StatusVolume::EmExpedicao)));
+        Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 6, CodigoDe(MotivoReserva::VolumeSaida), 5000);
         S->Executar(
-            u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = 5000 AND cdReserva "
-            u"<> (SELECT MAX(cdReserva) FROM tbEstoqueReserva)"_s);
+            u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = %1 AND cdRegistro = 5000 AND cdReserva "
+            u"<> (SELECT MAX(cdReserva) FROM tbEstoqueReserva)"_s.arg(CodigoDe(MotivoReserva::VolumeSaida)));
         S->Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
                     u"qtSolicitada, qtConferida) VALUES (5000, 11, 4, :e, 6, 6)"_s,
                     {A});
@@ -267,7 +277,7 @@ TEST_F(CancelamentoTest, OrderCancelRefusals)
         EXPECT_EQ(Mensagem([&] { saida->Cancelar(h); }), u"Operação não permitida!\r\n"_s + texto);
     }
     // Every volume loaded makes the order "Finalizada" before the loaded-order refusal.
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
     auto carregada = TSaida::PegarSaida(1000);
     EXPECT_EQ(Mensagem([&] { carregada->Cancelar(h); }),
               u"Operação não permitida!\r\nEsta Saída já foi Finalizada!"_s);
@@ -281,7 +291,8 @@ TEST_F(CancelamentoTest, OrderCancelRefusals)
 
 TEST_F(CancelamentoTest, OrderCancelSkipsLoadedVolumesAndHandsBackOnce)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdVolume = 5000"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 5000"_s.arg(
+        CodigoDe(StatusVolume::Carregado)));
     auto saida = TSaida::PegarSaida(1000);
     THistorico h = Historico();
     saida->Cancelar(h);
@@ -351,9 +362,9 @@ TEST_F(CancelamentoTest, FailedHandBackOfAnOrderKeepsTheCancellationAndIsRedoneA
 TEST_F(CancelamentoTest, ExcluirVolumesDeletesTheVolumesWithTheirRowsAndReservations)
 {
     S->Saida(1001, 16, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-    S->Volume(6000, 1001, 1, 1);
+    S->Volume(6000, 1001, 1, CodigoDe(StatusVolume::Processado));
     S->VolumeProduto(6000, 1, 1, 0);
-    Reserva(4, A, 11, 1, 1, 6000);
+    Reserva(CodigoDe(TipoEstoque::Endereco), A, 11, 1, CodigoDe(MotivoReserva::VolumeSaida), 6000);
     auto saida = TSaida::PegarSaida(1000);
     saida->ExcluirVolumes();
     EXPECT_EQ(S->Linhas(u"SELECT cdVolume FROM tbSaidaVolume"_s), QStringList{u"6000"_s});

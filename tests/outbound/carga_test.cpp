@@ -15,6 +15,7 @@
 #include "masterdata/uStatusCarga.h"
 #include "outbound/uTCarga.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,13 @@ protected:
         return p;
     }
     // An order of the client in expedition with one closed case of product 1.
-    void Pedido(qint64 saida, int cliente, const QDateTime& data, int status = 4, int tipo = 1,
+    void Pedido(qint64 saida, int cliente, const QDateTime& data,
+                int status = CodigoDe(StatusSaida::EmExpedicao), int tipo = 1,
                 const QVariant& carga = QVariant()) const
     {
         S->Saida(saida, cliente, data, tipo, status, QString(u"NF"_s + QString::number(saida)), carga);
         S->SaidaProduto(saida, 1, 12, 12);
-        S->Volume(saida * 10, saida, 1, 7);
+        S->Volume(saida * 10, saida, 1, CodigoDe(StatusVolume::EmExpedicao));
         S->VolumeProduto(saida * 10, 1, 12, 12, 12);
     }
     // The candidates of March 2024 for the load, the clients, types and sectors ticked.
@@ -140,9 +142,9 @@ protected:
 TEST_F(CargaTest, ClientsAloneRestrictTheCandidates)
 {
     Pedido(100, 15, Dia(5));
-    Pedido(101, 17, Dia(6), 5, 2);
+    Pedido(101, 17, Dia(6), CodigoDe(StatusSaida::Finalizada), 2);
     Pedido(102, 16, Dia(7));                                                       // client not ticked
-    Pedido(103, 15, Dia(8), 3);                                                    // still in conference
+    Pedido(103, 15, Dia(8), CodigoDe(StatusSaida::EmSeparacao));                   // still in conference
     Pedido(104, 15, QDateTime(QDate(2024, 4, 1), QTime(0, 0)));                    // after the period
     Pedido(105, 15, QDateTime(QDate(2024, 2, 29), QTime(23, 59)));                 // before it
     S->Executar(u"UPDATE tbSaidaProduto SET cdProduto = 2 WHERE cdSaida = 101"_s); // outside sector 2
@@ -153,7 +155,7 @@ TEST_F(CargaTest, ClientsAloneRestrictTheCandidates)
 TEST_F(CargaTest, TypesAndSectorsRestrictOnlyWhenTicked)
 {
     Pedido(100, 15, Dia(5));
-    Pedido(101, 17, Dia(6), 4, 2);
+    Pedido(101, 17, Dia(6), CodigoDe(StatusSaida::EmExpedicao), 2);
     Pedido(102, 17, Dia(7));
     S->Executar(u"UPDATE tbSaidaProduto SET cdProduto = 2 WHERE cdSaida = 102"_s);
     S->SaidaProduto(100, 2, 6, 6); // a second line outside the sector does not matter
@@ -166,10 +168,10 @@ TEST_F(CargaTest, TypesAndSectorsRestrictOnlyWhenTicked)
 
 TEST_F(CargaTest, OrdersOnAnotherLoadAreNeverCandidatesAndThisLoadsAreTicked)
 {
-    Carga(1, 1);
-    Carga(2, 1);
-    Pedido(100, 15, Dia(5), 4, 1, 1);
-    Pedido(101, 15, Dia(6), 5, 1, 2);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
+    Carga(2, CodigoDe(StatusCarga::Aguardando));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::EmExpedicao), 1, 1);
+    Pedido(101, 15, Dia(6), CodigoDe(StatusSaida::Finalizada), 1, 2);
     Pedido(102, 17, Dia(7));
     auto carga = TCarga::PegarCarga(1);
     const TDataPacket p = Candidatos(*carga, {15, 17});
@@ -194,10 +196,11 @@ TEST_F(CargaTest, AnOrderOfTheFinalDayWithATimeIsACandidate)
 TEST_F(CargaTest, OrdersWithoutACountedVolumeAreLeftOut)
 {
     Pedido(100, 15, Dia(5));
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 11 WHERE cdSaida = 100"_s);
-    S->Saida(101, 15, Dia(5), 1, 4);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdSaida = 100"_s.arg(
+        CodigoDe(StatusVolume::Cancelado)));
+    S->Saida(101, 15, Dia(5), 1, CodigoDe(StatusSaida::EmExpedicao));
     S->SaidaProduto(101, 1, 12, 12);
-    S->Volume(1010, 101, 1, 7); // a volume without product rows
+    S->Volume(1010, 101, 1, CodigoDe(StatusVolume::EmExpedicao)); // a volume without product rows
     EXPECT_EQ(Candidatos(TCarga(), {15}).RecordCount(), 0);
 }
 
@@ -233,8 +236,8 @@ class MedidaDoVolume : public CargaTest, public ::testing::WithParamInterface<Ca
 TEST_P(MedidaDoVolume, EveryListMeasuresTheSame)
 {
     const CasoMedida& c = GetParam();
-    Carga(1, 1);
-    S->Saida(100, 15, Dia(5), 1, 4, QVariant(), 1);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
+    S->Saida(100, 15, Dia(5), 1, CodigoDe(StatusSaida::EmExpedicao), QVariant(), 1);
     S->SaidaProduto(100, 1, 12, 12);
     qint64 volume = 1000;
     for (const CasoMedida::Volume& v : c.volumes) {
@@ -318,7 +321,8 @@ TEST_F(CargaTest, ASecondSaveKeepsTheStatusAndRelinksTheOrders)
     Pedido(101, 17, Dia(6));
     THistorico h = Historico29();
     auto carga = NovaCarga({100}, h);
-    S->Executar(u"UPDATE tbCarga SET cdCargaStatus = 3 WHERE cdCarga = 1"_s);
+    S->Executar(
+        u"UPDATE tbCarga SET cdCargaStatus = %1 WHERE cdCarga = 1"_s.arg(CodigoDe(StatusCarga::Conferida)));
     carga->Salvar(4, 1, 1, Direitos(u"cdSaidaTipo"_s, {}, {1, 2}), Direitos(u"cdEnderecoSetor"_s, {}, {2}),
                   Direitos(u"cdCliente"_s, {17}), Pedidos({101}, {100}), h);
     EXPECT_EQ(carga->Codigo(), 1);
@@ -546,10 +550,10 @@ TEST_F(CargaTest, ALockConflictRunsTheSaveAgainWhole)
 
 TEST_F(CargaTest, DeletingALoadedLoadReturnsItsVolumesToExpeditionAndLeavesNoOrphans)
 {
-    Carga(1, 5);
-    Pedido(100, 15, Dia(5), 5, 1, 1);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
-    S->Volume(1001, 100, 2, 11);
+    Carga(1, CodigoDe(StatusCarga::Carregada));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Cancelado));
     S->Executar(u"INSERT INTO tbCargaCliente (cdCarga, cdCliente) VALUES (1, 15)"_s);
     S->Executar(u"INSERT INTO tbCargaSetor (cdCarga, cdEnderecoSetor) VALUES (1, 2)"_s);
     S->Executar(u"INSERT INTO tbCargaSaidaTipo (cdCarga, cdSaidaTipo) VALUES (1, 1)"_s);
@@ -573,9 +577,10 @@ TEST_F(CargaTest, DeletingALoadedLoadReturnsItsVolumesToExpeditionAndLeavesNoOrp
 
 TEST_F(CargaTest, LoadsInTransitOrDeliveredCannotBeDeleted)
 {
-    for (const int status : {6, 7}) {
+    // Each load takes its status's number for its own code.
+    for (const int status : {CodigoDe(StatusCarga::EmTransito), CodigoDe(StatusCarga::Entregue)}) {
         Carga(status, status);
-        Pedido(100 + status, 15, Dia(5), 5, 1, status);
+        Pedido(100 + status, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, status);
         THistorico h = Historico29();
         EXPECT_EQ(
             Mensagem([&] { TCarga::Excluir(status, h); }),
@@ -589,10 +594,10 @@ TEST_F(CargaTest, LoadsInTransitOrDeliveredCannotBeDeleted)
 
 TEST_F(CargaTest, DeleteIsAllOrNothing)
 {
-    Carga(1, 5);
-    Pedido(100, 15, Dia(5), 5, 1, 1);
-    Pedido(101, 17, Dia(5), 5, 1, 1);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
+    Carga(1, CodigoDe(StatusCarga::Carregada));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    Pedido(101, 17, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
     S->Executar(u"INSERT INTO tbCargaCliente (cdCarga, cdCliente) VALUES (1, 15)"_s);
     const int comandos = ProvarTudoOuNada(Conexao(), TFalhaInjetada::TTipo::Erro, [&] {
         THistorico h = Historico29();
@@ -605,7 +610,7 @@ TEST_F(CargaTest, DeleteIsAllOrNothing)
 
 TEST_F(CargaTest, StatusChangesWriteTheirNotesAndOnlyTransitStampsTheDispatch)
 {
-    Carga(1, 1);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
     const QList<std::pair<int, QString>> casos{{2, u"Conferência da Carga inicializada"_s},
                                                {3, u"Conferência da Carga finalizada"_s},
                                                {4, u"Carregamento da Carga inicializado"_s},
@@ -637,7 +642,7 @@ TEST_F(CargaTest, StatusChangesWriteTheirNotesAndOnlyTransitStampsTheDispatch)
 
 TEST_F(CargaTest, StatusChangeIsAllOrNothing)
 {
-    Carga(1, 5);
+    Carga(1, CodigoDe(StatusCarga::Carregada));
     const int comandos = ProvarTudoOuNada(Conexao(), TFalhaInjetada::TTipo::Erro, [&] {
         auto carga = TCarga::PegarCarga(1);
         THistorico h = Historico29();
@@ -648,7 +653,7 @@ TEST_F(CargaTest, StatusChangeIsAllOrNothing)
 
 TEST_F(CargaTest, AStatusChangeJoinsTheCallersTransaction)
 {
-    Carga(1, 1);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
     auto carga = TCarga::PegarCarga(1);
     {
         TTransacao t(Conexao());
@@ -667,11 +672,11 @@ TEST_F(CargaTest, AStatusChangeJoinsTheCallersTransaction)
 
 TEST_F(CargaTest, TheExpeditionCascadeMovesEveryOrderButCancelledVolumes)
 {
-    Carga(1, 4);
-    Pedido(100, 15, Dia(5), 5, 1, 1);
-    Pedido(101, 17, Dia(5), 5, 1, 1);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
-    S->Volume(1011, 101, 2, 11);
+    Carga(1, CodigoDe(StatusCarga::Carregando));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    Pedido(101, 17, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
+    S->Volume(1011, 101, 2, CodigoDe(StatusVolume::Cancelado));
     auto carga = TCarga::PegarCarga(1);
     THistorico h = Historico29();
     carga->AlterarStatusSaidas(7, h);
@@ -685,10 +690,10 @@ TEST_F(CargaTest, TheExpeditionCascadeMovesEveryOrderButCancelledVolumes)
 
 TEST_F(CargaTest, TheSnapshotUsesTheTrucksUsableVolumeInWholeNumbers)
 {
-    Carga(1, 4);
+    Carga(1, CodigoDe(StatusCarga::Carregando));
     S->Executar(
         u"UPDATE tbTransportadoraCaminhao SET Volume = 1234567, Aproveitamento = 33 WHERE cdCaminhao = 1"_s);
-    Pedido(100, 15, Dia(5), 5, 1, 1);
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
     auto carga = TCarga::PegarCarga(1);
     carga->RegistrarVolumePeso();
     carga = TCarga::PegarCarga(1);
@@ -702,11 +707,11 @@ TEST_F(CargaTest, TheSnapshotUsesTheTrucksUsableVolumeInWholeNumbers)
 
 TEST_F(CargaTest, ClientsOfTheLoadAreTheRoutesAndThoseWithOrdersOnIt)
 {
-    Carga(1, 1);
-    Pedido(100, 15, Dia(5), 4, 1, 1);
-    S->Volume(1001, 100, 2, 7);
-    S->Volume(1002, 100, 3, 11);
-    Pedido(101, 16, Dia(5), 4, 1, 1); // a client off the route
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::EmExpedicao), 1, 1);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmExpedicao));
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::Cancelado));
+    Pedido(101, 16, Dia(5), CodigoDe(StatusSaida::EmExpedicao), 1, 1); // a client off the route
     auto carga = TCarga::PegarCarga(1);
     const TDataPacket todos = carga->ListarClientes({});
     ASSERT_EQ(todos.RecordCount(), 3);
@@ -733,7 +738,7 @@ TEST_F(CargaTest, SectorsWithPickingAndTypesCarryTheLoadsTicks)
 {
     S->Setor(3, u"PALETES"_s);
     S->EnderecoNoNivel(u"020102001"_s, 3, u"02"_s); // a sector without picking addresses
-    Carga(1, 1);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
     S->Executar(u"INSERT INTO tbCargaSetor (cdCarga, cdEnderecoSetor) VALUES (1, 2)"_s);
     S->Executar(u"INSERT INTO tbCargaSaidaTipo (cdCarga, cdSaidaTipo) VALUES (1, 2)"_s);
     auto carga = TCarga::PegarCarga(1);
@@ -854,9 +859,9 @@ TEST_F(CargaTest, AnOpenLoadIsShownAmongItsCandidatesAClosedOneWithItsOwnOrders)
 {
     Carga(1, static_cast<int>(StatusCarga::Aguardando));
     Carga(2, static_cast<int>(StatusCarga::Carregada));
-    Pedido(100, 15, Dia(5), 4, 1, 1);
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::EmExpedicao), 1, 1);
     Pedido(101, 15, Dia(6)); // a candidate on no load
-    Pedido(102, 15, Dia(7), 5, 1, 2);
+    Pedido(102, 15, Dia(7), CodigoDe(StatusSaida::Finalizada), 1, 2);
     const TDataPacket tipos = Direitos(u"cdSaidaTipo"_s, {}, {1, 2});
     const TDataPacket setores = Direitos(u"cdEnderecoSetor"_s, {}, {2});
     const TDataPacket cliente = Direitos(u"cdCliente"_s, {15}, {17});
@@ -879,7 +884,7 @@ TEST_F(CargaTest, AnOpenLoadIsShownAmongItsCandidatesAClosedOneWithItsOwnOrders)
 TEST_F(CargaTest, TheManifestHeaderCarriesTheCarrierDriverTruckAndSnapshot)
 {
     Carga(1, static_cast<int>(StatusCarga::Carregando));
-    Pedido(100, 15, Dia(5), 5, 1, 1);
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
     TCarga::PegarCarga(1)->RegistrarVolumePeso();
     const auto carga = TCarga::PegarCarga(1);
     EXPECT_FALSE(carga->PesoAcimaDaCapacidade());
@@ -904,13 +909,13 @@ TEST_F(CargaTest, TheManifestHeaderCarriesTheCarrierDriverTruckAndSnapshot)
 
 TEST_F(CargaTest, SearchFiltersAndColumns)
 {
-    Carga(1, 1);
-    Carga(2, 6);
+    Carga(1, CodigoDe(StatusCarga::Aguardando));
+    Carga(2, CodigoDe(StatusCarga::EmTransito));
     S->Executar(u"UPDATE tbCarga SET dtInicial = '2024-04-01', dtFinal = '2024-04-02' WHERE cdCarga = 2"_s);
     S->Executar(u"UPDATE tbCarga SET VolumeCaminhao = 18000000, CapacidadeCaminhao = 5000000, "
                 u"VolumeCarga = 1234567, PesoCarga = 3500 WHERE cdCarga = 2"_s);
-    Pedido(100, 15, Dia(5), 5, 1, 2);
-    S->Volume(1001, 100, 2, 11);
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 2);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Cancelado));
     const auto buscar = [](const QString& codigo, const QString& data, int status,
                            const QString& motorista = {}, const QString& placa = {}) {
         return TCarga::Pesquisar(codigo, data, {}, motorista, {}, placa, {}, status);
@@ -979,11 +984,11 @@ TEST_F(CargaTest, SearchingByOneFieldPutsTheTextInThatFieldOnly)
 
 TEST_F(CargaTest, StatusReportHasOneRowPerOrder)
 {
-    Carga(1, 2);
-    Carga(2, 1);
-    Pedido(100, 15, Dia(5), 4, 1, 1);
-    Pedido(101, 17, Dia(6), 4, 1, 1);
-    S->Volume(1011, 101, 2, 11);
+    Carga(1, CodigoDe(StatusCarga::Conferindo));
+    Carga(2, CodigoDe(StatusCarga::Aguardando));
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::EmExpedicao), 1, 1);
+    Pedido(101, 17, Dia(6), CodigoDe(StatusSaida::EmExpedicao), 1, 1);
+    S->Volume(1011, 101, 2, CodigoDe(StatusVolume::Cancelado));
     const TDataPacket p = TCarga::RelatorioCargaStatus({}, u"10/03/2024"_s, u"4"_s, {}, {}, {}, {});
     ASSERT_EQ(p.RecordCount(), 2);
     EXPECT_EQ(p.AsInteger(0, u"cdCarga"_s), 1);
@@ -993,24 +998,32 @@ TEST_F(CargaTest, StatusReportHasOneRowPerOrder)
     EXPECT_EQ(p.AsString(1, u"nmCliente"_s), u"DROGARIA SUL"_s);
     EXPECT_EQ(p.AsInteger(0, u"qtSaidas"_s), 2);
     EXPECT_EQ(p.AsString(0, u"nmCargaStatus"_s), u"Conferindo"_s);
+    // A status chosen keeps only the rows of loads in it.
+    EXPECT_EQ(TCarga::RelatorioCargaStatus({}, u"10/03/2024"_s, u"4"_s, {}, {}, {}, {},
+                                           CodigoDe(StatusCarga::Conferindo))
+                  .RecordCount(),
+              2);
+    EXPECT_TRUE(TCarga::RelatorioCargaStatus({}, u"10/03/2024"_s, u"4"_s, {}, {}, {}, {},
+                                             CodigoDe(StatusCarga::Aguardando))
+                    .IsEmpty());
     EXPECT_EQ(Mensagem([] { TCarga::RelatorioCargaStatus({}, u"x"_s, {}, {}, {}, {}, {}); }),
               u"Data inválida!"_s);
 }
 
 TEST_F(CargaTest, ProductivityCountsDispatchedOrdersPerDayRouteAndClient)
 {
-    Carga(1, 6);
-    Carga(2, 6);
+    Carga(1, CodigoDe(StatusCarga::EmTransito));
+    Carga(2, CodigoDe(StatusCarga::EmTransito));
     S->Executar(u"UPDATE tbCarga SET dtExpedicao = :d WHERE cdCarga = 1"_s, {Dia(10, 23)});
     S->Executar(u"UPDATE tbCarga SET dtExpedicao = :d WHERE cdCarga = 2"_s, {Dia(11, 8)});
-    Pedido(100, 15, Dia(5), 5, 1, 1);
-    Pedido(101, 15, Dia(5), 5, 1, 1);
-    S->Volume(1011, 101, 2, 9);
+    Pedido(100, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    Pedido(101, 15, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 1);
+    S->Volume(1011, 101, 2, CodigoDe(StatusVolume::EmTransito));
     S->VolumeProduto(1011, 2, 4, 4, 6);
-    S->Volume(1012, 101, 3, 11);
+    S->Volume(1012, 101, 3, CodigoDe(StatusVolume::Cancelado));
     S->VolumeProduto(1012, 2, 6, 6, 6);
-    Pedido(102, 17, Dia(5), 6, 1, 1); // cancelled order
-    Pedido(103, 17, Dia(5), 5, 1, 2);
+    Pedido(102, 17, Dia(5), CodigoDe(StatusSaida::Cancelada), 1, 1); // cancelled order
+    Pedido(103, 17, Dia(5), CodigoDe(StatusSaida::Finalizada), 1, 2);
     const TDataPacket p = TCarga::RelatorioProdutividade(u"10/03/2024"_s, u"10/03/2024"_s);
     ASSERT_EQ(p.RecordCount(), 1);
     EXPECT_EQ(p.AsDate(0, u"dtExpedicao"_s), QDate(2024, 3, 10));

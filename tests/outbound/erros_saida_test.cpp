@@ -7,6 +7,7 @@
 #include "outbound/uTErroExcecao.h"
 #include "outbound/uTSaidaVolumeErro.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         S->LoteSimples(2, 20);
         S->Cliente(7, u"FARMACIA"_s);
         S->Saida(500, QDateTime(pDia, QTime(9, 30)), 7);
-        S->Volume(5001, 500, 1, 6, 1);
+        S->Volume(5001, 500, 1, CodigoDe(StatusVolume::Conferido), 1);
         S->VolumeProduto(5001, 10, 5, 5);
         S->VolumeProduto(5001, 20, 3, 3);
         S->VolumeLote(5001, 1, FEndereco, 5, 5);
@@ -190,8 +191,8 @@ TEST_F(Erros, ConferenceErrorTakesTheCheckerAndIsRegisteredOncePerVolumeAndProdu
 {
     Armazem();
     S->Usuario(30, u"CONFERENTE"_s);
-    S->Historico(5001, 5, 2, QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
-    S->Historico(5001, 6, 30, QDateTime(QDate(2026, 3, 5), QTime(10, 5)));
+    S->Historico(5001, CodigoDe(StatusVolume::EmConferencia), 2, QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    S->Historico(5001, CodigoDe(StatusVolume::Conferido), 30, QDateTime(QDate(2026, 3, 5), QTime(10, 5)));
     TSaidaVolumeErro::RegistrarErroConferencia(5001, 10, 2);
     TSaidaVolumeErro::RegistrarErroConferencia(5001, 10, 3);
     TSaidaVolumeErro::RegistrarErroConferencia(5001, 20, 3);
@@ -277,13 +278,13 @@ TEST_F(Erros, ConferenceReportCountsPerOrderDayTypeUserAndProduct)
 {
     Armazem(QDate(2026, 3, 5));
     S->Usuario(30, u"CONFERENTE"_s);
-    S->Historico(5001, 6, 30, QDateTime(QDate(2026, 3, 5), QTime(10, 5)));
+    S->Historico(5001, CodigoDe(StatusVolume::Conferido), 30, QDateTime(QDate(2026, 3, 5), QTime(10, 5)));
     S->Saida(501, QDateTime(QDate(2026, 3, 5), QTime(16, 0)), 7);
-    S->Volume(5011, 501, 1, 6, 1);
-    S->Historico(5011, 6, 30, QDateTime(QDate(2026, 3, 5), QTime(17, 0)));
+    S->Volume(5011, 501, 1, CodigoDe(StatusVolume::Conferido), 1);
+    S->Historico(5011, CodigoDe(StatusVolume::Conferido), 30, QDateTime(QDate(2026, 3, 5), QTime(17, 0)));
     // An order of the next day falls outside the period.
     S->Saida(502, QDateTime(QDate(2026, 3, 6), QTime(0, 0)), 7);
-    S->Volume(5021, 502, 1, 6, 1);
+    S->Volume(5021, 502, 1, CodigoDe(StatusVolume::Conferido), 1);
     TSaidaVolumeErro::RegistrarErroConferencia(5001, 10, 2);
     TSaidaVolumeErro::RegistrarErroConferencia(5011, 10, 2);
     TSaidaVolumeErro::RegistrarErroConferencia(5001, 20, 3);
@@ -303,11 +304,11 @@ TEST_F(Erros, SeparationReportLeavesOutErrorsWithinAnExceptionOfTheProduct)
     THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
     Excecao(0, QDate(2026, 3, 1), QDate(2026, 3, 10), u"Embalagem nova"_s)->Salvar(10, h);
     S->Saida(501, QDateTime(QDate(2026, 3, 5), QTime(16, 0)), 7);
-    S->Volume(5011, 501, 1, 6, 1);
+    S->Volume(5011, 501, 1, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(5011, 1, FEndereco, 2, 2);
-    S->Volume(5012, 501, 2, 6, 1);
-    S->Volume(5013, 501, 3, 6, 1);
-    S->Volume(5014, 501, 4, 6, 1);
+    S->Volume(5012, 501, 2, CodigoDe(StatusVolume::Conferido), 1);
+    S->Volume(5013, 501, 3, CodigoDe(StatusVolume::Conferido), 1);
+    S->Volume(5014, 501, 4, CodigoDe(StatusVolume::Conferido), 1);
     const auto erro = [&](int codigo, qint64 volume, qint64 produto, const QDateTime& quando, int endereco) {
         S->Executar(u"INSERT INTO tbSaidaVolumeErroSeparacao VALUES (:c, :d, :v, :p, :e, 1)"_s,
                     {codigo, quando, volume, produto, endereco});

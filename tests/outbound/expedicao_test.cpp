@@ -11,6 +11,12 @@
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaida.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusCaixa.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +53,8 @@ protected:
     void SetUp() override
     {
         BancoSaidas::SetUp();
-        S->Saida(100, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, 3);
-        S->Volume(1000, 100, 1, 6);
+        S->Saida(100, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, CodigoDe(StatusSaida::EmSeparacao));
+        S->Volume(1000, 100, 1, CodigoDe(StatusVolume::Conferido));
     }
 
     static QString Mensagem(const std::function<void()>& f)
@@ -148,7 +154,9 @@ TEST_F(ExpedicaoTest, OnlyCheckedOrReconferredVolumesGoToExpedition)
         ++volume;
         S->Volume(volume, 100, static_cast<int>(volume - 2000) + 100, status);
         EXPECT_EQ(Expedir(volume), mensagem) << status;
-        EXPECT_EQ(S->StatusDoVolume(volume), mensagem.isEmpty() ? 7 : status) << status;
+        EXPECT_EQ(S->StatusDoVolume(volume),
+                  mensagem.isEmpty() ? CodigoDe(StatusVolume::EmExpedicao) : status)
+            << status;
     }
     // Refused before anything ran: only the accepted ones left an audit row.
     EXPECT_EQ(S->Contar(u"tbHistorico"_s), 2);
@@ -157,7 +165,7 @@ TEST_F(ExpedicaoTest, OnlyCheckedOrReconferredVolumesGoToExpedition)
 
 TEST_F(ExpedicaoTest, AVolumeKnownByItsCodeAloneTakesItsStatusFromTheDatabase)
 {
-    S->Volume(1001, 100, 2, 5);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmConferencia));
     TSaidaVolume v;
     v.setCodigo(1001);
     THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
@@ -216,7 +224,7 @@ TEST_F(ExpedicaoTest, EachKindOfLotLineLeavesItsAreaForExpedition)
                                  u"tbEstoqueExpedicao"_s, u"tbMovimentacao"_s, u"tbSaidaVolumeLote"_s,
                                  u"tbSaidaVolumeHistorico"_s, u"tbHistorico"_s})
             S->Executar(u"DELETE FROM "_s + t);
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 6"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Conferido)));
         const int endereco = c.tipo == 4 ? B : 0;
         S->VolumeLote(1000, 11, c.tipo, endereco, 4, 4);
         if (c.comLinha) {
@@ -251,7 +259,7 @@ TEST_F(ExpedicaoTest, EachKindOfLotLineLeavesItsAreaForExpedition)
 // holds no row of the lot.
 TEST_F(ExpedicaoTest, AWaitingAreaLineWithoutStockIsRefusedAndNothingMoves)
 {
-    S->VolumeLote(1000, 11, 1, 0, 4, 4);
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Espera), 0, 4, 4);
     const QString antes = FotografiaDoBanco(Conexao());
     const QString erro = Expedir();
     EXPECT_TRUE(erro.contains(u"não tem estoque na Área de Espera"_s)) << erro.toStdString();
@@ -261,18 +269,18 @@ TEST_F(ExpedicaoTest, AWaitingAreaLineWithoutStockIsRefusedAndNothingMoves)
 
 TEST_F(ExpedicaoTest, ReservationsTurnToExpeditionAndZeroRowsOfAnyLotGo)
 {
-    S->VolumeLote(1000, 11, 4, B, 5, 5);
-    S->VolumeLote(1000, 21, 2, 0, 3, 3);
-    S->VolumeLote(1000, 12, 4, A, 2, 0);
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 5, 5);
+    S->VolumeLote(1000, 21, CodigoDe(TipoEstoque::CrossDocking), 0, 3, 3);
+    S->VolumeLote(1000, 12, CodigoDe(TipoEstoque::Endereco), A, 2, 0);
     S->NoEndereco(B, 11, 5, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
     S->NaArea(u"tbEstoqueCrossDocking"_s, 21, 10);
     // Rows at 0 that other work left behind, of lots this volume does not touch.
     S->NaArea(u"tbEstoqueEspera"_s, 12, 0);
     S->NoEndereco(A, 12, 0, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
-    Reserva(4, B, 11, 5, 1, 1000);
-    Reserva(2, 0, 21, 3, 1, 1000);
-    Reserva(4, A, 12, 7, 2, 0);
-    Reserva(4, A, 12, 2, 1, 1001);
+    Reserva(CodigoDe(TipoEstoque::Endereco), B, 11, 5, CodigoDe(MotivoReserva::VolumeSaida), 1000);
+    Reserva(CodigoDe(TipoEstoque::CrossDocking), 0, 21, 3, CodigoDe(MotivoReserva::VolumeSaida), 1000);
+    Reserva(CodigoDe(TipoEstoque::Endereco), A, 12, 7, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
+    Reserva(CodigoDe(TipoEstoque::Endereco), A, 12, 2, CodigoDe(MotivoReserva::VolumeSaida), 1001);
     ASSERT_EQ(Expedir(), QString());
     EXPECT_EQ(Estoque(), (QStringList{u"C|21|0|7"_s, u"X|11|0|5"_s, u"X|21|0|3"_s}));
     EXPECT_EQ(Reservas(), (QStringList{u"5|0|11|5|1|1000"_s, u"4|%1|12|7|2|0"_s.arg(A),
@@ -283,27 +291,27 @@ TEST_F(ExpedicaoTest, ReservationsTurnToExpeditionAndZeroRowsOfAnyLotGo)
 
 TEST_F(ExpedicaoTest, TheOrderReachesExpeditionWithItsLastVolumeUnlessOneIsInReconference)
 {
-    S->Volume(1001, 100, 2, 7);
-    S->Volume(1002, 100, 3, 11);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmExpedicao));
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::Cancelado));
     ASSERT_EQ(Expedir(), QString());
     EXPECT_EQ(S->StatusDaSaida(100), CodigoDe(StatusSaida::EmExpedicao));
 
-    S->Saida(200, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, 3);
-    S->Volume(2000, 200, 1, 6);
-    S->Volume(2001, 200, 2, 101);
+    S->Saida(200, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(2000, 200, 1, CodigoDe(StatusVolume::Conferido));
+    S->Volume(2001, 200, 2, CodigoDe(StatusVolume::EmReconferencia));
     ASSERT_EQ(Expedir(2000), QString());
     EXPECT_EQ(S->StatusDaSaida(200), CodigoDe(StatusSaida::EmSeparacao));
 
-    S->Saida(300, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, 3);
-    S->Volume(3000, 300, 1, 102);
-    S->Volume(3001, 300, 2, 7);
+    S->Saida(300, 15, QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 1, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(3000, 300, 1, CodigoDe(StatusVolume::Reconferido));
+    S->Volume(3001, 300, 2, CodigoDe(StatusVolume::EmExpedicao));
     ASSERT_EQ(Expedir(3000), QString());
     EXPECT_EQ(S->StatusDaSaida(300), CodigoDe(StatusSaida::EmExpedicao));
 }
 
 TEST_F(ExpedicaoTest, TheHistoryRowOfAnEarlierExpeditionIsRefreshed)
 {
-    S->Historico(1000, 7, 1, QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+    S->Historico(1000, CodigoDe(StatusVolume::EmExpedicao), 1, QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
     ASSERT_EQ(Expedir(), QString());
     EXPECT_EQ(S->Linhas(u"SELECT cdVolumeStatus, cdUsuario FROM tbSaidaVolumeHistorico"_s),
               QStringList{u"7|1"_s});
@@ -319,14 +327,14 @@ class ExpedicaoTudoOuNada : public ExpedicaoTest
 protected:
     void Provar(TFalhaInjetada::TTipo tipo)
     {
-        S->VolumeLote(1000, 11, 4, B, 5, 5);
-        S->VolumeLote(1000, 21, 2, 0, 3, 3);
-        S->VolumeLote(1000, 12, 1, 0, 2, 2);
+        S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 5, 5);
+        S->VolumeLote(1000, 21, CodigoDe(TipoEstoque::CrossDocking), 0, 3, 3);
+        S->VolumeLote(1000, 12, CodigoDe(TipoEstoque::Espera), 0, 2, 2);
         S->NoEndereco(B, 11, 5, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
         S->NaArea(u"tbEstoqueEspera"_s, 12, 9);
         // A row at 0 of cross docking, which the batch deletes.
         S->NaArea(u"tbEstoqueCrossDocking"_s, 12, 0);
-        Reserva(4, B, 11, 5, 1, 1000);
+        Reserva(CodigoDe(TipoEstoque::Endereco), B, 11, 5, CodigoDe(MotivoReserva::VolumeSaida), 1000);
         const QString antes = FotografiaDoBanco(Conexao());
         int k = 1;
         for (;; ++k) {
@@ -384,11 +392,11 @@ TEST_F(ExpedicaoTest, TheSeamFailsAStatementAsALockConflictAsOftenAsAsked)
 
 TEST_F(ExpedicaoTest, ALockConflictOnTheFirstTryIsRetriedWithoutMessage)
 {
-    S->VolumeLote(1000, 11, 4, B, 5, 5);
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 5, 5);
     S->NoEndereco(B, 11, 5, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
     // At the batch's start, and inside a stock movement, whose error wraps the server's.
     for (const int k : {1, 6}) {
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 6"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Conferido)));
         Esperas.clear();
         EXPECT_EQ(ExpedirFalhando(k, TFalhaInjetada::TTipo::Ocupado), QString()) << k;
         EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmExpedicao)) << k;
@@ -398,7 +406,7 @@ TEST_F(ExpedicaoTest, ALockConflictOnTheFirstTryIsRetriedWithoutMessage)
 
 TEST_F(ExpedicaoTest, TwoFailuresReportABusyServerOnlyForLockConflicts)
 {
-    S->VolumeLote(1000, 11, 4, B, 5, 5);
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 5, 5);
     S->NoEndereco(B, 11, 5, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
     const QString antes = FotografiaDoBanco(Conexao());
     for (const int k : {1, 6}) {
@@ -414,13 +422,13 @@ TEST_F(ExpedicaoTest, TwoFailuresReportABusyServerOnlyForLockConflicts)
 
 TEST_F(ExpedicaoTest, AFailedHandBackIsReportedWithTheExpeditionKept)
 {
-    S->VolumeLote(1000, 11, 4, B, 5, 5);
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 5, 5);
     S->NoEndereco(B, 11, 5, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
     ASSERT_EQ(Expedir(), QString());
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida, cdSaidaStatus FROM tbIntegracaoSaidaERP"_s),
               QStringList{u"100|4"_s});
 
-    S->Volume(1001, 100, 2, 6);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Conferido));
     QuebrarIntegracao();
     const QString erro = Expedir(1001);
     EXPECT_TRUE(erro.startsWith(u"Erro: Integração com ERP. \r\n"_s)) << erro.toStdString();
@@ -446,10 +454,11 @@ TEST_F(ExpedicaoTest, TheAuditRowIsTriedTwice)
 TEST_F(ExpedicaoTest, LoadingTransitAndDeliveryMoveTheVolumeItsBoxAndItsCheck)
 {
     S->CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
-    S->Caixa(77, 3, 2);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7, cdCaixaTipo = 3, cdCaixa = 77"_s);
-    Reserva(5, 0, 11, 5, 1, 1000);
-    Reserva(4, B, 12, 3, 2, 0);
+    S->Caixa(77, 3, CodigoDe(StatusCaixa::Ocupada));
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1, cdCaixaTipo = 3, cdCaixa = 77"_s.arg(
+        CodigoDe(StatusVolume::EmExpedicao)));
+    Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 5, CodigoDe(MotivoReserva::VolumeSaida), 1000);
+    Reserva(CodigoDe(TipoEstoque::Endereco), B, 12, 3, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
     Conferencia(1000, 11);
     auto caixa = [this] {
         return S->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 77"_s).toInt();
@@ -484,7 +493,7 @@ TEST_F(ExpedicaoTest, LoadingTransitAndDeliveryMoveTheVolumeItsBoxAndItsCheck)
 // a failed statement would spoil the open transaction.
 TEST_F(ExpedicaoTest, TransitIgnoresAFailedDeleteOfTheCheck)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
     Conferencia(1000, 11);
     Recusar(Conexao(), u"DELETE"_s, u"tbSaidaVolumeConferencia"_s, u"OLD.cdVolume = 1000"_s);
     auto saida = TSaida::PegarSaida(100);
@@ -499,9 +508,9 @@ TEST_F(ExpedicaoTest, TransitIgnoresAFailedDeleteOfTheCheck)
 
 TEST_F(ExpedicaoTest, OrderStepsSkipCancelledVolumes)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7"_s);
-    S->Volume(1001, 100, 2, 7);
-    S->Volume(1002, 100, 3, 11);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::EmExpedicao)));
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmExpedicao));
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::Cancelado));
     auto saida = TSaida::PegarSaida(100);
     THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     const QList<std::pair<std::function<void()>, int>> passos{{[&] { saida->RegistrarCarregamento(h); }, 8},
@@ -521,17 +530,17 @@ TEST_F(ExpedicaoTest, OrderStepsSkipCancelledVolumes)
 
 TEST_F(ExpedicaoTest, TransitTakesEachLotWithAttendedUnitsOutOfExpedition)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
-    S->Volume(1001, 100, 2, 8);
-    S->Volume(1002, 100, 3, 11);
-    S->VolumeLote(1000, 11, 4, B, 6, 6);
-    S->VolumeLote(1001, 11, 1, 0, 4, 4);
-    S->VolumeLote(1001, 12, 4, B, 5, 0);
-    S->VolumeLote(1002, 21, 4, B, 3, 3);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Carregado));
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::Cancelado));
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 6, 6);
+    S->VolumeLote(1001, 11, CodigoDe(TipoEstoque::Espera), 0, 4, 4);
+    S->VolumeLote(1001, 12, CodigoDe(TipoEstoque::Endereco), B, 5, 0);
+    S->VolumeLote(1002, 21, CodigoDe(TipoEstoque::Endereco), B, 3, 3);
     S->NaArea(u"tbEstoqueExpedicao"_s, 11, 12);
     S->NaArea(u"tbEstoqueExpedicao"_s, 21, 3);
-    Reserva(5, 0, 11, 6, 1, 1000);
-    Reserva(5, 0, 11, 4, 1, 1001);
+    Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 6, CodigoDe(MotivoReserva::VolumeSaida), 1000);
+    Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 4, CodigoDe(MotivoReserva::VolumeSaida), 1001);
     auto saida = TSaida::PegarSaida(100);
     THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
     saida->RegistrarEmTransito(h);
@@ -543,11 +552,11 @@ TEST_F(ExpedicaoTest, TransitTakesEachLotWithAttendedUnitsOutOfExpedition)
 
 TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
 {
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
-    S->Volume(1001, 100, 2, 8);
-    S->VolumeLote(1000, 11, 4, B, 6, 6);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Carregado));
+    S->VolumeLote(1000, 11, CodigoDe(TipoEstoque::Endereco), B, 6, 6);
     S->NaArea(u"tbEstoqueExpedicao"_s, 11, 6);
-    Reserva(5, 0, 11, 6, 1, 1000);
+    Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 6, CodigoDe(MotivoReserva::VolumeSaida), 1000);
     int k = 1;
     QString antes = FotografiaDoBanco(Conexao());
     for (;; ++k) {
@@ -562,14 +571,15 @@ TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
         // The check's own delete may fail alone: it is ignored.
         if (erro.isEmpty()) {
             EXPECT_EQ(S->StatusDoVolume(1000), CodigoDe(StatusVolume::EmTransito));
-            S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8"_s);
+            S->Executar(
+                u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Carregado)));
             S->Executar(u"DELETE FROM tbMovimentacao"_s);
             S->Executar(u"DELETE FROM tbHistorico"_s);
             S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
             S->Executar(u"DELETE FROM tbEstoqueExpedicao"_s);
             S->NaArea(u"tbEstoqueExpedicao"_s, 11, 6);
-            Reserva(5, 0, 11, 6, 1, 1000);
-            S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 3"_s);
+            Reserva(CodigoDe(TipoEstoque::Expedicao), 0, 11, 6, CodigoDe(MotivoReserva::VolumeSaida), 1000);
+            S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = %1"_s.arg(CodigoDe(StatusSaida::EmSeparacao)));
             antes = FotografiaDoBanco(Conexao());
             continue;
         }
@@ -585,14 +595,14 @@ TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
 
 TEST_F(ExpedicaoTest, VolumesInExpeditionPerOrderWithHiddenClientsAndRoutelessOnes)
 {
-    S->Volume(1001, 100, 2, 7);
-    S->Volume(1002, 100, 3, 3);
-    S->Volume(1003, 100, 4, 8);
-    S->Volume(1004, 100, 5, 101);
-    S->Saida(200, 16, QDateTime(QDate(2024, 3, 6), QTime(8, 0)), 1, 4);
-    S->Volume(2000, 200, 1, 7);
-    S->Saida(300, 15, QDateTime(QDate(2024, 3, 6), QTime(8, 0)), 1, 5);
-    S->Volume(3000, 300, 1, 8);
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmExpedicao));
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::EmSeparacao));
+    S->Volume(1003, 100, 4, CodigoDe(StatusVolume::Carregado));
+    S->Volume(1004, 100, 5, CodigoDe(StatusVolume::EmReconferencia));
+    S->Saida(200, 16, QDateTime(QDate(2024, 3, 6), QTime(8, 0)), 1, CodigoDe(StatusSaida::EmExpedicao));
+    S->Volume(2000, 200, 1, CodigoDe(StatusVolume::EmExpedicao));
+    S->Saida(300, 15, QDateTime(QDate(2024, 3, 6), QTime(8, 0)), 1, CodigoDe(StatusSaida::Finalizada));
+    S->Volume(3000, 300, 1, CodigoDe(StatusVolume::Carregado));
     const QString colunas = u"cdRota,nmCliente,cdSaida,qtVolumes,qtConferidos,qtExpedicao"_s;
     auto linhas = [&] {
         const TDataPacket p = TSaida::ListarVolumesEmExpedicao();
@@ -618,13 +628,13 @@ TEST_F(ExpedicaoTest, VolumesOfTheLoadConferenceShowTheirHighestSectorAndWhether
     const int c = S->EnderecoNoNivel(u"020100001"_s, 4, u"00"_s);
     S->Produto(3, u"SABONETE"_s, c);
     S->CaixaTipo(3, u"CAIXA PLASTICA"_s, 40000, 800);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 7"_s);
-    S->Volume(1001, 100, 2, 8, 3);
-    S->Volume(1002, 100, 3, 6);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::EmExpedicao)));
+    S->Volume(1001, 100, 2, CodigoDe(StatusVolume::Carregado), 3);
+    S->Volume(1002, 100, 3, CodigoDe(StatusVolume::Conferido));
     S->VolumeProduto(1000, 1, 2, 2);
     S->VolumeProduto(1000, 3, 1, 1);
     S->VolumeProduto(1001, 1, 2, 2);
-    S->Carga(1, 4);
+    S->Carga(1, CodigoDe(StatusCarga::Carregando));
     S->Executar(u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (1, 1001)"_s);
     const TDataPacket p = TSaida::PegarSaida(100)->ListarVolumesConferenciaCarga();
     ASSERT_EQ(p.RecordCount(), 2);
@@ -655,9 +665,10 @@ protected:
         D = std::make_unique<Saidas>(conexao);
         const int a1 = D->CodigoDe(u"010100001"_s);
         const int a2 = D->CodigoDe(u"010100002"_s);
-        D->VolumeLote(7210011, 1, 4, a1, 50, 50);
-        D->VolumeLote(7210021, 3, 4, a2, 6, 6);
-        D->Executar(u"UPDATE tbCaixa SET cdCaixaStatus = 2 WHERE cdCaixa = 900002"_s);
+        D->VolumeLote(7210011, 1, CodigoDe(TipoEstoque::Endereco), a1, 50, 50);
+        D->VolumeLote(7210021, 3, CodigoDe(TipoEstoque::Endereco), a2, 6, 6);
+        D->Executar(u"UPDATE tbCaixa SET cdCaixaStatus = %1 WHERE cdCaixa = 900002"_s.arg(
+            CodigoDe(StatusCaixa::Ocupada)));
         D->Executar(u"UPDATE tbSaidaVolume SET cdCaixa = 900002 WHERE cdVolume = 7210021"_s);
         D->Executar(u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + 50 WHERE cdLote = 1"_s);
         D->Executar(u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + 6 WHERE cdLote = 3"_s);

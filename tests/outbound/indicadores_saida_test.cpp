@@ -6,6 +6,8 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "outbound/uTSaidaVolumeErro.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -149,25 +151,25 @@ TEST_F(Indicadores, ConferenceProductivityPerDayAndUser)
     S->Saida(100, As(Dia, 8), 7);
     // Ana: a closed case with two lot lines (2 units whatever was attended), 10 minutes,
     // and a box with 30 units, 20 minutes.
-    S->Volume(1001, 100, 1, 6, 0);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 0);
     S->VolumeLote(1001, 1, FEndereco, 5, 5);
     S->VolumeLote(1001, 2, FEndereco, 7, 7);
-    S->Historico(1001, 5, 30, As(Dia, 10, 0));
-    S->Historico(1001, 6, 30, As(Dia, 10, 10));
-    S->Volume(1003, 100, 3, 6, 1);
+    S->Historico(1001, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia, 10, 0));
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10, 10));
+    S->Volume(1003, 100, 3, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1003, 3, 0, 30, 30);
-    S->Historico(1003, 5, 30, As(Dia, 12, 0));
-    S->Historico(1003, 6, 30, As(Dia, 12, 20));
+    S->Historico(1003, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia, 12, 0));
+    S->Historico(1003, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 12, 20));
     // Bruno: his status 5 and 6 rows of a volume carry the same time: nothing of him.
-    S->Volume(1002, 100, 2, 6, 1);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1002, 4, 0, 12, 12);
-    S->Historico(1002, 5, 31, As(Dia, 11, 0));
-    S->Historico(1002, 6, 31, As(Dia, 11, 0));
+    S->Historico(1002, CodigoDe(StatusVolume::EmConferencia), 31, As(Dia, 11, 0));
+    S->Historico(1002, CodigoDe(StatusVolume::Conferido), 31, As(Dia, 11, 0));
     // A volume checked the next day is outside the period.
-    S->Volume(1004, 100, 4, 6, 1);
+    S->Volume(1004, 100, 4, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1004, 5, 0, 50, 50);
-    S->Historico(1004, 5, 30, As(Dia.addDays(1), 9, 0));
-    S->Historico(1004, 6, 30, As(Dia.addDays(1), 9, 30));
+    S->Historico(1004, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia.addDays(1), 9, 0));
+    S->Historico(1004, CodigoDe(StatusVolume::Conferido), 30, As(Dia.addDays(1), 9, 30));
     const TDataPacket r = TSaida::RelatorioProdutividadeGeral(u"05/03/2026"_s, u"05/03/2026"_s);
     EXPECT_EQ(LinhasDoPacote(r, {u"Data"_s, u"CdUsuario"_s, u"nmUsuario"_s, u"Unidades"_s, u"Tempo"_s,
                                  u"Produtividade"_s}),
@@ -177,16 +179,16 @@ TEST_F(Indicadores, ConferenceProductivityPerDayAndUser)
 TEST_F(Indicadores, SeparationProductivityPerDayProductAndAddress)
 {
     S->Saida(100, As(Dia, 8), 7);
-    S->Volume(1001, 100, 1, 6, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1001, 1, FEndereco, 3, 3);
     S->VolumeLote(1001, 1, FEndereco, 4, 4);
     S->VolumeLote(1001, 2, FEndereco, 2, 0); // nothing attended: no access
     S->VolumeLote(1001, 3, 0, 6, 6);         // no address: no sector
-    S->Historico(1001, 6, 30, As(Dia, 10));
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
     // A closed case is not separated into a box.
-    S->Volume(1002, 100, 2, 6, 0);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 0);
     S->VolumeLote(1002, 1, FEndereco, 9, 9);
-    S->Historico(1002, 6, 30, As(Dia, 10));
+    S->Historico(1002, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
     const TDataPacket r = TSaida::RelatorioProdutividadeSeparacao(u"05/03/2026"_s, u"05/03/2026"_s);
     EXPECT_EQ(LinhasDoPacote(r, {u"DataHora"_s, u"cdProduto"_s, u"Estacao"_s, u"nmEndereco"_s,
                                  u"nmEnderecoSetor"_s, u"qtAcessos"_s, u"qtUnidades"_s}),
@@ -198,14 +200,14 @@ TEST_F(Indicadores, IndividualProductivityListsEveryHourDayOrMonth)
 {
     const QDate hoje = QDate::currentDate();
     S->Saida(100, As(hoje, 8), 7);
-    S->Volume(1001, 100, 1, 6, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1001, 1, FEndereco, 12, 12);
-    S->Historico(1001, 5, 30, As(hoje, 10, 0));
-    S->Historico(1001, 6, 30, As(hoje, 10, 30));
+    S->Historico(1001, CodigoDe(StatusVolume::EmConferencia), 30, As(hoje, 10, 0));
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(hoje, 10, 30));
     // Checked but never finished: units without time.
-    S->Volume(1002, 100, 2, 5, 0);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::EmConferencia), 0);
     S->VolumeLote(1002, 2, 0, 3, 3);
-    S->Historico(1002, 5, 30, As(hoje, 14, 0));
+    S->Historico(1002, CodigoDe(StatusVolume::EmConferencia), 30, As(hoje, 14, 0));
     const TDataPacket dia = TSaida::RelatorioProdutividadeIndividual(30, 0);
     ASSERT_EQ(dia.RecordCount(), 24);
     const QStringList campos{u"Periodo"_s,       u"Unidades"_s, u"Tempo"_s,
@@ -236,15 +238,15 @@ void PedidoComFaltas(Saidas& s)
     s.Saida(100, As(Dia, 8), 7);
     for (const auto& [produto, quantidade] : {std::pair{1, 10}, {2, 10}, {3, 6}, {4, 4}, {5, 5}})
         s.Pedido(100, produto, quantidade);
-    s.Volume(1001, 100, 1, 6, 1);
+    s.Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
     s.VolumeProduto(1001, 2, 8, 7);
     s.VolumeLote(1001, 2, 0, 8, 7);
     s.VolumeProduto(1001, 5, 5, 5);
     s.VolumeLote(1001, 5, 0, 5, 5);
-    s.Volume(1002, 100, 2, 11, 1);
+    s.Volume(1002, 100, 2, CodigoDe(StatusVolume::Cancelado), 1);
     s.VolumeProduto(1002, 3, 6, 0);
     s.VolumeLote(1002, 3, 0, 6, 0);
-    s.Volume(1003, 100, 3, 3, 1);
+    s.Volume(1003, 100, 3, CodigoDe(StatusVolume::EmSeparacao), 1);
     s.VolumeProduto(1003, 4, 4, 0);
     s.VolumeLote(1003, 4, 0, 4, 0);
 }
@@ -274,9 +276,9 @@ TEST_F(Indicadores, SeparationEfficiencyPerOrderAndSector)
 {
     PedidoComFaltas(*S);
     // A cancelled order attends nothing.
-    S->Saida(101, As(Dia, 9), 7, 6);
+    S->Saida(101, As(Dia, 9), 7, CodigoDe(StatusSaida::Cancelada));
     S->Pedido(101, 1, 3);
-    S->Volume(1011, 101, 1, 6, 1);
+    S->Volume(1011, 101, 1, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeLote(1011, 1, 0, 3, 3);
     const TDataPacket r = TSaida::RelatorioEficienciaSeparacao(u"05/03/2026"_s, u"05/03/2026"_s);
     EXPECT_EQ(LinhasDoPacote(r, {u"cdSaida"_s, u"cdSaidaStatus"_s, u"nmRota"_s, u"nmEnderecoSetor"_s,
@@ -293,17 +295,17 @@ TEST_F(Indicadores, SeparationEfficiencyPerOrderAndSector)
 TEST_F(Indicadores, ReconferenceFlagsPerVolumeAndUser)
 {
     S->Saida(100, As(Dia, 8), 7);
-    S->Volume(1001, 100, 1, 102, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Reconferido), 1);
     S->VolumeProduto(1001, 1, 5, 5);
     S->VolumeProduto(1001, 3, 2, 2);
     S->VolumeProduto(1001, 4, 1, 0);
-    S->Historico(1001, 6, 30, As(Dia, 10));
-    S->Historico(1001, 102, 31, As(Dia, 11));
-    S->Volume(1002, 100, 2, 6, 1);
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
+    S->Historico(1001, CodigoDe(StatusVolume::Reconferido), 31, As(Dia, 11));
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeProduto(1002, 3, 4, 4);
-    S->Historico(1002, 6, 31, As(Dia, 10));
+    S->Historico(1002, CodigoDe(StatusVolume::Conferido), 31, As(Dia, 10));
     // Nothing attended: left out.
-    S->Volume(1003, 100, 3, 3, 1);
+    S->Volume(1003, 100, 3, CodigoDe(StatusVolume::EmSeparacao), 1);
     S->VolumeProduto(1003, 1, 4, 0);
     TSaidaVolumeErro::RegistrarErroConferencia(1001, 1, 2);
     TSaidaVolumeErro::RegistrarErroConferencia(1001, 3, 3);
@@ -334,15 +336,15 @@ TEST_F(Indicadores, ReconferenceFlagsPerVolumeAndUser)
 
 TEST_F(Indicadores, DailyProductionCountsOrdersVolumesAndExtraVolumes)
 {
-    S->Saida(100, As(Dia, 8), 7, 5);
-    S->Volume(1001, 100, 1, 7, 1);
-    S->Volume(1002, 100, 2, 11, 1);
-    S->Saida(101, As(Dia, 9), 7, 6);
-    S->Saida(102, As(Dia.addDays(1), 9), 7, 1);
+    S->Saida(100, As(Dia, 8), 7, CodigoDe(StatusSaida::Finalizada));
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmExpedicao), 1);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Cancelado), 1);
+    S->Saida(101, As(Dia, 9), 7, CodigoDe(StatusSaida::Cancelada));
+    S->Saida(102, As(Dia.addDays(1), 9), 7, CodigoDe(StatusSaida::Aberta));
     // Volume 1001 went through status 1; volume 1002 is an extra volume checked that day.
-    S->Historico(1001, 1, 30, As(Dia, 8));
-    S->Historico(1001, 5, 30, As(Dia, 10));
-    S->Historico(1002, 5, 30, As(Dia, 11));
+    S->Historico(1001, CodigoDe(StatusVolume::Processado), 30, As(Dia, 8));
+    S->Historico(1001, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia, 10));
+    S->Historico(1002, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia, 11));
     EXPECT_EQ(LinhasDoPacote(TSaida::ProducaoDiaria(3, 2026),
                              {u"Dia"_s, u"Pedido"_s, u"PedidoProd"_s, u"PedidoCanc"_s, u"Demanda"_s,
                               u"Cancelados"_s, u"VolExtra"_s}),
@@ -351,18 +353,18 @@ TEST_F(Indicadores, DailyProductionCountsOrdersVolumesAndExtraVolumes)
 
 TEST_F(Indicadores, YearlyAttendedUnitsForTheTwelveMonthsEndingWithTheBase)
 {
-    S->Saida(100, As(QDate(2026, 3, 5), 8), 7, 5);
-    S->Volume(1001, 100, 1, 8, 1);
+    S->Saida(100, As(QDate(2026, 3, 5), 8), 7, CodigoDe(StatusSaida::Finalizada));
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Carregado), 1);
     S->VolumeLote(1001, 1, 0, 9, 9);
-    S->Saida(101, As(QDate(2025, 4, 30), 8), 7, 4);
-    S->Volume(1011, 101, 1, 7, 1);
+    S->Saida(101, As(QDate(2025, 4, 30), 8), 7, CodigoDe(StatusSaida::EmExpedicao));
+    S->Volume(1011, 101, 1, CodigoDe(StatusVolume::EmExpedicao), 1);
     S->VolumeLote(1011, 2, 0, 4, 4);
     // Before the twelve months, and an order still open: not counted.
-    S->Saida(102, As(QDate(2025, 3, 31), 8), 7, 5);
-    S->Volume(1021, 102, 1, 8, 1);
+    S->Saida(102, As(QDate(2025, 3, 31), 8), 7, CodigoDe(StatusSaida::Finalizada));
+    S->Volume(1021, 102, 1, CodigoDe(StatusVolume::Carregado), 1);
     S->VolumeLote(1021, 2, 0, 50, 50);
-    S->Saida(103, As(QDate(2026, 3, 6), 8), 7, 3);
-    S->Volume(1031, 103, 1, 4, 1);
+    S->Saida(103, As(QDate(2026, 3, 6), 8), 7, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(1031, 103, 1, CodigoDe(StatusVolume::Separado), 1);
     S->VolumeLote(1031, 2, 0, 70, 70);
     const QStringList meses =
         LinhasDoPacote(TSaida::DhsSaidaAnual(2026, 3), {u"Ano"_s, u"Mes"_s, u"qtAtendida"_s});
@@ -390,8 +392,8 @@ TEST_F(Indicadores, WorkedTimeIsDaysAndTwoDigitHoursMinutesSeconds)
 TEST_F(Indicadores, SeparatorStatisticsPerDayAndOverThePeriod)
 {
     S->Saida(100, As(Dia, 8), 7);
-    S->Volume(1001, 100, 1, 6, 1);
-    S->Volume(1002, 100, 2, 6, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 1);
     const auto separado = [&](qint64 volume, qint64 produto, int atendida, int separado, int embalagem,
                               int usuario, const QDateTime& quando) {
         S->Executar(u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
@@ -432,18 +434,18 @@ TEST_F(Indicadores, SeparatorStatisticsPerDayAndOverThePeriod)
 TEST_F(Indicadores, ClosedCaseStatisticsRouteDemandAndExpeditionAnalysis)
 {
     S->Saida(100, As(Dia, 8), 7);
-    S->Volume(1001, 100, 1, 7, 0);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::EmExpedicao), 0);
     S->VolumeLote(1001, 1, 0, 6, 6);
     S->VolumeLote(1001, 2, 0, 4, 3);
-    S->Volume(1002, 100, 2, 6, 0);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 0);
     S->VolumeLote(1002, 3, 0, 2, 2);
-    S->Volume(1003, 100, 3, 11, 0); // cancelled
+    S->Volume(1003, 100, 3, CodigoDe(StatusVolume::Cancelado), 0); // cancelled
     S->VolumeLote(1003, 3, 0, 9, 9);
-    S->Volume(1004, 100, 4, 3, 1);
-    S->Historico(1001, 6, 30, As(Dia, 9, 0));
-    S->Historico(1002, 6, 30, As(Dia, 9, 30));
-    S->Historico(1003, 6, 30, As(Dia, 9, 40));
-    S->Historico(1001, 7, 31, As(Dia, 15, 0));
+    S->Volume(1004, 100, 4, CodigoDe(StatusVolume::EmSeparacao), 1);
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 9, 0));
+    S->Historico(1002, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 9, 30));
+    S->Historico(1003, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 9, 40));
+    S->Historico(1001, CodigoDe(StatusVolume::EmExpedicao), 31, As(Dia, 15, 0));
     const QString d = u"05/03/2026"_s;
     EXPECT_EQ(LinhasDoPacote(TSaidaVolume::IndSeparacaoCxFechada(d, d, 0),
                              {u"CdUsuario"_s, u"DtSaida"_s, u"Status"_s, u"TotVolume"_s, u"QtSolicitada"_s,

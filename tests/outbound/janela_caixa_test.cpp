@@ -10,6 +10,7 @@
 #include "masterdata/uTCaixaTipo.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -92,7 +93,7 @@ TEST_F(JanelaCaixa, TypeWindowOffersNoNewAndRefusesTheClosedCase)
 {
     auto* janela = Abrir<TfrmCaixaTipoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Tipo de Caixa"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 23);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroTiposCaixa));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar}));
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtNome"_s)->isEnabled());
 
@@ -200,7 +201,7 @@ TEST_F(JanelaCaixa, ReasonWindowNewEditDuplicateAndDelete)
 {
     auto* janela = Abrir<TfrmCaixaMotivoRetiradaCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Motivo de Retirada de Caixa"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 24);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroMotivosRetiradaCaixa));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo}));
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtMotivo"_s)->isEnabled());
     // By name.

@@ -18,6 +18,7 @@
 #include "outbound/uTCarga.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ TEST_F(JanelaCarga, NewLoadIsBuiltFilteredTickedAndSaved)
 {
     auto* janela = Abrir<TfrmCargaCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Carga"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 29);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::Cargas));
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
     const QString hoje = QDate::currentDate().toString(u"dd/MM/yy"_s);
     EXPECT_EQ(Texto(janela, u"edtDataInicial"_s), hoje);
@@ -281,7 +282,7 @@ TEST_F(JanelaCarga, OverTheVanAsksAndNeedsTheCapacityRightOrAnotherUser)
     // Back in the main window once the authorisation dialog has gone.
     MostrarAtiva(&Janela().Principal());
     Janela().Ativar(janela);
-    Direitos({29, 52});
+    Direitos({CodigoDe(Funcao::Cargas), CodigoDe(Funcao::SalvarCargaAcimaCapacidadeCaminhao)});
     Respostas().Limpar();
     Respostas().Responder({mbYes});
     const int numero = ProximaCarga();

@@ -64,7 +64,7 @@ TEST_F(JanelaExcecao, LoadNewSaveEditAndDeleteAnException)
 {
     auto* janela = Abrir<TfrmErroExcecaoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastrar Exceção de Erro da Separação"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 44);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::ExcecoesErroSeparacao));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
     EXPECT_FALSE(Controle<QLineEdit>(janela, u"edtDataInicial"_s)->isEnabled());
 

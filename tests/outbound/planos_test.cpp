@@ -3,6 +3,10 @@
 #include "apoio_saida.h"
 #include "frame/core/uException.h"
 #include "outbound/uTSaida.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
 
 #include <gtest/gtest.h>
 
@@ -110,11 +114,12 @@ TEST_F(Planos, ClosedCasesSubtractReservationsWaitingAreaAndReplenishment)
     S->NoEndereco(B, 31, 30, Dia);
     S->Espera(33, 30, Dia);
     // A kind-7 reservation (stock on its way to picking) counts against the pallet stock.
-    S->Reserva(7, B, 31, 10, 2, 0);
+    S->Reserva(CodigoDe(TipoEstoque::ReposicaoFlowRack), B, 31, 10,
+               CodigoDe(MotivoReserva::TransferenciaPicking), 0);
     // Reservations elsewhere do not.
-    S->Reserva(4, C, 31, 10, 2, 0);
-    S->Reserva(4, B, 33, 10, 2, 0);
-    S->Reserva(1, 0, 33, 6, 2, 0);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), C, 31, 10, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), B, 33, 10, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
+    S->Reserva(CodigoDe(TipoEstoque::Espera), 0, 33, 6, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
     EXPECT_EQ(Fechada(), QStringList{u"1|1|2|4|B|31|20"_s});
     // The closed-case plan subtracts reservations whatever their reason.
     S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0"_s);
@@ -136,7 +141,7 @@ TEST_F(Planos, ClosedCasesSubtractReservationsWaitingAreaAndReplenishment)
     S->Parametro(u"saiDesconsiderarReposicao"_s, u"1"_s);
     EXPECT_EQ(Fechada(), QStringList{u"1|1|2|4|B|31|12"_s});
     // One more unit reserved and the row is below one case.
-    S->Reserva(4, B, 31, 1, 2, 0);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), B, 31, 1, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
     EXPECT_TRUE(Fechada().isEmpty());
 }
 
@@ -156,7 +161,7 @@ TEST_F(Planos, FractionalRestAgainstFreeStockAndWhatOthersWereOffered)
     S->SaidaProduto(1, 1, 30, 6);
     S->SaidaProduto(1, 2, 4, 0);
     S->Executar(u"UPDATE tbProduto SET Volume = 0, Peso = 0 WHERE cdProduto = 2"_s);
-    S->Volume(100, 1, 1, 1);
+    S->Volume(100, 1, 1, CodigoDe(StatusVolume::Processado));
     S->VolumeProduto(100, 1, 12, 12, 12);
     // Stock: lot 31 at A 20 and at B 5 (below one package), lot 32 without the shelf life,
     // the waiting area, product 2 at B.
@@ -167,36 +172,38 @@ TEST_F(Planos, FractionalRestAgainstFreeStockAndWhatOthersWereOffered)
     S->NoEndereco(B, 41, 2, Dia);
     // Promised: a blocking reservation of 3, and order 2 (same type, waiting) with a returnable
     // box of 4 not yet in separation.
-    S->Reserva(4, A, 31, 3, 2, 0);
-    S->Reserva(1, 0, 33, 2, 2, 0);
-    S->Saida(2, 16, Dia, 1, 1);
-    S->Volume(200, 2, 1, 1, 1);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), A, 31, 3, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
+    S->Reserva(CodigoDe(TipoEstoque::Espera), 0, 33, 2, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
+    S->Saida(2, 16, Dia, 1, CodigoDe(StatusSaida::Aberta));
+    S->Volume(200, 2, 1, CodigoDe(StatusVolume::Processado), 1);
     S->VolumeProduto(200, 1, 4, 0, 6);
     // Not promised: a closed case, a box in separation, another type, an order in separation.
-    S->Volume(201, 2, 2, 1, 0);
+    S->Volume(201, 2, 2, CodigoDe(StatusVolume::Processado), 0);
     S->VolumeProduto(201, 1, 50, 0, 6);
-    S->Volume(202, 2, 3, 3, 1);
+    S->Volume(202, 2, 3, CodigoDe(StatusVolume::EmSeparacao), 1);
     S->VolumeProduto(202, 1, 50, 0, 6);
-    S->Saida(3, 16, Dia, 2, 1);
-    S->Volume(300, 3, 1, 1, 1);
+    S->Saida(3, 16, Dia, 2, CodigoDe(StatusSaida::Aberta));
+    S->Volume(300, 3, 1, CodigoDe(StatusVolume::Processado), 1);
     S->VolumeProduto(300, 1, 50, 0, 6);
-    S->Saida(4, 16, Dia, 1, 3);
-    S->Volume(400, 4, 1, 2, 1);
+    S->Saida(4, 16, Dia, 1, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(400, 4, 1, CodigoDe(StatusVolume::Impresso), 1);
     S->VolumeProduto(400, 1, 50, 0, 6);
     // Product 2 has no picking address: it comes first.
     EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|13"_s}));
     S->Parametro(u"saiBuscarAreaEspera"_s, u"1"_s);
     EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|21"_s}));
     // Only reservations of a blocking reason are promised stock.
-    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0 WHERE cdReservaMotivo = 2"_s);
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0 WHERE cdReservaMotivo = %1"_s.arg(
+        CodigoDe(MotivoReserva::TransferenciaPicking)));
     EXPECT_EQ(Fracionada(), (QStringList{u"2|1|4|1|1||2"_s, u"1|6|18|1000|250|010100001|26"_s}));
-    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 1 WHERE cdReservaMotivo = 2"_s);
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 1 WHERE cdReservaMotivo = %1"_s.arg(
+        CodigoDe(MotivoReserva::TransferenciaPicking)));
     // What is left of product 1 below one package: no row.
     S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtSolicitada = 27 WHERE cdVolume = 100"_s);
     EXPECT_EQ(Fracionada(), QStringList{u"2|1|4|1|1||2"_s});
     // Free stock below one package: no row.
     S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtSolicitada = 12 WHERE cdVolume = 100"_s);
-    S->Reserva(4, A, 31, 16, 2, 0);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), A, 31, 16, CodigoDe(MotivoReserva::TransferenciaPicking), 0);
     EXPECT_EQ(Fracionada(), QStringList{u"2|1|4|1|1||2"_s});
 }
 
@@ -204,23 +211,23 @@ TEST_F(Planos, SeparationLabels)
 {
     S->CaixaTipo(1, u"CAIXA PLÁSTICA"_s, 27000, 300);
     S->SaidaProduto(1, 1, 42, 12);
-    S->Volume(100, 1, 1, 1);
-    S->VolumeLote(100, 11, 4, B, 12, 0);
-    S->VolumeLote(100, 12, 1, 0, 6, 0);
-    S->VolumeLote(100, 11, 4, C, 24, 0);
+    S->Volume(100, 1, 1, CodigoDe(StatusVolume::Processado));
+    S->VolumeLote(100, 11, CodigoDe(TipoEstoque::Endereco), B, 12, 0);
+    S->VolumeLote(100, 12, CodigoDe(TipoEstoque::Espera), 0, 6, 0);
+    S->VolumeLote(100, 11, CodigoDe(TipoEstoque::Endereco), C, 24, 0);
     // Printed already, a box, a printed box.
-    S->Volume(101, 1, 2, 2);
-    S->VolumeLote(101, 11, 4, B, 12, 0);
-    S->Volume(102, 1, 3, 1, 1);
+    S->Volume(101, 1, 2, CodigoDe(StatusVolume::Impresso));
+    S->VolumeLote(101, 11, CodigoDe(TipoEstoque::Endereco), B, 12, 0);
+    S->Volume(102, 1, 3, CodigoDe(StatusVolume::Processado), 1);
     S->VolumeProduto(102, 1, 5, 0, 1);
-    S->VolumeLote(102, 11, 4, A, 5, 0);
-    S->Volume(103, 1, 4, 2, 1);
+    S->VolumeLote(102, 11, CodigoDe(TipoEstoque::Endereco), A, 5, 0);
+    S->Volume(103, 1, 4, CodigoDe(StatusVolume::Impresso), 1);
     // Order 2 of client 1234 the same day, of another route.
     S->Cliente(1234, u"MERCADO"_s, QVariant());
     S->Saida(2, 1234, Dia);
     S->SaidaProduto(2, 2, 6, 6);
-    S->Volume(200, 2, 1, 1);
-    S->VolumeLote(200, 21, 4, B, 6, 0);
+    S->Volume(200, 2, 1, CodigoDe(StatusVolume::Processado));
+    S->VolumeLote(200, 21, CodigoDe(TipoEstoque::Endereco), B, 6, 0);
     const auto linhas = [](const TDataPacket& l) {
         QStringList r;
         for (int i = 0; i < l.RecordCount(); ++i)

@@ -4,6 +4,8 @@
 #include "apoio_saida.h"
 #include "frame/core/uException.h"
 #include "outbound/uTSaida.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +38,17 @@ TEST_F(Processamento, CrossDockingCheckCountsOrdersWithAVolumeInSeparation)
 {
     EXPECT_EQ(Erro([] { TSaida::VerificarPendenciasCrossDocking(); }), QString());
     // A normal order in separation and a cross-docking order printed do not count.
-    S->Saida(1, 15, Hoje, 1, 3);
-    S->Volume(1, 1, 1, 3);
-    S->Saida(2, 15, Hoje, 2, 2);
-    S->Volume(2, 2, 1, 2);
+    S->Saida(1, 15, Hoje, 1, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(1, 1, 1, CodigoDe(StatusVolume::EmSeparacao));
+    S->Saida(2, 15, Hoje, 2, CodigoDe(StatusSaida::Impressa));
+    S->Volume(2, 2, 1, CodigoDe(StatusVolume::Impresso));
     EXPECT_EQ(Erro([] { TSaida::VerificarPendenciasCrossDocking(); }), QString());
     // Two volumes of one cross-docking order count the order once.
-    S->Saida(3, 15, Hoje, 2, 3);
-    S->Volume(3, 3, 1, 3);
-    S->Volume(4, 3, 2, 3);
-    S->Saida(4, 16, Hoje, 2, 3);
-    S->Volume(5, 4, 1, 3);
+    S->Saida(3, 15, Hoje, 2, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(3, 3, 1, CodigoDe(StatusVolume::EmSeparacao));
+    S->Volume(4, 3, 2, CodigoDe(StatusVolume::EmSeparacao));
+    S->Saida(4, 16, Hoje, 2, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(5, 4, 1, CodigoDe(StatusVolume::EmSeparacao));
     EXPECT_EQ(
         Erro([] { TSaida::VerificarPendenciasCrossDocking(); }),
         u"Operação inválida!\r\nExistem 2 Saídas com a separação pendente. Finalize essas separações antes "
@@ -57,10 +59,10 @@ TEST_F(Processamento, ProductWithoutPickingAddressListedInTheLegacyStock)
 {
     // Product 1 has picking address A; product 2 has none.
     S->Saida(1, 15, Hoje);
-    S->Volume(1, 1, 1, 1);
+    S->Volume(1, 1, 1, CodigoDe(StatusVolume::Processado));
     S->VolumeProduto(1, 1, 12, 0);
     EXPECT_TRUE(TSaida::ProdutoSemPicking(1));
-    S->Volume(2, 1, 2, 1);
+    S->Volume(2, 1, 2, CodigoDe(StatusVolume::Processado));
     S->VolumeProduto(2, 2, 6, 0);
     // Without a row in the legacy stock the product does not count.
     EXPECT_TRUE(TSaida::ProdutoSemPicking(1));
@@ -70,7 +72,7 @@ TEST_F(Processamento, ProductWithoutPickingAddressListedInTheLegacyStock)
     S->Executar(u"UPDATE tbProduto SET cdEndereco = NULL WHERE cdProduto = 1"_s);
     S->Executar(u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Quantidade) VALUES ('X', 1, 5)"_s);
     S->Saida(2, 15, Hoje);
-    S->Volume(3, 2, 1, 1);
+    S->Volume(3, 2, 1, CodigoDe(StatusVolume::Processado));
     S->VolumeProduto(3, 1, 12, 0);
     EXPECT_FALSE(TSaida::ProdutoSemPicking(2));
     EXPECT_TRUE(TSaida::ProdutoSemPicking(99));
@@ -79,15 +81,16 @@ TEST_F(Processamento, ProductWithoutPickingAddressListedInTheLegacyStock)
 TEST_F(Processamento, RegistrarProcessamentoRecordsStatusOneOnTheVolumesAtOne)
 {
     S->Saida(1, 15, Hoje);
-    S->Volume(1, 1, 1, 1);
-    S->Volume(2, 1, 2, 1);
-    S->Volume(3, 1, 3, 2);
+    S->Volume(1, 1, 1, CodigoDe(StatusVolume::Processado));
+    S->Volume(2, 1, 2, CodigoDe(StatusVolume::Processado));
+    S->Volume(3, 1, 3, CodigoDe(StatusVolume::Impresso));
     S->Saida(2, 15, Hoje);
-    S->Volume(4, 2, 1, 1);
+    S->Volume(4, 2, 1, CodigoDe(StatusVolume::Processado));
     const auto historicos = [this](int volume) {
         return S
             ->Valor(
-                u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :v AND cdVolumeStatus = 1"_s,
+                u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :v AND cdVolumeStatus = %1"_s
+                    .arg(CodigoDe(StatusVolume::Processado)),
                 {volume})
             .toInt();
     };
@@ -118,15 +121,20 @@ protected:
         Processamento::SetUp();
         // 1 and 4 on the 10th (4 cross-docking), 2 late on the 11th for the client without
         // route, 3 in February and at status 2; 5 has no ordered line.
-        S->Saida(1, 15, QDateTime(QDate(2025, 3, 10), QTime(8, 0)), 1, 1, u"NF-100"_s);
+        S->Saida(1, 15, QDateTime(QDate(2025, 3, 10), QTime(8, 0)), 1, CodigoDe(StatusSaida::Aberta),
+                 u"NF-100"_s);
         S->SaidaProduto(1, 1, 24, 12);
-        S->Saida(2, 16, QDateTime(QDate(2025, 3, 11), QTime(23, 30)), 1, 1, u"NF-200"_s);
+        S->Saida(2, 16, QDateTime(QDate(2025, 3, 11), QTime(23, 30)), 1, CodigoDe(StatusSaida::Aberta),
+                 u"NF-200"_s);
         S->SaidaProduto(2, 2, 6, 6);
-        S->Saida(3, 15, QDateTime(QDate(2025, 2, 1), QTime(10, 0)), 1, 2, u"NF-300"_s);
+        S->Saida(3, 15, QDateTime(QDate(2025, 2, 1), QTime(10, 0)), 1, CodigoDe(StatusSaida::Impressa),
+                 u"NF-300"_s);
         S->SaidaProduto(3, 1, 12, 12);
-        S->Saida(4, 15, QDateTime(QDate(2025, 3, 10), QTime(9, 0)), 2, 1, u"NF-400"_s);
+        S->Saida(4, 15, QDateTime(QDate(2025, 3, 10), QTime(9, 0)), 2, CodigoDe(StatusSaida::Aberta),
+                 u"NF-400"_s);
         S->SaidaProduto(4, 1, 12, 12);
-        S->Saida(5, 15, QDateTime(QDate(2025, 3, 10), QTime(10, 0)), 1, 1, u"NF-500"_s);
+        S->Saida(5, 15, QDateTime(QDate(2025, 3, 10), QTime(10, 0)), 1, CodigoDe(StatusSaida::Aberta),
+                 u"NF-500"_s);
     }
 };
 } // namespace
@@ -194,8 +202,8 @@ TEST_F(ListaProcessar, ColumnsAndTheConditionsOfPrintingReprocessingAndUnprocess
     S->CaixaTipo(5, u"CAIXA P"_s, 27000, 300);
     S->Executar(u"UPDATE tbCaixaTipo SET Capacidade = 20, Aproveitamento = 80 WHERE cdCaixaTipo = 5"_s);
     S->Executar(u"UPDATE tbRota SET cdCaixaTipo = 5 WHERE cdRota = 4"_s);
-    S->Volume(1, 1, 1, 4);
-    S->Volume(2, 1, 2, 2);
+    S->Volume(1, 1, 1, CodigoDe(StatusVolume::Separado));
+    S->Volume(2, 1, 2, CodigoDe(StatusVolume::Impresso));
     S->Executar(u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Quantidade) VALUES ('X', 2, 5)"_s);
     S->Executar(u"UPDATE tbSaida SET DataHoraProcessamento = '2025-03-01 10:00:00' WHERE cdSaida = 3"_s);
 

@@ -8,6 +8,10 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uMotivoReserva.h"
+#include "masterdata/uStatusSaida.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +39,7 @@ protected:
         // A second pallet address; order 1 of client 15 with volume 100 (number 1) printed.
         C = S->EnderecoNoNivel(u"010103001"_s, 2, u"03"_s);
         S->Saida(1, 15, QDateTime(QDate(2025, 3, 10), QTime(8, 0)));
-        S->Volume(100, 1, 1, 2);
+        S->Volume(100, 1, 1, CodigoDe(StatusVolume::Impresso));
     }
 
     static QString Erro(const std::function<void()>& acao)
@@ -75,7 +79,8 @@ protected:
         TQuery q(
             Conexao(),
             u"SELECT cdLote, cdEstoqueTipo, cdEndereco, qtReservada FROM tbEstoqueReserva "
-            u"WHERE cdReservaMotivo = 1 AND cdRegistro = :v ORDER BY cdLote, cdEstoqueTipo, cdEndereco"_s);
+            u"WHERE cdReservaMotivo = %1 AND cdRegistro = :v ORDER BY cdLote, cdEstoqueTipo, cdEndereco"_s
+                .arg(CodigoDe(MotivoReserva::VolumeSaida)));
         q.SetParams({volume});
         QStringList linhas;
         for (q.Open(); !q.Eof(); q.Next())
@@ -211,16 +216,19 @@ TEST_F(Reserva, BlockingReservationsOfTheSameLotKindAndAddressCountAgainstTheSto
     S->NoEndereco(A, 11, 30, Dia1);
     S->NoEndereco(A, 12, 30, Dia1);
     S->VolumeProduto(100, 1, 24, 0, 12);
-    S->Reserva(4, A, 11, 20, 1, 999);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), A, 11, 20, CodigoDe(MotivoReserva::VolumeSaida), 999);
     // Reservations at another address or another kind do not count here.
-    S->Reserva(4, B, 12, 25, 1, 999);
-    S->Reserva(1, 0, 12, 25, 1, 999);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), B, 12, 25, CodigoDe(MotivoReserva::VolumeSaida), 999);
+    S->Reserva(CodigoDe(TipoEstoque::Espera), 0, 12, 25, CodigoDe(MotivoReserva::VolumeSaida), 999);
     ReservarVolume();
     EXPECT_EQ(Lotes(), QStringList{u"12|4|A|24|24"_s});
 
     // A reason that does not block leaves the stock free.
-    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0 WHERE cdReservaMotivo = 2"_s);
-    S->Executar(u"UPDATE tbEstoqueReserva SET cdReservaMotivo = 2, cdRegistro = 0 WHERE cdRegistro = 999"_s);
+    S->Executar(u"UPDATE tbEstoqueReservaMotivo SET BloqueiaEstoque = 0 WHERE cdReservaMotivo = %1"_s.arg(
+        CodigoDe(MotivoReserva::TransferenciaPicking)));
+    S->Executar(
+        u"UPDATE tbEstoqueReserva SET cdReservaMotivo = %1, cdRegistro = 0 WHERE cdRegistro = 999"_s.arg(
+            CodigoDe(MotivoReserva::TransferenciaPicking)));
     ReservarVolume();
     EXPECT_EQ(Lotes(), QStringList{u"11|4|A|24|24"_s});
     EXPECT_EQ(Reservas(), QStringList{u"11|4|A|24"_s});
@@ -233,7 +241,7 @@ TEST_F(Reserva, WaitingAreaReservationsCountWhenTheParameterIsOn)
     S->Espera(11, 10, Dia1);
     S->Espera(12, 10, Dia1);
     S->VolumeProduto(100, 1, 8, 0, 1);
-    S->Reserva(1, 0, 11, 5, 1, 999);
+    S->Reserva(CodigoDe(TipoEstoque::Espera), 0, 11, 5, CodigoDe(MotivoReserva::VolumeSaida), 999);
     ReservarVolume();
     EXPECT_EQ(Lotes(), (QStringList{u"11|1|0|5|5"_s, u"12|1|0|3|3"_s}));
     EXPECT_EQ(Reservas(), (QStringList{u"11|1|0|5"_s, u"12|1|0|3"_s}));
@@ -267,8 +275,8 @@ TEST_F(Reserva, ReservationIsAllOrNothing)
     S->VolumeProduto(100, 1, 20, 0, 1);
     S->VolumeProduto(100, 2, 12, 0, 6);
     // An earlier run's row and reservation, replaced by this one.
-    S->VolumeLote(100, 11, 4, A, 9, 9);
-    S->Reserva(4, A, 12, 9, 1, 100);
+    S->VolumeLote(100, 11, CodigoDe(TipoEstoque::Endereco), A, 9, 9);
+    S->Reserva(CodigoDe(TipoEstoque::Endereco), A, 12, 9, CodigoDe(MotivoReserva::VolumeSaida), 100);
     for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {
         const int comandos =
             ProvarTudoOuNada(Conexao(), tipo, [] { TSaidaVolume::PegarVolume(u"100"_s)->ReservarLotes(); });
@@ -277,8 +285,8 @@ TEST_F(Reserva, ReservationIsAllOrNothing)
         // Back to the state before, for the second kind of failure.
         S->Executar(u"DELETE FROM tbSaidaVolumeLote"_s);
         S->Executar(u"DELETE FROM tbEstoqueReserva"_s);
-        S->VolumeLote(100, 11, 4, A, 9, 9);
-        S->Reserva(4, A, 12, 9, 1, 100);
+        S->VolumeLote(100, 11, CodigoDe(TipoEstoque::Endereco), A, 9, 9);
+        S->Reserva(CodigoDe(TipoEstoque::Endereco), A, 12, 9, CodigoDe(MotivoReserva::VolumeSaida), 100);
     }
 }
 
@@ -299,7 +307,7 @@ TEST_F(Reserva, AFailedDeleteOfTheOldRowsIsReportedAsSuch)
 TEST_F(Reserva, CreatedVolumesAreNumberedOverTheTableAndWithinTheOrder)
 {
     S->Saida(2, 16, Dia1);
-    S->Volume(57, 2, 7, 4);
+    S->Volume(57, 2, 7, CodigoDe(StatusVolume::Separado));
     S->CaixaTipo(1, u"CAIXA PLÁSTICA"_s, 27000, 300);
     const auto v1 = TSaidaVolume::CriarVolume(1, 0);
     EXPECT_EQ(v1->Codigo(), 101);
@@ -385,7 +393,7 @@ TEST_F(Reserva, StartingTheSeparationFollowsTheStatusGuard)
         auto volume = TSaidaVolume::PegarVolume(u"100"_s);
         THistorico h = Historico();
         EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, false, c.coletor); }), c.erro);
-        EXPECT_EQ(S->StatusDoVolume(100), c.erro.isEmpty() ? 3 : c.status);
+        EXPECT_EQ(S->StatusDoVolume(100), c.erro.isEmpty() ? CodigoDe(StatusVolume::EmSeparacao) : c.status);
     }
 }
 
@@ -403,12 +411,13 @@ TEST_F(Reserva, StartingWithReservationReservesAndSetsStatusThreeInOneTransactio
         EXPECT_EQ(Lotes(), QStringList{u"11|4|A|24|24"_s});
         EXPECT_EQ(Reservas(), QStringList{u"11|4|A|24"_s});
         EXPECT_EQ(S->StatusDaSaida(1), CodigoDe(StatusSaida::EmSeparacao));
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 100"_s.arg(
+            CodigoDe(StatusVolume::Impresso)));
         S->Executar(u"DELETE FROM tbSaidaVolumeLote"_s);
         S->Executar(u"DELETE FROM tbEstoqueReserva"_s);
         S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
         S->Executar(u"DELETE FROM tbHistorico"_s);
-        S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 1"_s);
+        S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = %1"_s.arg(CodigoDe(StatusSaida::Aberta)));
     }
     // A refused reservation leaves the volume printed.
     S->Executar(u"DELETE FROM tbEstoqueProducao"_s);
@@ -442,7 +451,8 @@ TEST_F(Reserva, StartingIsCheckedAgainstTheStatusTheVolumeHasWhenItIsStarted)
     S->VolumeProduto(100, 1, 12, 0, 12);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.status);
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 100"_s.arg(
+            CodigoDe(StatusVolume::Impresso)));
         auto volume = TSaidaVolume::PegarVolume(u"100"_s);
         S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = 100"_s, {c.status});
         THistorico h = Historico();
@@ -456,9 +466,11 @@ TEST_F(Reserva, StartingIsCheckedAgainstTheStatusTheVolumeHasWhenItIsStarted)
         EXPECT_FALSE(Conexao().InTransaction());
     }
     // The collector may start a volume found processed.
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2 WHERE cdVolume = 100"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 100"_s.arg(
+        CodigoDe(StatusVolume::Impresso)));
     auto volume = TSaidaVolume::PegarVolume(u"100"_s);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 1 WHERE cdVolume = 100"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdVolume = 100"_s.arg(
+        CodigoDe(StatusVolume::Processado)));
     THistorico h = Historico();
     EXPECT_EQ(Erro([&] { volume->RegistrarInicializado(h, true, true); }), QString());
     EXPECT_EQ(S->StatusDoVolume(100), CodigoDe(StatusVolume::EmSeparacao));

@@ -10,6 +10,11 @@
 #include "outbound/uTSaida.h"
 #include "masterdata/uTCliente.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusCaixa.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +55,7 @@ protected:
     void PedidoSimples(qint64 saida, int cliente, const QDateTime& data, qint64 volume)
     {
         S->Saida(saida, cliente, data);
-        S->Volume(volume, saida, 1, 1);
+        S->Volume(volume, saida, 1, CodigoDe(StatusVolume::Processado));
         S->VolumeProduto(volume, 1, 12, 0, 12);
     }
 };
@@ -133,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaidaTest, SecondRecomputationIgnoresTheReconferenceRule)
 {
-    S->Saida(1000, 15, Dia(1), 1, 2);
-    S->Volume(5000, 1000, 1, 7);
-    S->Volume(5001, 1000, 2, 101);
+    S->Saida(1000, 15, Dia(1), 1, CodigoDe(StatusSaida::Impressa));
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmExpedicao));
+    S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::EmReconferencia));
     const TDataPacket status = TdmSaida::Modulo().AtualizarStatus(1000);
     ASSERT_EQ(status.RecordCount(), 1);
     EXPECT_EQ(status.AsInteger(0, u"cdSaidaStatus"_s), 4);
@@ -148,8 +153,8 @@ TEST_F(SaidaTest, SecondRecomputationIgnoresTheReconferenceRule)
 
 TEST_F(SaidaTest, PegarSaidaReadsTheOrderAndLoadsClientAndLoadOnFirstUse)
 {
-    S->Carga(7, 2);
-    S->Saida(1000, 15, Dia(1), 2, 3, u"NF-77"_s, 7);
+    S->Carga(7, CodigoDe(StatusCarga::Conferindo));
+    S->Saida(1000, 15, Dia(1), 2, CodigoDe(StatusSaida::EmSeparacao), u"NF-77"_s, 7);
     auto saida = TSaida::PegarSaida(1000);
     EXPECT_EQ(saida->Codigo(), 1000);
     EXPECT_EQ(saida->Data(), Dia(1));
@@ -217,14 +222,14 @@ TEST_F(SaidaTest, PesquisarByCodeIgnoresTheDatesAndOneDateStandsForBoth)
 TEST_F(SaidaTest, PesquisarFiltersByBoxSealAndRouteBounds)
 {
     S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
-    S->Caixa(500, 1, 2);
-    S->Caixa(501, 1, 2);
+    S->Caixa(500, 1, CodigoDe(StatusCaixa::Ocupada));
+    S->Caixa(501, 1, CodigoDe(StatusCaixa::Ocupada));
     S->Saida(1000, 15, Dia(1));
-    S->Volume(5000, 1000, 1, 3, 1, 500);
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmSeparacao), 1, 500);
     S->VolumeProduto(5000, 2, 6, 6, 6);
-    S->Volume(5001, 1000, 2, 3, 1, 501);
+    S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::EmSeparacao), 1, 501);
     S->VolumeProduto(5001, 2, 6, 6, 6);
-    S->Volume(5002, 1000, 3, 3);
+    S->Volume(5002, 1000, 3, CodigoDe(StatusVolume::EmSeparacao));
     S->VolumeProduto(5002, 1, 12, 12, 12);
     PedidoSimples(1001, 16, Dia(1), 5003);
 
@@ -260,8 +265,8 @@ TEST_F(SaidaTest, PesquisarFiltersByTypeStatusClientAndSector)
 {
     PedidoSimples(1000, 15, Dia(1), 5000);
     S->SaidaProduto(1000, 1, 12, 12);
-    S->Saida(1001, 16, Dia(1), 2, 3);
-    S->Volume(5001, 1001, 1, 3);
+    S->Saida(1001, 16, Dia(1), 2, CodigoDe(StatusSaida::EmSeparacao));
+    S->Volume(5001, 1001, 1, CodigoDe(StatusVolume::EmSeparacao));
     S->VolumeProduto(5001, 2, 6, 0, 6);
     S->SaidaProduto(1001, 2, 6, 6);
     auto buscar = [](const QString& tipo, const QString& setor, const QString& status,
@@ -284,22 +289,22 @@ TEST_F(SaidaTest, PesquisarCountsVolumesAndMeasuresPerOrderAndPerClient)
     // Order 1000: a closed case of product 1 (12 units attended), a box with 5 units of
     // product 2 (cases of 6), a cancelled volume and one in expedition.
     S->Saida(1000, 15, Dia(1));
-    S->Volume(5000, 1000, 1, 6);
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::Conferido));
     S->VolumeProduto(5000, 1, 12, 12, 12);
-    S->Volume(5001, 1000, 2, 7, 1);
+    S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::EmExpedicao), 1);
     S->VolumeProduto(5001, 2, 6, 5, 6);
-    S->Volume(5002, 1000, 3, 11, 1);
+    S->Volume(5002, 1000, 3, CodigoDe(StatusVolume::Cancelado), 1);
     S->VolumeProduto(5002, 2, 6, 6, 6);
     // Order 1001 of the same client: one finished volume.
     S->Saida(1001, 15, Dia(2));
-    S->Volume(5003, 1001, 1, 9);
+    S->Volume(5003, 1001, 1, CodigoDe(StatusVolume::EmTransito));
     S->VolumeProduto(5003, 1, 12, 12, 12);
     // Order 1002: only a cancelled volume, and 1003: only a volume without lines; neither listed.
     S->Saida(1002, 15, Dia(2));
-    S->Volume(5004, 1002, 1, 11);
+    S->Volume(5004, 1002, 1, CodigoDe(StatusVolume::Cancelado));
     S->VolumeProduto(5004, 1, 12, 0, 12);
     S->Saida(1003, 15, Dia(2));
-    S->Volume(5005, 1003, 1, 3);
+    S->Volume(5005, 1003, 1, CodigoDe(StatusVolume::EmSeparacao));
 
     const TDataPacket l = Buscar({});
     ASSERT_EQ(Coluna(l, u"CdSaida"_s), (QStringList{u"1000"_s, u"1001"_s}));
@@ -342,12 +347,12 @@ TEST_F(SaidaTest, PesquisarCountsVolumesAndMeasuresPerOrderAndPerClient)
 TEST_F(SaidaTest, ListarVolumesWeighsAttendedUnitsAndTheBox)
 {
     S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
-    S->Caixa(500, 1, 2);
+    S->Caixa(500, 1, CodigoDe(StatusCaixa::Ocupada));
     S->Saida(1000, 15, Dia(1));
-    S->Volume(5000, 1000, 1, 3, 1, 500);
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmSeparacao), 1, 500);
     S->VolumeProduto(5000, 1, 10, 4, 12);
     S->VolumeProduto(5000, 2, 6, 5, 6);
-    S->Volume(5001, 1000, 2, 1);
+    S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::Processado));
     auto saida = TSaida::PegarSaida(1000);
     const TDataPacket l = saida->ListarVolumes();
     ASSERT_EQ(Coluna(l, u"nrVolume"_s), (QStringList{u"1"_s, u"2"_s}));
@@ -363,7 +368,7 @@ TEST_F(SaidaTest, ListarVolumesWeighsAttendedUnitsAndTheBox)
     EXPECT_DOUBLE_EQ(l.AsFloat(1, u"Peso"_s), 0.0);
     // The client window's list of an order's volumes is the same list, for a 64-bit code.
     S->Saida(5000000000LL, 15, Dia(1));
-    S->Volume(5002, 5000000000LL, 1, 2);
+    S->Volume(5002, 5000000000LL, 1, CodigoDe(StatusVolume::Impresso));
     EXPECT_EQ(Coluna(TSaida::ListarSaidasVolumesCliente(5000000000LL), u"cdVolume"_s),
               QStringList{u"5002"_s});
 }
@@ -373,9 +378,9 @@ TEST_F(SaidaTest, ListarItensSumsTheAttendedUnitsOfAllVolumes)
     S->Saida(1000, 15, Dia(1));
     S->SaidaProduto(1000, 1, 30, 12);
     S->SaidaProduto(1000, 2, 6, 6);
-    S->Volume(5000, 1000, 1, 3);
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmSeparacao));
     S->VolumeProduto(5000, 1, 12, 12, 12);
-    S->Volume(5001, 1000, 2, 3);
+    S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::EmSeparacao));
     S->VolumeProduto(5001, 1, 18, 7, 12);
     auto saida = TSaida::PegarSaida(1000);
     const TDataPacket l = saida->ListarItens();
@@ -395,9 +400,9 @@ TEST_F(SaidaTest, ListarItensSumsTheAttendedUnitsOfAllVolumes)
 
 TEST_F(SaidaTest, ClientListsNewestFirstAndLotsWithAnAddressOnly)
 {
-    S->Carga(7, 2);
+    S->Carga(7, CodigoDe(StatusCarga::Conferindo));
     S->Saida(1000, 15, Dia(1));
-    S->Saida(1001, 15, Dia(5), 1, 1, {}, 7);
+    S->Saida(1001, 15, Dia(5), 1, CodigoDe(StatusSaida::Aberta), {}, 7);
     S->Saida(1002, 15, Dia(3));
     S->Saida(1003, 16, Dia(9));
     const TDataPacket saidas = TSaida::ListarSaidasCliente(15);
@@ -407,10 +412,10 @@ TEST_F(SaidaTest, ClientListsNewestFirstAndLotsWithAnAddressOnly)
     EXPECT_EQ(saidas.AsString(1, u"nmCargaStatus"_s), QString());
     EXPECT_EQ(saidas.AsDate(0, u"DtSaida"_s), QDate(2024, 3, 5));
 
-    S->Volume(5000, 1000, 1, 3);
-    S->VolumeLote(5000, 11, 4, A, 6, 6);
-    S->VolumeLote(5000, 12, 4, B, 4, 2);
-    S->VolumeLote(5000, 21, 1, 0, 3, 3);
+    S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::EmSeparacao));
+    S->VolumeLote(5000, 11, CodigoDe(TipoEstoque::Endereco), A, 6, 6);
+    S->VolumeLote(5000, 12, CodigoDe(TipoEstoque::Endereco), B, 4, 2);
+    S->VolumeLote(5000, 21, CodigoDe(TipoEstoque::Espera), 0, 3, 3);
     const TDataPacket lotes = TSaida::ListarSaidasProdutoCliente(5000);
     EXPECT_EQ(Coluna(lotes, u"NmLote"_s), (QStringList{u"L11"_s, u"L12"_s}));
     EXPECT_EQ(Coluna(lotes, u"NmEndereco"_s), (QStringList{u"010100001"_s, u"010102001"_s}));
@@ -431,7 +436,7 @@ TEST_F(SaidaTest, TypeAndStatusLookups)
 TEST_F(SaidaTest, ExcluirRefusesAnOrderWithAnyVolumeEvenCancelled)
 {
     PedidoSimples(1000, 15, Dia(1), 5000);
-    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 11"_s);
+    S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Cancelado)));
     THistorico h = Historico();
     EXPECT_EQ(
         Mensagem([&] { TSaida::Excluir(1000, h); }),
@@ -471,8 +476,8 @@ TEST_F(SaidaTest, ExcluirIsAllOrNothing)
 
 TEST_F(SaidaTest, ExcluirRessuprimentoDeletesOnlyWhileStatusIsOne)
 {
-    S->Saida(1000, 15, Dia(1), 1, 1);
-    S->Saida(1001, 15, Dia(1), 1, 2);
+    S->Saida(1000, 15, Dia(1), 1, CodigoDe(StatusSaida::Aberta));
+    S->Saida(1001, 15, Dia(1), 1, CodigoDe(StatusSaida::Impressa));
     TSaida::ExcluirRessuprimento(1000);
     TSaida::ExcluirRessuprimento(1001);
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida FROM tbSaida"_s), QStringList{u"1001"_s});
@@ -480,7 +485,7 @@ TEST_F(SaidaTest, ExcluirRessuprimentoDeletesOnlyWhileStatusIsOne)
 
 TEST_F(SaidaTest, IntegrarComERPQueuesTheOrderWithItsStatus)
 {
-    S->Saida(1000, 15, Dia(1), 1, 6);
+    S->Saida(1000, 15, Dia(1), 1, CodigoDe(StatusSaida::Cancelada));
     TSaida::IntegrarComERP(1000);
     EXPECT_EQ(S->Linhas(u"SELECT cdSaida, cdSaidaStatus FROM tbIntegracaoSaidaERP"_s),
               QStringList{u"1000|6"_s});

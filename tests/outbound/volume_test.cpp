@@ -11,6 +11,9 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
+#include "masterdata/uStatusSaida.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +29,9 @@ protected:
     {
         BancoSaidas::SetUp();
         S->Saida(1000, 15, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-        S->Volume(5000, 1000, 1, 2);
+        S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::Impresso));
         S->VolumeProduto(5000, 1, 12, 0, 12);
-        S->Volume(5001, 1000, 2, 2);
+        S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::Impresso));
     }
     static QString Mensagem(const std::function<void()>& f)
     {
@@ -84,10 +87,32 @@ TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
     }
 }
 
+// An order's cancellation cancels the volumes not yet loaded (and those under reconference);
+// the warning before a volume's cancellation follows its status.
+TEST_F(VolumeTest, CancellationRulesFollowTheVolumeStatus)
+{
+    using S = StatusVolume;
+    for (const S s : {S::Processado, S::Impresso, S::EmSeparacao, S::Separado, S::EmConferencia, S::Conferido,
+                      S::EmExpedicao, S::EmReconferencia, S::Reconferido})
+        EXPECT_TRUE(TSaidaVolumeStatus::CanceladoComASaida(CodigoDe(s))) << CodigoDe(s);
+    for (const S s : {S::Carregado, S::EmTransito, S::Entregue, S::Cancelado})
+        EXPECT_FALSE(TSaidaVolumeStatus::CanceladoComASaida(CodigoDe(s))) << CodigoDe(s);
+
+    for (const S s : {S::Processado, S::Impresso})
+        EXPECT_TRUE(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(s)).isEmpty()) << CodigoDe(s);
+    EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(S::EmExpedicao)),
+              u"Após CANCELAR este VOLUME os produtos deverão ser \rencaminhados para ÁREA DE ESPERA"_s);
+    for (const S s : {S::EmSeparacao, S::Conferido, S::Carregado, S::EmReconferencia})
+        EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(CodigoDe(s)),
+                  u"Após CANCELAR este VOLUME os produtos Separados e/ou Conferidos\rdeverão voltar para "
+                  u"endereço de Origem(ou INVENTARIAR)"_s)
+            << CodigoDe(s);
+}
+
 TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
 {
     S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
-    S->Caixa(500, 1, 2);
+    S->Caixa(500, 1, CodigoDe(StatusCaixa::Ocupada));
     S->Executar(u"UPDATE tbSaidaVolume SET cdCaixaTipo = 1, cdCaixa = 500 WHERE cdVolume = 5001"_s);
     auto v = TSaidaVolume::PegarVolume(u"5001"_s);
     EXPECT_FALSE(v->CaixaFechada());
@@ -184,8 +209,8 @@ TEST_F(VolumeTest, PlainTransitionsSetTheirStatusFromAnyStatus)
 TEST_F(VolumeTest, SameStatusRefreshesTheUsersHistoryRowAndStillAudits)
 {
     const QDateTime antes(QDate(2024, 3, 1), QTime(8, 0));
-    S->Historico(5000, 2, 1, antes);
-    S->Historico(5000, 2, 2, antes);
+    S->Historico(5000, CodigoDe(StatusVolume::Impresso), 1, antes);
+    S->Historico(5000, CodigoDe(StatusVolume::Impresso), 2, antes);
     auto v = TSaidaVolume::PegarVolume(u"5000"_s);
     THistorico h = Historico();
     const QDateTime quando(QDate(2024, 3, 2), QTime(14, 15, 16));
@@ -224,7 +249,7 @@ TEST_F(VolumeTest, ReconferenceCodesWriteOnlyTheAuditRow)
 TEST_F(VolumeTest, TransitAndDeliveryMoveTheBox)
 {
     S->CaixaTipo(1, u"CAIXA PLASTICA"_s, 20000, 300);
-    S->Caixa(500, 1, 2);
+    S->Caixa(500, 1, CodigoDe(StatusCaixa::Ocupada));
     S->Executar(u"UPDATE tbSaidaVolume SET cdCaixaTipo = 1, cdCaixa = 500 WHERE cdVolume = 5001"_s);
     auto caixa = [&] { return S->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 500"_s).toInt(); };
     auto v = TSaidaVolume::PegarVolume(u"5001"_s);
@@ -255,10 +280,10 @@ TEST_F(VolumeTest, FailedStatusChangeUndoesItsWorkWaitsAndRaises)
         // Every failed run waited once, 1 s.
         EXPECT_EQ(Esperas, QList<int>(Esperas.size(), 1000));
         EXPECT_GE(Esperas.size(), comandos - 2);
-        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 2"_s);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Impresso)));
         S->Executar(u"DELETE FROM tbSaidaVolumeHistorico"_s);
         S->Executar(u"DELETE FROM tbHistorico"_s);
-        S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = 1"_s);
+        S->Executar(u"UPDATE tbSaida SET cdSaidaStatus = %1"_s.arg(CodigoDe(StatusSaida::Aberta)));
     }
 }
 
@@ -278,8 +303,8 @@ TEST_F(VolumeTest, ListarItensGivesOneRowPerLotOrOneWithoutLot)
 {
     S->Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 9, CdUsuario = 1 WHERE cdVolume = 5000"_s);
     S->VolumeProduto(5000, 2, 6, 0, 6);
-    S->VolumeLote(5000, 11, 4, A, 6, 6);
-    S->VolumeLote(5000, 12, 4, B, 6, 3);
+    S->VolumeLote(5000, 11, CodigoDe(TipoEstoque::Endereco), A, 6, 6);
+    S->VolumeLote(5000, 12, CodigoDe(TipoEstoque::Endereco), B, 6, 3);
     auto v = TSaidaVolume::PegarVolume(u"5000"_s);
     const TDataPacket l = v->ListarItens();
     ASSERT_EQ(l.RecordCount(), 3);

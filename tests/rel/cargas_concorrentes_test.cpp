@@ -19,6 +19,8 @@
 #include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
 #include "support/uTudoOuNada.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusCarga.h"
 
 #include <QHash>
 #include <QMap>
@@ -73,8 +75,8 @@ void Preparar(Saidas& s)
         for (int i = 0; i < Vezes; ++i)
             saidas << Propria(w, i);
     for (const qint64 saida : std::as_const(saidas))
-        s.Saida(saida, Cliente, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
-                QString(u"NF"_s + QString::number(saida)));
+        s.Saida(saida, Cliente, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1,
+                CodigoDe(StatusSaida::EmExpedicao), QString(u"NF"_s + QString::number(saida)));
 }
 
 // A save of the load (0: a new one) of route 4 for March 2024 with those orders ticked; returns
@@ -264,9 +266,10 @@ TEST_F(CargasConcorrentes, EveryOrderOnOneLoadAndEveryReturnedSaveHoldsWhatItTic
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCarga"_s), r.Salvas.size());
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico"_s), r.Confirmadas);
     for (auto i = r.Salvas.cbegin(); i != r.Salvas.cend(); ++i) {
-        EXPECT_EQ(
-            Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 29 AND cdRegistro = :c"_s, {i.key()}),
-            i.value().size())
+        EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = :c"_s.arg(
+                              CodigoDe(Funcao::Cargas)),
+                          {i.key()}),
+                  i.value().size())
             << "carga " << i.key();
         for (const QString& tabela : {u"tbCargaCliente"_s, u"tbCargaSetor"_s, u"tbCargaSaidaTipo"_s})
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE cdCarga = :c"_s, {i.key()}), 1)
@@ -319,10 +322,12 @@ TEST_P(CargaFechadaNoMeio, TheSaveIsRefusedWithTheWindowsMessageAndWritesNothing
     const CasoFechada& c = GetParam();
     Preparar(*S);
     for (const qint64 saida : {100, 101, 102})
-        S->Saida(saida, Cliente, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4);
+        S->Saida(saida, Cliente, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1,
+                 CodigoDe(StatusSaida::EmExpedicao));
     const int numero = SalvarCarga(0, {100, 101});
     ASSERT_EQ(numero, 1);
-    S->Executar(u"UPDATE tbCarga SET cdCargaStatus = 4 WHERE cdCarga = 1"_s);
+    S->Executar(
+        u"UPDATE tbCarga SET cdCargaStatus = %1 WHERE cdCarga = 1"_s.arg(CodigoDe(StatusCarga::Carregando)));
     // The window reads the load while it is being loaded (status 4) ...
     auto carga = TCarga::PegarCarga(numero);
     ASSERT_EQ(carga->Status().Codigo(), CodigoDe(StatusCarga::Carregando));

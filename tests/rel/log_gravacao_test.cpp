@@ -116,11 +116,12 @@ TEST_F(LogIndisponivel, SavesCommitAndReturnWhileTheFailureIsReportedOnce)
                       .Valor({c.Codigo()})
                       .toString(),
                   c.Nome());
-        EXPECT_EQ(
-            TQuery(Conexao(), u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 12 AND cdRegistro = :p"_s)
-                .Valor({t.Codigo()})
-                .toInt(),
-            1);
+        EXPECT_EQ(TQuery(Conexao(),
+                         u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = :p"_s.arg(
+                             CodigoDe(Funcao::CadastroTransportadoras)))
+                      .Valor({t.Codigo()})
+                      .toInt(),
+                  1);
         EXPECT_FALSE(Conexao().InTransaction());
 
         // Reported once, though every statement of both saves tried the log.

@@ -26,6 +26,9 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTrabalhadores.h"
+#include "masterdata/uStatusVolume.h"
+#include "stock/uMotivoReserva.h"
+#include "stock/uTipoMovimentacao.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -340,8 +343,8 @@ protected:
     static int ReservadoDoVolume(TPrograma& p, qint64 volume)
     {
         return p.Inteiro(
-            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
-            u"AND cdRegistro = :v"_s,
+            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = %1 "
+            u"AND cdRegistro = :v"_s.arg(CodigoDe(MotivoReserva::VolumeSaida)),
             {volume});
     }
     // Every reservation but the processed volume's outbound ones, one line each, in a fixed
@@ -350,9 +353,10 @@ protected:
     {
         TQuery q(p.Conexao(),
                  u"SELECT cdEstoqueTipo, COALESCE(cdEndereco, 0) AS cdEndereco, cdLote, qtReservada, "
-                 u"cdReservaMotivo, cdRegistro FROM tbEstoqueReserva WHERE NOT (cdReservaMotivo = 1 AND "
+                 u"cdReservaMotivo, cdRegistro FROM tbEstoqueReserva WHERE NOT (cdReservaMotivo = %1 AND "
                  u"cdRegistro = :v) ORDER BY cdReservaMotivo, "
-                 u"cdRegistro, cdLote, cdEstoqueTipo, cdEndereco, qtReservada"_s);
+                 u"cdRegistro, cdLote, cdEstoqueTipo, cdEndereco, qtReservada"_s.arg(
+                     CodigoDe(MotivoReserva::VolumeSaida)));
         const TDataPacket l = q.Listar({VolumeProcessado});
         QStringList linhas;
         for (int i = 0; i < l.RecordCount(); ++i) {
@@ -470,12 +474,16 @@ protected:
                                 {marca, marca}),
                       1)
                 << marca.toStdString();
-        const int entradas = p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
-                                       u"cdLote = :l AND cdMovimentacaoTipo = 1 AND Origem LIKE 'MORTE %'"_s,
-                                       {LoteDaEspera});
-        const int saidas = p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
-                                     u"cdLote = :l AND cdMovimentacaoTipo = 3 AND Destino LIKE 'MORTE %'"_s,
-                                     {LoteDaEspera});
+        const int entradas =
+            p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
+                      u"cdLote = :l AND cdMovimentacaoTipo = %1 AND Origem LIKE 'MORTE %'"_s.arg(
+                          CodigoDe(TipoMovimentacao::Entrada)),
+                      {LoteDaEspera});
+        const int saidas =
+            p.Inteiro(u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE "
+                      u"cdLote = :l AND cdMovimentacaoTipo = %1 AND Destino LIKE 'MORTE %'"_s.arg(
+                          CodigoDe(TipoMovimentacao::Saida)),
+                      {LoteDaEspera});
         EXPECT_EQ(EstoqueDaEspera(p), FInicio.EstoqueDaEspera + entradas - saidas);
         const int movimentos =
             p.Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem LIKE 'MORTE %' OR "
@@ -519,16 +527,17 @@ protected:
                 p.Inteiro(
                     u"SELECT COUNT(*) FROM tbSaidaVolumeLote l WHERE l.cdVolume = :v AND "
                     u"l.qtSolicitada <> (SELECT COALESCE(SUM(r.qtReservada), 0) FROM tbEstoqueReserva r "
-                    u"WHERE r.cdReservaMotivo = 1 AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote "
+                    u"WHERE r.cdReservaMotivo = %1 AND r.cdRegistro = l.cdVolume AND r.cdLote = l.cdLote "
                     u"AND r.cdEstoqueTipo = l.cdEstoqueTipo AND COALESCE(r.cdEndereco, 0) = "
-                    u"COALESCE(l.cdEndereco, 0))"_s,
+                    u"COALESCE(l.cdEndereco, 0))"_s.arg(CodigoDe(MotivoReserva::VolumeSaida)),
                     {volume}),
                 0);
             EXPECT_EQ(
-                p.Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva r WHERE r.cdReservaMotivo = 1 AND "
+                p.Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva r WHERE r.cdReservaMotivo = %1 AND "
                           u"r.cdRegistro = :v AND NOT EXISTS (SELECT 1 FROM tbSaidaVolumeLote l WHERE "
                           u"l.cdVolume = r.cdRegistro AND l.cdLote = r.cdLote AND l.cdEstoqueTipo = "
-                          u"r.cdEstoqueTipo AND COALESCE(l.cdEndereco, 0) = COALESCE(r.cdEndereco, 0))"_s,
+                          u"r.cdEstoqueTipo AND COALESCE(l.cdEndereco, 0) = COALESCE(r.cdEndereco, 0))"_s.arg(
+                              CodigoDe(MotivoReserva::VolumeSaida)),
                           {volume}),
                 0);
         }
@@ -543,9 +552,11 @@ protected:
         for (const qint64 saida : {SaidaDoVolume, SaidaDaCarga}) {
             TQuery q(p.Conexao(),
                      u"SELECT MIN(v.cdVolumeStatus) AS Menor, MAX(v.cdVolumeStatus) AS Maior, "
-                     u"SUM(CASE WHEN v.cdVolumeStatus IN (101, 102) THEN 1 ELSE 0 END) AS Reconferencia, "
+                     u"SUM(CASE WHEN v.cdVolumeStatus IN (%1, %2) THEN 1 ELSE 0 END) AS Reconferencia, "
                      u"s.cdSaidaTipo, s.cdSaidaStatus FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = "
-                     u"v.cdSaida WHERE v.cdSaida = :p GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s);
+                     u"v.cdSaida WHERE v.cdSaida = :p GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s
+                         .arg(CodigoDe(StatusVolume::EmReconferencia))
+                         .arg(CodigoDe(StatusVolume::Reconferido)));
             const TDataPacket s = q.Listar({saida});
             ASSERT_EQ(s.RecordCount(), 1) << saida;
             EXPECT_EQ(s.AsInteger(0, u"cdSaidaStatus"_s),

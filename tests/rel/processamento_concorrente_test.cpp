@@ -22,6 +22,9 @@
 #include "outbound/uTSaidaVolume.h"
 #include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "stock/uMotivoReserva.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -178,9 +181,10 @@ protected:
     TRespostas Rodar(const TCenario& c, bool simples)
     {
         for (int i = 0; i < c.Volumes; ++i) {
-            S->Saida(PrimeiraSaida + i, 15, QDateTime(QDate(2025, 3, 10), QTime(8, 0)), 1, 2);
+            S->Saida(PrimeiraSaida + i, 15, QDateTime(QDate(2025, 3, 10), QTime(8, 0)), 1,
+                     CodigoDe(StatusSaida::Impressa));
             S->SaidaProduto(PrimeiraSaida + i, 1, c.Pedido);
-            S->Volume(PrimeiroVolume + i, PrimeiraSaida + i, 1, 2);
+            S->Volume(PrimeiroVolume + i, PrimeiraSaida + i, 1, CodigoDe(StatusVolume::Impresso));
             S->VolumeProduto(PrimeiroVolume + i, 1, c.Pedido, 0, 1);
         }
         const auto r = RodarTrabalhadores(u"processamento"_s, Estacoes,
@@ -216,8 +220,8 @@ protected:
     int ReservadoDoVolume(qint64 volume)
     {
         return Inteiro(
-            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
-            u"AND cdRegistro = :v"_s,
+            u"SELECT COALESCE(SUM(qtReservada), 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = %1 "
+            u"AND cdRegistro = :v"_s.arg(CodigoDe(MotivoReserva::VolumeSaida)),
             {volume});
     }
     // "lot|kind|address|units" per lot, kind and address, of the volume's lot rows (requested
@@ -254,7 +258,9 @@ protected:
             const QStringList lotes =
                 Agrupado(u"tbSaidaVolumeLote"_s, u"qtSolicitada"_s, u"cdVolume = :v"_s, volume);
             EXPECT_EQ(lotes, Agrupado(u"tbEstoqueReserva"_s, u"qtReservada"_s,
-                                      u"cdReservaMotivo = 1 AND cdRegistro = :v"_s, volume));
+                                      u"cdReservaMotivo = %1 AND cdRegistro = :v"_s.arg(
+                                          CodigoDe(MotivoReserva::VolumeSaida)),
+                                      volume));
             // One row per lot, kind and address, never doubled.
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s, {volume}),
                       lotes.size());
@@ -301,19 +307,21 @@ protected:
             const QStringList recusas = r.Recusas.value(volume);
             EXPECT_EQ(confirmadas + recusas.size(), porVolume);
             const bool iniciado = ReservadoDoVolume(volume) > 0;
-            EXPECT_EQ(S->StatusDoVolume(volume), iniciado ? 3 : 2);
+            EXPECT_EQ(S->StatusDoVolume(volume),
+                      CodigoDe(iniciado ? StatusVolume::EmSeparacao : StatusVolume::Impresso));
             EXPECT_EQ(confirmadas, iniciado ? 1 : 0);
             for (const QString& recusa : recusas)
                 EXPECT_EQ(recusa.toStdString(),
                           (iniciado ? JaInicializado : SemEstoque(volume)).toStdString());
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolume = :v AND "
-                              u"cdVolumeStatus = 3"_s,
+                              u"cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::EmSeparacao)),
                               {volume}),
                       iniciado ? 1 : 0);
             EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :v"_s,
                               {FuncaoVolume, volume}),
                       confirmadas);
-            EXPECT_EQ(S->StatusDaSaida(PrimeiraSaida + i), iniciado ? 3 : 2);
+            EXPECT_EQ(S->StatusDaSaida(PrimeiraSaida + i),
+                      CodigoDe(iniciado ? StatusSaida::EmSeparacao : StatusSaida::Impressa));
         }
     }
 };

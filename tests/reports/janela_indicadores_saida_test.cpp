@@ -21,6 +21,8 @@
 #include "reports/uFrmRelatorioProdutividadeSeparacao.h"
 #include "reports/uFrmRelatorioSaidaReconferencia.h"
 #include "support/uJanelaTeste.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -322,11 +324,11 @@ TEST_F(JanelaIndicadoresMenu, RefusedDatesLeaveNoRowsAndAnEmptyExportIsRefused)
     // Rows of the day for every analysis: an order with a checked volume and errors.
     S->Saida(100, As(Dia, 8), 7);
     S->Pedido(100, 1, 10);
-    S->Volume(1001, 100, 1, 102, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Reconferido), 1);
     S->VolumeProduto(1001, 1, 10, 9);
     S->VolumeLote(1001, 1, FEndereco, 10, 9);
-    S->Historico(1001, 5, 30, As(Dia, 10));
-    S->Historico(1001, 6, 30, As(Dia, 10, 10));
+    S->Historico(1001, CodigoDe(StatusVolume::EmConferencia), 30, As(Dia, 10));
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10, 10));
     Carga(1, As(Dia, 14));
     S->Executar(u"UPDATE tbSaida SET cdCarga = 1 WHERE cdSaida = 100"_s);
     ErroConferencia(1, 1001, 1, 2, 30);
@@ -362,10 +364,10 @@ TEST_F(JanelaIndicadores, ConferenceProductivityTimeUnitsPerHourShareAndColours)
     // Ana: 100 units in 10 minutes (600 u/h); Bruno 50 in 6 minutes (500 u/h); Ana the next
     // day 399 units in one hour.
     const auto volume = [this](qint64 v, int unidades, int usuario, const QDateTime& inicio, int segundos) {
-        S->Volume(v, 100, int(v % 100), 6, 1);
+        S->Volume(v, 100, int(v % 100), CodigoDe(StatusVolume::Conferido), 1);
         S->VolumeLote(v, 3, 0, unidades, unidades);
-        S->Historico(v, 5, usuario, inicio);
-        S->Historico(v, 6, usuario, inicio.addSecs(segundos));
+        S->Historico(v, CodigoDe(StatusVolume::EmConferencia), usuario, inicio);
+        S->Historico(v, CodigoDe(StatusVolume::Conferido), usuario, inicio.addSecs(segundos));
     };
     volume(1001, 100, 30, As(Dia, 10), 600);
     volume(1002, 50, 31, As(Dia, 11), 360);
@@ -459,7 +461,7 @@ TEST_F(JanelaIndicadores, PickingEfficiencyTruncatedAndColouredAgainstTheMinimum
     const auto pedido = [this](qint64 saida, int cliente, qint64 produto, int solicitada, int atendida) {
         S->Saida(saida, As(Dia, 8), cliente);
         S->Pedido(saida, produto, solicitada);
-        S->Volume(saida * 10, saida, 1, 6, 1);
+        S->Volume(saida * 10, saida, 1, CodigoDe(StatusVolume::Conferido), 1);
         S->VolumeLote(saida * 10, int(produto), 0, solicitada, atendida);
     };
     pedido(100, 7, 1, 100000, 99999);
@@ -508,10 +510,10 @@ TEST_F(JanelaIndicadores, ShortagesAndPickingShowTheAddressInThePickingMaskReadA
 {
     S->Saida(100, As(Dia, 8), 7);
     S->Pedido(100, 1, 10);
-    S->Volume(1001, 100, 1, 6, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
     S->VolumeProduto(1001, 1, 10, 7);
     S->VolumeLote(1001, 1, FEndereco, 10, 7);
-    S->Historico(1001, 6, 30, As(Dia, 10));
+    S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
     const QString nmEndereco = u"010100001"_s;
     Parametro(u"endMascaraPicking"_s, u"99.99.99.999;0;_"_s);
     const std::function<TfrmPadraoRelatorioCubo*()> abrir[] = {
@@ -556,9 +558,9 @@ TEST_F(JanelaIndicadores, ExpeditionCountsClientsAndDraggingClienteAddsAClientLe
     Carga(1, As(Dia, 14));
     for (const auto& [saida, cliente, produto, unidades] :
          {std::tuple{100, 7, 1, 10}, {101, 8, 2, 5}, {102, 8, 3, 4}}) {
-        S->Saida(saida, As(Dia, 8), cliente, 5);
+        S->Saida(saida, As(Dia, 8), cliente, CodigoDe(StatusSaida::Finalizada));
         S->Executar(u"UPDATE tbSaida SET cdCarga = 1 WHERE cdSaida = :s"_s, {saida});
-        S->Volume(saida * 10, saida, 1, 8, 1);
+        S->Volume(saida * 10, saida, 1, CodigoDe(StatusVolume::Carregado), 1);
         S->VolumeProduto(saida * 10, produto, unidades, unidades);
     }
     auto* janela = Abrir<TfrmRelatorioProdutividadeExpedicao>();
@@ -585,8 +587,8 @@ TEST_F(JanelaIndicadores, ExpeditionCountsClientsAndDraggingClienteAddsAClientLe
 TEST_F(JanelaIndicadores, ErrorAnalysesShowTypesAcrossWithColumnTotals)
 {
     S->Saida(100, As(Dia, 8), 7);
-    S->Volume(1001, 100, 1, 6, 1);
-    S->Volume(1002, 100, 2, 6, 1);
+    S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Conferido), 1);
+    S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 1);
     ErroConferencia(1, 1001, 1, 1, 30);
     ErroConferencia(2, 1001, 2, 2, 30);
     ErroConferencia(3, 1002, 1, 2, 31);
@@ -633,13 +635,13 @@ protected:
     void Volumes()
     {
         S->Saida(100, As(Dia, 8), 7);
-        S->Volume(1001, 100, 1, 102, 1);
+        S->Volume(1001, 100, 1, CodigoDe(StatusVolume::Reconferido), 1);
         S->VolumeProduto(1001, 1, 5, 5);
-        S->Historico(1001, 6, 30, As(Dia, 10));
-        S->Historico(1001, 102, 31, As(Dia, 11));
-        S->Volume(1002, 100, 2, 6, 1);
+        S->Historico(1001, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
+        S->Historico(1001, CodigoDe(StatusVolume::Reconferido), 31, As(Dia, 11));
+        S->Volume(1002, 100, 2, CodigoDe(StatusVolume::Conferido), 1);
         S->VolumeProduto(1002, 3, 4, 4);
-        S->Historico(1002, 6, 30, As(Dia, 10));
+        S->Historico(1002, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
         ErroConferencia(1, 1001, 1, 1, 31);
         ErroConferencia(2, 1001, 3, 2, 31);
     }

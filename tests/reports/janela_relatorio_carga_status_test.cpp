@@ -13,6 +13,7 @@
 #include "reports/uRelatorios.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -189,7 +190,7 @@ TEST_F(JanelaRelatorioCargaStatus, DoubleClickOpensTheLoadOnlyWithItsRight)
     EXPECT_EQ(TfrmRelatorioCargaStatus::JanelaCarga(), nullptr);
 
     // With it: the load window shows the load, in the same area.
-    Direitos({29});
+    Direitos({CodigoDe(Funcao::Cargas)});
     Respostas().Limpar();
     janela->AbrirCarga();
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();

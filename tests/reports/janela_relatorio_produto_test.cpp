@@ -10,6 +10,7 @@
 #include "reports/uFrmRelatorioVincendos.h"
 #include "reports/uRelatorios.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -200,7 +201,7 @@ TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRigh
         << Mensagens().at(1).toStdString();
 
     // With it: the question answered No changes nothing; Yes unlinks in one go with its audit row.
-    Direitos({86});
+    Direitos({CodigoDe(Funcao::EnderecamentoDesvincularPicking)});
     Respostas().Limpar();
     Respostas().Responder({mbNo});
     Clicar(janela, u"btnDesvincular"_s);
@@ -211,7 +212,8 @@ TEST_F(JanelaRelatorioProduto, PickingUseUnlinksTheTickedRowsWithTheManagersRigh
     Clicar(janela, u"btnDesvincular"_s);
     EXPECT_EQ(P->Linhas(u"SELECT cdProduto FROM tbProduto WHERE cdEndereco IS NULL"_s),
               QStringList{u"100002"_s});
-    EXPECT_EQ(P->Linhas(u"SELECT cdFuncao, cdUsuario, cdRegistro FROM tbHistorico WHERE cdFuncao = 86"_s),
+    EXPECT_EQ(P->Linhas(u"SELECT cdFuncao, cdUsuario, cdRegistro FROM tbHistorico WHERE cdFuncao = %1"_s.arg(
+                  CodigoDe(Funcao::EnderecamentoDesvincularPicking))),
               QStringList{u"86|2|100002"_s});
     EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total de Endereços:"_s);
     EXPECT_EQ(periodo->currentIndex(), 0);

@@ -10,8 +10,11 @@
 #include "frame/uFrmPrincipal.h"
 #include "outbound/apoio_carga.h"
 #include "outbound/apoio_erros_saida.h"
+#include "outbound/uTSaida.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
 #include "reports/uRelatorios.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,9 +53,9 @@ protected:
             const qint64 saida = 990001 + i;
             const qint64 volume = 990011 + i;
             const int pedidas = i == 3 ? 200 : 10;
-            s.Saida(saida, hoje, Cliente, 5);
+            s.Saida(saida, hoje, Cliente, CodigoDe(StatusSaida::Finalizada));
             s.Pedido(saida, 100001, pedidas);
-            s.Volume(volume, saida, 1, 9);
+            s.Volume(volume, saida, 1, CodigoDe(StatusVolume::EmTransito));
             s.VolumeProduto(volume, 100001, pedidas, atendidas[i]);
             s.LoteSimples(9901 + i, 100001);
             s.VolumeLote(volume, 9901 + i, 0, pedidas, atendidas[i]);
@@ -130,12 +133,9 @@ TEST_F(JanelaSaidaMovimentacao, PerfectOrderIndexCountsOnlyWholeHundreds)
         QList<double> Percentuais;
         double Indice;
     } casos[] = {{{100, 100, 100, 99.5}, 75}, {{99.99}, 0}, {{100, 0}, 50}, {{}, 0}};
-    for (const auto& c : casos) {
-        TClientDataSet d;
-        d.SetData(Percentuais(c.Percentuais));
-        EXPECT_DOUBLE_EQ(TFrmRelatorioSaidasMovimentacao::IndicePedidoPerfeito(d), c.Indice)
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(TSaida::IndicePedidoPerfeito(Percentuais(c.Percentuais)), c.Indice)
             << c.Percentuais.size();
-    }
 
     // Through the window: the client's four orders, three of them perfect.
     QuatroPedidos();

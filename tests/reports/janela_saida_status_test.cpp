@@ -12,6 +12,7 @@
 #include "reports/uFrmRelatorioSaidaStatus.h"
 #include "reports/uJanelasSaida.h"
 #include "reports/uRelatorios.h"
+#include "masterdata/uStatusSaida.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -129,7 +130,8 @@ TEST_F(JanelaSaidaStatus, EveryOrderStatusHasItsRowColour)
 {
     // The search leaves out orders whose volumes are all cancelled: one of the open orders is
     // marked cancelled here so that the grid holds status 6.
-    Executar(u"UPDATE tbSaida SET cdSaidaStatus = 6 WHERE cdSaida = 700004"_s);
+    Executar(u"UPDATE tbSaida SET cdSaidaStatus = %1 WHERE cdSaida = 700004"_s.arg(
+        CodigoDe(StatusSaida::Cancelada)));
     auto* janela = AbrirSemDatas();
     Pesquisar();
     const struct

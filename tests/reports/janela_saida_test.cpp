@@ -9,6 +9,8 @@
 #include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaVolume.h"
 #include "reports/uJanelasSaida.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -240,7 +242,7 @@ TEST_F(JanelaSaida, CancelWithoutTheRightAsksForAnotherUserBeforeAnyQuestion)
 
 TEST_F(JanelaSaida, NoAtEitherQuestionChangesNothing)
 {
-    Direitos({34});
+    Direitos({CodigoDe(Funcao::CancelarSaida)});
     auto* janela = AbrirSaida();
     const QStringList antes = StatusDosVolumes(123);
     for (int pergunta = 1; pergunta <= 2; ++pergunta) {
@@ -267,8 +269,9 @@ TEST_F(JanelaSaida, NoAtEitherQuestionChangesNothing)
 
 TEST_F(JanelaSaida, AnOrderAlreadyLoadedIsRefusedAfterBothQuestionsAndNothingChanges)
 {
-    Direitos({34});
-    Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdSaida = 123"_s);
+    Direitos({CodigoDe(Funcao::CancelarSaida)});
+    Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1 WHERE cdSaida = 123"_s.arg(
+        CodigoDe(StatusVolume::Carregado)));
     auto* janela = AbrirSaida();
     Respostas().Responder({mbYes, mbYes});
     Clicar(janela, u"btnCancelarSaida"_s);
@@ -282,7 +285,7 @@ TEST_F(JanelaSaida, AnOrderAlreadyLoadedIsRefusedAfterBothQuestionsAndNothingCha
 
 TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
 {
-    Direitos({34});
+    Direitos({CodigoDe(Funcao::CancelarSaida)});
     auto* janela = AbrirSaida();
     Respostas().Responder({mbYes, mbYes});
     Clicar(janela, u"btnCancelarSaida"_s);
@@ -305,7 +308,7 @@ TEST_F(JanelaSaida, YesToBothCancelsEveryVolumeAndShowsTheOrderAgain)
 
 TEST_F(JanelaSaida, AFailedHandBackIsReportedAsSuchAndRepeatedAlone)
 {
-    Direitos({34});
+    Direitos({CodigoDe(Funcao::CancelarSaida)});
     auto* janela = AbrirSaida();
     Executar(u"ALTER TABLE tbIntegracaoSaidaERP RENAME TO tbIntegracaoSaidaERPFora"_s);
     // Yes, Yes, then No to repeating the hand-back now.
@@ -339,7 +342,7 @@ TEST_F(JanelaSaida, AFailedHandBackIsReportedAsSuchAndRepeatedAlone)
 
 TEST_F(JanelaSaida, DeletingAProcessedOrderIsRefusedAndAnOrderWithoutVolumesGoes)
 {
-    Direitos({58});
+    Direitos({CodigoDe(Funcao::ExcluirSaida)});
     auto* janela = AbrirSaida();
     Respostas().Responder({mbYes});
     Janela().Pressionar(aExcluir);
@@ -360,7 +363,9 @@ TEST_F(JanelaSaida, DeletingAProcessedOrderIsRefusedAndAnOrderWithoutVolumesGoes
                                         u"Registro excluído com sucesso!"_s}));
     EXPECT_TRUE(Linhas(u"SELECT cdSaida FROM tbSaida WHERE cdSaida = 124"_s).isEmpty());
     EXPECT_EQ(
-        Linhas(u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = 30 AND cdRegistro = 124"_s),
+        Linhas(
+            u"SELECT cdRegistro, Observacao FROM tbHistorico WHERE cdFuncao = %1 AND cdRegistro = 124"_s.arg(
+                CodigoDe(Funcao::SaidasVolumes))),
         QStringList{u"124|Excluída"_s});
     EXPECT_EQ(janela->Saida(), nullptr);
     EXPECT_EQ(Texto(janela, u"edtCodigoSaida"_s), u""_s);
@@ -457,10 +462,10 @@ TEST_F(JanelaSaida, VolumeWarningsByStatus)
     } casos[] = {{1, {}},     {2, {}},          {3, avisoOutros},  {6, avisoOutros},
                  {7, aviso7}, {8, avisoOutros}, {101, avisoOutros}};
     for (const auto& c : casos)
-        EXPECT_EQ(TfrmRelatorioSaidaVolume::AvisoDoStatus(c.Status), c.Aviso) << c.Status;
+        EXPECT_EQ(TSaidaVolumeStatus::AvisoDeCancelamento(c.Status), c.Aviso) << c.Status;
 
     // Through the window: volume 1 of order 123 is in expedition (7); volume 5 is processed (1).
-    Direitos({33});
+    Direitos({CodigoDe(Funcao::CancelarVolumeSaida)});
     auto* janela = Abrir<TfrmRelatorioSaidaVolume>();
     janela->MostrarVolume(u"123.1"_s);
     Respostas().Responder({mbYes});
@@ -496,7 +501,7 @@ TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffe
     EXPECT_TRUE(Mensagens().at(0).startsWith(u"Função não permitida!"_s));
     EXPECT_FALSE(Mensagens().contains(u"Deseja CANCELAR este Volume?"_s));
 
-    Direitos({33});
+    Direitos({CodigoDe(Funcao::CancelarVolumeSaida)});
     Executar(u"ALTER TABLE tbIntegracaoSaidaERP RENAME TO tbIntegracaoSaidaERPFora"_s);
     Respostas().Limpar();
     Respostas().Responder({mbYes, mbNo});

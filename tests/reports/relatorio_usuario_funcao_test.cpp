@@ -11,6 +11,7 @@
 #include "reports/uFrmRelatorioUsuarioFuncao.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -157,7 +158,7 @@ TEST_F(RelatorioUsuarioFuncao, RowsComeOrderedWithEveryColumn)
 {
     auto* janela = Abrir();
     EXPECT_EQ(janela->windowTitle(), u"Relatório - Usuários / Funções"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 1);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroPerfisUsuario));
     EXPECT_EQ(FTela->Habilitados(), TListaAtalhos{aPesquisar});
     Digitar(janela, u"edtPerfil"_s, u"20"_s);
     FTela->Pressionar(aPesquisar);

@@ -72,6 +72,29 @@ protected:
     std::unique_ptr<Produtos> P;
 };
 
+// The system's own types and reasons (codes up to 1000, and the 0 of none) are the ones the
+// registry windows refuse to change or delete; users' codes start at 1001.
+TEST_F(CadastrosEntrada, SystemTypesAndReasonsAreTheCodesUpTo1000)
+{
+    for (const int codigo : {0, 1, 4, 1000}) {
+        EXPECT_TRUE(TEntradaTipo::DoSistema(codigo)) << codigo;
+        EXPECT_TRUE(TMotivo::DoSistema(codigo)) << codigo;
+    }
+    for (const int codigo : {1001, 20000}) {
+        EXPECT_FALSE(TEntradaTipo::DoSistema(codigo)) << codigo;
+        EXPECT_FALSE(TMotivo::DoSistema(codigo)) << codigo;
+    }
+    // A type saved by a user is not one of the system's.
+    THistorico h = HistoricoDeTeste(Funcao::CadastroTiposEntrada);
+    auto novo = Tipo(0, u"Tipo do Usuário"_s);
+    novo->Salvar(h);
+    EXPECT_FALSE(TEntradaTipo::DoSistema(novo->Codigo()));
+    EXPECT_EQ(TEntradaTipo::MensagemDoSistema(),
+              u"Operação inválida!\rEste Tipo de Entrada não pode ser alterado ou excluído"_s);
+    EXPECT_EQ(TMotivo::MensagemDoSistema(),
+              u"Operação inválida!\rEste motivo não pode ser alterado ou excluído"_s);
+}
+
 // The three tables take their codes the same way: above 1000, system rows never counted.
 TEST_F(CadastrosEntrada, NewCodesStartAt1001AndIgnoreSystemRows)
 {

@@ -5,6 +5,8 @@
 #include "apoio_entrada_indicadores.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "stock/uTEntrada.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <QDir>
 #include <QFile>
@@ -528,28 +530,28 @@ protected:
         const int endereco = R->Endereco(u"010100001"_s, 2);
         R->Executar(u"UPDATE tbProduto SET cdEndereco = :e WHERE cdProduto = 1"_s, {endereco});
         R->Cliente(7, u"FARMACIA"_s);
-        R->Saida(100, as(0), 7, 2);
+        R->Saida(100, as(0), 7, CodigoDe(StatusSaida::Impressa));
         R->Pedido(100, 1, 10);
         R->Pedido(100, 2, 6);
-        R->Volume(1000, 100, 1, 7);
+        R->Volume(1000, 100, 1, CodigoDe(StatusVolume::EmExpedicao));
         R->VolumeProduto(1000, 1, 10, 8);
         R->VolumeLote(1000, 1, endereco, 10, 8);
-        R->Volume(1001, 100, 2, 3, 5);
+        R->Volume(1001, 100, 2, CodigoDe(StatusVolume::EmSeparacao), 5);
         R->VolumeProduto(1001, 2, 4, 0);
         R->VolumeLote(1001, 2, 0, 4, 0);
-        R->Saida(101, as(0), 7, 6);
+        R->Saida(101, as(0), 7, CodigoDe(StatusSaida::Cancelada));
         R->Pedido(101, 1, 5);
-        R->Saida(102, as(0), 7, 1);
+        R->Saida(102, as(0), 7, CodigoDe(StatusSaida::Aberta));
         R->Pedido(102, 2, 3);
-        R->Saida(103, as(0), 7, 3);
+        R->Saida(103, as(0), 7, CodigoDe(StatusSaida::EmSeparacao));
         R->Pedido(103, 1, 4);
-        R->Volume(1002, 103, 1, 11);
+        R->Volume(1002, 103, 1, CodigoDe(StatusVolume::Cancelado));
         R->VolumeProduto(1002, 1, 4, 0);
         R->VolumeLote(1002, 1, endereco, 4, 0);
-        R->Historico(1000, 1, 30, as(7));
-        R->Historico(1000, 5, 30, as(9));
-        R->Historico(1000, 6, 30, as(10));
-        R->Historico(1002, 5, 31, as(9, 30));
+        R->Historico(1000, CodigoDe(StatusVolume::Processado), 30, as(7));
+        R->Historico(1000, CodigoDe(StatusVolume::EmConferencia), 30, as(9));
+        R->Historico(1000, CodigoDe(StatusVolume::Conferido), 30, as(10));
+        R->Historico(1002, CodigoDe(StatusVolume::EmConferencia), 31, as(9, 30));
     }
     const QDateTime Dia{QDate(2026, 3, 5), QTime(15, 0)};
 };
@@ -591,11 +593,11 @@ TEST_F(ProducaoSaida, ProductionTimeOfTheLatestDaysOnTheSameWeekday)
     const auto volume = [this](qint64 saida, const QDate& dataSaida, qint64 codigo, int status, int servida,
                                const QDateTime& seis) {
         if (R->Valor(u"SELECT COUNT(*) FROM tbSaida WHERE cdSaida = :s"_s, {saida}).toInt() == 0)
-            R->Saida(saida, QDateTime(dataSaida, QTime(0, 0)), 7, 3);
+            R->Saida(saida, QDateTime(dataSaida, QTime(0, 0)), 7, CodigoDe(StatusSaida::EmSeparacao));
         R->Volume(codigo, saida, int(codigo % 100), status);
         R->VolumeLote(codigo, 1, 0, servida, servida);
         if (seis.isValid())
-            R->Historico(codigo, 6, 30, seis);
+            R->Historico(codigo, CodigoDe(StatusVolume::Conferido), 30, seis);
     };
     // Thursday 26/02: two volumes reach 6 at 08:00 and 09:30:15; a third is still at 4.
     volume(200, QDate(2026, 2, 26), 2000, 7, 5, QDateTime(QDate(2026, 2, 26), QTime(8, 0)));

@@ -8,6 +8,7 @@
 #include "stock/uFrmSegregadoMotivoCadastrar.h"
 #include "support/uBancoTeste.h"
 #include "support/uJanelaTeste.h"
+#include "frame/uFuncao.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -149,7 +150,7 @@ TEST_F(JanelaCadastrosEntrada, TypeWindowMapsDestinationsAndRequiresACheckKind)
 {
     auto* janela = Abrir<TfrmEntradaTipoCadastrar>();
     EXPECT_EQ(janela->windowTitle(), u"Cadastro de Tipo de Entrada"_s);
-    EXPECT_EQ(janela->CodigoFuncao(), 50);
+    EXPECT_EQ(janela->CodigoFuncao(), CodigoDe(Funcao::CadastroTiposEntrada));
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aNovo});
     EXPECT_EQ(Controle<QGroupBox>(janela, u"grpTipos"_s)->title(), u"Tipos de Entrada"_s);
     auto* destino = Controle<QComboBox>(janela, u"cbDestino"_s);
