@@ -25,20 +25,30 @@ if(WMS_SANITIZE)
   target_compile_options(wms_common_cfg INTERFACE -g1)
 endif()
 
-# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [CONFIABILIDADE] [DATABASES sqlite postgres])
-# Builds one GoogleTest program and registers each of its cases with CTest as
-# "<name>[.<backend>].<Suite>.<Case>", once per database backend (or once when it touches
-# no database), so that the suite runs in parallel and a failure names its case. The cases
-# are listed when CTest runs. INTEIRO registers the whole program as one entry per backend
-# instead, for a suite whose cases share one costly fixture (a generated warehouse) that each
-# case's own process would build again. GUI tests run on the offscreen platform (the test
-# program sets it). CONFIABILIDADE marks a test of the reliability suite: its label ends in
+# wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [CONFIABILIDADE] [LOTE n]
+#              [DATABASES sqlite postgres])
+# Builds one GoogleTest program and registers its cases with CTest in batches, once per
+# database backend (or once when it touches no database): one entry per batch of at most LOTE
+# (8; 4 for CONFIABILIDADE, whose cases are longer) consecutive cases of one GoogleTest suite,
+# "<name>[.<backend>].<Suite>" for a suite of up to LOTE cases,
+# "<name>[.<backend>].<Suite>.<i>of<n>" for the batches of a larger one (so
+# "ctest -R <name>.sqlite.<Suite>" still selects a suite). Every start of a test program costs
+# about a second with the sanitizers: a process per batch pays it a few times per program
+# instead of once per case, while the batches still run in parallel. An entry runs its cases
+# through --gtest_filter and GoogleTest prints the name of one that fails; to run one case alone,
+# start the program (tests/test_<name>) with --gtest_filter=<Suite>.<Case>. The cases are listed
+# when CTest runs (cmake/WmsTestesEmLotes.cmake). INTEIRO registers the whole program as one entry
+# per backend instead, for a suite whose cases share one costly fixture (a generated warehouse)
+# that each batch's own process would build again. GUI tests run on the offscreen platform (the
+# test program sets it). CONFIABILIDADE marks a test of the reliability suite: its label ends in
 # "-rel" ("sqlite-rel", "postgres-rel", "geral-rel"), so that "ctest -L -rel" runs the suite
-# alone while "ctest -L sqlite" still takes it with the other SQLite tests. A source that does
-# not exist stops the configuration.
-include(GoogleTest)
+# alone while "ctest -L sqlite" still takes it with the other SQLite tests. Those, and the
+# INTEIRO ones, are known to be long: a higher COST makes CTest start them first when it has no
+# timings of its own yet (a fresh build tree). A source that does not exist stops the
+# configuration.
+set(WMS_TESTES_EM_LOTES "${CMAKE_CURRENT_LIST_DIR}/WmsTestesEmLotes.cmake")
 function(wms_add_test name)
-  cmake_parse_arguments(T "GUI;INTEIRO;CONFIABILIDADE" "" "SOURCES;DATABASES" ${ARGN})
+  cmake_parse_arguments(T "GUI;INTEIRO;CONFIABILIDADE" "LOTE" "SOURCES;DATABASES" ${ARGN})
   foreach(src IN LISTS T_SOURCES)
     if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${src}")
       message(FATAL_ERROR "Test ${name}: ${src} does not exist")
@@ -53,32 +63,49 @@ function(wms_add_test name)
   if(T_GUI)
     set(gui "-gui")
   endif()
+  set(custo 0)
+  set(lote 8)
   if(T_CONFIABILIDADE)
     string(APPEND gui "-rel")
+    set(custo 100)
+    set(lote 4)
+  endif()
+  if(T_LOTE)
+    set(lote ${T_LOTE})
   endif()
   if(T_INTEIRO)
     foreach(db IN LISTS T_DATABASES)
       add_test(NAME "${name}.${db}" COMMAND ${target})
       set_tests_properties("${name}.${db}" PROPERTIES
-        LABELS "${db}${gui}" TIMEOUT 900 ENVIRONMENT "WMS_TEST_BACKEND=${db}")
+        LABELS "${db}${gui}" TIMEOUT 900 COST 200 ENVIRONMENT "WMS_TEST_BACKEND=${db}")
     endforeach()
     if(NOT T_DATABASES)
       add_test(NAME "${name}" COMMAND ${target})
-      set_tests_properties("${name}" PROPERTIES LABELS "geral${gui}" TIMEOUT 900)
+      set_tests_properties("${name}" PROPERTIES LABELS "geral${gui}" TIMEOUT 900 COST 200)
     endif()
-  elseif(T_DATABASES)
-    foreach(db IN LISTS T_DATABASES)
-      gtest_discover_tests(${target}
-        TEST_PREFIX "${name}.${db}."
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${db}${gui}" TIMEOUT 600 ENVIRONMENT "WMS_TEST_BACKEND=${db}")
-    endforeach()
   else()
-    gtest_discover_tests(${target}
-      TEST_PREFIX "${name}."
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "geral${gui}" TIMEOUT 600)
+    # As GoogleTest's own PRE_TEST discovery does: CTest includes this file before it runs the
+    # directory's tests, and it lists the program's cases again whenever the program, this
+    # registration or the batching script is newer than the entries it wrote last.
+    set(entradas "${CMAKE_CURRENT_BINARY_DIR}/${target}_lotes.cmake")
+    set(inclusao "${CMAKE_CURRENT_BINARY_DIR}/${target}_lotes_include.cmake")
+    string(CONCAT conteudo
+      "set(programa [==[$<TARGET_FILE:${target}>]==])\n"
+      "if(EXISTS \"\${programa}\")\n"
+      "  if(NOT EXISTS [==[${entradas}]==] OR\n"
+      "     NOT [==[${entradas}]==] IS_NEWER_THAN \"\${programa}\" OR\n"
+      "     NOT [==[${entradas}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR\n"
+      "     NOT [==[${entradas}]==] IS_NEWER_THAN [==[${WMS_TESTES_EM_LOTES}]==])\n"
+      "    include([==[${WMS_TESTES_EM_LOTES}]==])\n"
+      "    wms_registrar_lotes(PROGRAMA \"\${programa}\" NOME ${name} BANCOS ${T_DATABASES}\n"
+      "      ROTULO \"${gui}\" LOTE ${lote} TIMEOUT 600 CUSTO ${custo} TEMPO_LISTAGEM 60\n"
+      "      ARQUIVO [==[${entradas}]==] CMAKE [==[${CMAKE_COMMAND}]==])\n"
+      "  endif()\n"
+      "  include([==[${entradas}]==])\n"
+      "else()\n"
+      "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+      "endif()\n")
+    file(GENERATE OUTPUT "${inclusao}" CONTENT "${conteudo}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${inclusao}")
   endif()
 endfunction()
