@@ -1,6 +1,7 @@
 #include "frame/data/uConexao.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uComandosPreparados.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/core/uLog.h"
 
@@ -35,6 +36,7 @@ struct TConexao::TFisica
     ~TFisica()
     {
         for (const QString& nome : NomesPerdidos + QStringList{Nome}) {
+            ComandosPreparados::Esquecer(nome);
             {
                 QSqlDatabase db = QSqlDatabase::database(nome, false);
                 if (db.isOpen())
@@ -374,6 +376,7 @@ void TConexao::VerificarConexao()
         LogError(QString::fromUtf16(MensagemErroConexao) + u' ' + e.Message());
         throw ErroDeConexao(e.Message());
     }
+    ComandosPreparados::Esquecer(FFisica->Nome);
     FFisica->NomesPerdidos.append(FFisica->Nome);
     FFisica->Nome = nome;
     LogWarn(u"Conexão com o banco de dados restabelecida."_s);
@@ -526,6 +529,7 @@ void TConexao::Close()
 {
     if (!FFisica)
         return;
+    ComandosPreparados::Esquecer(FFisica->Nome);
     QSqlDatabase db = QSqlDatabase::database(FFisica->Nome, false);
     if (db.isOpen())
         db.close();

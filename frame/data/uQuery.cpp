@@ -1,6 +1,7 @@
 #include "frame/data/uQuery.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uComandosPreparados.h"
 #include "frame/data/uGrafia.h"
 #include "frame/core/uLog.h"
 
@@ -249,7 +250,10 @@ TQuery::TQuery(TConexao conexao, const QString& sql) : FConexao(std::move(conexa
         setSQL(sql);
 }
 
-TQuery::~TQuery() = default;
+TQuery::~TQuery()
+{
+    Close();
+}
 
 QString TQuery::TraduzirMarcadores(const QString& sql, QStringList* nomes)
 {
@@ -398,22 +402,26 @@ void TQuery::Preparar()
     FConexao.AntesDoComando(FSql);
     if (FConexao.Perdida())
         throw FConexao.Falha(QSqlError());
-    FConsulta = QSqlQuery(FConexao.Banco());
-    FConsulta.setForwardOnly(true);
+    const QSqlDatabase sessao = FConexao.Banco();
     if (FConexao.LogarComandos())
         LogDebug(semBrancosAoFim(FSql));
     // A statement without parameters runs as it stands: PostgreSQL prepares only queries
     // and data changes, not DDL or transaction control.
     if (FNomes.isEmpty()) {
-        if (alteraEsquema(FSql))
+        FConsulta = QSqlQuery(sessao);
+        FConsulta.setForwardOnly(true);
+        if (alteraEsquema(FSql)) {
             FConexao.EsquecerTamanhos();
+            ComandosPreparados::Esquecer(sessao.connectionName());
+        }
         return;
     }
-    if (!FConsulta.prepare(FSqlPosicional)) {
+    if (!ComandosPreparados::Tomar(sessao, FSqlPosicional, FConsulta, FEmprestada)) {
         const Exception erro = FConexao.Falha(FConsulta.lastError());
         LogError(u"Falha ao preparar o comando: "_s + erro.Message() + u" | "_s + semBrancosAoFim(FSql));
         throw erro;
     }
+    FSessao = sessao.connectionName();
     for (int i = 0; i < FValores.size(); ++i)
         FConsulta.bindValue(i, ValorParaBanco(FValores[i]));
 }
@@ -457,6 +465,11 @@ void TQuery::Close()
 {
     if (FConsulta.isActive())
         FConsulta.finish();
+    if (FEmprestada) {
+        FEmprestada = false;
+        ComandosPreparados::Devolver(FSessao, FSqlPosicional, std::move(FConsulta));
+        FConsulta = QSqlQuery();
+    }
     FAtiva = false;
     FNaLinha = false;
     FCampos.clear();

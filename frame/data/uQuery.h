@@ -113,6 +113,9 @@ private:
     QVariantList FValores;
     QList<TColunaAlvo> FAlvos;
     QSqlQuery FConsulta;
+    // FConsulta is a statement kept by its session (uComandosPreparados.h), lent until Close.
+    bool FEmprestada = false;
+    QString FSessao;
     QStringList FCampos;
     bool FAtiva = false;
     bool FNaLinha = false;

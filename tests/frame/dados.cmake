@@ -5,3 +5,4 @@ wms_add_test(frame_dados_colunas SOURCES frame/dados_colunas_test.cpp DATABASES 
 # The reference files beside the test sources: a compiler cache with a base directory makes
 # __FILE__ relative, so the folder is given whole.
 target_compile_definitions(test_frame_dados_grade PRIVATE WMS_TESTES_FONTES="${CMAKE_CURRENT_SOURCE_DIR}")
+wms_add_test(frame_comandos_preparados SOURCES frame/comandos_preparados_test.cpp DATABASES sqlite postgres)
