@@ -29,7 +29,8 @@ protected:
     {
         TQuery(Conexao(), u"CREATE TABLE tbTesteKept (cd INTEGER PRIMARY KEY, nm VARCHAR(20))"_s).ExecSQL();
         for (int i = 1; i <= 3; ++i)
-            TQuery(Conexao(), u"INSERT INTO tbTesteKept (cd, nm) VALUES (:c, :n)"_s).Executar({i, u"N%1"_s.arg(i)});
+            TQuery(Conexao(), u"INSERT INTO tbTesteKept (cd, nm) VALUES (:c, :n)"_s)
+                .Executar({i, u"N%1"_s.arg(i)});
     }
     QString Nome(int cd)
     {

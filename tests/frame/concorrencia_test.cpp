@@ -46,7 +46,7 @@ struct TEstacao
     TdmUsuario Usuario;
 };
 
-THistorico Historico(int funcao)
+THistorico Historico(Funcao funcao)
 {
     return HistoricoDeTeste(funcao);
 }
@@ -61,8 +61,8 @@ const bool UsuariosRegistrado = RegistrarTrabalho(u"usuarios"_s, [](const QStrin
         u.setNome(u"Trabalhador %1-%2"_s.arg(a.at(2)).arg(i));
         u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
         u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
-        THistorico h = Historico(2);
-        u.Salvar(TDataPacket(), TDataPacket(), h);
+        THistorico h = Historico(Funcao::CadastroUsuarios);
+        SalvarDeNovoEmConflito([&] { u.Salvar(TDataPacket(), TDataPacket(), h); });
     }
     return 0;
 });
@@ -73,9 +73,9 @@ const bool PerfisRegistrado = RegistrarTrabalho(u"perfis"_s, [](const QStringLis
     const int indice = a.at(1).toInt();
     TUsuarioPerfil perfil(0, indice % 2 == 0 ? u"Perfil Concorrente"_s : u"Perfil %1"_s.arg(indice));
     AguardarLargada();
-    THistorico h = Historico(1);
+    THistorico h = Historico(Funcao::CadastroPerfisUsuario);
     try {
-        perfil.Salvar(h);
+        SalvarDeNovoEmConflito([&] { perfil.Salvar(h); });
     } catch (const Exception& e) {
         std::cerr << e.Message().toStdString() << std::endl;
         return e.Message().startsWith(u"Nome do Perfil inválido!"_s) ? CodigoNomeRecusado : 1;
@@ -90,8 +90,8 @@ const bool ParametrosRegistrado = RegistrarTrabalho(u"parametros"_s, [](const QS
     TDataPacket parametros = TParametro::AtualizarParametros();
     TParametro::DefinirValor(parametros, u"entValidadeMinimaPadrao"_s, QString::number(10 + a.at(1).toInt()));
     AguardarLargada();
-    THistorico h = Historico(3);
-    TParametro::SalvarParametros(parametros, h);
+    THistorico h = Historico(Funcao::ParametrosSistema);
+    SalvarDeNovoEmConflito([&] { TParametro::SalvarParametros(parametros, h); });
     return 0;
 });
 

@@ -414,7 +414,7 @@ TEST(ClientDataSet, AComputedFieldIsFilledForEveryRow)
     TDataPacket p = saidas();
     p.AddField(TFieldDef(u"Dobro"_s, ftFloat), [&](int i) { return p.AsFloat(i, u"vlTotal"_s) * 2; });
     p.AddField(TFieldDef(u"Rotulo"_s, ftString, 20), [&](int i) {
-        return p.AsString(i, u"nmCliente"_s).left(3) + u'-' + p.AsString(i, u"cdSaida"_s);
+        return QString(p.AsString(i, u"nmCliente"_s).left(3) + u'-' + p.AsString(i, u"cdSaida"_s));
     });
     ASSERT_EQ(p.RecordCount(), 6);
     EXPECT_DOUBLE_EQ(p.AsFloat(0, u"Dobro"_s), 21.0);

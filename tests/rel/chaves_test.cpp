@@ -424,16 +424,15 @@ const bool ChavesRegistrado = RegistrarTrabalho(u"chaves"_s, [](const QStringLis
             throw Exception(u"Entidade desconhecida: "_s + nome);
         AguardarLargada();
         for (int i = 0; i < Vezes; ++i) {
-            for (int tentativa = 1;; ++tentativa) {
-                try {
-                    const TSalvo s = entidade->Salvar(indice, i);
-                    std::cout << "chave\t" << s.Chave << '\t' << s.Marca.toStdString() << std::endl;
-                } catch (const Exception& e) {
-                    if (!simples && tentativa < 10 && TConexao::ConflitoDeBloqueio(e))
-                        continue;
-                    std::cout << "falha\t" << e.Message().simplified().toStdString() << std::endl;
-                }
-                break;
+            try {
+                TSalvo s;
+                if (simples)
+                    s = entidade->Salvar(indice, i);
+                else
+                    SalvarDeNovoEmConflito([&] { s = entidade->Salvar(indice, i); });
+                std::cout << "chave\t" << s.Chave << '\t' << s.Marca.toStdString() << std::endl;
+            } catch (const Exception& e) {
+                std::cout << "falha\t" << e.Message().simplified().toStdString() << std::endl;
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "support/uTrabalhadores.h"
 
 #include "frame/core/uException.h"
+#include "frame/data/uConexao.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,6 +39,19 @@ void AguardarLargada()
     std::cout << "pronto" << std::endl;
     std::string linha;
     std::getline(std::cin, linha);
+}
+
+void SalvarDeNovoEmConflito(const std::function<void()>& salvar, int vezes)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            salvar();
+            return;
+        } catch (const Exception& e) {
+            if (tentativa >= vezes || !TConexao::ConflitoDeBloqueio(e))
+                throw;
+        }
+    }
 }
 
 QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,

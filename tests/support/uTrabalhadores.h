@@ -31,6 +31,13 @@ bool RegistrarTrabalho(const QString& nome, TTrabalho trabalho);
 // In a worker: says it is ready and waits for the start.
 void AguardarLargada();
 
+// In a worker: runs a save, and runs it again when it was refused for a lock conflict or a
+// database busy past its wait (TConexao::ConflitoDeBloqueio), as its user would save again;
+// such a refusal keeps nothing. A machine loaded with many workers and other tests may keep
+// one waiting past its time; the tests prove what is saved, not how fast. Any other failure,
+// or the same refusal the last time, is raised.
+void SalvarDeNovoEmConflito(const std::function<void()>& salvar, int vezes = 10);
+
 struct TResultadoTrabalhador
 {
     int Codigo = -1; // exit code; -1 when it did not end normally
