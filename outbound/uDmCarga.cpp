@@ -1,9 +1,13 @@
 #include "outbound/uDmCarga.h"
 
+#include "frame/core/uCodigoSql.h"
 #include "frame/core/uException.h"
 #include "frame/data/uChave.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uDmPrincipal.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
 
 #include <algorithm>
 
@@ -26,8 +30,9 @@ QString medidaDosVolumes(const QString& pCondicao)
            u"FROM tbSaidaVolume v JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
            u"JOIN tbProduto p ON p.cdProduto = vp.cdProduto "
            u"LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo "
-           u"WHERE v.cdVolumeStatus <> 11 AND "_s +
-           pCondicao + u" GROUP BY v.cdSaida, v.cdVolume, v.cdCaixaTipo"_s;
+           u"WHERE v.cdVolumeStatus <> "_s +
+           CodigoSql(StatusVolume::Cancelado) + u" AND "_s + pCondicao +
+           u" GROUP BY v.cdSaida, v.cdVolume, v.cdCaixaTipo"_s;
 }
 
 // An order's totals of the measured volumes "m": m³ with 6 decimals, kg with 3.
@@ -141,8 +146,10 @@ TdmCarga::TdmCarga()
           u"WHERE c.cdRota = :pCdRota UNION ALL "
           u"SELECT 1, c.cdCliente, c.nmCliente, c.cdRota, c.OrdemRota, COUNT(v.cdVolume) FROM tbSaida s "
           u"JOIN tbCliente c ON c.cdCliente = s.cdCliente "
-          u"LEFT JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus <> 11 "
-          u"WHERE s.cdCarga = :pCdCarga GROUP BY c.cdCliente, c.nmCliente, c.cdRota, c.OrdemRota) x WHERE "_s +
+          u"LEFT JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus <> "_s +
+              CodigoSql(StatusVolume::Cancelado) +
+              u" "
+              u"WHERE s.cdCarga = :pCdCarga GROUP BY c.cdCliente, c.nmCliente, c.cdRota, c.OrdemRota) x WHERE "_s +
               TdmPrincipal::Principal().Dialeto().ComoTexto(u"x.Ativo"_s) +
               u" LIKE :pAtivo GROUP BY x.cdCliente, x.nmCliente, x.cdRota, x.OrdemRota "
               u"ORDER BY x.OrdemRota, x.nmCliente, x.cdCliente"_s),
@@ -197,7 +204,8 @@ TdmCarga::TdmCarga()
       qryExcluir(TdmPrincipal::Principal(), u"DELETE FROM tbCarga WHERE cdCarga = :pCdCarga"_s),
       qryAlterarStatus(TdmPrincipal::Principal(),
                        u"UPDATE tbCarga SET cdCargaStatus = :pCdCargaStatus, dtExpedicao = CASE WHEN "
-                       u"CAST(:pStatusExpedicao AS INTEGER) = 6 THEN "_s +
+                       u"CAST(:pStatusExpedicao AS INTEGER) = "_s +
+                           CodigoSql(StatusCarga::EmTransito) + u" THEN "_s +
                            TdmPrincipal::Principal().Dialeto().Agora() +
                            u" ELSE dtExpedicao END WHERE cdCarga = :pCdCarga"_s),
       qryRegistrarVolumePeso(
@@ -225,7 +233,9 @@ TdmCarga::TdmCarga()
         u"COUNT(DISTINCT v.cdVolume) AS qtVolumes, COALESCE(SUM(vp.qtAtendida), 0) AS qtUnidades "
         u"FROM tbCarga crg JOIN tbRota r ON r.cdRota = crg.cdRota JOIN tbSaida s ON s.cdCarga = crg.cdCarga "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente "
-        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus <> 11 "
+        u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
+        u" "
         u"LEFT JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
         u"WHERE crg.dtExpedicao BETWEEN :pDtInicial AND :pDtFinal AND s.cdSaidaStatus <> 6 "
         u"GROUP BY "_s +
@@ -261,7 +271,9 @@ TDataPacket TdmCarga::FiltrarSaidas(int pCdCarga, const QList<int>& pClientes, c
     QVariantList valores{pCdCarga, pDtInicial, pDtFinal.addDays(1), pCdCarga};
     QString pedidos =
         u"SELECT s.cdSaida, CASE WHEN s.cdCarga = :pCdCarga THEN 1 ELSE 0 END AS Ativo FROM tbSaida s "
-        u"WHERE s.cdSaidaStatus IN (4, 5) AND s.dtSaida >= :pDtInicial AND s.dtSaida < :pDtFinalSeguinte "
+        u"WHERE s.cdSaidaStatus IN ("_s +
+        CodigoSql(StatusSaida::EmExpedicao) + u", "_s + CodigoSql(StatusSaida::Finalizada) +
+        u") AND s.dtSaida >= :pDtInicial AND s.dtSaida < :pDtFinalSeguinte "
         u"AND (s.cdCarga IS NULL OR s.cdCarga = :pCdCargaPropria)"_s;
     pedidos += lista(u"s.cdCliente"_s, u"pCdCliente"_s, pClientes, valores);
     if (!pTipos.isEmpty())
@@ -417,7 +429,8 @@ TDataPacket TdmCarga::Pesquisar(const TFiltroCargas& pFiltro)
         u"WITH crg AS ("_s + cargasFiltradas(qryPesquisar.Conexao().Dialeto(), pFiltro, valores, true) +
         u") SELECT crg.*, (SELECT COUNT(*) FROM tbSaida s WHERE s.cdCarga = crg.cdCarga) AS qtSaidas, "
         u"(SELECT COUNT(*) FROM tbSaida s JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida "
-        u"WHERE s.cdCarga = crg.cdCarga AND v.cdVolumeStatus <> 11) AS qtVolumes FROM crg ORDER BY crg.cdCarga"_s;
+        u"WHERE s.cdCarga = crg.cdCarga AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) + u") AS qtVolumes FROM crg ORDER BY crg.cdCarga"_s;
     if (qryPesquisar.SQL() != sql)
         qryPesquisar.setSQL(sql);
     return qryPesquisar.Listar(valores);
@@ -434,7 +447,9 @@ TDataPacket TdmCarga::RelatorioCargaStatus(const TFiltroCargas& pFiltro)
             u"v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s JOIN crg ON crg.cdCarga = s.cdCarga)"_s) +
         u"), ped AS (SELECT crg.*, s.cdSaida AS CdSaida, s.dtSaida AS DtSaida, s.cdCliente AS CdCliente, "
         u"c.nmCliente, (SELECT COUNT(*) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida "
-        u"AND v.cdVolumeStatus <> 11) AS QtVolSaida, "
+        u"AND v.cdVolumeStatus <> "_s +
+        CodigoSql(StatusVolume::Cancelado) +
+        u") AS QtVolSaida, "
         u"COALESCE((SELECT SUM(m.Volume) FROM med m WHERE m.cdSaida = s.cdSaida), 0) AS Volume, "
         u"COALESCE((SELECT SUM(m.Peso) FROM med m WHERE m.cdSaida = s.cdSaida), 0) AS Peso "
         u"FROM crg JOIN tbSaida s ON s.cdCarga = crg.cdCarga JOIN tbCliente c ON c.cdCliente = s.cdCliente) "
