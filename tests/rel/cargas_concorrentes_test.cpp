@@ -279,12 +279,24 @@ TEST_F(CargasConcorrentes, EveryOrderOnOneLoadAndEveryReturnedSaveHoldsWhatItTic
 
 // Without the protocol the orders a save ticks are taken from whatever load holds them: saves
 // that returned lose their orders to later ones.
+// Whether two saves meet on an order depends on how the workstations' statements interleave
+// (most plain saves also lose the race for the load's own key), so the race is given up to
+// three rounds, each on a database of its own, to show.
 TEST_F(CargasConcorrentes, PlainLinkingLosesTheOrdersOfReturnedSaves)
 {
-    const TRodada r = Rodar(true);
-    const QStringList perdidas = CargasQuePerderam(r);
-    std::cout << "[          ] " << r.Confirmadas << " saves returned, " << r.Recusas.size() << " refused, "
-              << perdidas.size() << " of " << r.Salvas.size() << " loads lost orders" << std::endl;
+    QStringList perdidas;
+    for (int rodada = 1; rodada <= 3 && perdidas.isEmpty(); ++rodada) {
+        if (rodada > 1) {
+            TearDown();
+            SetUp();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const TRodada r = Rodar(true);
+        perdidas = CargasQuePerderam(r);
+        std::cout << "[          ] " << r.Confirmadas << " saves returned, " << r.Recusas.size()
+                  << " refused, " << perdidas.size() << " of " << r.Salvas.size() << " loads lost orders"
+                  << std::endl;
+    }
     EXPECT_FALSE(perdidas.isEmpty());
 }
 
