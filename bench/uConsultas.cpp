@@ -6,7 +6,8 @@
 // (or WMS_BENCH_BANCO in the environment). The database is the synthetic warehouse that
 // "gestor-db --gerar" made; an incomplete one is refused. Counters per case: linhas (rows),
 // sistema_ms and sql_ms (whole result read), razao (system / SQL), tela_sistema_ms and
-// tela_sql_ms (the first 100 rows: the first screen of a grid). A case fails when the two
+// tela_sql_ms (the first 100 rows: the first screen of a grid), limite_ms (what the case may
+// take beside its statement: TLimiteCaso) and cumpre (1 when it takes no more). A case fails when the two
 // paths return different row counts, and the program then ends with status 1.
 #include "bench/uConsultas.h"
 
@@ -47,6 +48,7 @@ struct TRegistro
     QString Nome;
     std::function<TDataPacket()> Chamada;
     std::function<TValores()> Valores;
+    TLimiteCaso Limite;
 };
 
 std::vector<TRegistro>& registros()
@@ -280,6 +282,18 @@ TMedida medirPostgres(const TComando& c)
     return m;
 }
 
+// The time a case may take beside its bare statement (see TLimiteCaso).
+double limiteMs(TLimiteCaso limite, double sqlMs)
+{
+    return limite == TLimiteCaso::CargaDeJanela ? 2.0 * sqlMs : 1.3 * sqlMs + 3.0;
+}
+
+QStringList& acimaDoLimite()
+{
+    static QStringList nomes;
+    return nomes;
+}
+
 void executarCaso(benchmark::State& estado, const TRegistro* caso)
 {
     static std::map<QString, TComando> comandos;
@@ -327,6 +341,12 @@ void executarCaso(benchmark::State& estado, const TRegistro* caso)
     estado.counters["razao"] = somaSql.Total > 0 ? somaSistema.Total / somaSql.Total : 0;
     estado.counters["tela_sistema_ms"] = somaSistema.Tela / d;
     estado.counters["tela_sql_ms"] = somaSql.Tela / d;
+    const double limite = limiteMs(caso->Limite, somaSql.Total / d);
+    estado.counters["limite_ms"] = limite;
+    const bool cumpre = somaSistema.Total / d <= limite;
+    estado.counters["cumpre"] = cumpre ? 1 : 0;
+    if (!cumpre)
+        acimaDoLimite().append(caso->Nome);
 }
 
 // The connection text of the schema tool: SQLite:arquivo or PostgreSQL:host[:porta]/banco/usuario/senha.
@@ -373,9 +393,9 @@ void abrirBancoPuro(const TParametrosConexao& p)
 } // namespace
 
 TCasoConsulta::TCasoConsulta(const char* nome, std::function<TDataPacket()> chamada,
-                             std::function<TValores()> valores)
+                             std::function<TValores()> valores, TLimiteCaso limite)
 {
-    registros().push_back({QString::fromUtf8(nome), std::move(chamada), std::move(valores)});
+    registros().push_back({QString::fromUtf8(nome), std::move(chamada), std::move(valores), limite});
 }
 
 QVariant ValorDoBanco(const QString& sql)
@@ -447,6 +467,11 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The cases above their limit, for the reader of a long run (never a failure: figures
+    // depend on the machine).
+    erros << u"Casos acima do limite: %1"_s.arg(acimaDoLimite().size())
+          << (acimaDoLimite().isEmpty() ? QString() : u" ("_s + acimaDoLimite().join(u", "_s) + u')')
+          << Qt::endl;
     DestruirDataModules();
     if (bancoSqlite)
         sqlite3_close(bancoSqlite);

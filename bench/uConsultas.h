@@ -26,10 +26,20 @@
 
 using TValores = std::vector<std::pair<QString, QVariant>>;
 
+// What a case is held to beside its bare statement: a search or a report at most 1.3 times
+// its statement plus 3 ms; a window's whole load (several statements, the last SELECT being
+// its largest) at most twice its largest statement.
+enum class TLimiteCaso
+{
+    Consulta,
+    CargaDeJanela
+};
+
 struct TCasoConsulta
 {
     // Registers the case; the values are asked for once, after the data modules exist.
-    TCasoConsulta(const char* nome, std::function<TDataPacket()> chamada, std::function<TValores()> valores);
+    TCasoConsulta(const char* nome, std::function<TDataPacket()> chamada, std::function<TValores()> valores,
+                  TLimiteCaso limite = TLimiteCaso::Consulta);
 };
 
 // The value of one column of the first row of a statement on the database being measured

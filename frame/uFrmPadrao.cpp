@@ -3,6 +3,7 @@
 #include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uPastas.h"
+#include "frame/core/uPulso.h"
 #include "frame/report/uImprimirRelatorio.h"
 #include "frame/uAplicacao.h"
 #include "frame/uFrmAguarde.h"
@@ -16,8 +17,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -294,16 +297,70 @@ void TfrmPadrao::OcultarAguarde()
     FAtivaAntesDoAguarde = nullptr;
 }
 
+namespace {
+int gAtrasoDoAguarde = 300;
+// The wait window's animation step (its own timer's interval).
+constexpr qint64 PassoDoAguarde = 500;
+
+// How long each kind of window's last wait took: a kind whose work outlasted the delay
+// shows the wait window at once the next time (a single long statement has no point
+// between statements where it could show late).
+QHash<QString, qint64>& duracoes()
+{
+    static QHash<QString, qint64> d;
+    return d;
+}
+} // namespace
+
+void TfrmPadrao::DefinirAtrasoDoAguarde(int ms)
+{
+    gAtrasoDoAguarde = std::max(ms, 0);
+}
+
+int TfrmPadrao::AtrasoDoAguarde()
+{
+    return gAtrasoDoAguarde;
+}
+
 void TfrmPadrao::ComAguarde(const std::function<void()>& trabalho)
 {
-    ExibirAguarde();
-    try {
+    if (FAguardando || FAguarde) {
         trabalho();
-    } catch (...) {
-        OcultarAguarde();
-        throw;
+        return;
     }
-    OcultarAguarde();
+    const QString tipo = ClassName();
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 ultimoPasso = 0;
+    FAguardando = true;
+    auto terminar = [&] {
+        FAguardando = false;
+        duracoes().insert(tipo, relogio.elapsed());
+        OcultarAguarde();
+    };
+    if (gAtrasoDoAguarde == 0 || duracoes().value(tipo) >= gAtrasoDoAguarde)
+        ExibirAguarde();
+    {
+        TPulso pulso([&] {
+            const qint64 agora = relogio.elapsed();
+            if (!FAguarde) {
+                if (agora >= gAtrasoDoAguarde) {
+                    ExibirAguarde();
+                    ultimoPasso = agora;
+                }
+            } else if (agora - ultimoPasso >= PassoDoAguarde) {
+                ultimoPasso = agora;
+                FAguarde->Avancar();
+            }
+        });
+        try {
+            trabalho();
+        } catch (...) {
+            terminar();
+            throw;
+        }
+    }
+    terminar();
 }
 
 // ---------------------------------------------------------------- parameters

@@ -97,8 +97,15 @@ protected:
     // The wait window: shown with every other window of the program disabled.
     void ExibirAguarde();
     void OcultarAguarde();
-    // Runs the work with the wait window up; it goes away on error too.
+    // Runs the work with the wait window up once the work has outlasted the delay: a fast
+    // search costs nothing for it. The window shows at the first point between statements
+    // (or report pages) past the delay, and at once when this kind of window's previous work
+    // outlasted the delay. It goes away on error too; work inside work waits under the
+    // outer one.
     void ComAguarde(const std::function<void()>& trabalho);
+    // The delay before the wait window shows (300 ms; 0 shows it at once).
+    static void DefinirAtrasoDoAguarde(int ms);
+    static int AtrasoDoAguarde();
 
     // The value of a system parameter (an unknown name raises).
     QString PegarParametro(const QString& pNome) const;
@@ -157,6 +164,7 @@ private:
     bool FLimpo = false;
     mutable bool FAberturaRegistrada = false;
     std::unique_ptr<TfrmAguarde> FAguarde;
+    bool FAguardando = false;
     QPointer<QWidget> FAtivaAntesDoAguarde;
     QList<QPointer<QWidget>> vgWindowList;
     QList<QPointer<QObject>> FSaidasDoCodigo;

@@ -178,21 +178,20 @@ void TfrmPadraoRelatorioEstoque::PegarProduto(const QString& pCodigo)
 
 void TfrmPadraoRelatorioEstoque::Pesquisar()
 {
-    ExibirAguarde();
     try {
-        if (!edtCodigo->text().trimmed().isEmpty() && !vgProduto)
-            PegarProduto(edtCodigo->text().trimmed());
-        vgCodigoProduto = vgProduto ? QString::number(vgProduto->Codigo()) : QString();
-        vgLote = edtLote->text();
-        PesquisarRegistros();
-        AjustarCampos();
+        ComAguarde([this] {
+            if (!edtCodigo->text().trimmed().isEmpty() && !vgProduto)
+                PegarProduto(edtCodigo->text().trimmed());
+            vgCodigoProduto = vgProduto ? QString::number(vgProduto->Codigo()) : QString();
+            vgLote = edtLote->text();
+            PesquisarRegistros();
+            AjustarCampos();
+        });
     } catch (...) {
         AtualizarTotais();
-        OcultarAguarde();
         throw;
     }
     AtualizarTotais();
-    OcultarAguarde();
 }
 
 void TfrmPadraoRelatorioEstoque::AjustarCampos()

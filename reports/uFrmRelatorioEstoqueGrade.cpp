@@ -171,16 +171,13 @@ void TfrmRelatorioEstoqueGrade::PegarProduto(const QString& pCodigo)
 
 void TfrmRelatorioEstoqueGrade::Pesquisar()
 {
-    ExibirAguarde();
     try {
-        PesquisarRegistros();
+        ComAguarde([this] { PesquisarRegistros(); });
     } catch (...) {
         AtualizarTotais();
-        OcultarAguarde();
         throw;
     }
     AtualizarTotais();
-    OcultarAguarde();
 }
 
 void TfrmRelatorioEstoqueGrade::Exportar()

@@ -165,6 +165,13 @@ void abrirSessao(const QString& nome, const TParametrosConexao& p)
         // against 50 ms). Servers older than 11 have no such setting: nothing to turn off.
         QSqlQuery semJit(db);
         semJit.exec(u"SET jit = off"_s);
+        // Statements stay prepared for the session, but each run is planned for its own
+        // values, as an unprepared statement is: after five runs the server would otherwise
+        // keep a plan made for no value at all, which for a search over a date range or an
+        // optional filter ("0 or this box") can take a hundred times longer. Servers older
+        // than 12 have no such setting and keep their own choice.
+        QSqlQuery planoPorValores(db);
+        planoPorValores.exec(u"SET plan_cache_mode = force_custom_plan"_s);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "frame/data/uComandosPreparados.h"
 #include "frame/data/uGrafia.h"
 #include "frame/core/uLog.h"
+#include "frame/core/uPulso.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -397,6 +398,8 @@ void TQuery::VerificarTextos()
 void TQuery::Preparar()
 {
     Close();
+    // Between statements: whoever waits for this work may show itself now.
+    TPulso::Bater();
     FConexao.VerificarConexao();
     VerificarTextos();
     FConexao.AntesDoComando(FSql);

@@ -1,5 +1,7 @@
 #include "frame/report/uTProgressoRelatorio.h"
 
+#include "frame/core/uPulso.h"
+
 namespace {
 thread_local TProgressoRelatorio* gAtual = nullptr;
 }
@@ -19,4 +21,5 @@ void TProgressoRelatorio::Avancar(int feitas, int total)
     for (TProgressoRelatorio* p = gAtual; p; p = p->FAnterior)
         if (p->FAvanco)
             p->FAvanco(feitas, total);
+    TPulso::Bater();
 }

@@ -1,7 +1,9 @@
 // Statements kept prepared by their session: the same statement runs again without being
 // prepared again, a statement nested in its own loop gets one of its own, and a session lost
-// and opened again or a changed schema prepares everything anew, with the same results.
+// and opened again or a changed schema prepares everything anew, with the same results;
+// every statement beats before it is sent, for whoever waits for the work.
 #include "frame/core/uException.h"
+#include "frame/core/uPulso.h"
 #include "frame/data/uComandosPreparados.h"
 #include "frame/data/uQuery.h"
 
@@ -116,3 +118,27 @@ TEST_F(ComandosPreparadosTeste, AFailedRunIsNotKept)
 }
 
 } // namespace
+
+TEST_F(ComandosPreparadosTeste, EveryStatementBeatsBeforeItIsSentAndOnlyTheInnermostListenerHears)
+{
+    Criar();
+    int externas = 0, internas = 0;
+    TPulso externo([&] { ++externas; });
+    EXPECT_EQ(Nome(1), u"N1"_s);
+    {
+        TPulso interno([&] { ++internas; });
+        EXPECT_EQ(Nome(2), u"N2"_s);
+        EXPECT_EQ(TQuery(Conexao(), u"SELECT COUNT(*) FROM tbTesteKept"_s).Valor().toInt(), 3);
+    }
+    EXPECT_EQ(externas, 1);
+    EXPECT_EQ(internas, 2);
+
+    // A listener that runs statements itself does not hear its own beats.
+    int ouvidas = 0;
+    TPulso leitor([&] {
+        ++ouvidas;
+        EXPECT_EQ(Nome(3), u"N3"_s);
+    });
+    EXPECT_EQ(Nome(1), u"N1"_s);
+    EXPECT_EQ(ouvidas, 1);
+}

@@ -3,6 +3,7 @@
 // checks without a database, keys and the wait window.
 #include "frame/uFuncao.h"
 #include "frame/core/uException.h"
+#include "frame/core/uPulso.h"
 #include "frame/uAplicacao.h"
 #include "frame/uFrmAguarde.h"
 #include "frame/uFrmPadrao.h"
@@ -15,10 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -445,6 +448,74 @@ TEST_F(JanelaPadrao, WaitWindowDisablesTheOthersAndAnimates)
     EXPECT_TRUE(FTela.Principal().isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TfrmAguarde*>(w), nullptr);
+}
+
+namespace {
+// A kind of window of its own: the wait window remembers how long each kind waited last.
+class TfrmEsperaTeste : public TfrmRegistroTeste
+{
+    Q_OBJECT
+
+public:
+    TfrmEsperaTeste() : TfrmRegistroTeste({aNovo}) {}
+};
+
+bool AguardeVisivel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmAguarde*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(JanelaPadrao, WaitWindowShowsOnlyForWorkThatOutlastsItsDelay)
+{
+    auto* janela = FTela.Abrir(new TfrmRegistroTeste({aNovo}));
+    const int atraso = TfrmPadrao::AtrasoDoAguarde();
+    auto restaurar = qScopeGuard([atraso] { TfrmPadrao::DefinirAtrasoDoAguarde(atraso); });
+
+    // Fast work: its statements beat, but the delay is not over; nothing shows.
+    TfrmPadrao::DefinirAtrasoDoAguarde(60'000);
+    bool visto = false;
+    janela->ComAguarde([&] {
+        for (int i = 0; i < 50; ++i) {
+            TPulso::Bater();
+            visto = visto || AguardeVisivel();
+        }
+    });
+    EXPECT_FALSE(visto);
+    EXPECT_TRUE(FTela.Principal().isEnabled());
+
+    // Work that outlasts the delay: the window shows at the first beat past it.
+    auto* espera = FTela.Abrir(new TfrmEsperaTeste());
+    TfrmPadrao::DefinirAtrasoDoAguarde(5);
+    espera->ComAguarde([&] {
+        EXPECT_FALSE(AguardeVisivel()) << "not before the delay";
+        QElapsedTimer ocupado;
+        ocupado.start();
+        while (ocupado.elapsed() < 10) {
+        }
+        EXPECT_FALSE(AguardeVisivel()) << "no point between statements yet";
+        TPulso::Bater();
+        EXPECT_TRUE(AguardeVisivel());
+        EXPECT_FALSE(FTela.Principal().isEnabled());
+    });
+    EXPECT_FALSE(AguardeVisivel());
+    EXPECT_TRUE(FTela.Principal().isEnabled());
+
+    // The same kind of window waited long last time: it shows at once.
+    espera->ComAguarde([&] { EXPECT_TRUE(AguardeVisivel()); });
+    EXPECT_FALSE(AguardeVisivel());
+
+    // Work inside work waits under the outer window: the inner end does not remove it.
+    TfrmPadrao::DefinirAtrasoDoAguarde(0);
+    janela->ComAguarde([&] {
+        janela->ComAguarde([] {});
+        EXPECT_TRUE(AguardeVisivel());
+    });
+    EXPECT_FALSE(AguardeVisivel());
+    EXPECT_TRUE(FTela.Principal().isEnabled());
 }
 
 TEST_F(JanelaPadrao, PrintingWithoutTheReportProjectRaisesAClearError)
