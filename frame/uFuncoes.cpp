@@ -3,10 +3,12 @@
 #include "frame/core/uException.h"
 #include "frame/core/uFormat.h"
 #include "frame/core/uMascaraEdicao.h"
+#include "frame/uMascaraEndereco.h"
 
 #include <QSysInfo>
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -186,17 +188,27 @@ bool ehLetraMaiuscula(QChar c)
 }
 } // namespace
 
-QString AplicarMascara(const QString& pValor, const QString& pMascara)
+TMascaraEndereco::TMascaraEndereco(const QString& pMascara)
+    : FEdicao(pMascara), FVazia(pMascara.trimmed().isEmpty())
 {
-    if (pValor.trimmed().isEmpty() || pMascara.trimmed().isEmpty())
-        return pValor;
     const qsizetype separador = pMascara.indexOf(u';');
     QString caracteres = separador < 0 ? QString() : pMascara.left(separador);
     caracteres.remove(u'.');
+    FLetras.reserve(size_t(caracteres.size()));
+    for (const QChar c : std::as_const(caracteres))
+        FLetras.push_back(ehLetraMaiuscula(c));
+}
+
+QString TMascaraEndereco::Aplicar(const QString& pValor) const
+{
+    if (FVazia || pValor.trimmed().isEmpty())
+        return pValor;
     QString montado;
+    montado.reserve(qsizetype(FLetras.size()));
+    const qsizetype tamanho = pValor.size();
     qsizetype posicao = 0;
-    for (const QChar c : std::as_const(caracteres)) {
-        if (ehLetraMaiuscula(c)) {
+    for (const bool letra : FLetras) {
+        if (letra) {
             const QString dois = pValor.mid(posicao, 2);
             bool numero = false;
             const int n = dois.toInt(&numero);
@@ -208,11 +220,27 @@ QString AplicarMascara(const QString& pValor, const QString& pMascara)
                 montado += QChar(static_cast<char16_t>(n + 64));
             posicao += 2;
         } else {
-            montado += pValor.mid(posicao, 1);
+            if (posicao < tamanho)
+                montado += pValor.at(posicao);
             posicao += 1;
         }
     }
-    return FormatMaskText(pMascara, montado);
+    return FEdicao.Formatar(montado);
+}
+
+QString AplicarMascara(const QString& pValor, const QString& pMascara)
+{
+    if (pValor.trimmed().isEmpty() || pMascara.trimmed().isEmpty())
+        return pValor;
+    // Lists show their codes one by one with the same mask: the last mask read is kept, per
+    // thread, and read again only when another mask comes.
+    thread_local QString ultimaMascara;
+    thread_local std::optional<TMascaraEndereco> ultimaLida;
+    if (!ultimaLida || ultimaMascara != pMascara) {
+        ultimaLida.emplace(pMascara);
+        ultimaMascara = pMascara;
+    }
+    return ultimaLida->Aplicar(pValor);
 }
 
 QString TraduzirEndereco(const QString& pEndereco)

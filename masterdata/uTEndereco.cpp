@@ -2,6 +2,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uTransacao.h"
+#include "frame/uMascaraEndereco.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTParametro.h"
 #include "masterdata/uDmEndereco.h"
@@ -325,10 +326,15 @@ void TEndereco::FormatarLista(TDataPacket& pLista, TEscolhaMascara pRegra, const
     if (pLista.FieldIndex(pCampoFormatado) < 0)
         pLista.AddField(TFieldDef(pCampoFormatado, ftString, 0, u"Endereço"_s));
     const int campoFormatado = pLista.IndiceDoCampo(pCampoFormatado);
+    // Each distinct mask is read once; the codes are shown through the mask read.
+    QHash<QString, TMascaraEndereco> lidas;
     for (int i = 0; i < pLista.RecordCount(); ++i) {
         const QString codigo = pLista.Value(i, campoEndereco).toString();
         const QString valor = campoRegra >= 0 ? pLista.Value(i, campoRegra).toString() : codigo;
         const QString mascara = EscolherMascara(pRegra, valor, pMascaras.Picking, pMascaras.Pallet);
-        pLista.SetValue(i, campoFormatado, AplicarMascara(codigo, mascara));
+        auto lida = lidas.constFind(mascara);
+        if (lida == lidas.constEnd())
+            lida = lidas.emplace(mascara, mascara);
+        pLista.SetValue(i, campoFormatado, lida->Aplicar(codigo));
     }
 }

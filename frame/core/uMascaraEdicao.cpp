@@ -65,38 +65,48 @@ QChar literal(QChar c)
     return c == u'_' ? Blank : c;
 }
 
-// The flag of the second part: "0" drops the literals from the stored value.
-bool salvaLiterais(const QString& mascara)
-{
-    for (qsizetype i = 0; i < mascara.size(); ++i)
-        if (tipoDoCaractere(mascara, i) == TTipoCaractere::SeparadorCampo)
-            return i + 1 < mascara.size() && mascara.at(i + 1) != u'0';
-    return true;
-}
+} // namespace
 
-bool invertida(const QString& mascara)
+TMascaraEdicao::TMascaraEdicao(const QString& pMascara)
 {
-    for (qsizetype i = 0; i < mascara.size(); ++i) {
-        const TTipoCaractere tipo = tipoDoCaractere(mascara, i);
-        if (tipo == TTipoCaractere::SeparadorCampo)
-            break;
-        if (tipo == TTipoCaractere::Diretiva && mascara.at(i) == u'!')
-            return true;
+    const qsizetype n = pMascara.size();
+    FPosicoes.reserve(size_t(n));
+    bool separadorVisto = false;
+    bool invertidaVista = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const TTipoCaractere tipo = tipoDoCaractere(pMascara, i);
+        // The flag of the second part: "0" drops the literals from the stored value.
+        if (tipo == TTipoCaractere::SeparadorCampo && !separadorVisto) {
+            separadorVisto = true;
+            FSalvaLiterais = i + 1 < n && pMascara.at(i + 1) != u'0';
+        }
+        // "!" counts only before the first field separator.
+        if (!separadorVisto && tipo == TTipoCaractere::Diretiva && pMascara.at(i) == u'!')
+            invertidaVista = true;
+        if (tipo == TTipoCaractere::Literal)
+            FPosicoes.push_back({false, literal(pMascara.at(i))});
+        else if (entrada(tipo))
+            FPosicoes.push_back({true, Blank});
     }
-    return false;
+    FInvertida = invertidaVista;
 }
 
-QString formatarSemLiterais(const QString& mascara, const QString& valor)
+QString TMascaraEdicao::Formatar(const QString& pValor) const
+{
+    return FSalvaLiterais ? formatarComLiterais(pValor) : formatarSemLiterais(pValor);
+}
+
+QString TMascaraEdicao::formatarSemLiterais(const QString& valor) const
 {
     QString resultado = valor;
-    if (!invertida(mascara)) {
+    resultado.reserve(valor.size() + qsizetype(FPosicoes.size()));
+    if (!FInvertida) {
         qsizetype posicao = 0;
-        for (qsizetype i = 0; i < mascara.size(); ++i) {
-            const TTipoCaractere tipo = tipoDoCaractere(mascara, i);
-            if (tipo == TTipoCaractere::Literal) {
-                resultado.insert(std::min(posicao, resultado.size()), literal(mascara.at(i)));
+        for (const TPosicao& p : FPosicoes) {
+            if (!p.Entrada) {
+                resultado.insert(std::min(posicao, resultado.size()), p.Literal);
                 ++posicao;
-            } else if (entrada(tipo)) {
+            } else {
                 if (posicao >= resultado.size())
                     resultado.append(Blank);
                 ++posicao;
@@ -106,11 +116,10 @@ QString formatarSemLiterais(const QString& mascara, const QString& valor)
     }
     // From the right: the value's last character goes to the last input position.
     qsizetype posicao = resultado.size();
-    for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
-        const TTipoCaractere tipo = tipoDoCaractere(mascara, i);
-        if (tipo == TTipoCaractere::Literal) {
-            resultado.insert(posicao, literal(mascara.at(i)));
-        } else if (entrada(tipo)) {
+    for (auto p = FPosicoes.rbegin(); p != FPosicoes.rend(); ++p) {
+        if (!p->Entrada) {
+            resultado.insert(posicao, p->Literal);
+        } else {
             if (posicao < 1)
                 resultado.prepend(Blank);
             else
@@ -120,18 +129,17 @@ QString formatarSemLiterais(const QString& mascara, const QString& valor)
     return resultado;
 }
 
-QString formatarComLiterais(const QString& mascara, const QString& valor)
+QString TMascaraEdicao::formatarComLiterais(const QString& valor) const
 {
     QString resultado;
+    resultado.reserve(qsizetype(FPosicoes.size()));
     qsizetype posicao = 0;
-    for (qsizetype i = 0; i < mascara.size(); ++i) {
-        const TTipoCaractere tipo = tipoDoCaractere(mascara, i);
-        if (tipo == TTipoCaractere::Literal) {
-            const QChar c = literal(mascara.at(i));
-            resultado.append(c);
-            if (posicao < valor.size() && valor.at(posicao) == c)
+    for (const TPosicao& p : FPosicoes) {
+        if (!p.Entrada) {
+            resultado.append(p.Literal);
+            if (posicao < valor.size() && valor.at(posicao) == p.Literal)
                 ++posicao;
-        } else if (entrada(tipo)) {
+        } else {
             resultado.append(posicao < valor.size() ? valor.at(posicao) : Blank);
             ++posicao;
         }
@@ -139,11 +147,7 @@ QString formatarComLiterais(const QString& mascara, const QString& valor)
     return resultado;
 }
 
-} // namespace
-
 QString FormatMaskText(const QString& pMascara, const QString& pValor)
 {
-    if (salvaLiterais(pMascara))
-        return formatarComLiterais(pMascara, pValor);
-    return formatarSemLiterais(pMascara, pValor);
+    return TMascaraEdicao(pMascara).Formatar(pValor);
 }

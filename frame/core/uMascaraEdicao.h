@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The value formatted with the whole mask, the blank character being a space:
 // - save flag "0" (or none): the value holds only the characters of the input positions;
 //   they fill the input positions from the left (from the right under "!"), the literals
@@ -19,3 +21,25 @@
 // - save flag "1": the value already holds the literals where the mask has them; missing
 //   literals are put in and missing input positions show a blank.
 QString FormatMaskText(const QString& pMascara, const QString& pValor);
+
+// A mask read once, to format many values with it: Formatar(v) gives FormatMaskText(mask, v).
+class TMascaraEdicao
+{
+public:
+    explicit TMascaraEdicao(const QString& pMascara);
+    QString Formatar(const QString& pValor) const;
+
+private:
+    // An input position (shown from the value) or a literal (shown as it is).
+    struct TPosicao
+    {
+        bool Entrada;
+        QChar Literal;
+    };
+    QString formatarSemLiterais(const QString& valor) const;
+    QString formatarComLiterais(const QString& valor) const;
+
+    std::vector<TPosicao> FPosicoes;
+    bool FSalvaLiterais = true;
+    bool FInvertida = false;
+};

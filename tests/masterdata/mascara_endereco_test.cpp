@@ -2,6 +2,10 @@
 #include "frame/core/uException.h"
 #include "frame/core/uMascaraEdicao.h"
 #include "frame/uFuncoes.h"
+#include "frame/uMascaraEndereco.h"
+#include "masterdata/uTEndereco.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,86 @@ TEST(AplicarMascara, RaisesAConversionErrorWhenALetterPositionReadsNoNumber)
     EXPECT_THROW(AplicarMascara(u"XX0203004"_s, Letra), Exception);
     // A code too short for the letter's two characters.
     EXPECT_THROW(AplicarMascara(u"1"_s, u"LL;0;_"_s), Exception);
+}
+
+TEST(TMascaraEndereco, OneMaskReadOnceShowsEveryCodeAsAplicarMascaraDoes)
+{
+    // Each mask is read once and then shows codes of every shape in turn, so nothing one code
+    // leaves behind may change the next.
+    const QString mascaras[] = {Digitos,
+                                Letra,
+                                u"LL;0;_"_s,
+                                u"!00.00;0;_"_s,
+                                u"99.99.99.999;1;_"_s,
+                                u"99-99/99:999;0; "_s,
+                                u"99.99.99.999"_s,
+                                u"00\\.00;0;_"_s,
+                                u""_s,
+                                u"   "_s};
+    const QString codigos[] = {u"010203004"_s,  u"0102"_s,      u""_s,          u"   "_s,       u"99999999"_s,
+                               u"0102030045"_s, u"260203004"_s, u"000203004"_s, u"990203004"_s, u"1"_s};
+    const QHash<QString, QString> esperados{
+        {u"010203004"_s + Digitos, u"01.02.03.004"_s}, {u"010203004"_s + Letra, u"A.02.03.004"_s},
+        {u"0102"_s + Digitos, u"01.02.  .   "_s},      {u"990203004"_s + Letra, u"9.90.20.3004"_s},
+        {u"99999999"_s + Digitos, u"99.99.99.99 "_s},  {u"260203004"_s + Letra, u"Z.02.03.004"_s}};
+    for (const QString& mascara : mascaras) {
+        const TMascaraEndereco lida(mascara);
+        for (int volta = 0; volta < 2; ++volta)
+            for (const QString& codigo : codigos) {
+                QString direto;
+                bool falhouDireto = false;
+                try {
+                    direto = AplicarMascara(codigo, mascara);
+                } catch (const Exception&) {
+                    falhouDireto = true;
+                }
+                if (falhouDireto) {
+                    EXPECT_THROW((void)lida.Aplicar(codigo), Exception) << mascara.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(lida.Aplicar(codigo), direto)
+                    << mascara.toStdString() << ' ' << codigo.toStdString();
+                const auto esperado = esperados.constFind(codigo + mascara);
+                if (esperado != esperados.constEnd()) {
+                    EXPECT_EQ(direto, *esperado);
+                }
+            }
+    }
+}
+
+TEST(FormatarLista, ShowsEachRowWithTheMaskItsRuleChooses)
+{
+    // Rows whose masks alternate, so that masks read once are looked up by their own text.
+    TDataPacket lista({TFieldDef(u"NmEndereco"_s, ftString), TFieldDef(u"Mascara"_s, ftString),
+                       TFieldDef(u"NmEnderecoTipo"_s, ftString)});
+    lista.AppendRow({u"010203004"_s, Digitos, u"Picking"_s});
+    lista.AppendRow({u"010203004"_s, Letra, u"PALLET"_s});
+    lista.AppendRow({u"020100005"_s, u""_s, u"pallet"_s});
+    lista.AppendRow({u"0102"_s, Digitos, u"Picking"_s});
+    lista.AppendRow({QVariant(), Letra, QVariant()});
+    lista.AppendRow({u"260203004"_s, Letra, u"Blocado"_s});
+    const TEndereco::TMascaras sistema{Digitos, Letra};
+
+    TDataPacket doTipo = lista;
+    TEndereco::FormatarLista(doTipo, TEscolhaMascara::DoTipo, sistema);
+    const QStringList esperadoDoTipo{
+        u"01.02.03.004"_s, u"A.02.03.004"_s, u"020100005"_s, u"01.02.  .   "_s, u""_s, u"Z.02.03.004"_s};
+    TDataPacket peloNome = lista;
+    TEndereco::FormatarLista(peloNome, TEscolhaMascara::PeloNomeDoTipo, sistema, u"NmEndereco"_s,
+                             u"Endereco"_s);
+    const QStringList esperadoPeloNome{
+        u"01.02.03.004"_s, u"A.02.03.004"_s, u"B.01.00.005"_s, u"01.02.  .   "_s, u""_s, u"26.02.03.004"_s};
+    TDataPacket peloNivel = lista;
+    TEndereco::FormatarLista(peloNivel, TEscolhaMascara::PeloNivel, sistema);
+    // "0102" has no level: it is shown with the pallet mask.
+    const QStringList esperadoPeloNivel{
+        u"A.02.03.004"_s, u"A.02.03.004"_s, u"02.01.00.005"_s, u"A.02.  .   "_s, u""_s, u"Z.02.03.004"_s};
+    ASSERT_EQ(doTipo.RecordCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(doTipo.AsString(i, u"EnderecoFormatado"_s), esperadoDoTipo.at(i)) << i;
+        EXPECT_EQ(peloNome.AsString(i, u"Endereco"_s), esperadoPeloNome.at(i)) << i;
+        EXPECT_EQ(peloNivel.AsString(i, u"EnderecoFormatado"_s), esperadoPeloNivel.at(i)) << i;
+    }
 }
 
 TEST(FormatMaskText, FillsInputPositionsAroundTheLiterals)
