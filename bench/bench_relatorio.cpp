@@ -5,9 +5,14 @@
 // 100,000 rows, each beside its limit in the same loop: a bare QPdfWriter loop drawing the
 // same cells on the same pages, and libxlsxwriter alone (constant memory) writing the same
 // cells; counters: the limit's time, the ratio and the peak memory of each (uMedicao.h).
+// The preview's CSV and HTML exports (written as laid out) beside the same files written
+// plainly from the rows, and, for comparison, as the preview wrote them from every page
+// laid out first.
 #include "frame/uAplicacao.h"
 #include "frame/data/uClientDataSet.h"
 #include "frame/report/uFrmVisualizarRelatorio.h"
+#include "frame/report/uTExportaCsv.h"
+#include "frame/report/uTExportaHtml.h"
 #include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTExportaXlsx.h"
 #include "frame/report/uTFonteDataSet.h"
@@ -30,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <charconv>
 #include <map>
 #include <vector>
 
@@ -374,7 +380,8 @@ double LimiteXlsx(const std::vector<TLinha>& linhas, const QString& arquivo, con
 void MedirAoMontar(
     benchmark::State& estado, const QString& extensao,
     const std::function<void(const TRelatorio&, const QString&)>& motor,
-    const std::function<double(const std::vector<TLinha>&, const QString&, const QString&)>& limite)
+    const std::function<double(const std::vector<TLinha>&, const QString&, const QString&)>& limite,
+    bool conferir = false)
 {
     const int linhas = int(estado.range(0));
     const std::vector<TLinha>& structs = Structs(linhas);
@@ -393,6 +400,11 @@ void MedirAoMontar(
         [&] { return limite(structs, arquivoLimite, pasta.path()); });
     estado.counters["MB_arquivo"] = double(QFile(arquivo).size()) / (1 << 20);
     estado.counters["MB_arquivo_limite"] = double(QFile(arquivoLimite).size()) / (1 << 20);
+    if (conferir) {
+        QFile a(arquivo), b(arquivoLimite);
+        estado.counters["iguais"] =
+            a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    }
 }
 
 void BM_PdfAoMontar(benchmark::State& estado)
@@ -410,6 +422,180 @@ void BM_XlsxAoMontar(benchmark::State& estado)
 }
 BENCHMARK(BM_XlsxAoMontar)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------- the preview's CSV and HTML
+
+// The same cells written plainly as the CSV the report gives: the title in the first column,
+// the column titles, then each row as printed, ";" between cells, CR LF, Windows-1252.
+double LimiteCsv(const std::vector<TLinha>& linhas, const QString& arquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile destino(arquivo);
+    destino.open(QIODevice::WriteOnly);
+    QByteArray bloco;
+    bloco.reserve(1 << 17);
+    auto texto = [&](const QString& s) {
+        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
+            bloco += '"' + QString(s).replace(u"\""_s, u"\"\""_s).toLatin1() + '"';
+        else
+            bloco += s.toLatin1();
+    };
+    bloco += "Estoque por Lote;;;;;;;\r\n";
+    bloco += Dados().Campos().join(u';').toLatin1() + "\r\n";
+    for (const TLinha& l : linhas) {
+        bloco += QByteArray::number(l.Produto) + ';';
+        texto(l.Nome);
+        bloco += ';';
+        texto(l.Lote);
+        bloco += ';' + DataTexto(l.Vencimento).toLatin1() + ';' + QByteArray::number(l.Quantidade) + ';' +
+                 QByteArray::number(l.Reservada) + ';';
+        texto(l.Endereco);
+        bloco += ';' + Ptbr(l.Peso, 3).toLatin1() + "\r\n";
+        if (bloco.size() >= (1 << 16)) {
+            destino.write(bloco);
+            bloco.clear();
+        }
+    }
+    destino.write(bloco);
+    destino.close();
+    return medicao::Ms(t);
+}
+
+// The same pages written plainly as the HTML the report gives: a box per page holding a
+// positioned box per text (title, bold column titles, the row's cells, the page number)
+// and per row background, in millimetres with two decimals.
+double LimiteHtml(const std::vector<TLinha>& linhas, const QString& arquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile destino(arquivo);
+    destino.open(QIODevice::WriteOnly);
+    QByteArray bloco;
+    bloco.reserve(1 << 17);
+    auto mm = [&](double v) {
+        char b[32];
+        const auto fim = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 2).ptr;
+        bloco.append(b, fim - b);
+        bloco += "mm";
+    };
+    auto caixa = [&](double x, double y, double w, double h) {
+        bloco += "<div style=\"left:";
+        mm(x);
+        bloco += ";top:";
+        mm(y);
+        bloco += ";width:";
+        mm(w);
+        bloco += ";height:";
+        mm(h);
+        bloco += ';';
+    };
+    auto texto = [&](const QString& s) {
+        for (const QChar c : s)
+            if (c == u'<' || c == u'>' || c == u'&' || c == u'"') {
+                bloco += s.toHtmlEscaped().toUtf8();
+                return;
+            }
+        bloco += s.toUtf8();
+    };
+    auto celula = [&](double x, double y, double w, double h, const char* fonte, const QString& s) {
+        caixa(x, y, w, h);
+        bloco += fonte;
+        bloco += "pt;color:#000000;line-height:";
+        mm(h);
+        bloco += ';';
+        bloco += "\">";
+        texto(s);
+        bloco += "</div>\n";
+    };
+    bloco += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>Estoque por "
+             "Lote</title>\n<style>\nbody{background:#808080;margin:0;padding:8px;}\n.pagina{position:"
+             "relative;background:#fff;margin:0 auto 8px auto;overflow:hidden;width:210.00mm;height:297.00mm;"
+             "}\n.pagina div{position:absolute;overflow:hidden;white-space:nowrap;box-sizing:border-box;font-"
+             "family:'DejaVu Sans',Arial,sans-serif;}\n</style>\n</head>\n<body>\n";
+    const QStringList campos = Dados().Campos();
+    const double limite = 297 - Margem - AlturaRodape;
+    int pagina = 0;
+    size_t r = 0;
+    do {
+        ++pagina;
+        bloco += "<div class=\"pagina\" id=\"pagina" + QByteArray::number(pagina) + "\">\n";
+        celula(Margem, Margem, 190, 8, "font-size:13.0", u"Estoque por Lote"_s);
+        double y = Margem + AlturaTitulo;
+        double x = Margem;
+        for (int c = 0; c < campos.size(); ++c) {
+            caixa(x, y, Larguras[c], AlturaColunas);
+            bloco += "font-size:8.0pt;color:#000000;line-height:";
+            mm(AlturaColunas);
+            bloco += ";font-weight:bold;\">";
+            texto(campos.at(c));
+            bloco += "</div>\n";
+            x += Larguras[c];
+        }
+        y += AlturaColunas;
+        for (bool primeira = true; r < linhas.size() && (primeira || y + AlturaLinha <= limite); ++r) {
+            primeira = false;
+            const TLinha& l = linhas[r];
+            caixa(Margem, y, 190, AlturaLinha);
+            bloco += (r + 1) % 2 == 0 ? "background:#ebebeb;\"></div>\n" : "background:#ffffff;\"></div>\n";
+            const QString celulas[] = {QString::number(l.Produto),
+                                       l.Nome,
+                                       l.Lote,
+                                       DataTexto(l.Vencimento),
+                                       QString::number(l.Quantidade),
+                                       QString::number(l.Reservada),
+                                       l.Endereco,
+                                       Ptbr(l.Peso, 3)};
+            x = Margem;
+            for (int c = 0; c < 8; ++c) {
+                celula(x, y, Larguras[c], AlturaLinha, "font-size:8.0", celulas[c]);
+                x += Larguras[c];
+            }
+            y += AlturaLinha;
+        }
+        celula(Margem, limite + 1, 40, 4, "font-size:8.0", u"Pág: "_s + QString::number(pagina));
+        bloco += "</div>\n";
+        if (bloco.size() >= (1 << 16)) {
+            destino.write(bloco);
+            bloco.clear();
+        }
+    } while (r < linhas.size());
+    bloco += "</body>\n</html>\n";
+    destino.write(bloco);
+    destino.close();
+    return medicao::Ms(t);
+}
+
+// The preview's export: the preview opened on its first page, then the file written (what
+// "Exportar" runs), beside the same file written plainly; `iguais` is 1 when both files
+// hold the same bytes.
+void MedirDaVisualizacao(benchmark::State& estado, const QString& extensao,
+                         const std::function<void(TModeloVisualizacao&, const QString&)>& exportar,
+                         double (*limite)(const std::vector<TLinha>&, const QString&))
+{
+    MedirAoMontar(
+        estado, extensao,
+        [&](const TRelatorio& r, const QString& a) {
+            TModeloVisualizacao m(r);
+            m.Iniciar();
+            exportar(m, a);
+        },
+        [&](const std::vector<TLinha>& l, const QString& a, const QString&) { return limite(l, a); }, true);
+}
+
+void BM_CsvDaVisualizacao(benchmark::State& estado)
+{
+    MedirDaVisualizacao(
+        estado, u"csv"_s, [](TModeloVisualizacao& m, const QString& a) { m.ExportarCsv(a); }, &LimiteCsv);
+}
+BENCHMARK(BM_CsvDaVisualizacao)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HtmlDaVisualizacao(benchmark::State& estado)
+{
+    MedirDaVisualizacao(
+        estado, u"html"_s, [](TModeloVisualizacao& m, const QString& a) { m.ExportarHtml(a); }, &LimiteHtml);
+}
+BENCHMARK(BM_HtmlDaVisualizacao)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // For comparison, the whole document laid out first and then written (what the preview
 // exports from): its memory grows with the rows.
 void BM_PdfDoDocumentoInteiro(benchmark::State& estado)
@@ -425,6 +611,37 @@ void BM_PdfDoDocumentoInteiro(benchmark::State& estado)
     estado.counters["pico_MB"] = pico;
 }
 BENCHMARK(BM_PdfDoDocumentoInteiro)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same from the preview as it exported before writing as laid out: every page laid out
+// and held first, then the whole document written.
+void ExportarDoDocumentoInteiro(TModeloVisualizacao& m, const QString& arquivo)
+{
+    m.ConcluirTudo();
+    if (arquivo.endsWith(u".csv"_s))
+        TExportaCsv::Gravar(m.Documento(), arquivo);
+    else
+        TExportaHtml::Gravar(m.Documento(), arquivo);
+}
+
+void BM_CsvDaVisualizacaoDocumentoInteiro(benchmark::State& estado)
+{
+    MedirDaVisualizacao(estado, u"csv"_s, &ExportarDoDocumentoInteiro, &LimiteCsv);
+}
+BENCHMARK(BM_CsvDaVisualizacaoDocumentoInteiro)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HtmlDaVisualizacaoDocumentoInteiro(benchmark::State& estado)
+{
+    MedirDaVisualizacao(estado, u"html"_s, &ExportarDoDocumentoInteiro, &LimiteHtml);
+}
+BENCHMARK(BM_HtmlDaVisualizacaoDocumentoInteiro)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The layout alone, its pages handed to a writer that does nothing: what the engine adds
 // to either writer.

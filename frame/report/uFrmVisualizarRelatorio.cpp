@@ -5,8 +5,6 @@
 #include "frame/report/uDialogosRelatorio.h"
 #include "frame/report/uTArquivoRelatorio.h"
 #include "frame/report/uTEnviaEmail.h"
-#include "frame/report/uTExportaCsv.h"
-#include "frame/report/uTExportaHtml.h"
 #include "frame/report/uTExportaImagem.h"
 #include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTExportaXlsx.h"
@@ -221,7 +219,8 @@ void TFrmVisualizarRelatorio::MostrarErro(const QString& mensagem)
     TDialogo::Erro(mensagem, u"Erro"_s);
 }
 
-void TFrmVisualizarRelatorio::ComProgresso(const QString& texto, const std::function<void()>& tarefa)
+void TFrmVisualizarRelatorio::ComProgresso(const QString& texto, const std::function<void()>& tarefa,
+                                           bool concluirAntes)
 {
     // Window-modal: while it shows, the preview takes no clicks; FOcupado covers the rest.
     QProgressDialog progresso(this);
@@ -237,10 +236,11 @@ void TFrmVisualizarRelatorio::ComProgresso(const QString& texto, const std::func
     progresso.setValue(0);
     FOcupado = true;
     const auto liberar = qScopeGuard([this] { FOcupado = false; });
-    FModelo.ConcluirTudo([&](int paginas) {
-        progresso.setLabelText(u"Processando página "_s + QString::number(paginas + 1));
-        progresso.setValue(std::clamp(FModelo.Progresso(), 1, 999));
-    });
+    if (concluirAntes)
+        FModelo.ConcluirTudo([&](int paginas) {
+            progresso.setLabelText(u"Processando página "_s + QString::number(paginas + 1));
+            progresso.setValue(std::clamp(FModelo.Progresso(), 1, 999));
+        });
     if (!tarefa)
         return;
     TProgressoRelatorio escuta([&](int feitas, int total) {
@@ -271,13 +271,24 @@ bool TFrmVisualizarRelatorio::Exportar(
     const QString& titulo, const QString& filtro, const QString& extensao,
     const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar)
 {
+    return ExportarArquivo(
+        titulo, filtro, extensao, [&](const QString& arquivo) { gravar(FModelo.Documento(), arquivo); },
+        true);
+}
+
+bool TFrmVisualizarRelatorio::ExportarArquivo(const QString& titulo, const QString& filtro,
+                                              const QString& extensao,
+                                              const std::function<void(const QString&)>& gravar,
+                                              bool concluirAntes)
+{
     if (FOcupado)
         return false;
     const QString arquivo = TDialogosRelatorio::PerguntarArquivo(titulo, filtro, Sugestao(extensao), this);
     if (arquivo.isEmpty())
         return false;
     return Protegido([&] {
-        ComProgresso(u"Exportando página %1 de %2"_s, [&] { gravar(FModelo.Documento(), arquivo); });
+        ComProgresso(
+            u"Exportando página %1 de %2"_s, [&] { gravar(arquivo); }, concluirAntes);
     });
 }
 
@@ -295,12 +306,17 @@ bool TFrmVisualizarRelatorio::ExportarPlanilha()
 
 bool TFrmVisualizarRelatorio::ExportarCsv()
 {
-    return Exportar(u"Exportar para CSV"_s, u"Arquivo CSV (*.csv)"_s, u".csv"_s, &TExportaCsv::Gravar);
+    // Written as the report is laid out: the preview does not hold every page first.
+    return ExportarArquivo(
+        u"Exportar para CSV"_s, u"Arquivo CSV (*.csv)"_s, u".csv"_s,
+        [this](const QString& a) { FModelo.ExportarCsv(a); }, false);
 }
 
 bool TFrmVisualizarRelatorio::ExportarHtml()
 {
-    return Exportar(u"Exportar para HTML"_s, u"Página HTML (*.html)"_s, u".html"_s, &TExportaHtml::Gravar);
+    return ExportarArquivo(
+        u"Exportar para HTML"_s, u"Página HTML (*.html)"_s, u".html"_s,
+        [this](const QString& a) { FModelo.ExportarHtml(a); }, false);
 }
 
 bool TFrmVisualizarRelatorio::ExportarImagem(const QString& extensao)

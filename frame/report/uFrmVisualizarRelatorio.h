@@ -63,11 +63,18 @@ private:
     // Runs a command of the window; an error is logged and shown, never left to the event loop.
     bool Protegido(const std::function<void()>& comando);
     void MostrarErro(const QString& mensagem);
-    // Lays out the rest of the report and then runs `tarefa`, behind a progress dialog.
-    void ComProgresso(const QString& texto, const std::function<void()>& tarefa);
+    // Lays out the rest of the report (unless `concluirAntes` is false: a job that writes the
+    // report as it lays it out) and then runs `tarefa`, behind a progress dialog.
+    void ComProgresso(const QString& texto, const std::function<void()>& tarefa, bool concluirAntes = true);
     QString Sugestao(const QString& extensao) const;
+    // Asks for the file and writes it behind the progress dialog: from the whole document,
+    // laid out first...
     bool Exportar(const QString& titulo, const QString& filtro, const QString& extensao,
                   const std::function<void(const TDocumentoRelatorio&, const QString&)>& gravar);
+    // ... or as the report is laid out (TModeloVisualizacao::Escrever), the preview's pages
+    // as they are (`concluirAntes` false).
+    bool ExportarArquivo(const QString& titulo, const QString& filtro, const QString& extensao,
+                         const std::function<void(const QString&)>& gravar, bool concluirAntes);
 
     TModeloVisualizacao FModelo;
     QString FNomeArquivo;

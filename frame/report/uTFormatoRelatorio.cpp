@@ -199,6 +199,22 @@ QString TFormatoRelatorio::Formatar(const QVariant& valor, const QString& format
     return valor.toString();
 }
 
+void TFormatoRelatorio::AcrescentarFixo(QByteArray& destino, double valor, int casas)
+{
+    // Qt writes the sign of a negative that rounds to zero and rounds half-way values away
+    // from zero: those (and values the exact conversion would write at length) go to it.
+    if (std::isfinite(valor) && !std::signbit(valor) && valor < 1e15 && casas >= 0 && casas <= 15 &&
+        !Empate(valor, casas)) {
+        char b[40];
+        const auto [fim, erro] = std::to_chars(b, b + sizeof b, valor, std::chars_format::fixed, casas);
+        if (erro == std::errc()) {
+            destino.append(b, fim - b);
+            return;
+        }
+    }
+    destino += QString::number(valor, 'f', casas).toLatin1();
+}
+
 bool TFormatoRelatorio::EhNumero(const QVariant& v)
 {
     switch (v.typeId()) {

@@ -13,10 +13,15 @@ double Arredondar(double mm)
 
 void Medir(QMap<double, double>& larguras, const QRectF& area)
 {
-    const double x = Arredondar(area.left());
+    const double x = TGradeRelatorio::Borda(area);
     larguras[x] = std::max(larguras.value(x), area.width());
 }
 } // namespace
+
+double TGradeRelatorio::Borda(const QRectF& area)
+{
+    return Arredondar(area.left());
+}
 
 bool TGradeRelatorio::Entra(TTipoBanda tipo, int pagina)
 {
@@ -46,6 +51,11 @@ TGradeRelatorio::TGradeRelatorio(const TLayoutRelatorio& layout)
             for (const TElemento& e : b->Elementos)
                 if (e.Visivel && e.Tipo == TTipoElemento::Texto)
                     Medir(larguras, e.Area.translated(layout.Margens.left(), 0));
+    DefinirColunas(larguras);
+}
+
+TGradeRelatorio::TGradeRelatorio(const QMap<double, double>& larguras)
+{
     DefinirColunas(larguras);
 }
 
@@ -88,8 +98,7 @@ QList<TLinhaGrade> TGradeRelatorio::Linhas(const TDocumentoRelatorio& documento,
             for (; i < textos.size() && textos[i].first == topo; ++i) {
                 const TItemDocumento* item = textos[i].second;
                 // A text at an edge the columns lack goes to the next column (or the last).
-                const auto it =
-                    std::lower_bound(FPosicoes.cbegin(), FPosicoes.cend(), Arredondar(item->Area.left()));
+                const auto it = std::lower_bound(FPosicoes.cbegin(), FPosicoes.cend(), Borda(item->Area));
                 const int coluna = std::min(int(it - FPosicoes.cbegin()), Colunas() - 1);
                 if (coluna >= 0)
                     linha.Celulas.append({coluna, item});

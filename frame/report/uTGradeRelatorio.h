@@ -23,10 +23,16 @@ class TGradeRelatorio
 public:
     explicit TGradeRelatorio(const TDocumentoRelatorio& documento);
     explicit TGradeRelatorio(const TLayoutRelatorio& layout);
+    // The columns of texts starting at the given left edges (as Borda gives them), each
+    // with the width of the widest of its texts.
+    explicit TGradeRelatorio(const QMap<double, double>& larguras);
 
     int Colunas() const { return int(FPosicoes.size()); }
-    // Width of a column in millimetres.
+    // Left edge and width of a column in millimetres.
+    double Posicao(int coluna) const { return FPosicoes.at(coluna); }
     double Largura(int coluna) const { return FLarguras.at(coluna); }
+    // The left edge that places a text in a column (texts this close share one).
+    static double Borda(const QRectF& area);
     // The rows of a page (the items stay the document's).
     QList<TLinhaGrade> Linhas(const TDocumentoRelatorio& documento, int pagina) const;
 

@@ -1,8 +1,50 @@
 #include "frame/report/uTModeloVisualizacao.h"
 
 #include "frame/core/uException.h"
+#include "frame/report/uTEscritaAoMontar.h"
+#include "frame/report/uTExportaCsv.h"
+#include "frame/report/uTExportaHtml.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// Hands the pages over to a writer, noting whether a failure came from the writer.
+class TRepasse : public TEscritorPaginas
+{
+public:
+    explicit TRepasse(TEscritorPaginas& escritor) : FEscritor(escritor) {}
+    bool Falhou() const { return FFalhou; }
+
+    void Iniciar(const TDocumentoRelatorio& d) override
+    {
+        Repassar([&] { FEscritor.Iniciar(d); });
+    }
+    void Pagina(const TDocumentoRelatorio& d, int p) override
+    {
+        Repassar([&] { FEscritor.Pagina(d, p); });
+    }
+    void Concluir(const TDocumentoRelatorio& d) override
+    {
+        Repassar([&] { FEscritor.Concluir(d); });
+    }
+
+private:
+    template <typename F> void Repassar(F&& f)
+    {
+        try {
+            f();
+        } catch (...) {
+            FFalhou = true;
+            throw;
+        }
+    }
+
+    TEscritorPaginas& FEscritor;
+    bool FFalhou = false;
+};
+} // namespace
 
 TModeloVisualizacao::TModeloVisualizacao(const TRelatorio& relatorio, QObject* parent)
     : QObject(parent), FRelatorio(relatorio), FEstado(relatorio.EstadoInicial())
@@ -70,6 +112,49 @@ void TModeloVisualizacao::ConcluirTudo(const std::function<void(int paginas)>& a
         throw;
     }
     emit Alterado();
+}
+
+void TModeloVisualizacao::Escrever(TEscritorPaginas& escritor)
+{
+    if (!FErro.isEmpty())
+        throw Exception(FErro);
+    if (!FConstrutor)
+        return;
+    if (FConstrutor->Concluido()) {
+        TEscritorPaginas::Escrever(FConstrutor->Documento(), escritor);
+        return;
+    }
+    TRepasse repasse(escritor);
+    // The writer may process events (a progress dialog): the background layout stays still.
+    FTimer.stop();
+    const auto retomar = qScopeGuard([this] {
+        if (FErro.isEmpty() && FConstrutor && !FConstrutor->Concluido())
+            FTimer.start();
+    });
+    try {
+        TEscritaAoMontar::Escrever(*FRelatorio.NovoConstrutor(FEstado), repasse);
+    } catch (const std::exception& e) {
+        if (!repasse.Falhou()) {
+            const auto* erro = dynamic_cast<const Exception*>(&e);
+            FErro = erro ? erro->Message() : QString::fromUtf8(e.what());
+            emit Alterado();
+        }
+        throw;
+    }
+}
+
+void TModeloVisualizacao::ExportarCsv(const QString& arquivo)
+{
+    // The layout's columns unless the whole report is at hand (TExportaCsv makes sure
+    // either way that the columns are those of the texts written).
+    const TGradeRelatorio previstas =
+        Concluido() ? TGradeRelatorio(Documento()) : TGradeRelatorio(FRelatorio.Layout());
+    TExportaCsv::Gravar([this](TEscritorPaginas& escritor) { Escrever(escritor); }, previstas, arquivo);
+}
+
+void TModeloVisualizacao::ExportarHtml(const QString& arquivo)
+{
+    TExportaHtml::Gravar([this](TEscritorPaginas& escritor) { Escrever(escritor); }, arquivo);
 }
 
 bool TModeloVisualizacao::Concluido() const

@@ -41,6 +41,16 @@ public:
     const TDocumentoRelatorio& Documento() const { return FConstrutor->Documento(); }
     const TRelatorio& Relatorio() const { return FRelatorio; }
 
+    // Writes the report as the preview shows it (its drill-down state) a page at a time:
+    // the pages held when the whole report is laid out; else the report laid out once more
+    // beside the preview (TEscritaAoMontar), each page let go once written, while the
+    // preview's own layout waits. An error of that layout stops the preview's too, as if
+    // the preview had met it (ConcluirTudo); an error of the writer leaves it as it was.
+    void Escrever(TEscritorPaginas& escritor);
+    // The CSV and HTML exports, written so.
+    void ExportarCsv(const QString& arquivo);
+    void ExportarHtml(const QString& arquivo);
+
     // The drill-down group printing whose header lies at `mm` on page `pagina`, or -1.
     int GrupoEm(int pagina, const QPointF& mm) const;
     bool Expandido(int instancia) const { return FEstado.Expandido(instancia); }

@@ -1,9 +1,9 @@
 #include "frame/report/uTRelatorio.h"
 
 #include "frame/report/uTArquivoRelatorio.h"
+#include "frame/report/uTEscritaAoMontar.h"
 #include "frame/report/uTExportaPdf.h"
 #include "frame/report/uTExportaXlsx.h"
-#include "frame/report/uTProgressoRelatorio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,19 +72,7 @@ std::unique_ptr<TDocumentoRelatorio> TRelatorio::Preparar(const TEstadoDrillDown
 
 void TRelatorio::Escrever(TEscritorPaginas& escritor) const
 {
-    const auto construtor = NovoConstrutor(EstadoInicial());
-    escritor.Iniciar(construtor->Documento());
-    construtor->Transmitir([&](const TDocumentoRelatorio& documento, int pagina) {
-        escritor.Pagina(documento, pagina);
-        const int feitas = pagina + 1;
-        const int progresso = construtor->Progresso();
-        const int previstas = construtor->Concluido() ? construtor->PaginasProntas()
-                              : progresso > 0
-                                  ? int(std::max<qint64>(feitas + 1, qint64(feitas) * 1000 / progresso))
-                                  : feitas + 1;
-        TProgressoRelatorio::Avancar(feitas, previstas);
-    });
-    escritor.Concluir(construtor->Documento());
+    TEscritaAoMontar::Escrever(*NovoConstrutor(EstadoInicial()), escritor);
 }
 
 void TRelatorio::ExportarPdf(const QString& arquivo) const
