@@ -211,8 +211,10 @@ std::vector<TLinha> limitePostgres(int linhas)
 // The statement a load case runs: the same text each round (a window running its search
 // again: the loader knows the row count of the previous run) or a text new to each round
 // (the first run of a statement: nothing known beforehand).
-QString comandoDaRodada(const QString& tabela, bool novo, int& rodada)
+QString comandoDaRodada(const QString& tabela, bool novo)
 {
+    // Never the same text twice in the process, across cases and their repetitions.
+    static int rodada = 0;
     QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from "_s + tabela;
     if (novo)
         sql += u" /* rodada "_s + QString::number(++rodada) + u" */"_s;
@@ -240,20 +242,25 @@ void carregarSqlite(benchmark::State& estado, bool novo, bool frio)
     const int linhas = int(estado.range(0));
     const QString arquivo = arquivoSqlite(linhas);
     TConexao con = conexaoSqlite(linhas);
-    int rodada = 0;
+    const auto carregar = [&](const QString& sql) {
+        TQuery q(con, sql);
+        q.Open();
+        TClientDataSet d;
+        d.SetData(TDataPacket::DaConsulta(q));
+        benchmark::DoNotOptimize(d.RecordCount());
+    };
+    // A statement run again has run once before the first round.
+    if (!novo)
+        carregar(comandoDaRodada(u"tbBench"_s, false));
     medicao::Medir(
         estado,
         [&] {
-            const QString sql = comandoDaRodada(u"tbBench"_s, novo, rodada);
+            const QString sql = comandoDaRodada(u"tbBench"_s, novo);
             if (frio)
                 esfriar(arquivo);
             QElapsedTimer t;
             t.start();
-            TQuery q(con, sql);
-            q.Open();
-            TClientDataSet d;
-            d.SetData(TDataPacket::DaConsulta(q));
-            benchmark::DoNotOptimize(d.RecordCount());
+            carregar(sql);
             return medicao::Ms(t);
         },
         [&] {
@@ -310,18 +317,23 @@ void carregarPostgres(benchmark::State& estado, bool novo)
     }
     const int linhas = int(estado.range(0));
     TConexao con = conexaoPostgres(linhas);
-    int rodada = 0;
+    const auto carregar = [&](const QString& sql) {
+        TQuery q(con, sql);
+        q.Open();
+        TClientDataSet d;
+        d.SetData(TDataPacket::DaConsulta(q));
+        benchmark::DoNotOptimize(d.RecordCount());
+    };
+    // A statement run again has run once before the first round.
+    if (!novo)
+        carregar(comandoDaRodada(tabelaPostgres(linhas), false));
     medicao::Medir(
         estado,
         [&] {
-            const QString sql = comandoDaRodada(tabelaPostgres(linhas), novo, rodada);
+            const QString sql = comandoDaRodada(tabelaPostgres(linhas), novo);
             QElapsedTimer t;
             t.start();
-            TQuery q(con, sql);
-            q.Open();
-            TClientDataSet d;
-            d.SetData(TDataPacket::DaConsulta(q));
-            benchmark::DoNotOptimize(d.RecordCount());
+            carregar(sql);
             return medicao::Ms(t);
         },
         [&] {
