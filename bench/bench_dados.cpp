@@ -225,7 +225,7 @@ QString comandoDaRodada(const QString& tabela, bool novo)
 // the next read comes from the disk (Linux: clean pages only; no privilege needed).
 void esfriar(const QString& arquivo)
 {
-    for (const QString& f : {arquivo, arquivo + u"-wal"_s}) {
+    for (const QString& f : {arquivo, QString(arquivo + u"-wal"_s)}) {
         const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY);
         if (fd < 0)
             continue;
