@@ -1,7 +1,9 @@
 // Client dataset costs against their physical limits, each case and its limit timed in the
 // same iterations (alternating), at 100,000 and 1,000,000 rows of a 10-column result:
 // - load of a query into a client dataset (SQLite; PostgreSQL when WMS_TEST_PGHOST names a
-//   server) against a bare driver loop (sqlite3 C API / libpq single-row mode) into C++ structs;
+//   server) against a bare driver loop (sqlite3 C API / libpq single-row mode) into C++ structs:
+//   the statement run again or run for the first time, and on SQLite with the file in the
+//   system's cache (warm) or read from the disk (cold);
 // - sort by a date and a text field against std::stable_sort of the structs;
 // - the filter "status <> 2 and (nome like '%12%' or qt > 500)" against a plain loop;
 // - the first edit of a packet shared with another copy.
@@ -24,6 +26,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -203,30 +208,85 @@ std::vector<TLinha> limitePostgres(int linhas)
 
 // ---------------------------------------------------------------- cases
 
-void BM_CarregarSqlite(benchmark::State& estado)
+// The statement a load case runs: the same text each round (a window running its search
+// again: the loader knows the row count of the previous run) or a text new to each round
+// (the first run of a statement: nothing known beforehand).
+QString comandoDaRodada(const QString& tabela, bool novo)
+{
+    // Never the same text twice in the process, across cases and their repetitions.
+    static int rodada = 0;
+    QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from "_s + tabela;
+    if (novo)
+        sql += u" /* rodada "_s + QString::number(++rodada) + u" */"_s;
+    return sql;
+}
+
+// Drops the file's pages (and those of its write-ahead log) from the system's cache, so that
+// the next read comes from the disk (Linux: clean pages only; no privilege needed).
+void esfriar(const QString& arquivo)
+{
+    for (const QString& f : {arquivo, QString(arquivo + u"-wal"_s)}) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+// Load of the query into a client dataset against the bare sqlite3 loop. Warm: the file in the
+// system's cache; cold: dropped from it before each of the two (both read from the disk).
+void carregarSqlite(benchmark::State& estado, bool novo, bool frio)
 {
     const int linhas = int(estado.range(0));
     const QString arquivo = arquivoSqlite(linhas);
     TConexao con = conexaoSqlite(linhas);
-    const QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from tbBench"_s;
+    const auto carregar = [&](const QString& sql) {
+        TQuery q(con, sql);
+        q.Open();
+        TClientDataSet d;
+        d.SetData(TDataPacket::DaConsulta(q));
+        benchmark::DoNotOptimize(d.RecordCount());
+    };
+    // A statement run again has run once before the first round.
+    if (!novo)
+        carregar(comandoDaRodada(u"tbBench"_s, false));
     medicao::Medir(
         estado,
         [&] {
+            const QString sql = comandoDaRodada(u"tbBench"_s, novo);
+            if (frio)
+                esfriar(arquivo);
             QElapsedTimer t;
             t.start();
-            TQuery q(con, sql);
-            q.Open();
-            TClientDataSet d;
-            d.SetData(TDataPacket::DaConsulta(q));
-            benchmark::DoNotOptimize(d.RecordCount());
+            carregar(sql);
             return medicao::Ms(t);
         },
         [&] {
+            if (frio)
+                esfriar(arquivo);
             QElapsedTimer t;
             t.start();
             benchmark::DoNotOptimize(limiteSqlite(arquivo).size());
             return medicao::Ms(t);
         });
+}
+
+// Warm, the statement run again each round.
+void BM_CarregarSqlite(benchmark::State& estado)
+{
+    carregarSqlite(estado, false, false);
+}
+// Warm, a statement not run before.
+void BM_CarregarSqliteNovo(benchmark::State& estado)
+{
+    carregarSqlite(estado, true, false);
+}
+// Cold, a statement not run before.
+void BM_CarregarSqliteFrio(benchmark::State& estado)
+{
+    carregarSqlite(estado, true, true);
 }
 BENCHMARK(BM_CarregarSqlite)
     ->Arg(10000)
@@ -234,8 +294,22 @@ BENCHMARK(BM_CarregarSqlite)
     ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarSqliteNovo)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarSqliteFrio)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_CarregarPostgres(benchmark::State& estado)
+// Load against the bare libpq loop (the server's own caches stay warm: they cannot be dropped
+// from here).
+void carregarPostgres(benchmark::State& estado, bool novo)
 {
     if (!temPostgres()) {
         estado.SkipWithError("sem servidor PostgreSQL (WMS_TEST_PGHOST)");
@@ -243,17 +317,23 @@ void BM_CarregarPostgres(benchmark::State& estado)
     }
     const int linhas = int(estado.range(0));
     TConexao con = conexaoPostgres(linhas);
-    const QString sql = u"select "_s + QString::fromLatin1(Colunas) + u" from "_s + tabelaPostgres(linhas);
+    const auto carregar = [&](const QString& sql) {
+        TQuery q(con, sql);
+        q.Open();
+        TClientDataSet d;
+        d.SetData(TDataPacket::DaConsulta(q));
+        benchmark::DoNotOptimize(d.RecordCount());
+    };
+    // A statement run again has run once before the first round.
+    if (!novo)
+        carregar(comandoDaRodada(tabelaPostgres(linhas), false));
     medicao::Medir(
         estado,
         [&] {
+            const QString sql = comandoDaRodada(tabelaPostgres(linhas), novo);
             QElapsedTimer t;
             t.start();
-            TQuery q(con, sql);
-            q.Open();
-            TClientDataSet d;
-            d.SetData(TDataPacket::DaConsulta(q));
-            benchmark::DoNotOptimize(d.RecordCount());
+            carregar(sql);
             return medicao::Ms(t);
         },
         [&] {
@@ -263,7 +343,24 @@ void BM_CarregarPostgres(benchmark::State& estado)
             return medicao::Ms(t);
         });
 }
+
+// The statement run again each round.
+void BM_CarregarPostgres(benchmark::State& estado)
+{
+    carregarPostgres(estado, false);
+}
+// A statement not run before.
+void BM_CarregarPostgresNovo(benchmark::State& estado)
+{
+    carregarPostgres(estado, true);
+}
 BENCHMARK(BM_CarregarPostgres)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarregarPostgresNovo)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)

@@ -16,13 +16,16 @@
 #include "frame/data/uQuery.h"
 #include "frame/core/uLog.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include <libpq-fe.h>
@@ -113,11 +116,86 @@ TFieldType tipoPelosValores(const QVariantList& valores, TFieldType declarado)
     return largos ? ftLargeint : ftInteger;
 }
 
+// The size of a statement's last result: its rows and the bytes of each column's texts. A
+// statement run again (a window repeating its search, a data module's prepared query) sizes
+// its arrays from it at once instead of growing them by doubling, which copies what was read
+// at each step and touches fresh memory each time. Kept per thread, as the connections are.
+struct TTamanhoAnterior
+{
+    qsizetype Linhas = 0;
+    std::vector<qsizetype> Bytes;
+};
+
+QHash<QString, TTamanhoAnterior>& tamanhosAnteriores()
+{
+    thread_local QHash<QString, TTamanhoAnterior> tamanhos;
+    return tamanhos;
+}
+
+// The room for a result like the last one of the statement: a little more than it had, so
+// that a few rows more do not double the arrays.
+qsizetype comFolga(qsizetype n)
+{
+    return n > 0 ? n + n / 16 + 8 : 0;
+}
+
+// What the statement read last time (null when nothing is known: not run before on this
+// thread, or run with other columns).
+const TTamanhoAnterior* tamanhoAnterior(const QString& sql, int colunas)
+{
+    const auto& tamanhos = tamanhosAnteriores();
+    const auto it = tamanhos.constFind(sql);
+    return it != tamanhos.cend() && it->Bytes.size() == size_t(colunas) ? &*it : nullptr;
+}
+
+void guardarTamanho(const QString& sql, TTamanhoAnterior tamanho)
+{
+    auto& tamanhos = tamanhosAnteriores();
+    // A bound on what is kept: statements built with their values inline are all different.
+    if (tamanhos.size() >= 512 && !tamanhos.contains(sql))
+        tamanhos.clear();
+    tamanhos.insert(sql, std::move(tamanho));
+}
+
+// An array sized for more than it got (the statement returned far fewer rows than last time)
+// gives the room back.
+template <typename T> void devolverSobra(std::vector<T>& v)
+{
+    if (v.capacity() > 2 * v.size() && (v.capacity() - v.size()) * sizeof(T) > 4096)
+        v.shrink_to_fit();
+}
+
+// Whether every byte is below 0x80, eight at a time.
+inline bool soAscii(std::string_view t)
+{
+    const char* p = t.data();
+    size_t n = t.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    unsigned altos = 0;
+    for (; n > 0; ++p, --n)
+        altos |= static_cast<unsigned char>(*p);
+    return altos < 0x80;
+}
+
 // One column being read, its kind decided by its values (SQLite).
 class TColunaLida
 {
 public:
     TColunaLida(TFieldType declarado, li::TFusoLocal& fuso) : FDeclarado(declarado), FFuso(fuso) {}
+
+    // The rows and text bytes expected (0: unknown, the arrays grow as they fill).
+    void Prever(qsizetype linhas, qsizetype bytes)
+    {
+        FLinhasPrevistas = linhas;
+        FBytesPrevistos = bytes;
+    }
+    // Bytes of the texts read (for the next run of the statement).
+    qsizetype BytesDeTexto() const { return FModo == Texto ? qsizetype(FPool.size()) : 0; }
 
     void Nulo()
     {
@@ -185,7 +263,10 @@ public:
     void Texto8(std::string_view t)
     {
         QByteArray corrigido;
-        if (!li::Utf8Valido(t)) {
+        // SQLite hands texts back as they were stored, and stores whatever bytes another
+        // program gives it: plain ASCII (most texts, every date) is valid as it is, anything
+        // else is checked.
+        if (!soAscii(t) && !li::Utf8Valido(t)) {
             // Bytes that are not UTF-8 become replacement characters here, once.
             corrigido = QString::fromUtf8(t.data(), qsizetype(t.size())).toUtf8();
             t = std::string_view(corrigido.constData(), size_t(corrigido.size()));
@@ -248,6 +329,12 @@ public:
     // The finished column and its type.
     TColunaPacote* Concluir(TFieldDef& campo)
     {
+        devolverSobra(FInteiros);
+        devolverSobra(FReais);
+        devolverSobra(FPool);
+        devolverSobra(FInicios);
+        devolverSobra(FTamanhos);
+        devolverSobra(FNulos);
         TColunaPacote* coluna = nullptr;
         switch (FModo) {
         case Vazio:
@@ -344,7 +431,7 @@ private:
     {
         const size_t palavras = size_t(FLinhas + 1 + 63) / 64;
         if (FNulos.size() < palavras)
-            FNulos.resize(std::max(palavras, FNulos.size() * 2), 0);
+            FNulos.resize(std::max({palavras, FNulos.size() * 2, size_t(FLinhasPrevistas + 63) / 64}), 0);
         FNulos[size_t(FLinhas) >> 6] |= quint64(1) << (FLinhas & 63);
     }
 
@@ -352,17 +439,23 @@ private:
     void Iniciar(TModo modo)
     {
         FModo = modo;
+        const size_t previstas = size_t(std::max(FLinhasPrevistas, FLinhas));
         switch (modo) {
         case Inteiro:
         case Data:
         case Hora:
         case DataHora:
+            FInteiros.reserve(previstas);
             FInteiros.assign(size_t(FLinhas), 0);
             break;
         case Real:
+            FReais.reserve(previstas);
             FReais.assign(size_t(FLinhas), 0);
             break;
         case Texto:
+            FPool.reserve(size_t(FBytesPrevistos));
+            FInicios.reserve(previstas);
+            FTamanhos.reserve(previstas);
             FInicios.assign(size_t(FLinhas), 0);
             FTamanhos.assign(size_t(FLinhas), 0);
             break;
@@ -418,8 +511,10 @@ private:
         std::vector<char> pool;
         std::vector<quint64> inicios;
         std::vector<quint32> tamanhos;
-        inicios.reserve(FInteiros.size());
-        tamanhos.reserve(FInteiros.size());
+        // Room for the rows still to come as well (the capacity is what was expected).
+        pool.reserve(size_t(FBytesPrevistos));
+        inicios.reserve(FInteiros.capacity());
+        tamanhos.reserve(FInteiros.capacity());
         char buffer[40];
         for (size_t r = 0; r < FInteiros.size(); ++r) {
             inicios.push_back(pool.size());
@@ -504,6 +599,7 @@ private:
     li::TFusoLocal& FFuso;
     TModo FModo = Vazio;
     qsizetype FLinhas = 0;
+    qsizetype FLinhasPrevistas = 0, FBytesPrevistos = 0;
     bool FLargos = false;
     bool FDatas = false, FDatasHoras = false, FHoras = false;
     li::TFormaHora FForma;
@@ -589,6 +685,92 @@ bool lerTextoPostgres(TColunaPacote& coluna, TFieldType tipo, std::string_view t
     return false;
 }
 
+// An empty column given room for the rows (and text bytes) expected.
+void reservar(TColunaPacote& coluna, qsizetype linhas, qsizetype bytes)
+{
+    switch (coluna.Armazenamento()) {
+    case TColunaPacote::arInteiro: {
+        std::vector<qint64> v;
+        v.reserve(size_t(linhas));
+        coluna.AssumirInteiros(std::move(v), {});
+        break;
+    }
+    case TColunaPacote::arReal: {
+        std::vector<double> v;
+        v.reserve(size_t(linhas));
+        coluna.AssumirReais(std::move(v), {});
+        break;
+    }
+    case TColunaPacote::arTexto: {
+        std::vector<char> pool;
+        std::vector<quint64> inicios;
+        std::vector<quint32> tamanhos;
+        pool.reserve(size_t(bytes));
+        inicios.reserve(size_t(linhas));
+        tamanhos.reserve(size_t(linhas));
+        coluna.AssumirTextos(std::move(pool), std::move(inicios), std::move(tamanhos), {});
+        break;
+    }
+    }
+}
+
+qsizetype bytesDeTexto(const TColunaPacote& coluna)
+{
+    if (coluna.Armazenamento() != TColunaPacote::arTexto)
+        return 0;
+    qsizetype bytes = 0;
+    for (qsizetype r = 0; r < coluna.Tamanho(); ++r)
+        bytes += qsizetype(coluna.Texto(r).size());
+    return bytes;
+}
+
+// A copy of a column that was given room for far more rows than it got (the statement
+// returned far fewer than last time) holding only what it got; null when it holds little
+// spare room.
+TColunaPacote* semSobra(const TColunaPacote& coluna)
+{
+    const qsizetype linhas = coluna.Tamanho();
+    const qsizetype nulos = coluna.TemNulos() ? (linhas + 63) / 64 * 8 : 0;
+    const qsizetype justo =
+        (coluna.Armazenamento() == TColunaPacote::arTexto ? linhas * 12 + bytesDeTexto(coluna) : linhas * 8) +
+        nulos;
+    if (coluna.Bytes() <= 2 * justo + 4096)
+        return nullptr;
+    std::vector<quint64> bits;
+    if (coluna.TemNulos()) {
+        bits.assign(size_t(linhas + 63) / 64, 0);
+        for (qsizetype r = 0; r < linhas; ++r)
+            if (coluna.Nulo(r))
+                bits[size_t(r) >> 6] |= quint64(1) << (r & 63);
+    }
+    auto* justa = new TColunaPacote(coluna.Tipo());
+    switch (coluna.Armazenamento()) {
+    case TColunaPacote::arInteiro:
+        justa->AssumirInteiros(std::vector<qint64>(coluna.Inteiros()), std::move(bits));
+        break;
+    case TColunaPacote::arReal:
+        justa->AssumirReais(std::vector<double>(coluna.Reais()), std::move(bits));
+        break;
+    case TColunaPacote::arTexto: {
+        std::vector<char> pool;
+        std::vector<quint64> inicios;
+        std::vector<quint32> tamanhos;
+        pool.reserve(size_t(bytesDeTexto(coluna)));
+        inicios.reserve(size_t(linhas));
+        tamanhos.reserve(size_t(linhas));
+        for (qsizetype r = 0; r < linhas; ++r) {
+            const std::string_view t = coluna.Texto(r);
+            inicios.push_back(pool.size());
+            tamanhos.push_back(quint32(t.size()));
+            pool.insert(pool.end(), t.begin(), t.end());
+        }
+        justa->AssumirTextos(std::move(pool), std::move(inicios), std::move(tamanhos), std::move(bits));
+        break;
+    }
+    }
+    return justa;
+}
+
 // The native pointer a driver hands out, when it is of that type (PostgreSQL's result is
 // registered under its struct name).
 template <typename T>
@@ -660,30 +842,38 @@ void TCargaPacote::LerSqlite(TQuery& consulta, sqlite3_stmt* comando, TDataPacke
     li::TFusoLocal fuso;
     std::vector<TColunaLida> colunas;
     colunas.reserve(size_t(n));
-    for (int i = 0; i < n; ++i)
+    const TTamanhoAnterior* anterior = tamanhoAnterior(consulta.SQL(), n);
+    for (int i = 0; i < n; ++i) {
         colunas.emplace_back(pacote.FCampos.at(i).DataType, fuso);
+        if (anterior)
+            colunas.back().Prever(comFolga(anterior->Linhas), comFolga(anterior->Bytes[size_t(i)]));
+    }
     qsizetype linhas = 0;
     for (;;) {
         for (int i = 0; i < n; ++i) {
             TColunaLida& c = colunas[size_t(i)];
-            switch (sqlite3_column_type(comando, i)) {
+            // One call into the statement per value: the value's own accessors then read it
+            // without going through the statement (and its connection's lock) again. The
+            // connection is used by this thread only, as every Qt connection.
+            sqlite3_value* v = sqlite3_column_value(comando, i);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
-                c.Inteiro64(sqlite3_column_int64(comando, i));
+                c.Inteiro64(sqlite3_value_int64(v));
                 break;
             case SQLITE_FLOAT:
-                c.Real64(sqlite3_column_double(comando, i));
+                c.Real64(sqlite3_value_double(v));
                 break;
             case SQLITE_TEXT: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(comando, i));
-                c.Texto8(std::string_view(p ? p : "", size_t(sqlite3_column_bytes(comando, i))));
+                const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                c.Texto8(std::string_view(p ? p : "", size_t(sqlite3_value_bytes(v))));
                 break;
             }
             case SQLITE_NULL:
                 c.Nulo();
                 break;
             default: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(comando, i));
-                c.Outro(QByteArray(p, sqlite3_column_bytes(comando, i)));
+                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+                c.Outro(QByteArray(p, sqlite3_value_bytes(v)));
                 break;
             }
             }
@@ -705,8 +895,13 @@ void TCargaPacote::LerSqlite(TQuery& consulta, sqlite3_stmt* comando, TDataPacke
     }
     Fim(consulta);
     pacote.FLinhas = int(linhas);
-    for (int i = 0; i < n; ++i)
+    TTamanhoAnterior tamanho;
+    tamanho.Linhas = linhas;
+    for (int i = 0; i < n; ++i) {
+        tamanho.Bytes.push_back(colunas[size_t(i)].BytesDeTexto());
         pacote.FColunas.emplace_back(colunas[size_t(i)].Concluir(pacote.FCampos[i]));
+    }
+    guardarTamanho(consulta.SQL(), std::move(tamanho));
 }
 
 void TCargaPacote::LerPostgres(TQuery& consulta, TDataPacket& pacote)
@@ -721,6 +916,20 @@ void TCargaPacote::LerPostgres(TQuery& consulta, TDataPacket& pacote)
     li::TFusoLocal fuso;
     QSqlQuery& q = consulta.Consulta();
     const QSqlResult* resultado = q.result();
+    // The rows expected: all of them when the driver fetched the whole result, else as many
+    // as the statement's last run had; the arrays are sized for them at once.
+    {
+        const TTamanhoAnterior* anterior = tamanhoAnterior(consulta.SQL(), n);
+        const auto* r = ponteiroDoHandle<PGresult>(resultado->handle(), "PGresult*", "pg_result*");
+        const qsizetype todas = r ? PQntuples(r) : 0;
+        const qsizetype previstas = todas > 1 ? todas : anterior ? comFolga(anterior->Linhas) : 0;
+        if (previstas > 0) {
+            for (int i = 0; i < n; ++i) {
+                const qsizetype bytes = anterior ? comFolga(anterior->Bytes[size_t(i)]) : 0;
+                reservar(*colunas[size_t(i)], previstas, bytes);
+            }
+        }
+    }
     qsizetype linhas = 0;
     while (!consulta.Eof()) {
         auto* r = ponteiroDoHandle<PGresult>(resultado->handle(), "PGresult*", "pg_result*");
@@ -746,13 +955,21 @@ void TCargaPacote::LerPostgres(TQuery& consulta, TDataPacket& pacote)
         consulta.Next();
     }
     pacote.FLinhas = int(linhas);
-    for (TColunaPacote* c : colunas)
-        c->AjustarNulos();
+    TTamanhoAnterior tamanho;
+    tamanho.Linhas = linhas;
+    for (int i = 0; i < n; ++i) {
+        TColunaPacote& c = *colunas[size_t(i)];
+        c.AjustarNulos();
+        tamanho.Bytes.push_back(bytesDeTexto(c));
+        if (TColunaPacote* justa = semSobra(c))
+            pacote.FColunas[size_t(i)] = TDataPacket::TPonteiroColuna(justa);
+    }
     if (q.lastError().isValid()) {
         const Exception erro = consulta.Conexao().Falha(q.lastError());
         LogError(u"Falha no comando: "_s + erro.Message() + u" | "_s + consulta.SQL().trimmed());
         throw erro;
     }
+    guardarTamanho(consulta.SQL(), std::move(tamanho));
 }
 
 void TCargaPacote::LerVariantes(TQuery& consulta, TDataPacket& pacote)

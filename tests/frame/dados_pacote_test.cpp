@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,66 @@ void criarTabelaDeTipos(TConexao& c)
         .ExecSQL();
     TQuery(c, u"insert into tmpTipos values (null, null, null, null, null, null, null, null, null)"_s)
         .ExecSQL();
+}
+
+// Adds the rows k = de..ate to tmpCrescer: a text of 0 to 40 bytes (some empty, some null,
+// some with accents), a date as text (the last row of all not one), an integer and a real.
+void acrescentarLinhas(TConexao& c, int de, int ate, int ultima)
+{
+    TQuery(c, u"insert into tmpCrescer (k, t, d, n, r) "
+              u"with recursive s(i) as (select "_s +
+                  QString::number(de) + u" union all select i + 1 from s where i < "_s +
+                  QString::number(ate) +
+                  u") select i, "
+                  u"case when i % 11 = 0 then null "
+                  u"else substr('ação-0123456789-abcdefghij-klmnopqrstu-vwxyz', 1, i % 41) || '' end, "
+                  u"case when i = "_s +
+                  QString::number(ultima) +
+                  u" then 'fim' when i % 28 < 9 then '2021-01-0' || (1 + i % 28) "
+                  u"else '2021-01-' || (1 + i % 28) end, "
+                  u"case when i % 13 = 0 then null else i * 3 end, i * 0.5 from s"_s)
+        .ExecSQL();
+}
+
+// The values acrescentarLinhas gave row k (a null text: nullopt).
+std::optional<QString> textoDaLinha(int k)
+{
+    if (k % 11 == 0)
+        return std::nullopt;
+    return u"ação-0123456789-abcdefghij-klmnopqrstu-vwxyz"_s.left(k % 41);
+}
+
+QString dataDaLinha(int k, int ultima)
+{
+    return k == ultima ? u"fim"_s : u"2021-01-%1"_s.arg(1 + k % 28, 2, 10, QChar(u'0'));
+}
+
+// Every row of the packet read from tmpCrescer holds what acrescentarLinhas wrote.
+void conferirLinhas(const TDataPacket& p, int linhas, int ultima)
+{
+    ASSERT_EQ(p.RecordCount(), linhas);
+    for (int r = 0; r < linhas; ++r) {
+        SCOPED_TRACE(r);
+        const int k = p.AsInteger(r, u"k"_s);
+        ASSERT_EQ(k, r + 1);
+        const std::optional<QString> t = textoDaLinha(k);
+        if (!t) {
+            ASSERT_TRUE(p.IsNull(r, u"t"_s));
+        } else {
+            ASSERT_FALSE(p.IsNull(r, u"t"_s));
+            ASSERT_EQ(p.AsString(r, u"t"_s), *t);
+        }
+        const QVariant d = p.Value(r, u"d"_s);
+        if (d.typeId() == QMetaType::QDate)
+            ASSERT_EQ(d.toDate().toString(Qt::ISODate), dataDaLinha(k, ultima));
+        else
+            ASSERT_EQ(d.toString(), dataDaLinha(k, ultima));
+        if (k % 13 == 0)
+            ASSERT_TRUE(p.IsNull(r, u"n"_s));
+        else
+            ASSERT_EQ(p.AsInteger(r, u"n"_s), k * 3);
+        ASSERT_EQ(p.AsFloat(r, u"r"_s), k * 0.5);
+    }
 }
 } // namespace
 
@@ -116,4 +178,65 @@ TEST_F(Pacote, EmptyResultKeepsItsFields)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(u"nada"_s));
     }
+}
+
+// A statement run again is read into arrays sized from its last run: a run with far more
+// rows than the last one, with far fewer and with none read every value as a first run does,
+// texts empty, null and of every length included, and a date column that turns out to be text
+// at its last row.
+TEST_F(Pacote, StatementRunAgainWithMoreOrFewerRowsReadsEveryValue)
+{
+    TQuery(Conexao(), u"create table tmpCrescer (k INTEGER, t VARCHAR(60), d VARCHAR(20), n INTEGER, "
+                      u"r DOUBLE PRECISION)"_s)
+        .ExecSQL();
+    const QString sql = u"select k, t, d, n, r from tmpCrescer order by k"_s;
+    TQuery q(Conexao(), sql);
+
+    acrescentarLinhas(Conexao(), 1, 100, 100);
+    q.Open();
+    conferirLinhas(TDataPacket::DaConsulta(q), 100, 100);
+    q.Close();
+    const TFieldType data = BackendDoTeste() == TBackend::SQLite ? ftDate : ftString;
+
+    // Fifty times the rows of the last run: the arrays grow past the room they were given.
+    // Row 100 was the last row; now a date as the others.
+    TQuery(Conexao(), u"update tmpCrescer set d = '"_s + dataDaLinha(100, 0) + u"' where k = 100"_s)
+        .ExecSQL();
+    acrescentarLinhas(Conexao(), 101, 5000, 5000);
+    q.Open();
+    {
+        const TDataPacket p = TDataPacket::DaConsulta(q);
+        conferirLinhas(p, 5000, 5000);
+        EXPECT_EQ(p.Field(2).DataType, ftString);
+    }
+    q.Close();
+
+    // The same again: room for all of them at once.
+    q.Open();
+    conferirLinhas(TDataPacket::DaConsulta(q), 5000, 5000);
+    q.Close();
+
+    // Far fewer rows than the room given: the packet holds them and little more.
+    TQuery(Conexao(), u"delete from tmpCrescer where k > 30"_s).ExecSQL();
+    q.Open();
+    {
+        const TDataPacket p = TDataPacket::DaConsulta(q);
+        conferirLinhas(p, 30, 0);
+        EXPECT_EQ(p.Field(2).DataType, data);
+        EXPECT_LT(p.Bytes(), 128 * 1024) << "room for 5000 rows left in a packet of 30";
+    }
+    q.Close();
+
+    // None at all, then the rows back.
+    TQuery(Conexao(), u"delete from tmpCrescer"_s).ExecSQL();
+    q.Open();
+    {
+        const TDataPacket p = TDataPacket::DaConsulta(q);
+        EXPECT_EQ(p.RecordCount(), 0);
+        EXPECT_EQ(p.FieldCount(), 5);
+    }
+    q.Close();
+    acrescentarLinhas(Conexao(), 1, 700, 700);
+    q.Open();
+    conferirLinhas(TDataPacket::DaConsulta(q), 700, 700);
 }
