@@ -29,7 +29,7 @@ const QString& caixaDoVolume()
 // the values :pParametroN give (N from 1 to 3), for the volume window.
 const QString& colunasVolumeExibir()
 {
-    static const QString texto = [] {
+    static const QString texto = []() -> QString {
         QString sql =
             u"SELECT v.cdVolume, v.nrVolume, v.cdVolumeStatus, v.cdSaida, v.cdCaixaTipo, "
             u"COALESCE(v.cdCaixa, 0) AS cdCaixa, vs.cdVolumeStatus AS cdVolumeStatusCadastro, "
