@@ -84,6 +84,31 @@ TdmSaida::TdmSaida()
           u"COALESCE((SELECT MIN(v.cdVolumeStatus) FROM tbSaidaVolume v WHERE v.cdSaida = s.cdSaida), 0) "
           u"AS MenorStatus FROM tbSaida s JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
           u"JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus WHERE s.cdSaida = :pCdSaida"_s),
+      qryPegarExibir(
+          TdmPrincipal::Principal(),
+          u"SELECT s.cdSaida, s.dtSaida, s.nrDocumento, s.cdSaidaTipo, t.nmSaidaTipo, s.cdSaidaStatus, "
+          u"st.nmSaidaStatus, s.cdCliente, COALESCE(s.cdCarga, 0) AS cdCarga, c.cdCliente AS "
+          u"cdClienteCadastro, "
+          u"c.nmCliente, COALESCE(c.cdRota, 0) AS cdRota, r.cdRota AS cdRotaCadastro, "
+          u"rs.cdRotaStatus AS cdRotaStatusCadastro, COALESCE(r.cdCaixaTipo, 0) AS cdCaixaTipo, "
+          u"ct.cdCaixaTipo AS cdCaixaTipoCadastro, cts.cdCaixaTipoStatus AS cdCaixaTipoStatusCadastro, "
+          u"ct.Volume, ct.Aproveitamento, "
+          u"(SELECT COUNT(*) FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pOcultar)) "
+          u"AS qtParametroOcultar, "
+          u"(SELECT vlParametro FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pOcultarValor) "
+          u"LIMIT 1) AS vlParametroOcultar, "
+          u"(SELECT COUNT(*) FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pMascara)) "
+          u"AS qtParametroMascara, "
+          u"(SELECT vlParametro FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pMascaraValor) "
+          u"LIMIT 1) AS vlParametroMascara "
+          u"FROM tbSaida s JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
+          u"JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus "
+          u"LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente "
+          u"LEFT JOIN tbRota r ON r.cdRota = c.cdRota "
+          u"LEFT JOIN tbRotaStatus rs ON rs.cdRotaStatus = r.cdRotaStatus "
+          u"LEFT JOIN tbCaixaTipo ct ON r.cdRota IS NOT NULL AND ct.cdCaixaTipo = COALESCE(r.cdCaixaTipo, 0) "
+          u"LEFT JOIN tbCaixaTipoStatus cts ON cts.cdCaixaTipoStatus = ct.cdCaixaTipoStatus "
+          u"WHERE s.cdSaida = :pCdSaida"_s),
       qryStatusDosVolumes(
           TdmPrincipal::Principal(),
           u"SELECT s.cdSaidaTipo, s.cdSaidaStatus, COALESCE(MIN(v.cdVolumeStatus), 0) AS Menor, "
@@ -196,6 +221,13 @@ TdmSaida::TdmSaida()
 TDataPacket TdmSaida::PegarSaida(qint64 pCdSaida)
 {
     return qryPegar.Listar({pCdSaida});
+}
+
+TDataPacket TdmSaida::PegarSaidaExibir(qint64 pCdSaida, const QString& pParametroOcultar,
+                                       const QString& pParametroMascara)
+{
+    return qryPegarExibir.Listar(
+        {pParametroOcultar, pParametroOcultar, pParametroMascara, pParametroMascara, pCdSaida});
 }
 
 TDataPacket TdmSaida::StatusDosVolumes(qint64 pCdSaida)

@@ -76,6 +76,16 @@ public:
     // cdSaida, dtSaida, nrDocumento, cdSaidaTipo, nmSaidaTipo, cdSaidaStatus, nmSaidaStatus,
     // cdCliente, cdCarga (0 when none), MenorStatus (lowest volume status, 0 when none).
     TDataPacket PegarSaida(qint64 pCdSaida);
+    // The order as PegarSaida gives it (without MenorStatus), with what its window shows beside
+    // it, in one statement: the client row (cdClienteCadastro, null when none; nmCliente; cdRota,
+    // 0 when none), the client's route (cdRotaCadastro and cdRotaStatusCadastro, null when the
+    // route or its status is missing; cdCaixaTipo, 0 when none), the route's box type
+    // (cdCaixaTipoCadastro and cdCaixaTipoStatusCadastro, null when it or its status is missing;
+    // Volume, Aproveitamento), and two parameters by name (compared without case): the number
+    // of rows and the value of pParametroOcultar (qtParametroOcultar, vlParametroOcultar) and of
+    // pParametroMascara (qtParametroMascara, vlParametroMascara). No row when there is no order.
+    TDataPacket PegarSaidaExibir(qint64 pCdSaida, const QString& pParametroOcultar,
+                                 const QString& pParametroMascara);
     // cdSaidaTipo, cdSaidaStatus, Menor, Maior (lowest and highest volume status, 0 when
     // none), Reconferencia (volumes at 101 or 102) of the order; no row when none.
     TDataPacket StatusDosVolumes(qint64 pCdSaida);
@@ -119,6 +129,7 @@ public:
 
 private:
     TQuery qryPegar;
+    TQuery qryPegarExibir;
     TQuery qryStatusDosVolumes;
     TQuery qryGravarStatus;
     TQuery qryLerStatus;

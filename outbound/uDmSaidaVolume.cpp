@@ -25,6 +25,46 @@ const QString& caixaDoVolume()
     return texto;
 }
 
+// The volume "v" with its status, box type, order and client, and the parameters whose names
+// the values :pParametroN give (N from 1 to 3), for the volume window.
+const QString& colunasVolumeExibir()
+{
+    static const QString texto = []() -> QString {
+        QString sql =
+            u"SELECT v.cdVolume, v.nrVolume, v.cdVolumeStatus, v.cdSaida, v.cdCaixaTipo, "
+            u"COALESCE(v.cdCaixa, 0) AS cdCaixa, vs.cdVolumeStatus AS cdVolumeStatusCadastro, "
+            u"vs.nmVolumeStatus, cts.cdCaixaTipoStatus AS cdCaixaTipoStatusCadastro, ct.nmCaixaTipo, "
+            u"ct.Peso, CASE WHEN t.cdSaidaTipo IS NULL OR st.cdSaidaStatus IS NULL THEN NULL "
+            u"ELSE s.cdSaida END AS cdSaidaCadastro, s.dtSaida, s.nrDocumento, s.cdCliente, "
+            u"c.cdCliente AS cdClienteCadastro, c.nmCliente"_s;
+        for (int n = 1; n <= 3; ++n) {
+            const QString numero = QString::number(n);
+            sql += u", (SELECT COUNT(*) FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pParametro"_s +
+                   numero + u")) AS qtParametro"_s + numero +
+                   u", (SELECT vlParametro FROM tbParametro WHERE LOWER(nmParametro) = LOWER(:pValor"_s +
+                   numero + u") LIMIT 1) AS vlParametro"_s + numero;
+        }
+        return sql + u" FROM tbSaidaVolume v "
+                     u"LEFT JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
+                     u"LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = COALESCE(v.cdCaixaTipo, 0) "
+                     u"LEFT JOIN tbCaixaTipoStatus cts ON cts.cdCaixaTipoStatus = ct.cdCaixaTipoStatus "
+                     u"LEFT JOIN tbSaida s ON s.cdSaida = v.cdSaida "
+                     u"LEFT JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
+                     u"LEFT JOIN tbSaidaStatus st ON st.cdSaidaStatus = s.cdSaidaStatus "
+                     u"LEFT JOIN tbCliente c ON c.cdCliente = s.cdCliente "_s;
+    }();
+    return texto;
+}
+
+// The values of colunasVolumeExibir's parameter names, each given twice.
+QVariantList parametrosExibir(const QStringList& pNomes)
+{
+    QVariantList valores;
+    for (int n = 0; n < 3; ++n)
+        valores << pNomes.value(n) << pNomes.value(n);
+    return valores;
+}
+
 QString agora()
 {
     return TdmPrincipal::Principal().Dialeto().Agora();
@@ -35,6 +75,10 @@ TdmSaidaVolume::TdmSaidaVolume()
     : qryPegar(TdmPrincipal::Principal(), colunasVolume() + u"WHERE cdVolume = :pCdVolume"_s),
       qryPegarNumero(TdmPrincipal::Principal(),
                      colunasVolume() + u"WHERE cdSaida = :pCdSaida AND nrVolume = :pNrVolume"_s),
+      qryPegarExibir(TdmPrincipal::Principal(), colunasVolumeExibir() + u"WHERE v.cdVolume = :pCdVolume"_s),
+      qryPegarNumeroExibir(TdmPrincipal::Principal(),
+                           colunasVolumeExibir() +
+                               u"WHERE v.cdSaida = :pCdSaida AND v.nrVolume = :pNrVolume"_s),
       qryGetVolumeStatus(TdmPrincipal::Principal(),
                          u"SELECT v.cdVolumeStatus, s.nmVolumeStatus FROM tbSaidaVolume v "
                          u"JOIN tbSaidaVolumeStatus s ON s.cdVolumeStatus = v.cdVolumeStatus "
@@ -122,6 +166,17 @@ TDataPacket TdmSaidaVolume::PegarVolume(qint64 pCdVolume)
 TDataPacket TdmSaidaVolume::PegarVolumeNumero(qint64 pCdSaida, int pNrVolume)
 {
     return qryPegarNumero.Listar({pCdSaida, pNrVolume});
+}
+
+TDataPacket TdmSaidaVolume::PegarVolumeExibir(qint64 pCdVolume, const QStringList& pParametros)
+{
+    return qryPegarExibir.Listar(parametrosExibir(pParametros) << pCdVolume);
+}
+
+TDataPacket TdmSaidaVolume::PegarVolumeNumeroExibir(qint64 pCdSaida, int pNrVolume,
+                                                    const QStringList& pParametros)
+{
+    return qryPegarNumeroExibir.Listar(parametrosExibir(pParametros) << pCdSaida << pNrVolume);
 }
 
 TDataPacket TdmSaidaVolume::GetVolumeStatus(qint64 pCdVolume)

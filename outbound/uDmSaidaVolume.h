@@ -4,6 +4,8 @@
 
 #include "frame/data/uModuloDados.h"
 
+#include <QStringList>
+
 #include <QString>
 #include <QVariant>
 
@@ -23,6 +25,15 @@ public:
     // volume of that code, or of that order and number (no row when none).
     TDataPacket PegarVolume(qint64 pCdVolume);
     TDataPacket PegarVolumeNumero(qint64 pCdSaida, int pNrVolume);
+    // The same with what the volume window shows beside the volume, in one statement: its
+    // status (cdVolumeStatusCadastro, null when missing; nmVolumeStatus), its box type
+    // (cdCaixaTipoStatusCadastro, null when it or its status is missing; nmCaixaTipo, Peso),
+    // its order (cdSaidaCadastro, null when it, its type or its status is missing; dtSaida,
+    // nrDocumento, cdCliente), the order's client (cdClienteCadastro, null when missing;
+    // nmCliente), and three parameters by name (compared without case): the number of rows
+    // and the value of pParametros' names as qtParametroN and vlParametroN (N from 1).
+    TDataPacket PegarVolumeExibir(qint64 pCdVolume, const QStringList& pParametros);
+    TDataPacket PegarVolumeNumeroExibir(qint64 pCdSaida, int pNrVolume, const QStringList& pParametros);
     // cdVolumeStatus, nmVolumeStatus of a volume's current status.
     TDataPacket GetVolumeStatus(qint64 pCdVolume);
 
@@ -58,6 +69,8 @@ public:
 private:
     TQuery qryPegar;
     TQuery qryPegarNumero;
+    TQuery qryPegarExibir;
+    TQuery qryPegarNumeroExibir;
     TQuery qryGetVolumeStatus;
     TQuery qryGravarStatus;
     TQuery qryAtualizarHistorico;

@@ -7,7 +7,9 @@
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "frame/uTParametro.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "masterdata/uTCliente.h"
+#include "masterdata/uTRota.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uFiltroProcessar.h"
 #include "outbound/uTCarga.h"
@@ -140,24 +142,79 @@ bool TSaida::DadosClienteOcultos()
     return TParametro::PegarParametro(u"saiExibirDadosCliente"_s).trimmed() == u"0"_s;
 }
 
-std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
+std::unique_ptr<TSaida> TSaida::DaLinha(const TDataPacket& pLinha, qint64 pCodigo, bool pClienteOculto)
 {
-    const TDataPacket l = TdmSaida::Modulo().PegarSaida(pCodigo);
-    if (l.IsEmpty())
+    if (pLinha.IsEmpty())
         TSaida().LogExceptionSemPrefixo(u"Código da Saída("_s + QString::number(pCodigo) +
                                         u") não encontrado!"_s);
     auto saida = std::make_unique<TSaida>();
-    saida->FCodigo = l.AsLargeInt(0, u"cdSaida"_s);
-    saida->FData = l.AsDateTime(0, u"dtSaida"_s);
-    saida->FDocumento = l.AsString(0, u"nrDocumento"_s);
-    saida->FTipo->setCodigo(l.AsInteger(0, u"cdSaidaTipo"_s));
-    saida->FTipo->setNome(l.AsString(0, u"nmSaidaTipo"_s));
-    saida->FStatus->setCodigo(l.AsInteger(0, u"cdSaidaStatus"_s));
-    saida->FStatus->setNome(l.AsString(0, u"nmSaidaStatus"_s));
-    const int cliente = l.AsInteger(0, u"cdCliente"_s);
-    saida->FCodigoCliente = DadosClienteOcultos() ? -cliente : cliente;
-    saida->FCodigoCarga = l.AsInteger(0, u"cdCarga"_s);
+    saida->FCodigo = pLinha.AsLargeInt(0, u"cdSaida"_s);
+    saida->FData = pLinha.AsDateTime(0, u"dtSaida"_s);
+    saida->FDocumento = pLinha.AsString(0, u"nrDocumento"_s);
+    saida->FTipo->setCodigo(pLinha.AsInteger(0, u"cdSaidaTipo"_s));
+    saida->FTipo->setNome(pLinha.AsString(0, u"nmSaidaTipo"_s));
+    saida->FStatus->setCodigo(pLinha.AsInteger(0, u"cdSaidaStatus"_s));
+    saida->FStatus->setNome(pLinha.AsString(0, u"nmSaidaStatus"_s));
+    const int cliente = pLinha.AsInteger(0, u"cdCliente"_s);
+    saida->FCodigoCliente = pClienteOculto ? -cliente : cliente;
+    saida->FCodigoCarga = pLinha.AsInteger(0, u"cdCarga"_s);
     return saida;
+}
+
+std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
+{
+    const TDataPacket l = TdmSaida::Modulo().PegarSaida(pCodigo);
+    return DaLinha(l, pCodigo, !l.IsEmpty() && DadosClienteOcultos());
+}
+
+TSaidaExibida TSaida::PegarSaidaExibida(qint64 pCodigo)
+{
+    const QString ocultar = u"saiExibirDadosCliente"_s;
+    const QString mascara = u"endMascaraPicking"_s;
+    const TDataPacket l = TdmSaida::Modulo().PegarSaidaExibir(pCodigo, ocultar, mascara);
+    // A parameter missing is refused as reading it alone refuses it.
+    const auto parametro = [&](const QString& nome, const QString& campo) {
+        return l.AsInteger(0, u"qtParametro"_s + campo) == 0 ? TParametro::PegarParametro(nome)
+                                                             : l.AsString(0, u"vlParametro"_s + campo);
+    };
+    const bool oculto = !l.IsEmpty() && parametro(ocultar, u"Ocultar"_s).trimmed() == u"0"_s;
+    TSaidaExibida exibida;
+    exibida.Saida = DaLinha(l, pCodigo, oculto);
+    const TSaida& saida = *exibida.Saida;
+    // What the statement did not find (or, for a stored negative client code, did not look
+    // for) is read again alone, which refuses it as before.
+    const int cliente = l.AsInteger(0, u"cdCliente"_s);
+    if (saida.CodigoCliente() != 0) {
+        const bool achado = cliente > 0 && !l.IsNull(0, u"cdClienteCadastro"_s);
+        std::unique_ptr<TCliente> lido;
+        if (!achado)
+            lido = TCliente::PegarCliente(saida.CodigoCliente());
+        const int codigo = lido ? lido->Codigo() : oculto ? 0 : l.AsInteger(0, u"cdClienteCadastro"_s);
+        exibida.CodigoCliente = QString::number(codigo);
+        exibida.NomeCliente = lido     ? lido->Nome()
+                              : oculto ? TCliente::NomeOculto()
+                                       : l.AsString(0, u"nmCliente"_s);
+        const int codigoRota = lido ? lido->CodigoRota() : l.AsInteger(0, u"cdRota"_s);
+        if (codigoRota > 0) {
+            const bool rotaAchada = achado && !l.IsNull(0, u"cdRotaStatusCadastro"_s);
+            std::unique_ptr<TRota> rota;
+            if (!rotaAchada)
+                rota = TRota::PegarRota(codigoRota);
+            exibida.CodigoRota = QString::number(rota ? rota->Codigo() : l.AsInteger(0, u"cdRotaCadastro"_s));
+            const int tipoCaixa = rota ? rota->CodigoTipoCaixa() : l.AsInteger(0, u"cdCaixaTipo"_s);
+            if (tipoCaixa >= 0) {
+                if (rotaAchada && !l.IsNull(0, u"cdCaixaTipoStatusCadastro"_s)) {
+                    exibida.VolumeUtilCaixa =
+                        double(l.AsInteger(0, u"Volume"_s)) * l.AsInteger(0, u"Aproveitamento"_s) / 100.0;
+                } else {
+                    const auto tipo = TCaixaTipo::PegarTipoCaixa(tipoCaixa);
+                    exibida.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+                }
+            }
+        }
+    }
+    exibida.MascaraPicking = parametro(mascara, u"Mascara"_s);
+    return exibida;
 }
 
 void TSaida::AtualizarStatus()
@@ -298,7 +355,12 @@ TDataPacket TSaida::ListarVolumes() const
 
 TDataPacket TSaida::ListarItens() const
 {
-    return TdmSaida::Modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s));
+    return ListarItens(TParametro::PegarParametro(u"endMascaraPicking"_s));
+}
+
+TDataPacket TSaida::ListarItens(const QString& pMascaraPicking) const
+{
+    return TdmSaida::Modulo().ListarItens(FCodigo, pMascaraPicking);
 }
 
 TDataPacket TSaida::Pesquisar(QString pCodigo, QString pDataInicial, QString pDataFinal, QString pDocumento,

@@ -24,6 +24,7 @@
 class TCarga;
 class TCliente;
 class THistorico;
+struct TSaidaExibida;
 
 class TSaida : public TPadrao
 {
@@ -70,6 +71,10 @@ public:
 
     // Raises "Código da Saída(<code>) não encontrado!" when there is none.
     static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
+    // The order as PegarSaida gives it with what the order window shows beside it, read in one
+    // statement (see TSaidaExibida); the same refusals as reading the order, its client, the
+    // client's route and the route's box type one by one.
+    static TSaidaExibida PegarSaidaExibida(qint64 pCodigo);
     // Recomputes the stored status from the volumes (inside the caller's transaction when
     // one is open) and copies code and name into Status.
     void AtualizarStatus();
@@ -100,6 +105,8 @@ public:
     // Per ordered product: cdProduto, nmProduto, cdEndereco, nmEndereco (picking address),
     // endMascaraPicking, Volume (cm³), Peso (kg), qtSolicitada, qtAtendida, qtEmbalagem.
     TDataPacket ListarItens() const;
+    // ListarItens with the picking mask already read (endMascaraPicking).
+    TDataPacket ListarItens(const QString& pMascaraPicking) const;
 
     // Logs "Registrando processamento para Saída <code>.", registers status 1 again on each
     // volume of the order at status 1 (its audit and history rows), all volumes or none (the
@@ -287,6 +294,9 @@ public:
 private:
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);
+    // The order of the first row of a packet of TdmSaida::PegarSaida's columns; raises
+    // "Código da Saída(<code>) não encontrado!" when it is empty.
+    static std::unique_ptr<TSaida> DaLinha(const TDataPacket& pLinha, qint64 pCodigo, bool pClienteOculto);
 
     qint64 FCodigo = 0;
     QDateTime FData;
@@ -297,4 +307,21 @@ private:
     std::unique_ptr<TCliente> FCliente;
     int FCodigoCarga = 0;
     std::unique_ptr<TCarga> FCarga;
+};
+
+// An order with what the order window shows beside it.
+struct TSaidaExibida
+{
+    std::unique_ptr<TSaida> Saida;
+    // The client's code and name; "0" and TCliente::NomeOculto() while client data are
+    // hidden; blank when the order has no client.
+    QString CodigoCliente;
+    QString NomeCliente;
+    // The code of the client's route; blank when it has none.
+    QString CodigoRota;
+    // The usable volume (cm³) of the box type of the client's route: volume × use (%) / 100;
+    // 0 when there is none.
+    double VolumeUtilCaixa = 0;
+    // The picking mask (parameter endMascaraPicking), for ListarItens.
+    QString MascaraPicking;
 };

@@ -9,6 +9,7 @@
 #include "masterdata/uStatusCaixa.h"
 #include "outbound/uTCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
+#include "masterdata/uTCliente.h"
 #include "outbound/uTSaida.h"
 #include "stock/uTEstoqueReserva.h"
 #include "stock/uTMovimentacao.h"
@@ -116,14 +117,16 @@ void TSaidaVolume::setCaixa(std::unique_ptr<TCaixa> valor)
     FCodigoCaixa = FCaixa ? FCaixa->Codigo() : 0;
 }
 
-std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
+std::unique_ptr<TSaidaVolume> TSaidaVolume::Ler(const QString& pCodigo, TDataPacket& pLinha,
+                                                const std::function<TDataPacket(qint64)>& pPorCodigo,
+                                                const std::function<TDataPacket(qint64, int)>& pPorNumero)
 {
     const TSaidaVolume log;
     const QString invalido = u"Código Inválido!"_s;
     const QString codigo = pCodigo.trimmed();
     if (codigo.isEmpty())
         log.LogExceptionSemPrefixo(invalido);
-    TDataPacket l;
+    TDataPacket& l = pLinha;
     bool ok = false;
     const qsizetype ponto = codigo.indexOf(u'.');
     if (ponto >= 0) {
@@ -133,12 +136,12 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
         const int numero = codigo.mid(ponto + 1).toInt(&okNumero);
         if (!ok || !okNumero)
             log.LogExceptionSemPrefixo(invalido);
-        l = TdmSaidaVolume::Modulo().PegarVolumeNumero(saida, numero);
+        l = pPorNumero(saida, numero);
     } else {
         const qint64 volume = codigo.toLongLong(&ok);
         if (!ok)
             log.LogExceptionSemPrefixo(invalido);
-        l = TdmSaidaVolume::Modulo().PegarVolume(volume);
+        l = pPorCodigo(volume);
     }
     if (l.IsEmpty())
         log.LogExceptionSemPrefixo(u"Código do Volume não encontrado!"_s);
@@ -150,6 +153,72 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
     volume->FCodigoTipoCaixa = l.AsInteger(0, u"cdCaixaTipo"_s);
     volume->FCodigoCaixa = l.AsLargeInt(0, u"cdCaixa"_s);
     return volume;
+}
+
+std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
+{
+    TDataPacket l;
+    return Ler(
+        pCodigo, l, [](qint64 volume) { return TdmSaidaVolume::Modulo().PegarVolume(volume); },
+        [](qint64 saida, int numero) { return TdmSaidaVolume::Modulo().PegarVolumeNumero(saida, numero); });
+}
+
+TSaidaVolumeExibido TSaidaVolume::PegarVolumeExibido(const QString& pCodigo)
+{
+    const QStringList parametros{u"saiExibirDadosCliente"_s, u"endMascaraPicking"_s, u"endMascaraPallet"_s};
+    TDataPacket l;
+    TSaidaVolumeExibido exibido;
+    exibido.Volume = Ler(
+        pCodigo, l,
+        [&](qint64 volume) { return TdmSaidaVolume::Modulo().PegarVolumeExibir(volume, parametros); },
+        [&](qint64 saida, int numero) {
+            return TdmSaidaVolume::Modulo().PegarVolumeNumeroExibir(saida, numero, parametros);
+        });
+    // A parameter missing is refused as reading it alone refuses it.
+    const auto parametro = [&](int n) {
+        const QString numero = QString::number(n + 1);
+        return l.AsInteger(0, u"qtParametro"_s + numero) == 0 ? TParametro::PegarParametro(parametros.at(n))
+                                                              : l.AsString(0, u"vlParametro"_s + numero);
+    };
+    exibido.MascaraPicking = parametro(1);
+    exibido.MascaraPallet = parametro(2);
+    // What the statement did not find is read again alone, which refuses it as before.
+    const TSaidaVolume& volume = *exibido.Volume;
+    if (volume.CodigoStatus() > 0)
+        exibido.Status = l.IsNull(0, u"cdVolumeStatusCadastro"_s)
+                             ? TSaidaVolumeStatus::PegarStatus(volume.CodigoStatus())->Nome()
+                             : l.AsString(0, u"nmVolumeStatus"_s);
+    if (volume.CodigoTipoCaixa() >= 0) {
+        if (l.IsNull(0, u"cdCaixaTipoStatusCadastro"_s)) {
+            const auto tipo = TCaixaTipo::PegarTipoCaixa(volume.CodigoTipoCaixa());
+            exibido.TipoCaixa = tipo->Nome();
+            exibido.PesoCaixa = tipo->Peso();
+        } else {
+            exibido.TipoCaixa = l.AsString(0, u"nmCaixaTipo"_s);
+            exibido.PesoCaixa = l.AsInteger(0, u"Peso"_s);
+        }
+    }
+    if (volume.CodigoSaida() <= 0)
+        return exibido;
+    if (l.IsNull(0, u"cdSaidaCadastro"_s))
+        TSaida::PegarSaida(volume.CodigoSaida());
+    const bool oculto = parametro(0).trimmed() == u"0"_s;
+    exibido.CodigoSaida = QString::number(l.AsLargeInt(0, u"cdSaidaCadastro"_s));
+    exibido.DataSaida = l.AsDateTime(0, u"dtSaida"_s);
+    exibido.Documento = l.AsString(0, u"nrDocumento"_s);
+    const int guardado = l.AsInteger(0, u"cdCliente"_s);
+    const int cliente = oculto ? -guardado : guardado;
+    if (cliente == 0)
+        return exibido;
+    if (guardado > 0 && !l.IsNull(0, u"cdClienteCadastro"_s)) {
+        exibido.CodigoCliente = QString::number(oculto ? 0 : l.AsInteger(0, u"cdClienteCadastro"_s));
+        exibido.NomeCliente = oculto ? TCliente::NomeOculto() : l.AsString(0, u"nmCliente"_s);
+    } else {
+        const auto lido = TCliente::PegarCliente(cliente);
+        exibido.CodigoCliente = QString::number(lido->Codigo());
+        exibido.NomeCliente = lido->Nome();
+    }
+    return exibido;
 }
 
 std::unique_ptr<TSaidaVolumeStatus> TSaidaVolume::GetVolumeStatus(qint64 pCdVolume)
@@ -271,8 +340,13 @@ void TSaidaVolume::RegistrarCancelamento(THistorico& pHistorico, bool pValidarIn
 
 TDataPacket TSaidaVolume::ListarItens() const
 {
-    return TdmSaidaVolume::Modulo().ListarItens(FCodigo, TParametro::PegarParametro(u"endMascaraPicking"_s),
-                                                TParametro::PegarParametro(u"endMascaraPallet"_s));
+    return ListarItens(TParametro::PegarParametro(u"endMascaraPicking"_s),
+                       TParametro::PegarParametro(u"endMascaraPallet"_s));
+}
+
+TDataPacket TSaidaVolume::ListarItens(const QString& pMascaraPicking, const QString& pMascaraPallet) const
+{
+    return TdmSaidaVolume::Modulo().ListarItens(FCodigo, pMascaraPicking, pMascaraPallet);
 }
 
 TDataPacket TSaidaVolume::ListarHistorico() const

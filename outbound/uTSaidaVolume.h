@@ -9,6 +9,7 @@
 #include "outbound/uIndicadoresSaida.h"
 #include "outbound/uTSaidaVolumeStatus.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,7 @@ class TCaixaTipo;
 class TdmSaidaProcessamento;
 class THistorico;
 class TSaida;
+struct TSaidaVolumeExibido;
 
 class TSaidaVolume : public TPadrao
 {
@@ -67,6 +69,10 @@ public:
     // numbers). Raises "Código Inválido!" for a blank or malformed code and "Código do Volume
     // não encontrado!" when there is none.
     static std::unique_ptr<TSaidaVolume> PegarVolume(const QString& pCodigo);
+    // The volume as PegarVolume gives it with what the volume window shows beside it, read in
+    // one statement (see TSaidaVolumeExibido); the same refusals as reading the volume, its
+    // status, its box type, its order and the order's client one by one.
+    static TSaidaVolumeExibido PegarVolumeExibido(const QString& pCodigo);
     // The volume's current status read from the database; code 0 and an empty name when
     // there is no such volume.
     static std::unique_ptr<TSaidaVolumeStatus> GetVolumeStatus(qint64 pCdVolume);
@@ -115,6 +121,8 @@ public:
     // cdEstoqueTipo, nmEstoqueTipo, cdEndereco, nmEndereco, endMascara, qtSolicitada,
     // qtAtendida, Peso (g), NmUsuario.
     TDataPacket ListarItens() const;
+    // ListarItens with the masks already read (endMascaraPicking, endMascaraPallet).
+    TDataPacket ListarItens(const QString& pMascaraPicking, const QString& pMascaraPallet) const;
     // The volume's audit history (function 30).
     TDataPacket ListarHistorico() const;
     // nrLacre of the volume's seals.
@@ -217,6 +225,11 @@ public:
                                        const QString& pSetor, const QString& pTipoCaixa);
 
 private:
+    // The volume of a code (as PegarVolume takes it), read by pPorCodigo or pPorNumero
+    // (order, number); the same refusals as PegarVolume.
+    static std::unique_ptr<TSaidaVolume> Ler(const QString& pCodigo, TDataPacket& pLinha,
+                                             const std::function<TDataPacket(qint64)>& pPorCodigo,
+                                             const std::function<TDataPacket(qint64, int)>& pPorNumero);
     // Logs the message behind the class name and raises it as it is.
     [[noreturn]] static void FalharIndicador(const QString& pMensagem);
     // ReservarLotes inside the transaction it runs in.
@@ -232,4 +245,26 @@ private:
     qint64 FCodigoSaida = 0;
     int FCodigoTipoCaixa = -1;
     qint64 FCodigoCaixa = 0;
+};
+
+// A volume with what the volume window shows beside it.
+struct TSaidaVolumeExibido
+{
+    std::unique_ptr<TSaidaVolume> Volume;
+    // The status name; blank when the volume has no status code.
+    QString Status;
+    // The box type's name and empty weight (g); blank and 0 when it has none.
+    QString TipoCaixa;
+    double PesoCaixa = 0;
+    // The order's code, date and document; blank and null when the volume has no order.
+    QString CodigoSaida;
+    QDateTime DataSaida;
+    QString Documento;
+    // The client's code and name; "0" and TCliente::NomeOculto() while client data are
+    // hidden; blank when the order has no client.
+    QString CodigoCliente;
+    QString NomeCliente;
+    // The masks for ListarItens (parameters endMascaraPicking and endMascaraPallet).
+    QString MascaraPicking;
+    QString MascaraPallet;
 };

@@ -13,9 +13,6 @@
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
 #include "frame/uJanelaCadastro.h"
-#include "masterdata/uTCliente.h"
-#include "masterdata/uTRota.h"
-#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolumeStatus.h"
 #include "reports/uJanelasSaida.h"
@@ -45,13 +42,9 @@ const QString TextoConfirmacao =
 
 struct TfrmRelatorioSaida::TCarregada
 {
-    std::unique_ptr<TSaida> Saida;
+    TSaidaExibida Saida;
     TDataPacket Itens;
     TDataPacket Volumes;
-    QString CodigoCliente;
-    QString NomeCliente;
-    QString CodigoRota;
-    double VolumeUtilCaixa = 0;
 };
 
 TfrmRelatorioSaida::TfrmRelatorioSaida(QWidget* parent) : TfrmPadrao(parent), FCabecalho(this)
@@ -170,29 +163,9 @@ void TfrmRelatorioSaida::PegarSaida(const QString& pCodigo)
     auto foco = qScopeGuard([this] { edtCodigoSaida->setFocus(Qt::OtherFocusReason); });
     ComAguarde([&] {
         ComClasse([&] {
-            carregada.Saida = TSaida::PegarSaida(codigo);
-            TSaida& saida = *carregada.Saida;
-            // With client data hidden the order holds no client: the lookup of the negative
-            // code gives the hidden name, code 0 and the client's route.
-            std::unique_ptr<TCliente> oculto;
-            TCliente* cliente = nullptr;
-            if (saida.CodigoCliente() < 0) {
-                oculto = TCliente::PegarCliente(saida.CodigoCliente());
-                cliente = oculto.get();
-            } else if (saida.CodigoCliente() > 0)
-                cliente = saida.Cliente();
-            if (cliente) {
-                carregada.CodigoCliente = QString::number(cliente->Codigo());
-                carregada.NomeCliente = cliente->Nome();
-                TRota* rota = cliente->CodigoRota() > 0 ? cliente->Rota() : nullptr;
-                if (rota) {
-                    carregada.CodigoRota = QString::number(rota->Codigo());
-                    if (const TCaixaTipo* tipo = rota->CodigoTipoCaixa() >= 0 ? rota->TipoCaixa() : nullptr)
-                        carregada.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
-                }
-            }
-            carregada.Volumes = TListasSaida::Volumes(saida);
-            carregada.Itens = TListasSaida::Itens(saida);
+            carregada.Saida = TSaida::PegarSaidaExibida(codigo);
+            carregada.Volumes = TListasSaida::Volumes(*carregada.Saida.Saida);
+            carregada.Itens = TListasSaida::Itens(*carregada.Saida.Saida, carregada.Saida.MascaraPicking);
         });
         Exibir(carregada);
     });
@@ -207,7 +180,7 @@ void TfrmRelatorioSaida::MostrarSaida(const QString& pCodigo)
 void TfrmRelatorioSaida::Exibir(TCarregada& pCarregada)
 {
     Limpar();
-    vgSaida = std::move(pCarregada.Saida);
+    vgSaida = std::move(pCarregada.Saida.Saida);
     const TSaida& saida = *vgSaida;
     {
         const QSignalBlocker bloqueio(edtCodigoSaida);
@@ -215,13 +188,13 @@ void TfrmRelatorioSaida::Exibir(TCarregada& pCarregada)
     }
     edtDataSaida->setText(saida.Data().toString(u"dd/MM/yy"_s));
     edtDocumento->setText(saida.Documento());
-    edtCodigoCliente->setText(pCarregada.CodigoCliente);
-    edtCliente->setText(pCarregada.NomeCliente);
+    edtCodigoCliente->setText(pCarregada.Saida.CodigoCliente);
+    edtCliente->setText(pCarregada.Saida.NomeCliente);
     edtTipo->setText(saida.Tipo().Nome());
     edtStatus->setText(saida.Status().Nome());
-    edtCodigoRota->setText(pCarregada.CodigoRota);
+    edtCodigoRota->setText(pCarregada.Saida.CodigoRota);
     edtCarga->setText(saida.CodigoCarga() > 0 ? QString::number(saida.CodigoCarga()) : QString());
-    FVolumeUtilCaixa = pCarregada.VolumeUtilCaixa;
+    FVolumeUtilCaixa = pCarregada.Saida.VolumeUtilCaixa;
 
     cdsItens.SetData(pCarregada.Itens);
     MostrarColunas(dbgItens, cdsItens,

@@ -10,8 +10,6 @@
 #include "frame/uFuncoes.h"
 #include "frame/uTHistorico.h"
 #include "frame/uJanelaCadastro.h"
-#include "masterdata/uTCliente.h"
-#include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "reports/uJanelasSaida.h"
@@ -31,18 +29,10 @@ using namespace Qt::StringLiterals;
 
 struct TfrmRelatorioSaidaVolume::TCarregado
 {
-    std::unique_ptr<TSaidaVolume> Volume;
+    TSaidaVolumeExibido Volume;
     TDataPacket Itens;
     TDataPacket Historico;
     TDataPacket Lacres;
-    QString CodigoSaida;
-    QString DataSaida;
-    QString Documento;
-    QString Status;
-    QString TipoCaixa;
-    QString CodigoCliente;
-    QString NomeCliente;
-    double PesoCaixa = 0;
 };
 
 TfrmRelatorioSaidaVolume::TfrmRelatorioSaidaVolume(QWidget* parent) : TfrmPadrao(parent), FCabecalho(this)
@@ -163,34 +153,12 @@ void TfrmRelatorioSaidaVolume::PegarVolume(const QString& pCodigo)
     auto foco = qScopeGuard([this] { edtCodigoVolume->setFocus(Qt::OtherFocusReason); });
     ComAguarde([&] {
         ComClasse([&] {
-            carregado.Volume = TSaidaVolume::PegarVolume(codigo);
-            TSaidaVolume& volume = *carregado.Volume;
-            carregado.Itens = TListasSaida::ItensDoVolume(volume);
-            carregado.Historico = volume.ListarHistorico();
-            carregado.Lacres = volume.ListarLacres();
-            if (const TSaidaVolumeStatus* status = volume.Status())
-                carregado.Status = status->Nome();
-            if (volume.CodigoTipoCaixa() >= 0)
-                if (const TCaixaTipo* tipo = volume.TipoCaixa()) {
-                    carregado.TipoCaixa = tipo->Nome();
-                    carregado.PesoCaixa = tipo->Peso();
-                }
-            TSaida* saida = volume.Saida();
-            if (!saida)
-                return;
-            carregado.CodigoSaida = QString::number(saida->Codigo());
-            carregado.DataSaida = saida->Data().toString(u"dd/MM/yy"_s);
-            carregado.Documento = saida->Documento();
-            // With client data hidden the order holds no client: the lookup of the negative
-            // code gives code 0 and the hidden name.
-            if (saida->CodigoCliente() < 0) {
-                const auto oculto = TCliente::PegarCliente(saida->CodigoCliente());
-                carregado.CodigoCliente = QString::number(oculto->Codigo());
-                carregado.NomeCliente = oculto->Nome();
-            } else if (const TCliente* cliente = saida->CodigoCliente() > 0 ? saida->Cliente() : nullptr) {
-                carregado.CodigoCliente = QString::number(cliente->Codigo());
-                carregado.NomeCliente = cliente->Nome();
-            }
+            carregado.Volume = TSaidaVolume::PegarVolumeExibido(codigo);
+            const TSaidaVolumeExibido& exibido = carregado.Volume;
+            carregado.Historico = exibido.Volume->ListarHistorico();
+            carregado.Lacres = exibido.Volume->ListarLacres();
+            carregado.Itens =
+                TListasSaida::ItensDoVolume(*exibido.Volume, exibido.MascaraPicking, exibido.MascaraPallet);
         });
         Exibir(carregado);
     });
@@ -205,22 +173,23 @@ void TfrmRelatorioSaidaVolume::MostrarVolume(const QString& pCodigo)
 void TfrmRelatorioSaidaVolume::Exibir(TCarregado& pCarregado)
 {
     Limpar();
-    vgVolume = std::move(pCarregado.Volume);
+    const TSaidaVolumeExibido& exibido = pCarregado.Volume;
+    vgVolume = std::move(pCarregado.Volume.Volume);
     const TSaidaVolume& volume = *vgVolume;
     {
         const QSignalBlocker bloqueio(edtCodigoVolume);
         edtCodigoVolume->setText(QString::number(volume.Codigo()));
     }
-    edtCodigoSaida->setText(pCarregado.CodigoSaida);
-    edtDataSaida->setText(pCarregado.DataSaida);
-    edtDocumento->setText(pCarregado.Documento);
+    edtCodigoSaida->setText(exibido.CodigoSaida);
+    edtDataSaida->setText(exibido.DataSaida.toString(u"dd/MM/yy"_s));
+    edtDocumento->setText(exibido.Documento);
     edtNumeroVolume->setText(QString::number(volume.Numero()));
-    edtStatus->setText(pCarregado.Status);
-    edtTipoCaixa->setText(pCarregado.TipoCaixa);
-    edtCodigoCliente->setText(pCarregado.CodigoCliente);
-    edtCliente->setText(pCarregado.NomeCliente);
+    edtStatus->setText(exibido.Status);
+    edtTipoCaixa->setText(exibido.TipoCaixa);
+    edtCodigoCliente->setText(exibido.CodigoCliente);
+    edtCliente->setText(exibido.NomeCliente);
     edtCodigoCaixa->setText(volume.CodigoCaixa() > 0 ? QString::number(volume.CodigoCaixa()) : QString());
-    FPesoCaixa = pCarregado.PesoCaixa;
+    FPesoCaixa = exibido.PesoCaixa;
 
     cdsItens.SetData(pCarregado.Itens);
     MostrarColunas(dbgItens, cdsItens,

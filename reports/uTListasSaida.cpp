@@ -5,6 +5,8 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 double TListasSaida::Eficiencia(double pSolicitado, double pAtendido)
@@ -12,11 +14,18 @@ double TListasSaida::Eficiencia(double pSolicitado, double pAtendido)
     return pSolicitado == 0 ? 100.0 : pAtendido * 100.0 / pSolicitado;
 }
 
-TDataPacket TListasSaida::Itens(const TSaida& pSaida)
+TDataPacket TListasSaida::Itens(const TSaida& pSaida, const QString& pMascaraPicking)
 {
-    TDataPacket itens = pSaida.ListarItens();
+    TDataPacket itens = pSaida.ListarItens(pMascaraPicking);
+    // One mask for every row: each address is put in it once.
+    const int endereco = itens.IndiceDoCampo(u"nmEndereco"_s);
+    QHash<QString, QString> mascarados;
     itens.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s), [&](int i) {
-        return AplicarMascara(itens.AsString(i, u"nmEndereco"_s), itens.AsString(i, u"endMascaraPicking"_s));
+        const QString nome = itens.Value(i, endereco).toString();
+        auto achado = mascarados.constFind(nome);
+        if (achado == mascarados.cend())
+            achado = mascarados.insert(nome, AplicarMascara(nome, pMascaraPicking));
+        return *achado;
     });
     return itens;
 }
@@ -30,13 +39,25 @@ TDataPacket TListasSaida::Volumes(const TSaida& pSaida)
     return volumes;
 }
 
-TDataPacket TListasSaida::ItensDoVolume(const TSaidaVolume& pVolume)
+TDataPacket TListasSaida::ItensDoVolume(const TSaidaVolume& pVolume, const QString& pMascaraPicking,
+                                        const QString& pMascaraPallet)
 {
-    TDataPacket itens = pVolume.ListarItens();
+    TDataPacket itens = pVolume.ListarItens(pMascaraPicking, pMascaraPallet);
+    const int tipo = itens.IndiceDoCampo(u"cdEstoqueTipo"_s);
+    const int endereco = itens.IndiceDoCampo(u"nmEndereco"_s);
+    const int mascara = itens.IndiceDoCampo(u"endMascara"_s);
+    const int nomeTipo = itens.IndiceDoCampo(u"nmEstoqueTipo"_s);
+    // Each address is put in its mask once.
+    QHash<std::pair<QString, QString>, QString> mascarados;
     itens.AddField(TFieldDef(u"EnderecoOrigem"_s, ftString, 0, u"Endereço Origem"_s), [&](int i) {
-        return itens.AsInteger(i, u"cdEstoqueTipo"_s) == CodigoDe(TipoEstoque::Endereco)
-                   ? AplicarMascara(itens.AsString(i, u"nmEndereco"_s), itens.AsString(i, u"endMascara"_s))
-                   : itens.AsString(i, u"nmEstoqueTipo"_s);
+        if (itens.Value(i, tipo).toInt() != CodigoDe(TipoEstoque::Endereco))
+            return itens.Value(i, nomeTipo).toString();
+        const std::pair<QString, QString> chave{itens.Value(i, endereco).toString(),
+                                                itens.Value(i, mascara).toString()};
+        auto achado = mascarados.constFind(chave);
+        if (achado == mascarados.cend())
+            achado = mascarados.insert(chave, AplicarMascara(chave.first, chave.second));
+        return *achado;
     });
     return itens;
 }

@@ -8,7 +8,9 @@
 #include "outbound/uDmSaida.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaida.h"
+#include "masterdata/uTCaixaTipo.h"
 #include "masterdata/uTCliente.h"
+#include "masterdata/uTRota.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uStatusCarga.h"
@@ -192,6 +194,133 @@ TEST_F(SaidaTest, HiddenClientDataNegateTheCodeAndHideTheName)
     const TDataPacket lista = Buscar(u"1000"_s);
     ASSERT_EQ(lista.RecordCount(), 1);
     EXPECT_EQ(lista.AsString(0, u"NmCliente"_s), u"DADOS DO CLIENTE OCULTOS"_s);
+}
+
+// The order window's reading in one statement against the order, its client, the client's
+// route and the route's box type read one by one, as the window read them before.
+class SaidaExibida : public SaidaTest
+{
+protected:
+    static TSaidaExibida UmAUm(qint64 codigo)
+    {
+        TSaidaExibida e;
+        e.Saida = TSaida::PegarSaida(codigo);
+        TSaida& saida = *e.Saida;
+        std::unique_ptr<TCliente> oculto;
+        TCliente* cliente = nullptr;
+        if (saida.CodigoCliente() < 0) {
+            oculto = TCliente::PegarCliente(saida.CodigoCliente());
+            cliente = oculto.get();
+        } else if (saida.CodigoCliente() > 0)
+            cliente = saida.Cliente();
+        if (cliente) {
+            e.CodigoCliente = QString::number(cliente->Codigo());
+            e.NomeCliente = cliente->Nome();
+            if (TRota* rota = cliente->CodigoRota() > 0 ? cliente->Rota() : nullptr) {
+                e.CodigoRota = QString::number(rota->Codigo());
+                if (const TCaixaTipo* tipo = rota->CodigoTipoCaixa() >= 0 ? rota->TipoCaixa() : nullptr)
+                    e.VolumeUtilCaixa = double(tipo->Volume()) * tipo->Aproveitamento() / 100.0;
+            }
+        }
+        e.MascaraPicking = TParametro::PegarParametro(u"endMascaraPicking"_s);
+        return e;
+    }
+    // The two readings of the order give the same, or the same refusal.
+    void Conferir(qint64 codigo, const char* caso)
+    {
+        SCOPED_TRACE(caso);
+        TSaidaExibida antes;
+        const QString recusaAntes = Mensagem([&] { antes = UmAUm(codigo); });
+        TSaidaExibida junta;
+        const QString recusa = Mensagem([&] { junta = TSaida::PegarSaidaExibida(codigo); });
+        EXPECT_EQ(recusa, recusaAntes);
+        ASSERT_EQ(junta.Saida == nullptr, antes.Saida == nullptr);
+        if (!junta.Saida)
+            return;
+        EXPECT_EQ(junta.Saida->Codigo(), antes.Saida->Codigo());
+        EXPECT_EQ(junta.Saida->Data(), antes.Saida->Data());
+        EXPECT_EQ(junta.Saida->Documento(), antes.Saida->Documento());
+        EXPECT_EQ(junta.Saida->Tipo().Nome(), antes.Saida->Tipo().Nome());
+        EXPECT_EQ(junta.Saida->Status().Nome(), antes.Saida->Status().Nome());
+        EXPECT_EQ(junta.Saida->CodigoCliente(), antes.Saida->CodigoCliente());
+        EXPECT_EQ(junta.Saida->CodigoCarga(), antes.Saida->CodigoCarga());
+        EXPECT_EQ(junta.CodigoCliente, antes.CodigoCliente);
+        EXPECT_EQ(junta.NomeCliente, antes.NomeCliente);
+        EXPECT_EQ(junta.CodigoRota, antes.CodigoRota);
+        EXPECT_EQ(junta.VolumeUtilCaixa, antes.VolumeUtilCaixa);
+        EXPECT_EQ(junta.MascaraPicking, antes.MascaraPicking);
+    }
+};
+
+TEST_F(SaidaExibida, TheOrderWithItsClientRouteAndBoxTypeInOneReading)
+{
+    S->CaixaTipo(5, u"CAIXA GRANDE"_s, 72000, 300);
+    S->Executar(u"UPDATE tbCaixaTipo SET Aproveitamento = 90 WHERE cdCaixaTipo = 5"_s);
+    S->Executar(u"UPDATE tbRota SET cdCaixaTipo = 5 WHERE cdRota = 4"_s);
+    S->Saida(1000, 15, Dia(1), 2, CodigoDe(StatusSaida::EmSeparacao), u"NF-77"_s);
+    const TSaidaExibida e = TSaida::PegarSaidaExibida(1000);
+    EXPECT_EQ(e.Saida->Documento(), u"NF-77"_s);
+    EXPECT_EQ(e.CodigoCliente, u"15"_s);
+    EXPECT_EQ(e.NomeCliente, u"FARMÁCIA CENTRAL"_s);
+    EXPECT_EQ(e.CodigoRota, u"4"_s);
+    EXPECT_EQ(e.VolumeUtilCaixa, 64800.0);
+    Conferir(1000, "route with a box type");
+
+    // The closed case of a route (box type 0) and a client without route (NULL).
+    S->Executar(u"UPDATE tbRota SET cdCaixaTipo = 0 WHERE cdRota = 4"_s);
+    Conferir(1000, "route with the closed case");
+    S->Saida(1001, 16, Dia(1));
+    const TSaidaExibida semRota = TSaida::PegarSaidaExibida(1001);
+    EXPECT_EQ(semRota.CodigoCliente, u"16"_s);
+    EXPECT_EQ(semRota.CodigoRota, QString());
+    EXPECT_EQ(semRota.VolumeUtilCaixa, 0.0);
+    Conferir(1001, "client without route");
+
+    // An order of client 0 shows no client.
+    S->Cliente(0, u"SEM CLIENTE"_s, 4);
+    S->Saida(1002, 0, Dia(1));
+    const TSaidaExibida semCliente = TSaida::PegarSaidaExibida(1002);
+    EXPECT_EQ(semCliente.CodigoCliente, QString());
+    EXPECT_EQ(semCliente.NomeCliente, QString());
+    EXPECT_EQ(semCliente.CodigoRota, QString());
+    Conferir(1002, "order of client 0");
+
+    // Hidden client data: code 0 and the hidden name, the client's route still shown.
+    S->Parametro(u"saiExibirDadosCliente"_s, u"0"_s);
+    const TSaidaExibida oculto = TSaida::PegarSaidaExibida(1000);
+    EXPECT_EQ(oculto.Saida->CodigoCliente(), -15);
+    EXPECT_EQ(oculto.CodigoCliente, u"0"_s);
+    EXPECT_EQ(oculto.NomeCliente, TCliente::NomeOculto());
+    EXPECT_EQ(oculto.CodigoRota, u"4"_s);
+    Conferir(1000, "hidden client");
+    Conferir(1001, "hidden client without route");
+    Conferir(1002, "hidden client 0");
+
+    // The refusals: no order, no parameter.
+    EXPECT_EQ(Mensagem([] { TSaida::PegarSaidaExibida(4242); }), u"Código da Saída(4242) não encontrado!"_s);
+    Conferir(4242, "no order");
+    S->Executar(u"DELETE FROM tbParametro WHERE nmParametro = 'endMascaraPicking'"_s);
+    Conferir(1000, "no picking mask");
+    S->Executar(u"DELETE FROM tbParametro WHERE nmParametro = 'saiExibirDadosCliente'"_s);
+    Conferir(1000, "no client parameter");
+    Conferir(4242, "no order and no parameter");
+}
+
+TEST_F(SaidaExibida, AnOrderWithoutVolumesListsItsItemsUnattended)
+{
+    S->Saida(1000, 16, Dia(1));
+    S->SaidaProduto(1000, 1, 30, 12);
+    S->SaidaProduto(1000, 2, 6, 6);
+    const TSaidaExibida e = TSaida::PegarSaidaExibida(1000);
+    EXPECT_EQ(e.Saida->ListarVolumes().RecordCount(), 0);
+    const TDataPacket itens = e.Saida->ListarItens(e.MascaraPicking);
+    ASSERT_EQ(Coluna(itens, u"cdProduto"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(Coluna(itens, u"qtAtendida"_s), (QStringList{u"0"_s, u"0"_s}));
+    EXPECT_EQ(itens.AsString(0, u"endMascaraPicking"_s), e.MascaraPicking);
+    const TDataPacket antes = e.Saida->ListarItens();
+    ASSERT_EQ(antes.RecordCount(), itens.RecordCount());
+    for (int i = 0; i < itens.RecordCount(); ++i)
+        EXPECT_EQ(itens.Row(i), antes.Row(i)) << i;
 }
 
 // ---------------------------------------------------------------- the search

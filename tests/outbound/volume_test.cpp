@@ -8,6 +8,7 @@
 #include "masterdata/uStatusCaixa.h"
 #include "outbound/uTCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
+#include "masterdata/uTCliente.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uTudoOuNada.h"
@@ -84,6 +85,121 @@ TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
         EXPECT_EQ(v->CodigoSaida(), 1000);
         EXPECT_EQ(v->Numero(), c.volume == 5000 ? 1 : 2);
         EXPECT_EQ(v->CodigoStatus(), CodigoDe(StatusVolume::Impresso));
+    }
+}
+
+// The volume window's reading in one statement against the volume, its status, box type,
+// order and client read one by one, as the window read them before.
+class VolumeExibido : public VolumeTest
+{
+protected:
+    static TSaidaVolumeExibido UmAUm(const QString& codigo)
+    {
+        TSaidaVolumeExibido e;
+        e.Volume = TSaidaVolume::PegarVolume(codigo);
+        TSaidaVolume& volume = *e.Volume;
+        e.MascaraPicking = TParametro::PegarParametro(u"endMascaraPicking"_s);
+        e.MascaraPallet = TParametro::PegarParametro(u"endMascaraPallet"_s);
+        if (const TSaidaVolumeStatus* status = volume.Status())
+            e.Status = status->Nome();
+        if (volume.CodigoTipoCaixa() >= 0)
+            if (const TCaixaTipo* tipo = volume.TipoCaixa()) {
+                e.TipoCaixa = tipo->Nome();
+                e.PesoCaixa = tipo->Peso();
+            }
+        TSaida* saida = volume.Saida();
+        if (!saida)
+            return e;
+        e.CodigoSaida = QString::number(saida->Codigo());
+        e.DataSaida = saida->Data();
+        e.Documento = saida->Documento();
+        if (saida->CodigoCliente() < 0) {
+            const auto oculto = TCliente::PegarCliente(saida->CodigoCliente());
+            e.CodigoCliente = QString::number(oculto->Codigo());
+            e.NomeCliente = oculto->Nome();
+        } else if (const TCliente* cliente = saida->CodigoCliente() > 0 ? saida->Cliente() : nullptr) {
+            e.CodigoCliente = QString::number(cliente->Codigo());
+            e.NomeCliente = cliente->Nome();
+        }
+        return e;
+    }
+    // The two readings of the volume give the same, or the same refusal.
+    static void Conferir(const QString& codigo)
+    {
+        SCOPED_TRACE(codigo.toStdString());
+        TSaidaVolumeExibido antes;
+        const QString recusaAntes = Mensagem([&] { antes = UmAUm(codigo); });
+        TSaidaVolumeExibido junto;
+        const QString recusa = Mensagem([&] { junto = TSaidaVolume::PegarVolumeExibido(codigo); });
+        EXPECT_EQ(recusa, recusaAntes);
+        ASSERT_EQ(junto.Volume == nullptr, antes.Volume == nullptr);
+        if (!junto.Volume)
+            return;
+        EXPECT_EQ(junto.Volume->Codigo(), antes.Volume->Codigo());
+        EXPECT_EQ(junto.Volume->Numero(), antes.Volume->Numero());
+        EXPECT_EQ(junto.Volume->CodigoStatus(), antes.Volume->CodigoStatus());
+        EXPECT_EQ(junto.Volume->CodigoSaida(), antes.Volume->CodigoSaida());
+        EXPECT_EQ(junto.Volume->CodigoTipoCaixa(), antes.Volume->CodigoTipoCaixa());
+        EXPECT_EQ(junto.Volume->CodigoCaixa(), antes.Volume->CodigoCaixa());
+        EXPECT_EQ(junto.Status, antes.Status);
+        EXPECT_EQ(junto.TipoCaixa, antes.TipoCaixa);
+        EXPECT_EQ(junto.PesoCaixa, antes.PesoCaixa);
+        EXPECT_EQ(junto.CodigoSaida, antes.CodigoSaida);
+        EXPECT_EQ(junto.DataSaida, antes.DataSaida);
+        EXPECT_EQ(junto.Documento, antes.Documento);
+        EXPECT_EQ(junto.CodigoCliente, antes.CodigoCliente);
+        EXPECT_EQ(junto.NomeCliente, antes.NomeCliente);
+        EXPECT_EQ(junto.MascaraPicking, antes.MascaraPicking);
+        EXPECT_EQ(junto.MascaraPallet, antes.MascaraPallet);
+    }
+};
+
+TEST_F(VolumeExibido, TheVolumeWithItsStatusBoxOrderAndClientInOneReading)
+{
+    S->CaixaTipo(5, u"CAIXA GRANDE"_s, 72000, 300);
+    S->Caixa(500, 5, CodigoDe(StatusCaixa::Ocupada));
+    S->Volume(5002, 1000, 3, CodigoDe(StatusVolume::EmSeparacao), 5, 500);
+    const TSaidaVolumeExibido e = TSaidaVolume::PegarVolumeExibido(u"1000.3"_s);
+    EXPECT_EQ(e.Volume->Codigo(), 5002);
+    EXPECT_EQ(e.Volume->CodigoCaixa(), 500);
+    EXPECT_EQ(e.Status, u"Em Separação"_s);
+    EXPECT_EQ(e.TipoCaixa, u"CAIXA GRANDE"_s);
+    EXPECT_EQ(e.PesoCaixa, 300.0);
+    EXPECT_EQ(e.CodigoSaida, u"1000"_s);
+    EXPECT_EQ(e.DataSaida, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    EXPECT_EQ(e.CodigoCliente, u"15"_s);
+    EXPECT_EQ(e.NomeCliente, u"FARMÁCIA CENTRAL"_s);
+    EXPECT_EQ(e.MascaraPicking, TParametro::PegarParametro(u"endMascaraPicking"_s));
+    EXPECT_EQ(e.MascaraPallet, TParametro::PegarParametro(u"endMascaraPallet"_s));
+
+    // An order of client 0 shows no client; a client without route changes nothing here.
+    S->Cliente(0, u"SEM CLIENTE"_s, 4);
+    S->Saida(1001, 0, QDateTime(QDate(2024, 3, 2), QTime(9, 0)), 1, CodigoDe(StatusSaida::Aberta), u"NF-1"_s);
+    S->Volume(5003, 1001, 1, CodigoDe(StatusVolume::Processado));
+    S->Saida(1002, 16, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+    S->Volume(5004, 1002, 1, CodigoDe(StatusVolume::Cancelado));
+    const TSaidaVolumeExibido semCliente = TSaidaVolume::PegarVolumeExibido(u"5003"_s);
+    EXPECT_EQ(semCliente.CodigoSaida, u"1001"_s);
+    EXPECT_EQ(semCliente.Documento, u"NF-1"_s);
+    EXPECT_EQ(semCliente.CodigoCliente, QString());
+    EXPECT_EQ(semCliente.NomeCliente, QString());
+    for (const QString& codigo :
+         {u"5000"_s, u"1000.2"_s, u"5002"_s, u"5003"_s, u"1002.1"_s, u"9999"_s, u"1000.9"_s, u"abc"_s, u""_s})
+        Conferir(codigo);
+
+    // Hidden client data: code 0 and the hidden name.
+    S->Parametro(u"saiExibirDadosCliente"_s, u"0"_s);
+    const TSaidaVolumeExibido oculto = TSaidaVolume::PegarVolumeExibido(u"5000"_s);
+    EXPECT_EQ(oculto.CodigoCliente, u"0"_s);
+    EXPECT_EQ(oculto.NomeCliente, TCliente::NomeOculto());
+    for (const QString& codigo : {u"5000"_s, u"5003"_s, u"1002.1"_s})
+        Conferir(codigo);
+
+    // A parameter missing is refused as reading it alone refuses it.
+    for (const char16_t* nome : {u"saiExibirDadosCliente", u"endMascaraPallet", u"endMascaraPicking"}) {
+        S->Executar(u"DELETE FROM tbParametro WHERE nmParametro = :n"_s, {QString::fromUtf16(nome)});
+        Conferir(u"5000"_s);
+        Conferir(u"5003"_s);
     }
 }
 

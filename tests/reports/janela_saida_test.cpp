@@ -3,6 +3,7 @@
 // order 124 without volumes.
 #include "outbound/apoio_carga.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncoes.h"
 #include "frame/uRegistro.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
@@ -211,6 +212,37 @@ TEST_F(JanelaSaida, ItemColoursByAttendedUnitsAndTheGreyOfAVolumeLargerThanTheBo
     EXPECT_EQ(Texto(janela, u"edtCodigoRota"_s), u""_s);
     EXPECT_EQ(janela->VolumeUtilCaixa(), 0.0);
     EXPECT_EQ(Fundo(grade, itens, u"cdProduto"_s, u"100007"_s, u"Volume"_s), QColor(174, 255, 174));
+}
+
+TEST_F(JanelaSaida, AnOrderWithoutVolumesShowsItsItemsUnattendedAndNoVolume)
+{
+    auto* janela = AbrirSaida(u"124"_s);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    ASSERT_NE(janela->Saida(), nullptr);
+    EXPECT_EQ(janela->Saida()->Codigo(), 124);
+    EXPECT_EQ(Texto(janela, u"edtDocumento"_s), u"PED-00124"_s);
+    EXPECT_EQ(Texto(janela, u"edtCodigoCliente"_s), u"4"_s);
+    EXPECT_FALSE(Texto(janela, u"edtCliente"_s).isEmpty());
+    EXPECT_EQ(janela->Volumes().RecordCount(), 0);
+    EXPECT_EQ(Texto(janela, u"lblVolumes"_s), u"Volumes: 0"_s);
+    ASSERT_GT(janela->Itens().RecordCount(), 0);
+    for (const QString& atendido : Coluna(janela->Itens(), u"qtAtendida"_s))
+        EXPECT_EQ(atendido.toDouble(), 0.0);
+    EXPECT_EQ(Texto(janela, u"lblAtendido"_s), u"Atendido: 0"_s);
+    // Every item's address in the picking mask, as the mask gives it row by row.
+    const QStringList enderecos = Coluna(janela->Itens(), u"Endereco"_s);
+    const QStringList nomes = Coluna(janela->Itens(), u"nmEndereco"_s);
+    const QStringList mascaras = Coluna(janela->Itens(), u"endMascaraPicking"_s);
+    for (int i = 0; i < enderecos.size(); ++i)
+        EXPECT_EQ(enderecos.at(i), AplicarMascara(nomes.at(i), mascaras.at(i))) << i;
+
+    // The order's client without a route: no route code and no box volume.
+    Executar(u"UPDATE tbCliente SET cdRota = NULL WHERE cdCliente = 4"_s);
+    janela->MostrarSaida(u"124"_s);
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+    EXPECT_EQ(Texto(janela, u"edtCodigoCliente"_s), u"4"_s);
+    EXPECT_EQ(Texto(janela, u"edtCodigoRota"_s), u""_s);
+    EXPECT_EQ(janela->VolumeUtilCaixa(), 0.0);
 }
 
 TEST_F(JanelaSaida, HiddenClientDataShowCodeZeroAndTheHiddenName)
