@@ -31,6 +31,10 @@ class TfrmPadrao : public QDialog
     Q_OBJECT
 
 public:
+    // The delay before the wait window shows (300 ms; 0 shows it at once).
+    static void DefinirAtrasoDoAguarde(int ms);
+    static int AtrasoDoAguarde();
+
     // What the window reads about the workstation at creation.
     struct TSysInfo
     {
@@ -103,9 +107,6 @@ protected:
     // outlasted the delay. It goes away on error too; work inside work waits under the
     // outer one.
     void ComAguarde(const std::function<void()>& trabalho);
-    // The delay before the wait window shows (300 ms; 0 shows it at once).
-    static void DefinirAtrasoDoAguarde(int ms);
-    static int AtrasoDoAguarde();
 
     // The value of a system parameter (an unknown name raises).
     QString PegarParametro(const QString& pNome) const;
