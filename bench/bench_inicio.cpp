@@ -134,7 +134,8 @@ double rodar(const char* lado, benchmark::State& estado)
 
 void AteLogin(benchmark::State& estado)
 {
-    medicao::Medir(estado, [&] { return rodar("sistema", estado); }, [&] { return rodar("limite", estado); });
+    medicao::Medir(
+        estado, [&] { return rodar("sistema", estado); }, [&] { return rodar("limite", estado); });
     // The start-up may take at most 1.3 times the bare program's.
     estado.counters["cumpre"] = estado.counters["razao"] <= 1.3 ? 1 : 0;
 }
@@ -165,7 +166,8 @@ int main(int argc, char** argv)
 
     QTextStream erros(stderr);
     if (conexao.isEmpty()) {
-        erros << u"Informe o banco: --banco=SQLite:arquivo ou --banco=PostgreSQL:host[:porta]/banco/usuario/senha "
+        erros << u"Informe o banco: --banco=SQLite:arquivo ou "
+                 u"--banco=PostgreSQL:host[:porta]/banco/usuario/senha "
                  u"(ou WMS_BENCH_BANCO)."_s
               << Qt::endl;
         return 1;

@@ -42,9 +42,9 @@ namespace {
 // over several pages.
 struct Amostra
 {
-    TFonteVetor Saidas{{u"cdCliente"_s, u"nmCliente"_s, u"cdSaida"_s, u"dsObs"_s, u"dtSaida"_s, u"qtVolumes"_s,
-                        u"Peso"_s},
-                       {}};
+    TFonteVetor Saidas{
+        {u"cdCliente"_s, u"nmCliente"_s, u"cdSaida"_s, u"dsObs"_s, u"dtSaida"_s, u"qtVolumes"_s, u"Peso"_s},
+        {}};
     TFonteVetor Itens{{u"cdSaida"_s, u"nmProduto"_s, u"qtItem"_s}, {}};
     TRelatorio Relatorio;
 
@@ -90,9 +90,11 @@ struct Amostra
         TBanda& cols = l.CabecalhoColunas;
         cols.Altura = 6;
         cols.Texto(u"titSaida"_s, QRectF(10, 0, 20, 5), u"Saída"_s).Estilo.Negrito = true;
-        cols.Texto(u"titObs"_s, QRectF(30, 0, 50, 5), u"Observação"_s).Estilo.Alinhamento = TAlinhamento::Centro;
+        cols.Texto(u"titObs"_s, QRectF(30, 0, 50, 5), u"Observação"_s).Estilo.Alinhamento =
+            TAlinhamento::Centro;
         cols.Texto(u"titData"_s, QRectF(80, 0, 25, 5), u"Data"_s).Estilo.Negrito = true;
-        cols.Texto(u"titPeso"_s, QRectF(130, 0, 30, 5), u"Peso(kg)"_s).Estilo.Alinhamento = TAlinhamento::Direita;
+        cols.Texto(u"titPeso"_s, QRectF(130, 0, 30, 5), u"Peso(kg)"_s).Estilo.Alinhamento =
+            TAlinhamento::Direita;
 
         TGrupo g;
         g.Nome = u"GrupoCliente"_s;
@@ -149,7 +151,8 @@ struct Amostra
         itens.CampoMestre = u"cdSaida"_s;
         itens.CampoDetalhe = u"cdSaida"_s;
         itens.Dados.Altura = 5;
-        itens.Dados.Texto(u"memProduto"_s, QRectF(40, 0, 60, 4.5), u"[nmProduto]"_s).Estilo.TamanhoFonte = 7.5;
+        itens.Dados.Texto(u"memProduto"_s, QRectF(40, 0, 60, 4.5), u"[nmProduto]"_s).Estilo.TamanhoFonte =
+            7.5;
         itens.Dados.Texto(u"memQtde"_s, QRectF(112.3, 0, 15, 4.5), u"[qtItem]"_s).Estilo.TamanhoFonte = 7;
         l.Detalhes.append(itens);
 
@@ -276,57 +279,61 @@ struct Seams
 // closed ones print no order, so fewer columns than the layout has), by every route.
 TEST(RelatorioExportacao, CsvDeSempre)
 {
-    const QByteArray aberto = QByteArray("Amostra <de> Sa\xED" "das & Itens;;;;;;;\r\n"
-";Sa\xED" "da;Observa\xE7\xE3o;;Data;;;Peso(kg)\r\n"
-"Cliente: 1 - Cliente n\xBA 1;;;;;;;\r\n"
-";1;\"a;b\";;02/03/2024;10;;1.234,500\r\n"
-";Linha 1;junto;;;;;\r\n"
-";;;Produto 11;;;3;\r\n"
-";;;Produto 12;;;6;\r\n"
-";2;\"diz \"\"oi\"\"\";;03/03/2024;11;;1.234,625\r\n"
-";Linha 2;junto;;;;;\r\n"
-";;;Produto 21;;;3;\r\n"
-";;;Produto 22;;;6;\r\n"
-";3;\"duas\nlinhas\";;04/03/2024;12;;1.234,750\r\n"
-";Linha 3;junto;;;;;\r\n"
-";;;Produto 31;;;3;\r\n"
-";;;Produto 32;;;6;\r\n"
-";Total do cliente:;;;;33;;3.703,875\r\n"
-"Cliente: 2 - Cliente n\xBA 2;;;;;;;\r\n"
-";4;Pre\xE7o \x80 \x96 a\xE7\xE3o;;05/03/2024;20;;2.469,000\r\n"
-";Linha 1;junto;;;;;\r\n"
-";;;Produto 41;;;3;\r\n"
-";;;Produto 42;;;6;\r\n"
-";5;\"<b>&amp;</b> ??\";;06/03/2024;21;;2.469,125\r\n"
-";Linha 2;junto;;;;;\r\n"
-";;;Produto 51;;;3;\r\n"
-";;;Produto 52;;;6;\r\n"
-";6;;;07/03/2024;22;;2.469,250\r\n"
-";Linha 3;junto;;;;;\r\n"
-";;;Produto 61;;;3;\r\n"
-";;;Produto 62;;;6;\r\n"
-";Total do cliente:;;;;63;;7.407,375\r\n"
-"Cliente: 3 - Cliente n\xBA 3;;;;;;;\r\n"
-";7;fim ?;;08/03/2024;30;;3.703,500\r\n"
-";Linha 1;junto;;;;;\r\n"
-";;;Produto 71;;;3;\r\n"
-";;;Produto 72;;;6;\r\n"
-";8;simples;;09/03/2024;31;;3.703,625\r\n"
-";Linha 2;junto;;;;;\r\n"
-";;;Produto 81;;;3;\r\n"
-";;;Produto 82;;;6;\r\n"
-";9;\"a;b\";;10/03/2024;32;;3.703,750\r\n"
-";Linha 3;junto;;;;;\r\n"
-";;;Produto 91;;;3;\r\n"
-";;;Produto 92;;;6;\r\n"
-";Total do cliente:;;;;93;;11.110,875\r\n"
-";Total geral:;;;;189;;\r\n");
-    const QByteArray fechado = QByteArray("Amostra <de> Sa\xED" "das & Itens;;;;;\r\n"
-";Sa\xED" "da;Observa\xE7\xE3o;Data;;Peso(kg)\r\n"
-"Cliente: 1 - Cliente n\xBA 1;;;;;\r\n"
-"Cliente: 2 - Cliente n\xBA 2;;;;;\r\n"
-"Cliente: 3 - Cliente n\xBA 3;;;;;\r\n"
-";Total geral:;;;189;\r\n");
+    const QByteArray aberto = QByteArray("Amostra <de> Sa\xED"
+                                         "das & Itens;;;;;;;\r\n"
+                                         ";Sa\xED"
+                                         "da;Observa\xE7\xE3o;;Data;;;Peso(kg)\r\n"
+                                         "Cliente: 1 - Cliente n\xBA 1;;;;;;;\r\n"
+                                         ";1;\"a;b\";;02/03/2024;10;;1.234,500\r\n"
+                                         ";Linha 1;junto;;;;;\r\n"
+                                         ";;;Produto 11;;;3;\r\n"
+                                         ";;;Produto 12;;;6;\r\n"
+                                         ";2;\"diz \"\"oi\"\"\";;03/03/2024;11;;1.234,625\r\n"
+                                         ";Linha 2;junto;;;;;\r\n"
+                                         ";;;Produto 21;;;3;\r\n"
+                                         ";;;Produto 22;;;6;\r\n"
+                                         ";3;\"duas\nlinhas\";;04/03/2024;12;;1.234,750\r\n"
+                                         ";Linha 3;junto;;;;;\r\n"
+                                         ";;;Produto 31;;;3;\r\n"
+                                         ";;;Produto 32;;;6;\r\n"
+                                         ";Total do cliente:;;;;33;;3.703,875\r\n"
+                                         "Cliente: 2 - Cliente n\xBA 2;;;;;;;\r\n"
+                                         ";4;Pre\xE7o \x80 \x96 a\xE7\xE3o;;05/03/2024;20;;2.469,000\r\n"
+                                         ";Linha 1;junto;;;;;\r\n"
+                                         ";;;Produto 41;;;3;\r\n"
+                                         ";;;Produto 42;;;6;\r\n"
+                                         ";5;\"<b>&amp;</b> ??\";;06/03/2024;21;;2.469,125\r\n"
+                                         ";Linha 2;junto;;;;;\r\n"
+                                         ";;;Produto 51;;;3;\r\n"
+                                         ";;;Produto 52;;;6;\r\n"
+                                         ";6;;;07/03/2024;22;;2.469,250\r\n"
+                                         ";Linha 3;junto;;;;;\r\n"
+                                         ";;;Produto 61;;;3;\r\n"
+                                         ";;;Produto 62;;;6;\r\n"
+                                         ";Total do cliente:;;;;63;;7.407,375\r\n"
+                                         "Cliente: 3 - Cliente n\xBA 3;;;;;;;\r\n"
+                                         ";7;fim ?;;08/03/2024;30;;3.703,500\r\n"
+                                         ";Linha 1;junto;;;;;\r\n"
+                                         ";;;Produto 71;;;3;\r\n"
+                                         ";;;Produto 72;;;6;\r\n"
+                                         ";8;simples;;09/03/2024;31;;3.703,625\r\n"
+                                         ";Linha 2;junto;;;;;\r\n"
+                                         ";;;Produto 81;;;3;\r\n"
+                                         ";;;Produto 82;;;6;\r\n"
+                                         ";9;\"a;b\";;10/03/2024;32;;3.703,750\r\n"
+                                         ";Linha 3;junto;;;;;\r\n"
+                                         ";;;Produto 91;;;3;\r\n"
+                                         ";;;Produto 92;;;6;\r\n"
+                                         ";Total do cliente:;;;;93;;11.110,875\r\n"
+                                         ";Total geral:;;;;189;;\r\n");
+    const QByteArray fechado = QByteArray("Amostra <de> Sa\xED"
+                                          "das & Itens;;;;;\r\n"
+                                          ";Sa\xED"
+                                          "da;Observa\xE7\xE3o;Data;;Peso(kg)\r\n"
+                                          "Cliente: 1 - Cliente n\xBA 1;;;;;\r\n"
+                                          "Cliente: 2 - Cliente n\xBA 2;;;;;\r\n"
+                                          "Cliente: 3 - Cliente n\xBA 3;;;;;\r\n"
+                                          ";Total geral:;;;189;\r\n");
     for (const auto& [drill, esperado] : {std::pair{"'1'", aberto}, std::pair{"'0'", fechado}}) {
         Amostra a(3, 3, drill);
         ASSERT_EQ(a.Relatorio.Preparar()->Paginas(), drill[1] == '1' ? 2 : 1);
@@ -341,7 +348,9 @@ TEST(RelatorioExportacao, CsvDeSempre)
 // picture, by every route.
 TEST(RelatorioExportacao, HtmlDeSempre)
 {
-    const std::pair<QByteArray, int> esperados[] = {std::pair{QByteArray("82c4f9f03589688b417f5d650c2e41794ab47a97c7561a5697c1d1bcd0900dbb"), 20851}, std::pair{QByteArray("2d81260bd7ddabd19af690e219edb080c090eff6a43b127c87689f7c43c6f0da"), 2719}};
+    const std::pair<QByteArray, int> esperados[] = {
+        std::pair{QByteArray("82c4f9f03589688b417f5d650c2e41794ab47a97c7561a5697c1d1bcd0900dbb"), 20851},
+        std::pair{QByteArray("2d81260bd7ddabd19af690e219edb080c090eff6a43b127c87689f7c43c6f0da"), 2719}};
     for (int i = 0; i < 2; ++i) {
         Amostra a(3, 3, i == 0 ? "'1'" : "'0'");
         const QString nome = i == 0 ? u"amostra1"_s : u"amostra0"_s;
@@ -350,7 +359,8 @@ TEST(RelatorioExportacao, HtmlDeSempre)
             EXPECT_EQ(html.size(), esperados[i].second) << i;
             EXPECT_EQ(Sha256(html), esperados[i].first) << i << "\n" << html.toStdString();
         }
-        EXPECT_TRUE(s.Documento.contains("<title>Amostra &lt;de&gt; Sa\xC3\xAD" "das &amp; Itens</title>"));
+        EXPECT_TRUE(s.Documento.contains("<title>Amostra &lt;de&gt; Sa\xC3\xAD"
+                                         "das &amp; Itens</title>"));
         EXPECT_TRUE(s.Documento.contains(QByteArray("src=\"" + nome.toUtf8() + "_arquivos/imagem1.png\"")));
     }
 }
@@ -379,9 +389,8 @@ TEST(RelatorioExportacao, AoMontarIgualAoDocumentoInteiro)
     ConferirIguais(oculta.Relatorio, "banda oculta");
 
     Amostra condicao(2, 2);
-    condicao.Relatorio.Layout().Dados.Texto(u"memPar"_s, QRectF(187, 0, 3, 5), u"p"_s).Condicao = [](int linha) {
-        return linha == 99;
-    };
+    condicao.Relatorio.Layout().Dados.Texto(u"memPar"_s, QRectF(187, 0, 3, 5), u"p"_s).Condicao =
+        [](int linha) { return linha == 99; };
     ConferirIguais(condicao.Relatorio, "condicao");
 }
 
@@ -521,7 +530,8 @@ TEST(RelatorioExportacao, ErroAoMontarNaExportacaoDaJanela)
     ASSERT_FALSE(outra.Modelo().Concluido());
     const QString arquivo = QDir(PastaDoPrograma()).filePath(u"nao_gravado.csv"_s);
     QFile::remove(arquivo);
-    TDialogosRelatorio::DefinirArquivo([&](const QString&, const QString&, const QString&) { return arquivo; });
+    TDialogosRelatorio::DefinirArquivo(
+        [&](const QString&, const QString&, const QString&) { return arquivo; });
     EXPECT_FALSE(outra.ExportarCsv());
     EXPECT_FALSE(QFile::exists(arquivo));
     ASSERT_EQ(respostas.Mensagens().size(), 1);
@@ -541,8 +551,9 @@ TEST(RelatorioExportacao, NumerosComoOQtEscreve)
 {
     std::mt19937_64 gerador(7);
     std::uniform_real_distribution<double> faixa(0, 400);
-    QList<double> valores{0.0, -0.0, 0.125, 0.375, 2.675, 1.005, 0.005, 0.05, 0.15, 0.25, 10.0, 297.0,
-                          -0.001, -0.004, -1.5, 1e15, 1e16, 123456789.125, std::nan(""), INFINITY, -INFINITY};
+    QList<double> valores{0.0,  -0.0, 0.125, 0.375,         2.675,        1.005,    0.005,
+                          0.05, 0.15, 0.25,  10.0,          297.0,        -0.001,   -0.004,
+                          -1.5, 1e15, 1e16,  123456789.125, std::nan(""), INFINITY, -INFINITY};
     for (int i = 0; i < 20000; ++i) {
         valores << faixa(gerador) << i * 0.005 << i * 0.125 << i * 0.1;
     }
