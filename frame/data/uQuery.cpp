@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -345,9 +346,9 @@ void TQuery::setSQL(const QString& sql)
     FNomes.clear();
     FSqlPosicional = TraduzirMarcadores(sql, &FNomes);
     FValores = QVariantList(FNomes.size());
-    FAlvos = ColunasDosMarcadores(sql);
-    if (FAlvos.size() != FNomes.size())
-        FAlvos = QList<TColunaAlvo>(FNomes.size());
+    // The columns the markers fill are read when a text is first checked against them:
+    // most statements a module holds never run, and many never carry a text.
+    FAlvos.clear();
 }
 
 void TQuery::SetParams(const QVariantList& valores)
@@ -378,6 +379,15 @@ void TQuery::ClearParams()
 
 void TQuery::VerificarTextos()
 {
+    if (FAlvos.size() != FNomes.size()) {
+        const bool comTexto = std::any_of(FValores.cbegin(), FValores.cend(),
+                                          [](const QVariant& v) { return v.typeId() == QMetaType::QString; });
+        if (!comTexto)
+            return;
+        FAlvos = ColunasDosMarcadores(FSql);
+        if (FAlvos.size() != FNomes.size())
+            FAlvos = QList<TColunaAlvo>(FNomes.size());
+    }
     for (int i = 0; i < FValores.size(); ++i) {
         const QVariant& v = FValores[i];
         if (v.typeId() != QMetaType::QString)
