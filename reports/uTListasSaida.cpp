@@ -5,8 +5,6 @@
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
 
-#include <QHash>
-
 using namespace Qt::StringLiterals;
 
 double TListasSaida::Eficiencia(double pSolicitado, double pAtendido)
@@ -17,15 +15,10 @@ double TListasSaida::Eficiencia(double pSolicitado, double pAtendido)
 TDataPacket TListasSaida::Itens(const TSaida& pSaida, const QString& pMascaraPicking)
 {
     TDataPacket itens = pSaida.ListarItens(pMascaraPicking);
-    // One mask for every row: each address is put in it once.
+    // One mask for every row (AplicarMascara keeps the mask it read).
     const int endereco = itens.IndiceDoCampo(u"nmEndereco"_s);
-    QHash<QString, QString> mascarados;
     itens.AddField(TFieldDef(u"Endereco"_s, ftString, 0, u"Endereço"_s), [&](int i) {
-        const QString nome = itens.Value(i, endereco).toString();
-        auto achado = mascarados.constFind(nome);
-        if (achado == mascarados.cend())
-            achado = mascarados.insert(nome, AplicarMascara(nome, pMascaraPicking));
-        return *achado;
+        return AplicarMascara(itens.Value(i, endereco).toString(), pMascaraPicking);
     });
     return itens;
 }
@@ -47,17 +40,10 @@ TDataPacket TListasSaida::ItensDoVolume(const TSaidaVolume& pVolume, const QStri
     const int endereco = itens.IndiceDoCampo(u"nmEndereco"_s);
     const int mascara = itens.IndiceDoCampo(u"endMascara"_s);
     const int nomeTipo = itens.IndiceDoCampo(u"nmEstoqueTipo"_s);
-    // Each address is put in its mask once.
-    QHash<std::pair<QString, QString>, QString> mascarados;
     itens.AddField(TFieldDef(u"EnderecoOrigem"_s, ftString, 0, u"Endereço Origem"_s), [&](int i) {
         if (itens.Value(i, tipo).toInt() != CodigoDe(TipoEstoque::Endereco))
             return itens.Value(i, nomeTipo).toString();
-        const std::pair<QString, QString> chave{itens.Value(i, endereco).toString(),
-                                                itens.Value(i, mascara).toString()};
-        auto achado = mascarados.constFind(chave);
-        if (achado == mascarados.cend())
-            achado = mascarados.insert(chave, AplicarMascara(chave.first, chave.second));
-        return *achado;
+        return AplicarMascara(itens.Value(i, endereco).toString(), itens.Value(i, mascara).toString());
     });
     return itens;
 }
