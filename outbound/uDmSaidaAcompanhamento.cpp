@@ -197,11 +197,13 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
                                 u" FROM sa ORDER BY sa.Ordem, sa.CdCliente, sa.CdSaida"_s);
 
     // One row per lot that the order's volumes at 7 to 10 attended; an order without any keeps
-    // one row whose lot columns are empty.
+    // one row whose lot columns are empty. The unary plus keeps SQLite from reading the volumes
+    // through their status index (most volumes of a year are at 7 to 10): the orders of the
+    // period lead, and their volumes are read through the order.
     qrySaidasLote.setSQL(
         saidasAtendimento(d) +
         u", lt AS (SELECT v.cdSaida, lo.cdProduto, lo.nmLote, SUM(l.qtAtendida) AS QtdLote FROM tbSaida ls "
-        u"JOIN tbSaidaVolume v ON v.cdSaida = ls.cdSaida AND v.cdVolumeStatus BETWEEN "_s +
+        u"JOIN tbSaidaVolume v ON v.cdSaida = ls.cdSaida AND +v.cdVolumeStatus BETWEEN "_s +
         CodigoSql(StatusVolume::EmExpedicao) + u" AND "_s + CodigoSql(StatusVolume::Entregue) +
         u" "
         u"JOIN tbSaidaVolumeLote l ON l.cdVolume = v.cdVolume AND l.qtAtendida > 0 "
