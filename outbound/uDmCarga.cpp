@@ -442,6 +442,8 @@ TDataPacket TdmCarga::RelatorioCargaStatus(const TFiltroCargas& pFiltro)
     const QString sql =
         u"WITH crg AS ("_s +
         cargasFiltradas(qryRelatorioCargaStatus.Conexao().Dialeto(), pFiltro, valores, false) +
+        // The volumes' measures summed once per order and joined: a search of the measures
+        // per order would read every measured volume of the period again for each order.
         u"), med AS ("_s +
         medidaDosVolumes(
             u"v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s JOIN crg ON crg.cdCarga = s.cdCarga)"_s) +
@@ -450,9 +452,10 @@ TDataPacket TdmCarga::RelatorioCargaStatus(const TFiltroCargas& pFiltro)
         u"AND v.cdVolumeStatus <> "_s +
         CodigoSql(StatusVolume::Cancelado) +
         u") AS QtVolSaida, "
-        u"COALESCE((SELECT SUM(m.Volume) FROM med m WHERE m.cdSaida = s.cdSaida), 0) AS Volume, "
-        u"COALESCE((SELECT SUM(m.Peso) FROM med m WHERE m.cdSaida = s.cdSaida), 0) AS Peso "
-        u"FROM crg JOIN tbSaida s ON s.cdCarga = crg.cdCarga JOIN tbCliente c ON c.cdCliente = s.cdCliente) "
+        u"COALESCE(mp.Volume, 0) AS Volume, COALESCE(mp.Peso, 0) AS Peso "
+        u"FROM crg JOIN tbSaida s ON s.cdCarga = crg.cdCarga JOIN tbCliente c ON c.cdCliente = s.cdCliente "
+        u"LEFT JOIN (SELECT m.cdSaida, SUM(m.Volume) AS Volume, SUM(m.Peso) AS Peso FROM med m "
+        u"GROUP BY m.cdSaida) mp ON mp.cdSaida = s.cdSaida) "
         u"SELECT ped.*, COUNT(*) OVER w AS qtSaidas, SUM(ped.QtVolSaida) OVER w AS qtVolumes FROM ped "
         u"WINDOW w AS (PARTITION BY ped.cdCarga) ORDER BY ped.cdCarga, ped.CdSaida"_s;
     // Recompiled on each run: the filters change its text.
