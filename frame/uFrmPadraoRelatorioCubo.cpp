@@ -26,6 +26,18 @@ TfrmPadraoRelatorioCubo::TEscolhaArquivo& escolha()
     static TfrmPadraoRelatorioCubo::TEscolhaArquivo e;
     return e;
 }
+
+// The period fields' edit mask: day, month and four-digit year, the separators kept in the
+// text, "_" for a blank position.
+const QString MascaraData = u"!99/99/9999;1;_"_s;
+
+// An edit mask "[!]mask;keep literals;blank" as a Qt input mask: Qt keeps the separators in
+// the text anyway and has no leading "!", so only the mask and the blank character remain.
+QString mascaraDeEntrada(const QString& pMascara)
+{
+    const QStringList partes = (pMascara.startsWith(u'!') ? pMascara.mid(1) : pMascara).split(u';');
+    return partes.size() < 3 ? partes.constFirst() : partes.constFirst() + u';' + partes.at(2);
+}
 } // namespace
 
 void TfrmPadraoRelatorioCubo::DefinirEscolhaArquivo(TEscolhaArquivo e)
@@ -53,7 +65,7 @@ TfrmPadraoRelatorioCubo::TfrmPadraoRelatorioCubo(QWidget* parent)
     dlgExportarGrafico->setObjectName(u"dlgExportarGrafico"_s);
 
     for (QLineEdit* e : {edtDataInicial, edtDataFinal}) {
-        e->setInputMask(u"99/99/9999;_"_s);
+        e->setInputMask(mascaraDeEntrada(MascaraData));
         e->setMaximumWidth(100);
     }
     auto* layout = new QGridLayout(this);
@@ -119,9 +131,9 @@ void TfrmPadraoRelatorioCubo::Pesquisar()
     QElapsedTimer tempo;
     tempo.start();
     ComAguarde([this] { PesquisarRegistros(); });
-    // The pivot reads cdsRelatorio as it shows its rows.
-    FFonte = std::make_unique<TFonteDataSet>(cdsRelatorio);
-    Cubo().DefinirFonte(cdsRelatorio->Active() ? FFonte.get() : nullptr);
+    // The pivot reads cdsRelatorio as it shows its rows, through its data source.
+    dtsRelatorio = std::make_unique<TFonteDataSet>(cdsRelatorio);
+    Cubo().DefinirFonte(cdsRelatorio->Active() ? dtsRelatorio.get() : nullptr);
     cboRelatorio->Atualizar();
     lblTempo->setText(u"Tempo: "_s + QTime(0, 0).addMSecs(int(tempo.elapsed())).toString(u"HH:mm:ss"_s));
     TListaAtalhos atalhos{aPesquisar, aExportar};

@@ -64,5 +64,6 @@ protected:
 
 private:
     QString Escolher(QFileDialog* dialogo);
-    std::unique_ptr<TFonteDados> FFonte;
+    // cdsRelatorio's data source, which the pivot reads.
+    std::unique_ptr<TFonteDados> dtsRelatorio;
 };

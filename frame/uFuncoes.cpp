@@ -104,6 +104,10 @@ bool ValidarCPF(const QString& pNumero)
 {
     if (pNumero.size() != 11 || RemoverCaracteres(pNumero).size() != 11)
         return false;
+    // One digit repeated eleven times (000.000.000-00, 111.111.111-11 ...) passes the
+    // check-digit sums but is no CPF.
+    if (pNumero.count(pNumero.at(0)) == 11)
+        return false;
     int d[11];
     for (int i = 0; i < 11; ++i)
         d[i] = pNumero.at(i).unicode() - u'0';

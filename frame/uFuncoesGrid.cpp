@@ -104,6 +104,27 @@ void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo)
     GravarPlanilhaExcel(pDados, arquivo, TituloDaAplicacao());
 }
 
+namespace {
+// The grid that shows the data in a window (a visible one before a hidden one), or none.
+const TDBGrid* gradeDosDados(const TClientDataSet& pDados)
+{
+    const TDBGrid* achada = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const auto* grade = qobject_cast<const TDBGrid*>(w);
+        if (!grade || grade->DataSet() != &pDados)
+            continue;
+        if (grade->isVisible())
+            return grade;
+        if (!achada)
+            achada = grade;
+    }
+    return achada;
+}
+} // namespace
+
+// The columns written are those of the grid that shows the dataset, as they stand (the
+// visual order of its header, its hidden columns left out, its captions); data no grid shows
+// go with their visible fields in the dataset's order.
 void ExportarExcel(TClientDataSet& pDados)
 {
     QString arquivo;
@@ -119,7 +140,11 @@ void ExportarExcel(TClientDataSet& pDados)
     }
     if (arquivo.isEmpty())
         return;
-    GravarPlanilhaExcel(pDados, arquivo);
+    // What the user sees: the grid's columns as they stand, or the dataset's own.
+    if (const TDBGrid* grade = gradeDosDados(pDados))
+        GravarPlanilhaExcel(pDados, arquivo, TituloDaAplicacao(), ColunasDaGrade(*grade));
+    else
+        GravarPlanilhaExcel(pDados, arquivo);
     TDialogo::Mensagem(u"Exportação realizada com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao);
 }
 

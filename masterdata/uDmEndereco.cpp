@@ -161,26 +161,33 @@ TDataPacket TdmEndereco::ListarEnderecos(const TFiltroEnderecos& pFiltro)
     return listarCom(qryListarEnderecos, sql, valores);
 }
 
-TDataPacket TdmEndereco::ListarEnderecoResumida(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque)
+QString TdmEndereco::GetSqlListaEnderecoResumida(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque,
+                                                 QVariantList& pValores)
 {
     QString sql = u"SELECT XX.* FROM (SELECT V.cdEndereco AS CdEndereco, V.nmEndereco AS NmEndereco, "
                   u"V.cdEnderecoSetor AS CdEnderecoSetor, V.nmEnderecoSetor AS NmEnderecoSetor, "
                   u"V.nmEnderecoTipo AS NmEnderecoTipo, "_s +
                   estoqueDoEndereco(u"V.cdEndereco"_s) +
                   u" AS Estoque FROM vEndereco V WHERE (V.Status = 0 OR V.Status IS NULL)"_s;
-    QVariantList valores;
     if (pFiltro.Setor) {
         sql += u" AND V.cdEnderecoSetor = :pCdEnderecoSetor"_s;
-        valores << *pFiltro.Setor;
+        pValores << *pFiltro.Setor;
     }
     if (pFiltro.Tipo) {
         sql += u" AND V.cdEnderecoTipo = :pCdEnderecoTipo"_s;
-        valores << *pFiltro.Tipo;
+        pValores << *pFiltro.Tipo;
     }
     sql += u") XX"_s;
     if (pSemEstoque)
         sql += u" WHERE XX.Estoque = 0"_s;
     sql += u" ORDER BY XX.NmEndereco"_s;
+    return sql;
+}
+
+TDataPacket TdmEndereco::ListarEnderecoResumida(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque)
+{
+    QVariantList valores;
+    const QString sql = GetSqlListaEnderecoResumida(pFiltro, pSemEstoque, valores);
     return listarCom(QryListaEnderecoResumida, sql, valores);
 }
 

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TdmEndereco;
 // The one instance for the whole run (null before it is created and after it is freed).
@@ -74,9 +75,9 @@ public:
 
     // --- The address reports (uDmEnderecoRelatorio.cpp).
     // NmEndereco, nmEnderecoSetor, NmEnderecoTipo, CdProduto, NmProduto, Status, Estoque of
-    // every address of the sectors (empty: all) within the range (empty bound: open), the
-    // product and stock read from the older stock table; situation 'O' only occupied, 'D'
-    // only free; by code text.
+    // every address of the sectors (empty: all; an address whose sector is not registered is
+    // left out) within the range (empty bound: open), the product and stock read from the
+    // older stock table; situation 'O' only occupied, 'D' only free; by code text, then product.
     TDataPacket EnderecoOcupacao(const QList<int>& pSetores, QChar pSituacao, const QString& pInicial,
                                  const QString& pFinal);
     // nmEndereco, nmEnderecoSetor, cdProduto, nmProduto, Status, estoque, "Volume m3" of the
@@ -95,6 +96,11 @@ public:
     int AlterarVolume(const QString& pEndereco, int pVolume);
 
 private:
+    // The text of ListarEnderecoResumida's statement for the filter, its values appended to
+    // pValores in the order of their markers.
+    static QString GetSqlListaEnderecoResumida(const TFiltroEnderecoResumido& pFiltro, bool pSemEstoque,
+                                               QVariantList& pValores);
+
     TQuery QryPegarEndereco;
     TQuery QryPegarEnderecoNome;
     TQuery qryPesquisar;

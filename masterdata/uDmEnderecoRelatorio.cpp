@@ -48,7 +48,7 @@ TDataPacket TdmEndereco::EnderecoOcupacao(const QList<int>& pSetores, QChar pSit
         (condicoes.isEmpty() ? QString() : u"WHERE "_s + condicoes.join(u" AND "_s)) +
         u" GROUP BY TEnd.NmEndereco, TSet.NmEnderecoSetor, TTip.NmEnderecoTipo, Prd.cdProduto, "
         u"Prd.nmProduto, "
-        u"COALESCE(TEnd.Status, 0) ORDER BY TEnd.NmEndereco"_s;
+        u"COALESCE(TEnd.Status, 0) ORDER BY TEnd.NmEndereco, COALESCE(Prd.cdProduto, 0)"_s;
     return TDmCadastroGeral::Modulo().Pegar(sql, valores);
 }
 

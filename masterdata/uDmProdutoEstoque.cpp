@@ -253,11 +253,11 @@ TDataPacket TdmProdutoEstoque::PesquisarCadastro(const TFiltroCadastro& pFiltro)
 }
 
 TDataPacket TdmProdutoEstoque::ListarEan(qint64 pCdProduto, int pCdProdutoControle,
-                                         const QList<int>& pSetores, bool pPorNome)
+                                         const QList<int>& pFiltroSetor, bool pPorNome)
 {
     QVariantList valores;
     QString numerados = u"SELECT b.cdProduto, b.nmEAN, ROW_NUMBER() OVER (PARTITION BY b.cdProduto "
-                        u"ORDER BY b.cdEAN DESC) AS n FROM tbProdutoEAN b"_s;
+                        u"ORDER BY b.CdEan DESC) AS n FROM tbProdutoEAN b"_s;
     QString filtro;
     if (pCdProduto != 0) {
         numerados += u" WHERE b.cdProduto = :pCdProduto"_s;
@@ -266,9 +266,9 @@ TDataPacket TdmProdutoEstoque::ListarEan(qint64 pCdProduto, int pCdProdutoContro
     }
     if (pCdProdutoControle != 0)
         filtro += u" AND v.cdProdutoControle = :pCdProdutoControle"_s;
-    if (!pSetores.isEmpty()) {
+    if (!pFiltroSetor.isEmpty()) {
         QStringList marcadores;
-        for (int i = 0; i < pSetores.size(); ++i)
+        for (int i = 0; i < pFiltroSetor.size(); ++i)
             marcadores << u":pSetor"_s + QString::number(i);
         filtro += u" AND v.cdEnderecoSetor IN ("_s + marcadores.join(u", "_s) + u')';
     }
@@ -289,7 +289,7 @@ TDataPacket TdmProdutoEstoque::ListarEan(qint64 pCdProduto, int pCdProdutoContro
         valores << pCdProduto;
     if (pCdProdutoControle != 0)
         valores << pCdProdutoControle;
-    for (int setor : pSetores)
+    for (int setor : pFiltroSetor)
         valores << setor;
     return listarCom(QryListaEan, sql, valores);
 }

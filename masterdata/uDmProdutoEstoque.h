@@ -73,10 +73,10 @@ public:
     // The numeric columns the registry report filters by ranges, in the order of Faixas.
     static const QStringList& CamposNumericos();
 
-    // Products with bar codes, their ten newest (highest cdEAN first) in EAN01 to EAN10; the
-    // product (0: all), control type (0: all) and, when not empty, the picking sectors; by
-    // name (pPorNome) or by code.
-    TDataPacket ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pSetores,
+    // Products with bar codes, their ten newest (highest CdEan first) in EAN01 to EAN10; the
+    // product (0: all), control type (0: all) and, when not empty, the picking sectors
+    // (pFiltroSetor); by name (pPorNome) or by code.
+    TDataPacket ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pFiltroSetor,
                           bool pPorNome);
 
     // The product's stock on addresses (0 when none).

@@ -203,10 +203,10 @@ TDataPacket TProduto::PesquisarCadastro(const TDataPacket& pFiltros)
     return TdmProdutoEstoque::Modulo().PesquisarCadastro(filtro);
 }
 
-TDataPacket TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pSetores,
+TDataPacket TProduto::ListarEan(qint64 pCdProduto, int pCdProdutoControle, const QList<int>& pFiltroSetor,
                                 int pOrdem)
 {
-    return TdmProdutoEstoque::Modulo().ListarEan(pCdProduto, pCdProdutoControle, pSetores, pOrdem != 0);
+    return TdmProdutoEstoque::Modulo().ListarEan(pCdProduto, pCdProdutoControle, pFiltroSetor, pOrdem != 0);
 }
 
 int TProduto::EstoqueDisponivel() const

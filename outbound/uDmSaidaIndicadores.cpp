@@ -189,6 +189,9 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
                QString::number(status) + u" AND "_s + usuarioHistorico +
                u" LIKE :pCdUsuario) THEN 1 ELSE 0 END"_s;
     };
+    // A volume's conference errors count only when the volume was reconferred (by a matching
+    // user): they are what the reconference found, so the volumes and items with errors stay
+    // within the reconferred ones.
     qryReconferencia.setSQL(
         // The volumes with product lines that attended something, with those lines and units.
         u"WITH vol AS (SELECT v.cdVolume, v.cdSaida, COUNT(*) AS Itens, SUM(a.qtAtendida) AS Unidades "
@@ -209,7 +212,8 @@ TdmSaidaIndicadores::TdmSaidaIndicadores()
         u"COUNT(*) OVER () AS Demanda, f.Conf AS qtVolumesConferidos, f.Conf * f.Itens AS qtItensConferidos, "
         u"f.Conf * f.Unidades AS qtUnidadesConferidas, f.ReConf AS qtVolumesReconferidos, "
         u"f.ReConf * f.Itens AS qtItensReconferidos, f.ReConf * f.Unidades AS qtUnidadesReconferidas, "
-        u"CASE WHEN f.Erros > 0 THEN 1 ELSE 0 END AS qtVolumesErros, f.Erros AS qtItensErros "
+        u"CASE WHEN f.ReConf = 1 AND f.Erros > 0 THEN 1 ELSE 0 END AS qtVolumesErros, "
+        u"f.ReConf * f.Erros AS qtItensErros "
         u"FROM f JOIN tbSaida s ON s.cdSaida = f.cdSaida JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
         u"JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = c.cdRota "
         u"ORDER BY s.cdSaida, f.cdVolume"_s);

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,26 +229,24 @@ void TfrmPadraoRelatorioEstoque::AjustarCampos()
 void TfrmPadraoRelatorioEstoque::AtualizarTotais()
 {
     const bool dados = TemDados(*cdsEstoque);
-    const double lote = dados ? cdsEstoque->Soma(u"qtLote"_s) : 0;
-    const double reservado = dados ? cdsEstoque->Soma(u"qtReservada"_s) : 0;
-    const double saldo = dados ? cdsEstoque->Soma(u"qtSaldo"_s) : 0;
-    lblEstoqueTotal->setText(u"Estoque Total: "_s + milhares(lote));
-    lblEstoqueReservado->setText(u"Estoque Reservado: "_s + milhares(reservado));
-    lblSaldoTotal->setText(u"Saldo Total: "_s + milhares(saldo));
+    // The dataset's aggregates: the sums of qtLote, qtReservada and qtSaldo.
+    const double qtTotalLote = dados ? cdsEstoque->Soma(u"qtLote"_s) : 0;
+    const double qtTotalReservado = dados ? cdsEstoque->Soma(u"qtReservada"_s) : 0;
+    const double qtTotalSaldo = dados ? cdsEstoque->Soma(u"qtSaldo"_s) : 0;
+    lblEstoqueTotal->setText(u"Estoque Total: "_s + milhares(qtTotalLote));
+    lblEstoqueReservado->setText(u"Estoque Reservado: "_s + milhares(qtTotalReservado));
+    lblSaldoTotal->setText(u"Saldo Total: "_s + milhares(qtTotalSaldo));
 }
 
 void TfrmPadraoRelatorioEstoque::Exportar()
 {
     if (!TemDados(*cdsEstoque))
         return;
-    dbgEstoque->setDataSet(nullptr);
-    try {
-        ExportarExcel(*cdsEstoque);
-    } catch (...) {
-        dbgEstoque->setDataSet(cdsEstoque);
-        throw;
-    }
-    dbgEstoque->setDataSet(cdsEstoque);
+    // The grid stays on the data (the export takes its columns as they stand) but does not
+    // follow the rows being written.
+    cdsEstoque->DisableControls();
+    const auto religar = qScopeGuard([this] { cdsEstoque->EnableControls(); });
+    ExportarExcel(*cdsEstoque);
 }
 
 void TfrmPadraoRelatorioEstoque::Imprimir()

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,12 +186,9 @@ void TfrmRelatorioEstoqueGrade::Exportar()
     if (!TemDados(*cdsEstoque))
         return;
     cdsEstoque->First();
-    dbgEstoque->setDataSet(nullptr);
-    try {
-        ExportarExcel(*cdsEstoque);
-    } catch (...) {
-        dbgEstoque->setDataSet(cdsEstoque);
-        throw;
-    }
-    dbgEstoque->setDataSet(cdsEstoque);
+    // The grid stays on the data (the export takes its columns as they stand) but does not
+    // follow the rows being written.
+    cdsEstoque->DisableControls();
+    const auto religar = qScopeGuard([this] { cdsEstoque->EnableControls(); });
+    ExportarExcel(*cdsEstoque);
 }

@@ -1,6 +1,7 @@
 #include "reports/uFrmRelatorioSaidaReconferencia.h"
 
 #include "frame/uBotoesExportar.h"
+#include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uPastas.h"
 #include "frame/data/uClientDataSet.h"
@@ -270,10 +271,14 @@ void TfrmRelatorioSaidaReconferencia::AbrirGrafico()
 {
     if (FArquivoGrafico.isEmpty())
         return;
-    if (abrirPagina())
-        abrirPagina()(FArquivoGrafico);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FArquivoGrafico));
+    const bool aberta = abrirPagina() ? abrirPagina()(FArquivoGrafico)
+                                      : QDesktopServices::openUrl(QUrl::fromLocalFile(FArquivoGrafico));
+    // A desktop without a browser opens nothing and says nothing: the user is told where the
+    // page is, to open it himself.
+    if (!aberta)
+        TDialogo::Mensagem(u"Não foi possível abrir o navegador. A página está em: "_s +
+                               QDir::toNativeSeparators(FArquivoGrafico),
+                           u"Análise Gráfica da Reconferência"_s, TIcone::Aviso);
 }
 
 void TfrmRelatorioSaidaReconferencia::Imprimir()

@@ -42,9 +42,9 @@ public:
     const QString& ArquivoGrafico() const { return FArquivoGrafico; }
     int Geracoes() const { return FGeracoes; }
 
-    // The seam that opens the chart page (its file given); an empty function restores the
-    // desktop's browser.
-    using TAbrirPagina = std::function<void(const QString& arquivo)>;
+    // The seam that opens the chart page (its file given) and answers whether it opened; an
+    // empty function restores the desktop's browser.
+    using TAbrirPagina = std::function<bool(const QString& arquivo)>;
     static void DefinirAbrirPagina(TAbrirPagina abrir);
 
 protected:

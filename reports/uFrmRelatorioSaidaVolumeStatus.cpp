@@ -31,27 +31,30 @@ const char16_t* const Contagens[] = {u"Processados",   u"Impressos",  u"EmSepara
                                      u"EmConferencia", u"Conferidos", u"EmExpedicao", u"Carregados",
                                      u"EmTransito",    u"Entregues",  u"Cancelados"};
 
-// The totals: caption and the field summed ("" for the number of rows).
+// The totals: caption, the field summed ("" for the number of rows), the label and the
+// total's name.
 struct TTotal
 {
     const char16_t* Rotulo;
     const char16_t* Campo;
     const char16_t* Nome;
+    const char16_t* Agregado;
 };
-const TTotal Totais[] = {{u"Saídas: ", u"", u"lblTotalSaidas"},
-                         {u"Volumes: ", u"Volumes", u"lblTotalVolumes"},
-                         {u"Cxa. Fechada: ", u"CxaFechada", u"lblTotalCaixaFechada"},
-                         {u"Processados: ", u"Processados", u"lblTotalProcessados"},
-                         {u"Impressos: ", u"Impressos", u"lblTotalImpressos"},
-                         {u"Em Separação: ", u"EmSeparacao", u"lblTotalEmSeparacao"},
-                         {u"Separados: ", u"Separados", u"lblTotalSeparados"},
-                         {u"Em Conferência: ", u"EmConferencia", u"lblTotalEmConferencia"},
-                         {u"Conferidos: ", u"Conferidos", u"lblTotalConferidos"},
-                         {u"Em Expedição: ", u"EmExpedicao", u"lblTotalEmExpedicao"},
-                         {u"Carregados: ", u"Carregados", u"lblTotalCarregados"},
-                         {u"Em Trânsito: ", u"EmTransito", u"lblTotalEmTransito"},
-                         {u"Entregues: ", u"Entregues", u"lblTotalEntregues"},
-                         {u"Cancelados: ", u"Cancelados", u"lblTotalCancelados"}};
+const TTotal Totais[] = {
+    {u"Saídas: ", u"", u"lblTotalSaidas", u"TotalSaidas"},
+    {u"Volumes: ", u"Volumes", u"lblTotalVolumes", u"TotalVolumes"},
+    {u"Cxa. Fechada: ", u"CxaFechada", u"lblTotalCaixaFechada", u"TotalCaixaFechada"},
+    {u"Processados: ", u"Processados", u"lblTotalProcessados", u"TotalProcessados"},
+    {u"Impressos: ", u"Impressos", u"lblTotalImpressos", u"TotalImpressos"},
+    {u"Em Separação: ", u"EmSeparacao", u"lblTotalEmSeparacao", u"TotalEmSeparacao"},
+    {u"Separados: ", u"Separados", u"lblTotalSeparados", u"TotalSeparados"},
+    {u"Em Conferência: ", u"EmConferencia", u"lblTotalEmConferencia", u"TotalEmConferencia"},
+    {u"Conferidos: ", u"Conferidos", u"lblTotalConferidos", u"TotalConferidos"},
+    {u"Em Expedição: ", u"EmExpedicao", u"lblTotalEmExpedicao", u"TotalEmExpedicao"},
+    {u"Carregados: ", u"Carregados", u"lblTotalCarregados", u"TotalCarregados"},
+    {u"Em Trânsito: ", u"EmTransito", u"lblTotalEmTransito", u"TotalEmTransito"},
+    {u"Entregues: ", u"Entregues", u"lblTotalEntregues", u"TotalEntregues"},
+    {u"Cancelados: ", u"Cancelados", u"lblTotalCancelados", u"TotalCancelados"}};
 
 QComboBox* lista(QWidget* pai, const QString& nome)
 {
@@ -250,6 +253,7 @@ void TfrmRelatorioSaidaVolumeStatus::AtualizarTotais()
                     total += cdsSaidas.Valor(i, f->Index()).toLongLong();
             }
         }
+        FValoresTotais.insert(QString::fromUtf16(Totais[t].Agregado), total);
         FTotais[t]->setText(QString::fromUtf16(Totais[t].Rotulo) + QString::number(total));
     }
     if (linhas)
@@ -263,13 +267,10 @@ void TfrmRelatorioSaidaVolumeStatus::Exportar()
     TfrmPadrao::Exportar();
     if (!TemDados(cdsSaidas))
         return;
-    // The grid is detached while the rows are written.
-    dbgSaidas->setDataSet(nullptr);
+    // The grid stays on the data (the export takes its columns as they stand) but does not
+    // follow the rows being written.
     cdsSaidas.DisableControls();
-    const auto religar = qScopeGuard([this] {
-        cdsSaidas.EnableControls();
-        dbgSaidas->setDataSet(&cdsSaidas);
-    });
+    const auto religar = qScopeGuard([this] { cdsSaidas.EnableControls(); });
     ExportarExcel(cdsSaidas);
 }
 

@@ -8,6 +8,7 @@
 #include "frame/uFrmPadrao.h"
 
 #include <QColor>
+#include <QHash>
 
 class QComboBox;
 class QLabel;
@@ -33,6 +34,10 @@ public:
     // stand in that status, green when all do, invalid (no colour) otherwise.
     static QColor CorDaContagem(int pContagem, int pVolumes);
 
+    // The total of that name as last shown (TotalSaidas, the number of rows; TotalVolumes,
+    // TotalCaixaFechada, TotalProcessados ... TotalCancelados, the sums); 0 before any search.
+    qint64 Total(const QString& pNome) const { return FValoresTotais.value(pNome, 0); }
+
 private:
     void AtualizarTotais();
 
@@ -44,6 +49,7 @@ private:
     TDBGrid* dbgSaidas = nullptr;
     // The totals' labels, in the order of their captions.
     QList<QLabel*> FTotais;
+    QHash<QString, qint64> FValoresTotais;
     TClientDataSet cdsSetores;
     TClientDataSet cdsTiposCaixa;
     TClientDataSet cdsSaidas;

@@ -1,6 +1,7 @@
 #include "reports/uTImpressaoEstoque.h"
 
 #include "frame/core/uException.h"
+#include "masterdata/uTEndereco.h"
 #include "reports/uDmImpressaoEstoque.h"
 
 #include <QStringList>
@@ -16,8 +17,9 @@ TDataPacket TImpressaoEstoque::OcupacaoEnderecos(const QList<int>& pSetores, con
     QStringList setores;
     for (int s : pSetores)
         setores << QString::number(s);
-    return TdmImpressaoEstoque::Modulo().ListarOcupacao(setores.join(u','), pEnderecoInicial.trimmed(),
-                                                        pEnderecoFinal.trimmed(), QString(situacao));
+    // The rows of the occupation window itself, so that the printout lists what it shows.
+    return TEndereco::GetEnderecoOcupacao(setores.join(u','), QString(situacao), pEnderecoInicial.trimmed(),
+                                          pEnderecoFinal.trimmed());
 }
 
 TDataPacket TImpressaoEstoque::EstoqueSemEndereco()

@@ -1,6 +1,6 @@
 // The rows of the print containers that read their own data: the address occupation with
-// its filter as typed values (sector codes, address bounds), and the stock without a
-// storage address.
+// its filter as typed values (sector codes, address bounds), the very rows of the occupation
+// window (TEndereco::GetEnderecoOcupacao), and the stock without a storage address.
 #pragma once
 
 #include "frame/data/uDataPacket.h"

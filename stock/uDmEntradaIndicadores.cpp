@@ -40,21 +40,24 @@ const QString Contagens =
 } // namespace
 
 TdmEntradaIndicadores::TdmEntradaIndicadores()
-    : qryEficiencia(TdmPrincipal::Principal()), qryProdutividadeGeral(TdmPrincipal::Principal()),
-      qryProdutividadeIndividual(TdmPrincipal::Principal()), qryProduto(TdmPrincipal::Principal()),
+    : qryRelatorioEficiencia(TdmPrincipal::Principal()),
+      qryRelatorioProdutividadeGeral(TdmPrincipal::Principal()),
+      qryRelatorioProdutividadeIndividual(TdmPrincipal::Principal()), qryProduto(TdmPrincipal::Principal()),
       qryEntradasDoPeriodo(TdmPrincipal::Principal()), qrySemEmbalagemDoPeriodo(TdmPrincipal::Principal()),
-      qryConferidoPorDia(TdmPrincipal::Principal()), qryConferidoPorMes(TdmPrincipal::Principal()),
-      qryEntradaAnual(TdmPrincipal::Principal()), qryDsh01(TdmPrincipal::Principal()),
-      qryPorUsuario(TdmPrincipal::Principal()), qryEntradaPorSetor(TdmPrincipal::Principal()),
-      qryDevolucaoPorSetor(TdmPrincipal::Principal()), qrySegregadoPorSetor(TdmPrincipal::Principal()),
-      qryProducao(TdmPrincipal::Principal()), qryProducaoExcl(TdmPrincipal::Principal()),
-      qryProducaoVolume(TdmPrincipal::Principal()), qryProducaoTempo(TdmPrincipal::Principal())
+      qryRelatorioProdutividadeIndividualDiario(TdmPrincipal::Principal()),
+      qryRelatorioProdutividadeIndividualMensal(TdmPrincipal::Principal()),
+      QryDhsEntradaAnual(TdmPrincipal::Principal()), QryDhsEntrada01(TdmPrincipal::Principal()),
+      QryDhsEntrPorUsuario(TdmPrincipal::Principal()), QryDshEntraMesSetor(TdmPrincipal::Principal()),
+      QryDshDevolucaoMesSetor(TdmPrincipal::Principal()), QryDshSegregadoMesSetor(TdmPrincipal::Principal()),
+      QryRelatorioProducao(TdmPrincipal::Principal()), QryRelatorioProducaoExcl(TdmPrincipal::Principal()),
+      QryRelatorioProducaoVolume(TdmPrincipal::Principal()),
+      QryRelatorioProducaoTempo(TdmPrincipal::Principal())
 {
-    const TDialetoSql& d = qryEficiencia.Conexao().Dialeto();
+    const TDialetoSql& d = qryRelatorioEficiencia.Conexao().Dialeto();
 
     // The days of the period (bounded by the caller), the lines taken with their receipt and
     // check days, and per day the lines that count on it.
-    qryEficiencia.setSQL(
+    qryRelatorioEficiencia.setSQL(
         u"WITH RECURSIVE dias (Dia) AS (SELECT "_s + d.Data(u":pInicio"_s) + u" UNION ALL SELECT "_s +
         d.Data(d.SomarDias(u"Dia"_s, u"1"_s)) + u" FROM dias WHERE Dia < "_s + d.Data(u":pFim"_s) +
         u"), "
@@ -77,7 +80,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"l.DiaConferencia) "
         u"GROUP BY x.Dia ORDER BY x.Dia"_s);
 
-    qryProdutividadeGeral.setSQL(
+    qryRelatorioProdutividadeGeral.setSQL(
         u"SELECT e.dtConferencia, e.cdEntrada, e.nrNotaFiscal, t.nmEntradaTipo, f.nmFornecedor, 1 AS "
         u"qtNotas, "
         u"COUNT(*) AS qtItens, SUM(ep.qtNotaFiscal) AS qtUnidades, SUM("_s +
@@ -94,7 +97,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"GROUP BY e.dtConferencia, e.cdEntrada, e.nrNotaFiscal, t.nmEntradaTipo, f.nmFornecedor "
         u"ORDER BY e.dtConferencia, e.cdEntrada"_s);
 
-    qryProdutividadeIndividual.setSQL(
+    qryRelatorioProdutividadeIndividual.setSQL(
         u"WITH "_s + Finalizadas + u", "_s + Contagens +
         u" SELECT e.dtConferencia, e.cdEntrada, e.nrNotaFiscal, t.nmEntradaTipo, f.nmFornecedor, "
         u"u.nmUsuario, "
@@ -138,20 +141,21 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
                u"GROUP BY "_s +
                d.ParteData(parte, u"e.dtConferencia"_s) + u" ORDER BY 1"_s;
     };
-    qryConferidoPorDia.setSQL(conferido(TParteData::Dia));
-    qryConferidoPorMes.setSQL(conferido(TParteData::Mes));
+    qryRelatorioProdutividadeIndividualDiario.setSQL(conferido(TParteData::Dia));
+    qryRelatorioProdutividadeIndividualMensal.setSQL(conferido(TParteData::Mes));
 
-    qryEntradaAnual.setSQL(u"SELECT "_s + d.ParteData(TParteData::Ano, u"e.dtConferencia"_s) +
-                           u" AS AnoBase, "_s + d.ParteData(TParteData::Mes, u"e.dtConferencia"_s) +
-                           u" AS MesBase, SUM(COALESCE(ep.qtEntrada, 0)) AS QtEntrada "
-                           u"FROM tbEntrada e JOIN tbEntradaProduto ep ON ep.cdEntrada = e.cdEntrada "
-                           u"WHERE e.cdEntradaStatus = 2 AND (:pCdEntrada = 0 OR e.cdEntrada = :pCdEntrada) "
-                           u"AND e.dtEntrada BETWEEN :pReceboInicio AND :pReceboFim "
-                           u"AND (COALESCE(:pNrFiscal, '') = '' OR e.nrNotaFiscal = :pNrFiscal) "
-                           u"AND e.dtConferencia BETWEEN :pCheckInicio AND :pCheckFim "
-                           u"GROUP BY 1, 2 ORDER BY 1, 2"_s);
+    QryDhsEntradaAnual.setSQL(
+        u"SELECT "_s + d.ParteData(TParteData::Ano, u"e.dtConferencia"_s) + u" AS AnoBase, "_s +
+        d.ParteData(TParteData::Mes, u"e.dtConferencia"_s) +
+        u" AS MesBase, SUM(COALESCE(ep.qtEntrada, 0)) AS QtEntrada "
+        u"FROM tbEntrada e JOIN tbEntradaProduto ep ON ep.cdEntrada = e.cdEntrada "
+        u"WHERE e.cdEntradaStatus = 2 AND (:pCdEntrada = 0 OR e.cdEntrada = :pCdEntrada) "
+        u"AND e.dtEntrada BETWEEN :pReceboInicio AND :pReceboFim "
+        u"AND (COALESCE(:pNrFiscal, '') = '' OR e.nrNotaFiscal = :pNrFiscal) "
+        u"AND e.dtConferencia BETWEEN :pCheckInicio AND :pCheckFim "
+        u"GROUP BY 1, 2 ORDER BY 1, 2"_s);
 
-    qryDsh01.setSQL(
+    QryDhsEntrada01.setSQL(
         u"WITH r AS (SELECT cdEntrada FROM tbEntrada WHERE (:pCdEntrada = 0 OR cdEntrada = :pCdEntrada) "
         u"AND (:pComInicio = 0 OR dtConferencia >= :pInicio) AND (:pComFim = 0 OR dtConferencia <= :pFim)), "
         u"l AS (SELECT COALESCE(SUM(ep.qtNotaFiscal), 0) AS QtNotaFiscal, "
@@ -162,7 +166,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         u"(SELECT COALESCE(SUM(w.qtLote), 0) FROM tbEstoqueEspera w WHERE w.cdLote IN "
         u"(SELECT a.cdLote FROM tbEntradaLote a JOIN r ON r.cdEntrada = a.cdEntrada)) AS QtEspera FROM l"_s);
 
-    qryPorUsuario.setSQL(
+    QryDhsEntrPorUsuario.setSQL(
         u"WITH c AS (SELECT a.cdUsuario, a.qtEntrada FROM tbEntradaLote a "
         u"JOIN tbEntrada e ON e.cdEntrada = a.cdEntrada "
         u"WHERE (:pCdEntrada = 0 OR (a.cdEntrada = :pCdEntrada AND e.cdEntradaStatus = 2)) "
@@ -191,19 +195,19 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
                filtros + u") SELECT nmEnderecoSetor, SUM(Quantidade) AS "_s + nome +
                u" FROM x GROUP BY nmEnderecoSetor ORDER BY nmEnderecoSetor"_s;
     };
-    qryEntradaPorSetor.setSQL(
+    QryDshEntraMesSetor.setSQL(
         porSetor(u"qtEntrada"_s, u"QtEntrada"_s,
                  u" AND (:pCdEntrada = 0 OR e.cdEntrada = :pCdEntrada) "
                  u"AND e.dtEntrada BETWEEN :pReceboInicio AND :pReceboFim "
                  u"AND (COALESCE(:pNrFiscal, '') = '' OR e.nrNotaFiscal = :pNrFiscal)"_s));
-    qryDevolucaoPorSetor.setSQL(porSetor(u"qtDevolvida"_s, u"QtDevolvida"_s, {}));
-    qrySegregadoPorSetor.setSQL(porSetor(u"qtSegregada"_s, u"QtSegregada"_s, {}));
+    QryDshDevolucaoMesSetor.setSQL(porSetor(u"qtDevolvida"_s, u"QtDevolvida"_s, {}));
+    QryDshSegregadoMesSetor.setSQL(porSetor(u"qtSegregada"_s, u"QtSegregada"_s, {}));
 
     // The sector of a product (p) by its picking address; 0 without one.
     const QString setor = u"COALESCE((SELECT se.CdEnderecoSetor FROM TbEndereco se "
                           u"WHERE se.CdEndereco = p.cdEndereco), 0)"_s;
     const QString doDia = u"s.dtSaida BETWEEN :pInicio AND :pFim"_s;
-    qryProducao.setSQL(
+    QryRelatorioProducao.setSQL(
         u"WITH sol AS (SELECT sp.cdSaida, "_s + setor +
         u" AS CdEnderecoSetor, SUM(sp.qtSolicitada) AS QtSolicitada "
         u"FROM tbSaidaProduto sp JOIN tbSaida s ON s.cdSaida = sp.cdSaida "
@@ -233,7 +237,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
     // Per order line: the volume-lot figures of its product in the order's volumes (a
     // cancelled volume, 11, counts as fully conferred), whether it has a volume line at all,
     // and what volumes past status 5 served.
-    qryProducaoExcl.setSQL(
+    QryRelatorioProducaoExcl.setSQL(
         u"WITH pd AS (SELECT sp.cdSaida, sp.cdProduto, sp.qtSolicitada FROM tbSaidaProduto sp "
         u"JOIN tbSaida s ON s.cdSaida = sp.cdSaida WHERE "_s +
         doDia +
@@ -287,7 +291,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
             u", (SELECT COUNT(*) FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida WHERE "_s +
             doDia + u" AND v.cdVolumeStatus = "_s + QString::number(status) + u") AS "_s +
             QString::fromUtf16(nomesStatus[status - 1]);
-    qryProducaoVolume.setSQL(
+    QryRelatorioProducaoVolume.setSQL(
         u"SELECT "_s + d.Data(u":pInicio"_s) + u" AS dtSaida, (SELECT COUNT(*) FROM tbSaida s WHERE "_s +
         doDia +
         u") AS NSaida, "
@@ -307,7 +311,7 @@ TdmEntradaIndicadores::TdmEntradaIndicadores()
         CodigoSql(StatusVolume::Processado) + u", "_s + CodigoSql(StatusVolume::Impresso) +
         u"))) AS VolExtra"_s);
 
-    qryProducaoTempo.setSQL(
+    QryRelatorioProducaoTempo.setSQL(
         u"WITH h AS (SELECT h.cdVolume, h.DataHora, "_s + d.Data(u"h.DataHora"_s) +
         u" AS Dia FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON v.cdVolume = h.cdVolume "
         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida WHERE h.cdVolumeStatus = "_s +
@@ -365,17 +369,17 @@ TDataPacket filtrosDoPainel(TQuery& pQuery, int pCdEntrada, const QString& pRece
 
 TDataPacket TdmEntradaIndicadores::Eficiencia(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryEficiencia, pInicio, pFim);
+    return periodo(qryRelatorioEficiencia, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::ProdutividadeGeral(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryProdutividadeGeral, pInicio, pFim);
+    return periodo(qryRelatorioProdutividadeGeral, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::ProdutividadeIndividual(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryProdutividadeIndividual, pInicio, pFim);
+    return periodo(qryRelatorioProdutividadeIndividual, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::Produto(qint64 pCdProduto)
@@ -397,7 +401,8 @@ TDataPacket TdmEntradaIndicadores::SemEmbalagemDoPeriodo(const QString& pInicio,
 TDataPacket TdmEntradaIndicadores::ConferidoPorUsuario(const QString& pInicio, const QString& pFim,
                                                        int pCdUsuario, bool pPorMes)
 {
-    TQuery& q = pPorMes ? qryConferidoPorMes : qryConferidoPorDia;
+    TQuery& q =
+        pPorMes ? qryRelatorioProdutividadeIndividualMensal : qryRelatorioProdutividadeIndividualDiario;
     q.ParamByName(u"pCdUsuario"_s, pCdUsuario);
     return periodo(q, pInicio, pFim);
 }
@@ -406,32 +411,32 @@ TDataPacket TdmEntradaIndicadores::EntradaAnual(int pCdEntrada, const QString& p
                                                 const QString& pReceboFim, const QString& pNrFiscal,
                                                 const QString& pCheckInicio, const QString& pCheckFim)
 {
-    return filtrosDoPainel(qryEntradaAnual, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal, pCheckInicio,
+    return filtrosDoPainel(QryDhsEntradaAnual, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal, pCheckInicio,
                            pCheckFim);
 }
 
 TDataPacket TdmEntradaIndicadores::Dsh01(int pCdEntrada, const QString& pInicio, const QString& pFim)
 {
     // An unbounded side is switched off by its flag (the bound itself then never compared).
-    qryDsh01.ParamByName(u"pCdEntrada"_s, pCdEntrada);
-    qryDsh01.ParamByName(u"pComInicio"_s, pInicio.isEmpty() ? 0 : 1);
-    qryDsh01.ParamByName(u"pComFim"_s, pFim.isEmpty() ? 0 : 1);
-    return periodo(qryDsh01, pInicio.isEmpty() ? u"1900-01-01 00:00:00"_s : pInicio,
+    QryDhsEntrada01.ParamByName(u"pCdEntrada"_s, pCdEntrada);
+    QryDhsEntrada01.ParamByName(u"pComInicio"_s, pInicio.isEmpty() ? 0 : 1);
+    QryDhsEntrada01.ParamByName(u"pComFim"_s, pFim.isEmpty() ? 0 : 1);
+    return periodo(QryDhsEntrada01, pInicio.isEmpty() ? u"1900-01-01 00:00:00"_s : pInicio,
                    pFim.isEmpty() ? u"2099-12-31 23:59:59"_s : pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::PorUsuario(int pCdEntrada, const QString& pInicio, const QString& pFim)
 {
-    qryPorUsuario.ParamByName(u"pCdEntrada"_s, pCdEntrada);
-    return periodo(qryPorUsuario, pInicio, pFim);
+    QryDhsEntrPorUsuario.ParamByName(u"pCdEntrada"_s, pCdEntrada);
+    return periodo(QryDhsEntrPorUsuario, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::EntradaPorSetor(int pCdEntrada, const QString& pReceboInicio,
                                                    const QString& pReceboFim, const QString& pNrFiscal,
                                                    const QString& pCheckInicio, const QString& pCheckFim)
 {
-    return filtrosDoPainel(qryEntradaPorSetor, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal, pCheckInicio,
-                           pCheckFim);
+    return filtrosDoPainel(QryDshEntraMesSetor, pCdEntrada, pReceboInicio, pReceboFim, pNrFiscal,
+                           pCheckInicio, pCheckFim);
 }
 
 namespace {
@@ -445,31 +450,31 @@ TDataPacket conferidasEntre(TQuery& pQuery, const QString& pCheckInicio, const Q
 
 TDataPacket TdmEntradaIndicadores::DevolucaoPorSetor(const QString& pCheckInicio, const QString& pCheckFim)
 {
-    return conferidasEntre(qryDevolucaoPorSetor, pCheckInicio, pCheckFim);
+    return conferidasEntre(QryDshDevolucaoMesSetor, pCheckInicio, pCheckFim);
 }
 
 TDataPacket TdmEntradaIndicadores::SegregadoPorSetor(const QString& pCheckInicio, const QString& pCheckFim)
 {
-    return conferidasEntre(qrySegregadoPorSetor, pCheckInicio, pCheckFim);
+    return conferidasEntre(QryDshSegregadoMesSetor, pCheckInicio, pCheckFim);
 }
 
 TDataPacket TdmEntradaIndicadores::Producao(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryProducao, pInicio, pFim);
+    return periodo(QryRelatorioProducao, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::ProducaoExcl(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryProducaoExcl, pInicio, pFim);
+    return periodo(QryRelatorioProducaoExcl, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::ProducaoVolume(const QString& pInicio, const QString& pFim)
 {
-    return periodo(qryProducaoVolume, pInicio, pFim);
+    return periodo(QryRelatorioProducaoVolume, pInicio, pFim);
 }
 
 TDataPacket TdmEntradaIndicadores::ProducaoTempo(const QString& pMomento)
 {
-    qryProducaoTempo.ParamByName(u"pMomento"_s, pMomento);
-    return qryProducaoTempo.Listar();
+    QryRelatorioProducaoTempo.ParamByName(u"pMomento"_s, pMomento);
+    return QryRelatorioProducaoTempo.Listar();
 }

@@ -30,7 +30,7 @@ public:
     // One row per receipt finished in the period, checking user and product, from the
     // stored counts.
     TDataPacket ProdutividadeIndividual(const QString& pInicio, const QString& pFim);
-    const QString& SqlProdutividadeIndividual() const { return qryProdutividadeIndividual.SQL(); }
+    const QString& SqlProdutividadeIndividual() const { return qryRelatorioProdutividadeIndividual.SQL(); }
 
     // Both productivity queries also give cdProdutoSemEmbalagem: the smallest code of a
     // product of the row without a positive Embalagem (null when none), so that the caller
@@ -91,22 +91,22 @@ public:
     TDataPacket ProducaoTempo(const QString& pMomento);
 
 private:
-    TQuery qryEficiencia;
-    TQuery qryProdutividadeGeral;
-    TQuery qryProdutividadeIndividual;
+    TQuery qryRelatorioEficiencia;
+    TQuery qryRelatorioProdutividadeGeral;
+    TQuery qryRelatorioProdutividadeIndividual;
     TQuery qryProduto;
     TQuery qryEntradasDoPeriodo;
     TQuery qrySemEmbalagemDoPeriodo;
-    TQuery qryConferidoPorDia;
-    TQuery qryConferidoPorMes;
-    TQuery qryEntradaAnual;
-    TQuery qryDsh01;
-    TQuery qryPorUsuario;
-    TQuery qryEntradaPorSetor;
-    TQuery qryDevolucaoPorSetor;
-    TQuery qrySegregadoPorSetor;
-    TQuery qryProducao;
-    TQuery qryProducaoExcl;
-    TQuery qryProducaoVolume;
-    TQuery qryProducaoTempo;
+    TQuery qryRelatorioProdutividadeIndividualDiario;
+    TQuery qryRelatorioProdutividadeIndividualMensal;
+    TQuery QryDhsEntradaAnual;
+    TQuery QryDhsEntrada01;
+    TQuery QryDhsEntrPorUsuario;
+    TQuery QryDshEntraMesSetor;
+    TQuery QryDshDevolucaoMesSetor;
+    TQuery QryDshSegregadoMesSetor;
+    TQuery QryRelatorioProducao;
+    TQuery QryRelatorioProducaoExcl;
+    TQuery QryRelatorioProducaoVolume;
+    TQuery QryRelatorioProducaoTempo;
 };

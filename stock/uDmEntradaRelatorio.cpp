@@ -40,12 +40,27 @@ const QString& somasAcompanhadas()
     return texto;
 }
 
-const std::array<QString, 12>& meses()
+// The monthly columns of the in/out movement, per month its inbound (E) and outbound (S) one.
+struct TColunasMes
 {
-    static const std::array<QString, 12> nomes = {
-        u"Janeiro"_s, u"Fevereiro"_s, u"Marco"_s,    u"Abril"_s,   u"Maio"_s,     u"Junho"_s,
-        u"Julho"_s,   u"Agosto"_s,    u"Setembro"_s, u"Outubro"_s, u"Novembro"_s, u"Dezembro"_s};
-    return nomes;
+    QString Entrada;
+    QString Saida;
+};
+const std::array<TColunasMes, 12>& colunasMes()
+{
+    static const std::array<TColunasMes, 12> colunas = {{{u"EJaneiro"_s, u"SJaneiro"_s},
+                                                         {u"EFevereiro"_s, u"SFevereiro"_s},
+                                                         {u"EMarco"_s, u"SMarco"_s},
+                                                         {u"EAbril"_s, u"SAbril"_s},
+                                                         {u"EMaio"_s, u"SMaio"_s},
+                                                         {u"EJunho"_s, u"SJunho"_s},
+                                                         {u"EJulho"_s, u"SJulho"_s},
+                                                         {u"EAgosto"_s, u"SAgosto"_s},
+                                                         {u"ESetembro"_s, u"SSetembro"_s},
+                                                         {u"EOutubro"_s, u"SOutubro"_s},
+                                                         {u"ENovembro"_s, u"SNovembro"_s},
+                                                         {u"EDezembro"_s, u"SDezembro"_s}}};
+    return colunas;
 }
 
 // The 24 monthly columns of the in/out movement from rows "m" of (cdProduto, mes, qe, qs):
@@ -55,9 +70,9 @@ QString colunasPorMes()
     QString texto;
     for (int m = 1; m <= 12; ++m) {
         const QString quando = u"SUM(CASE WHEN m.mes = "_s + QString::number(m) + u" THEN m."_s;
-        const QString& nome = meses().at(size_t(m - 1));
-        texto += u", "_s + quando + u"qe ELSE 0 END) AS E"_s + nome + u", "_s + quando +
-                 u"qs ELSE 0 END) AS S"_s + nome;
+        const TColunasMes& mes = colunasMes().at(size_t(m - 1));
+        texto += u", "_s + quando + u"qe ELSE 0 END) AS "_s + mes.Entrada + u", "_s + quando +
+                 u"qs ELSE 0 END) AS "_s + mes.Saida;
     }
     return texto;
 }
@@ -66,8 +81,8 @@ QString colunasPorMes()
 QString nomesPorMes()
 {
     QString texto;
-    for (const QString& nome : meses())
-        texto += u", x.E"_s + nome + u", x.S"_s + nome;
+    for (const TColunasMes& mes : colunasMes())
+        texto += u", x."_s + mes.Entrada + u", x."_s + mes.Saida;
     return texto;
 }
 } // namespace

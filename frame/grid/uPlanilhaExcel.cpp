@@ -4,8 +4,10 @@
 #include "frame/data/uClientDataSet.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -116,9 +118,40 @@ struct TControlesDesligados
     explicit TControlesDesligados(TClientDataSet& d) : D(d) { D.DisableControls(); }
     ~TControlesDesligados() { D.EnableControls(); }
 };
+
+// The selection columns are marks of the window, not data.
+bool colunaDeMarcacao(const QString& campo)
+{
+    return campo == u"Ativo"_s || campo == u"Excluir"_s || campo == u"Remover"_s;
+}
 } // namespace
 
+QList<TColunaPlanilha> ColunasDaGrade(const QTableView& pGrade)
+{
+    QList<TColunaPlanilha> colunas;
+    const QAbstractItemModel* modelo = pGrade.model();
+    if (!modelo)
+        return colunas;
+    const QHeaderView* titulos = pGrade.horizontalHeader();
+    for (int visual = 0; visual < titulos->count(); ++visual) {
+        const int campo = titulos->logicalIndex(visual);
+        if (campo >= 0 && !titulos->isSectionHidden(campo))
+            colunas.append({campo, modelo->headerData(campo, Qt::Horizontal, Qt::DisplayRole).toString()});
+    }
+    return colunas;
+}
+
 void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo, const QString& pNomePlanilha)
+{
+    QList<TColunaPlanilha> colunas;
+    for (int c = 0; c < pDados.FieldCount(); ++c)
+        if (pDados.FieldDef(c).Visible)
+            colunas.append({c, pDados.FieldDef(c).Titulo()});
+    GravarPlanilhaExcel(pDados, arquivo, pNomePlanilha, colunas);
+}
+
+void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo, const QString& pNomePlanilha,
+                         const QList<TColunaPlanilha>& pColunas)
 {
     QSaveFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly))
@@ -138,23 +171,22 @@ void GravarPlanilhaExcel(TClientDataSet& pDados, const QString& arquivo, const Q
     if (pDados.Active()) {
         TControlesDesligados desligados(pDados);
         pDados.CheckBrowseMode();
-        QList<int> campos;
-        for (int c = 0; c < pDados.FieldCount(); ++c) {
-            const TFieldDef& d = pDados.FieldDef(c);
-            if (d.Visible && d.Name != u"Ativo"_s && d.Name != u"Excluir"_s && d.Name != u"Remover"_s)
-                campos.append(c);
-        }
+        QList<TColunaPlanilha> colunas;
+        for (const TColunaPlanilha& c : pColunas)
+            if (c.Campo >= 0 && c.Campo < pDados.FieldCount() &&
+                !colunaDeMarcacao(pDados.FieldDef(c.Campo).Name))
+                colunas.append(c);
         e.Linha(u"<ss:Worksheet ss:Name=\""_s + escapar(pNomePlanilha, true) + u"\">"_s);
         e.Linha(u"<ss:Table>"_s);
         e.Linha(u"<ss:Row>"_s);
-        for (int c : campos)
-            e.Linha(u"<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">"_s +
-                    escapar(pDados.FieldDef(c).Titulo()) + u"</ss:Data></ss:Cell>"_s);
+        for (const TColunaPlanilha& c : std::as_const(colunas))
+            e.Linha(u"<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">"_s + escapar(c.Titulo) +
+                    u"</ss:Data></ss:Cell>"_s);
         e.Linha(u"</ss:Row>"_s);
         for (int linha = 0; linha < pDados.RecordCount(); ++linha) {
             e.Linha(u"<ss:Row>"_s);
-            for (int c : campos)
-                e.Linha(celula(pDados.FieldDef(c), pDados.Valor(linha, c)));
+            for (const TColunaPlanilha& c : std::as_const(colunas))
+                e.Linha(celula(pDados.FieldDef(c.Campo), pDados.Valor(linha, c.Campo)));
             e.Linha(u"</ss:Row>"_s);
         }
         e.Linha(u"</ss:Table>"_s);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,6 +225,56 @@ TEST_F(TExportacao, FileMatchesTheReferenceByteForByte)
             << "; after reviewing the change, regenerate it with\n  WMS_REGRAVAR_REFERENCIAS=1 "
                "./test_frame_dados_grade --gtest_filter=TExportacao.FileMatchesTheReferenceByteForByte";
     }
+}
+
+// The export writes what the grid shows: its columns in the order the user moved them to,
+// without the ones hidden, under the grid's captions.
+TEST_F(TExportacao, TakesTheColumnsAsTheGridShowsThem)
+{
+    TClientDataSet dados;
+    dados.SetData(produtos());
+    dados.FieldByName(u"cdProduto"_s).setDisplayLabel(u"Código"_s);
+    TDBGrid grade;
+    grade.setDataSet(&dados);
+    grade.show();
+    QHeaderView* titulos = grade.horizontalHeader();
+    const auto campo = [&dados](const QString& nome) { return dados.FieldByName(nome).Index(); };
+    titulos->moveSection(titulos->visualIndex(campo(u"nmProduto"_s)), 0);
+    titulos->moveSection(titulos->visualIndex(campo(u"qtCaixa"_s)), 1);
+    // Peso hidden as the windows hide a field; dtEntrada hidden in the grid itself.
+    dados.FieldByName(u"Peso"_s).setVisible(false);
+    grade.setColumnHidden(campo(u"dtEntrada"_s), true);
+
+    // The cells of the title row and of the first data row, as written.
+    const auto celulas = [this] {
+        static const QRegularExpression dado(u"<ss:Data ss:Type=\"[A-Za-z]+\">(.*)</ss:Data>"_s);
+        QList<QStringList> linhasPlanilha;
+        for (const QString& l : linhas(lido())) {
+            if (l == u"<ss:Row>"_s)
+                linhasPlanilha.append(QStringList());
+            else if (const QRegularExpressionMatch m = dado.match(l);
+                     m.hasMatch() && !linhasPlanilha.isEmpty())
+                linhasPlanilha.last() << m.captured(1);
+        }
+        return linhasPlanilha.mid(0, 2);
+    };
+    const QList<QStringList> esperado{{u"Descrição &lt;Produto&gt;"_s, u"qtCaixa"_s, u"Código"_s,
+                                       u"vlUnitario"_s, u"dtValidade"_s, u"hrCorte"_s, u"Rastrear"_s},
+                                      {u"Sabão &amp; Cia &lt;1kg&gt; \"extra\""_s, u"12"_s,
+                                       u"7891234567890"_s, u"1234.5"_s, u"2021-04-20"_s,
+                                       u"1899-12-31T08:30:00.000"_s, u"1"_s}};
+    escolher(Arquivo);
+    ExportarExcel(dados);
+    EXPECT_EQ(celulas(), esperado);
+
+    // A grid of a window not on screen (another page) is what the user left there, too; a
+    // field shown again comes back at its place.
+    grade.hide();
+    dados.FieldByName(u"Peso"_s).setVisible(true);
+    ExportarExcel(dados);
+    EXPECT_EQ(celulas().value(0).mid(0, 6),
+              (QStringList{u"Descrição &lt;Produto&gt;"_s, u"qtCaixa"_s, u"Código"_s, u"vlUnitario"_s,
+                           u"Peso"_s, u"dtValidade"_s}));
 }
 
 TEST_F(TExportacao, ClosedDatasetGivesNoWorksheetAndEmptyOneOnlyTitles)

@@ -54,7 +54,8 @@ TEST(NomeDoComputador, IsTheHostName)
 }
 
 // Text that is not eleven digits (non-digits anywhere, too short, too long) is simply not
-// a CPF: the validator answers no rather than failing with a conversion error.
+// a CPF: the validator answers no rather than failing with a conversion error. One digit
+// repeated eleven times adds up for both check digits and is refused all the same.
 TEST(ValidarCPF, ChecksBothCheckDigits)
 {
     struct Caso
@@ -68,10 +69,12 @@ TEST(ValidarCPF, ChecksBothCheckDigits)
         {u"5299822472"_s, false},  {u"529982247250"_s, false}, {u"529.982.247-25"_s, false},
         {u"5299822472a"_s, false}, {u"abcdefghijk"_s, false},  {QString(), false},
         {u"52a98224725"_s, false}, {u" 5299822472"_s, false},  {u"12345678"_s, false},
-        {u"٥٢٩٩٨٢٢٤٧٢٥"_s, false},
+        {u"٥٢٩٩٨٢٢٤٧٢٥"_s, false}, {u"00000000191"_s, true}, // eight equal digits are a CPF
     };
     for (const Caso& c : casos)
         EXPECT_EQ(ValidarCPF(c.numero), c.valido) << c.numero.toStdString();
+    for (char16_t digito = u'0'; digito <= u'9'; ++digito)
+        EXPECT_FALSE(ValidarCPF(QString(11, QChar(digito)))) << QString(11, QChar(digito)).toStdString();
 }
 
 TEST(ValidarCPF, AnySingleChangedDigitMakesItInvalid)

@@ -227,6 +227,9 @@ TEST_F(Frota, DriverCPFChecks)
         {u"123.456.789-00"_s, u"[TMotorista] O CPF digitado é inválido!"_s, {}},
         {u"123.456.789-10"_s, u"[TMotorista] O CPF digitado é inválido!"_s, {}},
         {u"123.456.7"_s, u"[TMotorista] O CPF digitado é inválido!"_s, {}},
+        // One digit eleven times adds up but is no CPF; only the zeros stand for none.
+        {u"111.111.111-11"_s, u"[TMotorista] O CPF digitado é inválido!"_s, {}},
+        {u"99999999999"_s, u"[TMotorista] O CPF digitado é inválido!"_s, {}},
         {u"529.982.247-25"_s,
          u"[TMotorista] Operação não permitida!\rO CPF informado já está cadastrado para outro Motorista.\r\r"
          u"Código: 5\rNome: MARIA\rTransportadora: BETA LOGISTICA"_s,

@@ -332,6 +332,52 @@ TEST_F(Indicadores, ReconferenceFlagsPerVolumeAndUser)
     EXPECT_EQ(TSaida::RelatorioReconferencia(d, d, u"%"_s, 9).RecordCount(), 0);
 }
 
+// The errors of a volume that was never reconferred are not the reconference's: they are
+// left out, so that volumes and items with errors stay within the reconferred ones.
+TEST_F(Indicadores, ReconferenceErrorsCountOnlyOnReconferredVolumes)
+{
+    S->Saida(100, As(Dia, 8), 7);
+    // 1001 reconferred with errors on its two products; 1002 and 1003 only checked, with
+    // errors; 1004 reconferred without errors.
+    const struct
+    {
+        qint64 Volume;
+        bool Reconferido;
+        QList<qint64> Produtos, Erros;
+    } volumes[] = {{1001, true, {1, 3}, {1, 3}},
+                   {1002, false, {3}, {3}},
+                   {1003, false, {1, 4}, {1, 4}},
+                   {1004, true, {2}, {}}};
+    int nr = 0;
+    for (const auto& v : volumes) {
+        S->Volume(v.Volume, 100, ++nr,
+                  CodigoDe(v.Reconferido ? StatusVolume::Reconferido : StatusVolume::Conferido), 1);
+        for (qint64 p : v.Produtos)
+            S->VolumeProduto(v.Volume, p, 2, 2);
+        S->Historico(v.Volume, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
+        if (v.Reconferido)
+            S->Historico(v.Volume, CodigoDe(StatusVolume::Reconferido), 31, As(Dia, 11));
+        for (qint64 p : v.Erros)
+            TSaidaVolumeErro::RegistrarErroConferencia(v.Volume, p, 2);
+    }
+    const QString d = u"05/03/2026"_s;
+    const TDataPacket r = TSaida::RelatorioReconferencia(d, d, u"%"_s, 0);
+    EXPECT_EQ(LinhasDoPacote(r, {u"cdVolume"_s, u"qtVolumesReconferidos"_s, u"qtItensReconferidos"_s,
+                                 u"qtVolumesErros"_s, u"qtItensErros"_s}),
+              (QStringList{u"1001|1|2|1|2"_s, u"1002|0|0|0|0"_s, u"1003|0|0|0|0"_s, u"1004|1|1|0|0"_s}));
+    int volumesReconferidos = 0, volumesErros = 0, itensReconferidos = 0, itensErros = 0;
+    for (int i = 0; i < r.RecordCount(); ++i) {
+        volumesReconferidos += r.AsInteger(i, u"qtVolumesReconferidos"_s);
+        volumesErros += r.AsInteger(i, u"qtVolumesErros"_s);
+        itensReconferidos += r.AsInteger(i, u"qtItensReconferidos"_s);
+        itensErros += r.AsInteger(i, u"qtItensErros"_s);
+    }
+    // "% Vol. Erros" of the period: one of the two reconferred volumes, 50 %.
+    EXPECT_EQ(volumesErros * 100 / volumesReconferidos, 50);
+    EXPECT_LE(volumesErros, volumesReconferidos);
+    EXPECT_LE(itensErros, itensReconferidos);
+}
+
 // ---------------------------------------------------------------- daily production
 
 TEST_F(Indicadores, DailyProductionCountsOrdersVolumesAndExtraVolumes)

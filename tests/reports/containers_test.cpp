@@ -12,6 +12,7 @@
 #include "frame/core/uException.h"
 #include "reports/uFrmQrpEnderecoOcupacao.h"
 #include "reports/uTImpressaoEstoque.h"
+#include "masterdata/uTEndereco.h"
 #include "reports/uFrmQrpAnalisePorCliente.h"
 #include "reports/uFrmQrpCadastroProduto.h"
 #include "reports/uFrmQrpCaixaStatus.h"
@@ -508,6 +509,11 @@ TEST_F(ContainersDoBanco, AddressOccupationReadsItsRowsWithTypedFilters)
         u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ('700101001', 5, 'B', 7)"_s);
     Executar(
         u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ('700101001', 6, 'C', 1)"_s);
+    // The products registered, as the window lists a product of the older stock table only
+    // through its registry (an unregistered one shows no code).
+    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FABRICANTE')"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (5, 'PRODUTO 5', 1)"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (6, 'PRODUTO 6', 1)"_s);
     Executar(
         u"UPDATE tbParametro SET vlParametro = '99.99.99.999;0;_' WHERE nmParametro = 'endMascaraPicking'"_s);
     Executar(
@@ -532,9 +538,6 @@ TEST_F(ContainersDoBanco, AddressOccupationReadsItsRowsWithTypedFilters)
     }
     // The situation as the window filters it: occupied (a registered product in the older
     // stock table) or free addresses.
-    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FABRICANTE')"_s);
-    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (5, 'PRODUTO 5', 1)"_s);
-    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (6, 'PRODUTO 6', 1)"_s);
     c.Filtrar({81}, {}, {}, u'O');
     EXPECT_EQ(c.CdsRelBase().RecordCount(), 2);
     c.Filtrar({81}, {}, {}, u'D');
@@ -546,6 +549,72 @@ TEST_F(ContainersDoBanco, AddressOccupationReadsItsRowsWithTypedFilters)
     EXPECT_TRUE(texto.contains(u"70-01-01-001"_s)) << "pallet mask" << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"70.01.01.002"_s)) << "picking mask";
     EXPECT_TRUE(texto.contains(u"17"_s)) << "summed quantity";
+}
+
+// The printout lists exactly the rows of the occupation window, whatever the filter: an
+// address whose sector is not registered is neither shown nor printed.
+TEST_F(ContainersDoBanco, AddressOccupationPrintsTheRowsTheWindowLists)
+{
+    Executar(
+        u"INSERT INTO TbEnderecoSetor (CdEnderecoSetor, NmEnderecoSetor) VALUES (81, 'Setor Oitenta')"_s);
+    Executar(u"INSERT INTO tbFabricante (cdFabricante, nmFabricante) VALUES (1, 'FABRICANTE')"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (5, 'PRODUTO 5', 1)"_s);
+    Executar(u"INSERT INTO tbProduto (cdProduto, nmProduto, cdFabricante) VALUES (6, 'PRODUTO 6', 1)"_s);
+    // 700101001 of sector 81 with two products; 700101002 of sector 81 empty; 700101003 and
+    // 700101004 of no registered sector (0 and 79), one with stock and one without.
+    for (const QString& valores :
+         {u"'700101001', 81, 2"_s, u"'700101002', 81, 1"_s, u"'700101003', 0, 1"_s, u"'700101004', 79, 2"_s})
+        Executar(u"INSERT INTO TbEndereco (NmEndereco, CdEnderecoSetor, CdEnderecoTipo) VALUES ("_s +
+                 valores + u')');
+    for (const QString& valores :
+         {u"'700101001', 6, 'A', 4"_s, u"'700101001', 5, 'B', 7"_s, u"'700101003', 5, 'C', 2"_s})
+        Executar(u"INSERT INTO Estoque (LOCALIZACAO, COD_PROD, Lote, Quantidade) VALUES ("_s + valores +
+                 u')');
+
+    const QStringList campos{u"NmEndereco"_s, u"nmEnderecoSetor"_s, u"NmEnderecoTIpo"_s,
+                             u"CdProduto"_s,  u"NmProduto"_s,       u"Estoque"_s};
+    const auto linhas = [&campos](const TDataPacket& p) {
+        QStringList l;
+        for (int i = 0; i < p.RecordCount(); ++i) {
+            QStringList valores;
+            for (const QString& campo : campos)
+                valores << p.AsString(i, campo);
+            l << valores.join(u'|');
+        }
+        return l;
+    };
+    TFrmQrpEnderecoOcupacao c;
+    const struct
+    {
+        const char* caso;
+        QList<int> setores;
+        QString inicial, final;
+        QChar situacao;
+        int linhas;
+    } casos[] = {
+        {"every address, the seed's waiting area included", {}, {}, {}, u'T', 4},
+        {"occupied", {}, {}, {}, u'O', 2},
+        {"free", {}, {}, {}, u'D', 2},
+        {"sector 81 and the unregistered 79", {81, 79}, {}, {}, u'T', 3},
+        {"bounds around the addresses without a sector", {}, u"700101002"_s, u"700101004"_s, u'T', 1}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        QStringList setores;
+        for (int setor : k.setores)
+            setores << QString::number(setor);
+        const QStringList janela = linhas(
+            TEndereco::GetEnderecoOcupacao(setores.join(u", "_s), QString(k.situacao), k.inicial, k.final));
+        c.Filtrar(k.setores, k.inicial, k.final, k.situacao);
+        EXPECT_EQ(linhas(c.CdsRelBase().Data()), janela);
+        EXPECT_EQ(janela.size(), k.linhas);
+        for (const QString& semSetor : {u"700101003"_s, u"700101004"_s})
+            EXPECT_FALSE(janela.join(u'\n').contains(semSetor)) << semSetor.toStdString();
+    }
+    c.Filtrar({});
+    EXPECT_EQ(linhas(c.CdsRelBase().Data()),
+              (QStringList{u"700101001|Setor Oitenta|Pallet|5|PRODUTO 5|7"_s,
+                           u"700101001|Setor Oitenta|Pallet|6|PRODUTO 6|4"_s,
+                           u"700101002|Setor Oitenta|Picking|||"_s, u"99999999|ÁREA DE ESPERA|Pallet|||"_s}));
 }
 
 TEST_F(ContainersDoBanco, MenuPreviewsTheStockWithoutAddressOnTheDemoData)

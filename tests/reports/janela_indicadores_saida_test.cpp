@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -707,6 +708,52 @@ TEST_F(JanelaReconferencia, CreationFiltersAndPercentagesOfTheCells)
     EXPECT_EQ(Celula(janela->Cubo(), {u"Março"_s, u"5"_s}, ano, u"Vol. Reconf."_s).Texto, u"1"_s);
 }
 
+// Errors found on volumes that were only checked are not counted against the reconferred
+// ones: the error share is the share of reconferred volumes with errors, never above 100 %.
+TEST_F(JanelaReconferencia, TheErrorShareCountsOnlyReconferredVolumes)
+{
+    Volumes();
+    // 1003 and 1004 checked by Ana, not reconferred, with errors; 1005 reconferred by Bruno
+    // without errors.
+    for (qint64 volume : {1003, 1004, 1005}) {
+        S->Volume(volume, 100, static_cast<int>(volume - 1000), CodigoDe(StatusVolume::Conferido), 1);
+        S->VolumeProduto(volume, 3, 2, 2);
+        S->Historico(volume, CodigoDe(StatusVolume::Conferido), 30, As(Dia, 10));
+    }
+    S->VolumeProduto(1004, 4, 1, 1);
+    ErroConferencia(3, 1003, 3, 1, 30);
+    ErroConferencia(4, 1004, 3, 1, 30);
+    ErroConferencia(5, 1004, 4, 2, 30);
+    S->Historico(1005, CodigoDe(StatusVolume::Reconferido), 31, As(Dia, 11));
+
+    auto* janela = Abrir<TfrmRelatorioSaidaReconferencia>();
+    ASSERT_EQ(Pesquisar(janela), QStringList{});
+    const TCubo& c = janela->Cubo();
+    const QStringList dia{u"Março"_s, u"5"_s}, ano{u"2026"_s};
+    const struct
+    {
+        QString Dado, Texto;
+    } casos[] = {
+        {u"Vol. Reconf."_s, u"2"_s},  {u"Vol. Erros"_s, u"1"_s},  {u"% Vol. Erros"_s, u"50,00%"_s},
+        {u"Itens Reconf."_s, u"2"_s}, {u"Itens Erros"_s, u"2"_s}, {u"% Itens Erros"_s, u"100,00%"_s},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(Celula(c, dia, ano, k.Dado).Texto, k.Texto) << k.Dado.toStdString();
+    // Volume by volume: the ones only checked show no errors.
+    ASSERT_TRUE(janela->Grade().MoverCampo(u"fldcdVolume"_s, TAreaCubo::Linha));
+    for (const QString& volume : {u"1003"_s, u"1004"_s})
+        EXPECT_EQ(Celula(c, dia + QStringList{volume}, ano, u"Vol. Erros"_s).Texto, u"0"_s)
+            << volume.toStdString();
+    EXPECT_EQ(Celula(c, dia + QStringList{u"1001"_s}, ano, u"% Vol. Erros"_s).Texto, u"100,00%"_s);
+
+    // The chart of the errors: one of the two reconferred volumes.
+    auto* paginas = Controle<QTabWidget>(janela, u"pgcRelatorio"_s);
+    paginas->setCurrentWidget(Controle(janela, u"TbsAnaliseGraph"_s));
+    ASSERT_EQ(janela->CdsVolErros().RecordCount(), 2);
+    EXPECT_EQ(janela->CdsVolErros().AsString(1, u"Label"_s), u"Erros 50,00%"_s);
+    EXPECT_EQ(janela->CdsVolErros().AsInteger(1, u"Value"_s), 1);
+}
+
 TEST_F(JanelaReconferencia, AUserOfLettersOrUnknownIsRefusedAndNotApplied)
 {
     Volumes();
@@ -819,7 +866,24 @@ TEST_F(JanelaReconferencia, TheChartPageIsRebuiltWhenShownAndAfterASearchWhileSh
 
     // The page opens in the browser (the desktop's, here the seam).
     QString aberta;
-    TfrmRelatorioSaidaReconferencia::DefinirAbrirPagina([&](const QString& arquivo) { aberta = arquivo; });
+    TfrmRelatorioSaidaReconferencia::DefinirAbrirPagina([&](const QString& arquivo) {
+        aberta = arquivo;
+        return true;
+    });
+    Respostas().Limpar();
     Clicar(janela, u"BtnAbrirGrafico"_s);
     EXPECT_EQ(aberta, janela->ArquivoGrafico());
+    EXPECT_EQ(Mensagens(), QStringList{}) << "opened: nothing to say";
+
+    // A desktop that cannot open a browser: the user is told where the page is.
+    aberta.clear();
+    TfrmRelatorioSaidaReconferencia::DefinirAbrirPagina([&](const QString& arquivo) {
+        aberta = arquivo;
+        return false;
+    });
+    Respostas().Limpar();
+    Clicar(janela, u"BtnAbrirGrafico"_s);
+    EXPECT_EQ(aberta, janela->ArquivoGrafico());
+    EXPECT_EQ(Mensagens(), QStringList{u"Não foi possível abrir o navegador. A página está em: "_s +
+                                       QDir::toNativeSeparators(janela->ArquivoGrafico())});
 }

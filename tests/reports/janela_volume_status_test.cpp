@@ -171,6 +171,11 @@ TEST_F(JanelaVolumeStatus, SearchListsTheDaysOrdersWithColumnsInOrderAndTotals)
                                     u"Carregados"_s, u"EmTransito"_s, u"Entregues"_s, u"Cancelados"_s}));
     //                              Saídas Vol Cxa Pro Imp Sep Sepd Conf? EmConf Confd Exp Carr Tran Ent Canc
     EXPECT_EQ(TextosTotais(janela), TotaisEsperados({3, 9, 8, 0, 0, 3, 0, 2, 4, 0, 0, 0, 0, 0}));
+    // The same totals by name.
+    EXPECT_EQ(janela->Total(u"TotalSaidas"_s), 3);
+    EXPECT_EQ(janela->Total(u"TotalVolumes"_s), 9);
+    EXPECT_EQ(janela->Total(u"TotalCaixaFechada"_s), 8);
+    EXPECT_EQ(janela->Total(u"TotalConferidos"_s), 4);
 
     // Filters: the order, the route, the sector and the box type chosen by name.
     const struct
@@ -279,6 +284,12 @@ TEST_F(JanelaVolumeStatus, ExportWritesTheRowsAndDoubleClickOpensTheOrder)
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(u"status.xls"_s);
     DefinirEscolhaArquivoExportacao([&] { return arquivo; });
+    // The user moved the client first and hid the route: the file follows the grid.
+    auto* grade = Controle<TDBGrid>(janela, u"dbgSaidas"_s);
+    const TClientDataSet& saidas = janela->Saidas();
+    QHeaderView* titulos = grade->horizontalHeader();
+    titulos->moveSection(titulos->visualIndex(saidas.FieldByName(u"NmCliente"_s).Index()), 0);
+    grade->setColumnHidden(saidas.FieldByName(u"CdRota"_s).Index(), true);
     Janela().Pressionar(aExportar);
     EXPECT_EQ(Mensagens(), QStringList{u"Exportação realizada com sucesso!"_s});
     QFile planilha(arquivo);
@@ -287,9 +298,14 @@ TEST_F(JanelaVolumeStatus, ExportWritesTheRowsAndDoubleClickOpensTheOrder)
     const QString conteudo = utf16(planilha.readAll());
     EXPECT_TRUE(conteudo.contains(u"DROGARIA MODELO"_s));
     EXPECT_TRUE(conteudo.contains(u"Expedição"_s));
-    // The grid shows the data again.
-    auto* grade = Controle<TDBGrid>(janela, u"dbgSaidas"_s);
+    const auto titulo = [](const QString& t) -> QString {
+        return u"<ss:Data ss:Type=\"String\">"_s + t + u"</ss:Data>"_s;
+    };
+    EXPECT_LT(conteudo.indexOf(titulo(u"NmCliente"_s)), conteudo.indexOf(titulo(u"DtSaida"_s)));
+    EXPECT_FALSE(conteudo.contains(titulo(u"CdRota"_s)));
+    // The grid shows the data again, its columns in the order the user left them.
     EXPECT_EQ(grade->DataSet(), &janela->Saidas());
+    EXPECT_EQ(titulos->visualIndex(saidas.FieldByName(u"NmCliente"_s).Index()), 0);
 
     janela->AbrirSaida();
     ASSERT_NE(JanelasSaida::JanelaSaida(), nullptr);
