@@ -33,7 +33,9 @@ void ConfigurarAplicacao(QApplication& app)
     FixarFusoHorario();
     TLoggerSingleton::Instalar();
     QApplication::setApplicationName(NomeDaAplicacao());
-    QApplication::setApplicationDisplayName(TituloDaAplicacao());
+    // No display name: the desktop would append it to the title of every window and message
+    // box (" — Zafo WMS - Gestor"), cutting the caption the program gives it. The program's
+    // title is TituloDaAplicacao(), which the main window and the messages take themselves.
     QApplication::setOrganizationName(u"Zafo"_s);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QFile estilo(u":/frame/resources/estilo.qss"_s);

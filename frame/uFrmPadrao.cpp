@@ -38,8 +38,8 @@ TImpressora* gImpressora = nullptr;
 class TSaidaDoCodigo : public QObject
 {
 public:
-    TSaidaDoCodigo(QLineEdit* campo, std::function<void()> sair)
-        : QObject(campo), FCampo(campo), FSair(std::move(sair))
+    TSaidaDoCodigo(QLineEdit* campo, const QWidget* janela, std::function<void()> sair)
+        : QObject(campo), FCampo(campo), FJanela(janela), FSair(std::move(sair))
     {
     }
 
@@ -49,7 +49,11 @@ protected:
         if (objeto == FCampo && evento->type() == QEvent::FocusOut && !FCarregando && FCampo->isEnabled() &&
             !FCampo->text().trimmed().isEmpty()) {
             const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            // The keyboard going to another work window of the main window's area is no more
+            // leaving the field than going to another program is.
+            const QWidget* novo = QApplication::focusWidget();
+            const bool outraJanela = novo && !FJanela->isAncestorOf(novo);
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !outraJanela) {
                 FCarregando = true;
                 const auto fim = qScopeGuard([this] { FCarregando = false; });
                 FSair();
@@ -60,6 +64,7 @@ protected:
 
 private:
     QLineEdit* FCampo;
+    const QWidget* FJanela;
     std::function<void()> FSair;
     bool FCarregando = false;
 };
@@ -397,7 +402,7 @@ void TfrmPadrao::LigarCampoCodigo(QLineEdit* pCampo, std::function<void(const QS
         if (pCampo->isEnabled())
             Tratar([this] { Limpar(); });
     });
-    auto* saida = new TSaidaDoCodigo(pCampo, [this, pCampo, carregar = std::move(carregar)] {
+    auto* saida = new TSaidaDoCodigo(pCampo, this, [this, pCampo, carregar = std::move(carregar)] {
         Tratar([&] { carregar(pCampo->text()); });
     });
     pCampo->installEventFilter(saida);

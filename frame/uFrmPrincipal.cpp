@@ -481,7 +481,7 @@ QAction* TfrmPrincipal::ItemDoMenu(const QStringList& caminho) const
 
 TfrmPadrao* TfrmPrincipal::JanelaAberta(const QString& classe) const
 {
-    return FJanelas.value(classe);
+    return JanelaDaClasse(FArea, classe);
 }
 
 // ---------------------------------------------------------------- showing, login, exit
@@ -685,34 +685,19 @@ void TfrmPrincipal::AbrirItem(const TItem& item)
         }
         return;
     }
-    QPointer<TfrmPadrao> janela = FJanelas.value(classe);
     QString falha;
     try {
-        if (!janela) {
-            const TRegistro::TFabricaJanela criarJanela = TRegistro::FabricaDaJanela(classe);
-            if (!criarJanela)
-                return;
-            janela = criarJanela();
-            FJanelas.insert(classe, janela);
-            AdicionarJanela(FArea, janela);
-        }
-        if (item.TestarDireito)
-            janela->ValidarAcesso();
-        MostrarJanela(qobject_cast<QMdiSubWindow*>(janela->parentWidget()), item);
+        TfrmPadrao* janela =
+            AbrirNaArea(FArea, classe, TRegistro::FabricaDaJanela(classe), item.TestarDireito);
+        if (janela)
+            MostrarJanela(qobject_cast<QMdiSubWindow*>(janela->parentWidget()), item);
         return;
     } catch (const Exception& e) {
         falha = e.Message();
     } catch (const std::exception& e) {
         falha = QString::fromUtf8(e.what());
     }
-    // The half-opened window goes; the next click starts from scratch.
-    if (janela) {
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget()))
-            delete moldura;
-        else
-            delete janela.data();
-    }
-    FJanelas.remove(classe);
+    // The half-opened window is gone; the next click starts from scratch.
     if (item.Logar)
         LogError(falha);
     TDialogo::Erro(falha, TituloDaAplicacao());
@@ -722,7 +707,6 @@ void TfrmPrincipal::MostrarJanela(QMdiSubWindow* moldura, const TItem& item)
 {
     if (!moldura)
         return;
-    MostrarNaArea(FArea, moldura);
     if (item.Foco) {
         if (auto* campo = moldura->widget()->findChild<QWidget*>(QString::fromLatin1(item.Foco)))
             campo->setFocus(Qt::OtherFocusReason);

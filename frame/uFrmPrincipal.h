@@ -5,13 +5,11 @@
 //
 // A menu item names the class of the window it opens (its action's data). The subsystems
 // register the windows that exist (TRegistro); an item whose class nobody registered stays
-// in the menu, disabled. At most one window per class is open from the menu: a second click
-// brings it to the front.
+// in the menu, disabled. At most one window per class is open in the area: a second click
+// brings it to the front, as does a work window that opens a window of that class.
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -136,6 +134,4 @@ private:
     bool FMostrado = false;
     bool FTerminado = false;
     bool FFalhaDoLogAvisada = false;
-    // The window each class has open (cleared by Qt when the window is freed).
-    QHash<QString, QPointer<TfrmPadrao>> FJanelas;
 };

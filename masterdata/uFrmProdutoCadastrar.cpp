@@ -5,6 +5,7 @@
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAplicacao.h"
+#include "frame/uAreaTrabalho.h"
 #include "frame/uFuncao.h"
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesTela.h"
@@ -27,23 +28,6 @@ const QString ControleLote = u"Lote"_s;
 const QString MensagemSNGPC =
     u"Este produto está vinculado a um endereço de setor que controla o SNGPC. Informe  o campo \"Tipo de "
     u"Controle\" com o valor \"Lote\" ou selecione o endereço de um setor não controlado."_s;
-
-// Creates the window when there is none, checks the user's right to it, shows it and loads
-// the product; on any failure the window goes and is forgotten.
-template <class T> void AbrirJanelaDoProduto(QPointer<T>& pJanela, qint64 pCodigo)
-{
-    try {
-        if (!pJanela)
-            pJanela = new T();
-        pJanela->ValidarAcesso();
-        pJanela->show();
-        pJanela->CarregarProduto(QString::number(pCodigo));
-    } catch (...) {
-        delete pJanela.data();
-        pJanela = nullptr;
-        throw;
-    }
-}
 } // namespace
 
 TfrmProdutoCadastrar::TfrmProdutoCadastrar(QWidget* parent)
@@ -57,11 +41,7 @@ TfrmProdutoCadastrar::TfrmProdutoCadastrar(QWidget* parent)
     Desabilitar();
 }
 
-TfrmProdutoCadastrar::~TfrmProdutoCadastrar()
-{
-    delete FJanelaEAN.data();
-    delete FJanelaLote.data();
-}
+TfrmProdutoCadastrar::~TfrmProdutoCadastrar() = default;
 
 void TfrmProdutoCadastrar::LigarNumero(QLineEdit* campo, bool padraoUm)
 {
@@ -234,16 +214,23 @@ void TfrmProdutoCadastrar::SairDoEndereco()
 
 // ---------------------------------------------------------------- bar codes and lots
 
+// Each opens (or brings forward) its window as the menu does, and loads the product in it.
 void TfrmProdutoCadastrar::AbrirEANs()
 {
-    if (vgProduto)
-        AbrirJanelaDoProduto(FJanelaEAN, vgProduto->Codigo());
+    if (!vgProduto)
+        return;
+    const QString codigo = QString::number(vgProduto->Codigo());
+    FJanelaEAN = AbrirJanela<TfrmProdutoCadastrarEAN>(
+        this, true, [&codigo](TfrmProdutoCadastrarEAN& janela) { janela.CarregarProduto(codigo); });
 }
 
 void TfrmProdutoCadastrar::AbrirLotes()
 {
-    if (vgProduto)
-        AbrirJanelaDoProduto(FJanelaLote, vgProduto->Codigo());
+    if (!vgProduto)
+        return;
+    const QString codigo = QString::number(vgProduto->Codigo());
+    FJanelaLote = AbrirJanela<TfrmProdutoCadastrarLote>(
+        this, true, [&codigo](TfrmProdutoCadastrarLote& janela) { janela.CarregarProduto(codigo); });
 }
 
 // ---------------------------------------------------------------- modes

@@ -29,8 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -389,27 +387,10 @@ void TfrmRelatorioCargaStatus::AbrirCarga()
         return;
     const QString codigo = cdsCargas.FieldByName(u"cdCarga"_s).AsString();
     try {
-        if (!gJanelaCarga) {
-            gJanelaCarga = new TfrmCargaCadastrar();
-            // In the main window's area when the report sits in one.
-            if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && moldura->mdiArea())
-                AdicionarJanela(moldura->mdiArea(), gJanelaCarga);
-        }
-        gJanelaCarga->ValidarAcesso();
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(gJanelaCarga->parentWidget());
-            moldura && moldura->mdiArea())
-            MostrarNaArea(moldura->mdiArea(), moldura);
-        else
-            gJanelaCarga->show();
-        gJanelaCarga->PegarCarga(codigo);
+        // As the menu opens a window; a refusal or a failed load takes it away again.
+        gJanelaCarga = AbrirJanela<TfrmCargaCadastrar>(
+            this, true, [&codigo](TfrmCargaCadastrar& janela) { janela.PegarCarga(codigo); });
     } catch (const Exception& e) {
-        if (gJanelaCarga) {
-            if (auto* moldura = qobject_cast<QMdiSubWindow*>(gJanelaCarga->parentWidget()))
-                delete moldura;
-            else
-                delete gJanelaCarga.data();
-        }
-        gJanelaCarga = nullptr;
         LogError(e.Message());
         TDialogo::Erro(e.Message(), TituloDaAplicacao());
     }

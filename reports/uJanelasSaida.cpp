@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -22,34 +20,16 @@ namespace {
 QPointer<TfrmRelatorioSaida> gSaida;
 QPointer<TfrmRelatorioSaidaVolume> gVolume;
 
-// The multiple-document area the origin sits in (or holds, for the main window).
-QMdiArea* areaDe(QWidget* pOrigem)
+// The one window of that class, opened as the menu opens a window (in the origin's area,
+// reused while open) and loaded with the code when one is given; it ends at the front.
+template <class T>
+T* trazer(QPointer<T>& pJanela, QWidget* pOrigem, const QString& pCodigo, void (T::*pMostrar)(const QString&))
 {
-    for (QWidget* w = pOrigem; w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QMdiArea*>(w))
-            return area;
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(w); moldura && moldura->mdiArea())
-            return moldura->mdiArea();
-    }
-    return pOrigem ? pOrigem->findChild<QMdiArea*>() : nullptr;
-}
-
-// The one window of that class: created on first use (in the origin's area when there is
-// one), shown again and brought forward otherwise.
-template <class T> T* trazer(QPointer<T>& pJanela, QWidget* pOrigem)
-{
-    if (!pJanela) {
-        pJanela = new T();
-        if (QMdiArea* area = areaDe(pOrigem))
-            AdicionarJanela(area, pJanela);
-    }
-    if (auto* moldura = qobject_cast<QMdiSubWindow*>(pJanela->parentWidget()); moldura && moldura->mdiArea())
-        MostrarNaArea(moldura->mdiArea(), moldura);
-    else {
-        pJanela->show();
-        pJanela->raise();
-        pJanela->activateWindow();
-    }
+    const bool carregar = !pCodigo.trimmed().isEmpty();
+    pJanela = AbrirJanela<T>(pOrigem, false, [&](T& janela) {
+        if (carregar)
+            (janela.*pMostrar)(pCodigo);
+    });
     return pJanela;
 }
 } // namespace
@@ -58,18 +38,12 @@ namespace JanelasSaida {
 
 TfrmRelatorioSaida* AbrirSaida(QWidget* pOrigem, const QString& pCodigo)
 {
-    TfrmRelatorioSaida* janela = trazer(gSaida, pOrigem);
-    if (!pCodigo.trimmed().isEmpty())
-        janela->MostrarSaida(pCodigo);
-    return janela;
+    return trazer(gSaida, pOrigem, pCodigo, &TfrmRelatorioSaida::MostrarSaida);
 }
 
 TfrmRelatorioSaidaVolume* AbrirVolume(QWidget* pOrigem, const QString& pCodigo)
 {
-    TfrmRelatorioSaidaVolume* janela = trazer(gVolume, pOrigem);
-    if (!pCodigo.trimmed().isEmpty())
-        janela->MostrarVolume(pCodigo);
-    return janela;
+    return trazer(gVolume, pOrigem, pCodigo, &TfrmRelatorioSaidaVolume::MostrarVolume);
 }
 
 TfrmRelatorioSaida* JanelaSaida()

@@ -17,9 +17,9 @@ class TfrmRelatorioSaida;
 class TfrmRelatorioSaidaVolume;
 
 namespace JanelasSaida {
-// Opens the one order window (creating it beside pOrigem, in its multiple-document area when
-// it sits in one, or bringing it forward) and loads the order of that text code; errors are
-// shown as the window shows them. A blank code only opens the window.
+// Opens the one order window as the menu opens a window (in pOrigem's multiple-document area,
+// or brought forward there when open), loads the order of that text code and leaves the window
+// at the front, active; errors are shown as the window shows them. A blank code only opens it.
 TfrmRelatorioSaida* AbrirSaida(QWidget* pOrigem, const QString& pCodigo);
 // Same for the one volume window and a volume code ("123.4" for volume 4 of order 123, or the
 // volume's own code).

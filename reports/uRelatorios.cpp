@@ -63,6 +63,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioEnderecoGeral>();
     TRegistro::Janela<TfrmRelatorioProdutoCadastro>();
     TRegistro::Janela<TfrmRelatorioEstoqueReservas>();
+    TRegistro::Janela<TfrmRelatorioHistoricoReservas>();
     TRegistro::Janela<TFrmRelEstoqueExportarERP>();
     TRegistro::Janela<TFrmRelListarEan>();
     TRegistro::Janela<TFrmRelProdDadosLogisticos>();

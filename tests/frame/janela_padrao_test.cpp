@@ -2,11 +2,13 @@
 // each button and key reaches, the fixed Salvar / Excluir / Cancelar sequences, the rights
 // checks without a database, keys and the wait window.
 #include "frame/uFuncao.h"
+#include "frame/core/uDialogo.h"
 #include "frame/core/uException.h"
 #include "frame/core/uPulso.h"
 #include "frame/uAplicacao.h"
 #include "frame/uFrmAguarde.h"
 #include "frame/uFrmPadrao.h"
+#include "frame/uFrmSobre.h"
 #include "frame/uFuncoes.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uProtocoloBarra.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -516,6 +519,46 @@ TEST_F(JanelaPadrao, WaitWindowShowsOnlyForWorkThatOutlastsItsDelay)
     });
     EXPECT_FALSE(AguardeVisivel());
     EXPECT_TRUE(FTela.Principal().isEnabled());
+}
+
+// The desktop appends the application's display name, when one is set, to the title of every
+// top-level window (" — " + the name): the program's set-up sets none, so message boxes and
+// dialogs show exactly the captions the program gives them.
+TEST(Legendas, MessageBoxesAndDialogsShowExactlyTheirCaptions)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    const QString estilo = app->styleSheet();
+    const QString organizacao = QCoreApplication::organizationName();
+    auto restaurar = qScopeGuard([app, estilo, organizacao] {
+        app->setStyleSheet(estilo);
+        QCoreApplication::setOrganizationName(organizacao);
+        QCoreApplication::setApplicationName(NomeDaAplicacao());
+        TDialogo::DefinirRespondedor([](const TMensagem& m) { return RespostaPadrao(m); });
+    });
+    ConfigurarAplicacao(*app);
+    // Without a display name of its own Qt takes the application name, whatever it is.
+    QCoreApplication::setApplicationName(u"Outro"_s);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Outro"_s);
+    QCoreApplication::setApplicationName(NomeDaAplicacao());
+
+    // A real message box and a dialog, each as the user sees it.
+    TDialogo::DefinirRespondedor({});
+    QStringList titulos;
+    const auto anotar = [&titulos](QWidget* modal) {
+        titulos << modal->windowTitle();
+        if (modal->windowHandle())
+            titulos << modal->windowHandle()->title();
+        modal->close();
+    };
+    AoAbrirModal(anotar);
+    TDialogo::Mensagem(u"Senha alterada com sucesso!"_s, u"Sucesso"_s, TIcone::Informacao);
+    EXPECT_EQ(titulos, (QStringList{u"Sucesso"_s, u"Sucesso"_s}));
+    titulos.clear();
+    TfrmSobre sobre;
+    AoAbrirModal(anotar);
+    sobre.exec();
+    EXPECT_EQ(titulos, (QStringList{u"Sobre"_s, u"Sobre"_s}));
 }
 
 TEST_F(JanelaPadrao, PrintingWithoutTheReportProjectRaisesAClearError)

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -184,6 +185,39 @@ TEST_F(JanelaUsuario, LoginShowsTheNameAndLogsTheStart)
     const QString log = TextoDoLog();
     EXPECT_TRUE(log.contains(QRegularExpression(u"\\] \\*{39}\\r?\\n"_s))) << "a line of 39 asterisks";
     EXPECT_TRUE(log.contains(u"Ana iniciou a aplicação."_s));
+}
+
+// Enter in the code field: blank, nothing happens and the field keeps the keyboard; with a code,
+// the keyboard goes on to the password, past the "..." search button (which the program enables),
+// and leaving the field loads the user.
+TEST_F(JanelaUsuario, EnterInTheCodeFieldGoesToThePasswordOnlyWithACode)
+{
+    TfrmLogin::DefinirPesquisaUsuario([](QWidget*) { return QString(); });
+    auto semPesquisa = qScopeGuard([] { TfrmLogin::DefinirPesquisaUsuario({}); });
+    for (const int tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(tecla);
+        FTela.Respostas().Limpar();
+        TfrmLogin login;
+        MostrarAtiva(&login);
+        ASSERT_TRUE(Controle(&login, u"btnPesquisar"_s)->isEnabled());
+        ASSERT_EQ(Focado(&login), u"edtCodigo"_s);
+
+        Digitar(&login, u"edtCodigo"_s, u"  "_s);
+        Tecla(&login, u"edtCodigo"_s, tecla);
+        EXPECT_EQ(Focado(&login), u"edtCodigo"_s);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_NE(login.result(), QDialog::Accepted);
+        EXPECT_EQ(login.Usuario(), nullptr);
+
+        Digitar(&login, u"edtCodigo"_s, u"10"_s);
+        Tecla(&login, u"edtCodigo"_s, tecla);
+        EXPECT_EQ(Focado(&login), u"edtSenha"_s);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        ASSERT_NE(login.Usuario(), nullptr);
+        EXPECT_EQ(login.Usuario()->Codigo(), 10);
+        EXPECT_NE(login.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(JanelaUsuario, EnterInThePasswordFieldLogsInAfterAPause)

@@ -9,6 +9,7 @@
 #include "frame/uDmUsuario.h"
 #include "frame/uDmUsuarioPerfil.h"
 #include "frame/uDmUsuarioStatus.h"
+#include "frame/uAreaTrabalho.h"
 #include "frame/uFrmNotasVersao.h"
 #include "frame/uFrmPadrao.h"
 #include "frame/uFrmPrincipal.h"
@@ -571,8 +572,12 @@ TEST_F(Principal, MenuItemsAreEnabledByTheRegistration)
             if (a->menu()) {
                 conferir(a->menu());
             } else if (!a->isSeparator() && menu->title() != u"Sair"_s) {
+                // Qt disables a hidden item: a hidden one is looked at as it would be shown.
+                const bool visivel = a->isVisible();
+                a->setVisible(true);
                 const QString classe = a->data().toString();
                 EXPECT_EQ(a->isEnabled(), TRegistro::Disponivel(classe)) << a->text().toStdString();
+                a->setVisible(visivel);
             }
         }
     };
@@ -638,6 +643,79 @@ TEST_F(Principal, SecondClickBringsTheWindowToTheFrontAndRetestsOnlyCadastrosRig
     EXPECT_EQ(Janelas(), 1);
     EXPECT_EQ(frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s), nullptr);
     EXPECT_EQ(criadas, 2);
+}
+
+// A window that a work window opens (a button, a double click) opens as the menu opens it:
+// in the area, in front, and the same one the menu item of its class brings forward, either
+// way round; a refusal or a failed load leaves none behind.
+TEST_F(Principal, AWindowOpenedByAnotherIsTheOneItsMenuItemOpensEitherWayRound)
+{
+    int criadas = 0;
+    const TRegistro::TFabricaJanela fabrica = [&criadas] {
+        ++criadas;
+        return static_cast<TfrmPadrao*>(new TfrmMenuTeste(2));
+    };
+    TRegistro::Janela(u"TfrmUsuarioCadastrar"_s, fabrica);
+    TRegistro::Janela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    QAction* usuario = frm.ItemDoMenu({u"Cadastros"_s, u"Usuário"_s, u"Usuário"_s});
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    TfrmPadrao* origem = frm.JanelaAberta(u"TfrmHistorico"_s);
+    ASSERT_NE(origem, nullptr);
+    const auto ativa = [&frm] {
+        QMdiSubWindow* moldura = frm.Area()->activeSubWindow();
+        return moldura ? moldura->widget() : nullptr;
+    };
+    const auto voltarParaOrigem = [&] {
+        frm.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(origem->parentWidget()));
+        ASSERT_EQ(ativa(), origem);
+    };
+    int carregadas = 0;
+    const auto carregar = [&carregadas](TfrmPadrao&) { ++carregadas; };
+
+    TfrmPadrao* aberta = AbrirJanelaDe(origem, u"TfrmUsuarioCadastrar"_s, fabrica, true, carregar);
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_EQ(frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s), aberta);
+    EXPECT_EQ(ativa(), aberta);
+    EXPECT_FALSE(aberta->isWindow());
+    EXPECT_EQ(criadas, 1);
+    EXPECT_EQ(carregadas, 1);
+    EXPECT_EQ(Janelas(), 2);
+
+    voltarParaOrigem();
+    usuario->trigger();
+    EXPECT_EQ(ativa(), aberta) << "the menu brings the same window forward";
+    EXPECT_EQ(criadas, 1);
+    EXPECT_EQ(Janelas(), 2);
+
+    voltarParaOrigem();
+    EXPECT_EQ(AbrirJanelaDe(origem, u"TfrmUsuarioCadastrar"_s, fabrica, true, carregar), aberta);
+    EXPECT_EQ(ativa(), aberta);
+    EXPECT_EQ(criadas, 1);
+    EXPECT_EQ(carregadas, 2) << "loaded again";
+
+    // A failed load takes the window away; the next opening starts from scratch.
+    const auto falhar = [](TfrmPadrao&) { throw Exception(u"Registro não encontrado!"_s); };
+    EXPECT_THROW(AbrirJanelaDe(origem, u"TfrmUsuarioCadastrar"_s, fabrica, true, falhar), Exception);
+    Processar();
+    EXPECT_EQ(frm.JanelaAberta(u"TfrmUsuarioCadastrar"_s), nullptr);
+    EXPECT_EQ(Janelas(), 1);
+
+    // Without the right the new window is refused and freed.
+    TfrmPadrao::UsuarioLogado()->setFuncoes(TDataPacket());
+    try {
+        AbrirJanelaDe(origem, u"TfrmUsuarioCadastrar"_s, fabrica, true, carregar);
+        ADD_FAILURE() << "opened without the right";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().endsWith(MensagemAcesso)) << e.Message().toStdString();
+    }
+    Processar();
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(carregadas, 2);
+    EXPECT_EQ(Janelas(), 1);
+    EXPECT_EQ(ativa(), origem);
+    EXPECT_TRUE(Mensagens().isEmpty()) << "the caller shows the refusal";
 }
 
 // A 1366x768 screen leaves a main window about 700 pixels high (the desktop's task bar and

@@ -13,9 +13,13 @@
 #include "support/uJanelaTeste.h"
 #include "frame/uFuncao.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,76 @@ TEST_F(JanelaProdutoCadastrar, BarCodeAndLotButtonsTestTheirRightsAndLoadTheProd
     Clicar(janela, u"btnLotes"_s);
     ASSERT_NE(janela->JanelaLote(), nullptr);
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// The bar-code and lot windows open inside the main window's area as the menu opens them,
+// in front and active: the toolbar and its keys act on them, and a second press brings the
+// same window forward again.
+TEST_F(JanelaProdutoCadastrar, BarCodeAndLotWindowsOpenInTheAreaInFrontAndTheToolbarDrivesThem)
+{
+    Direitos({CodigoDe(Funcao::CadastroProdutos), CodigoDe(Funcao::CadastroLotes),
+              CodigoDe(Funcao::CadastroCodigosBarras)});
+    auto* janela = Carregar(u"100001"_s);
+    QMdiArea& area = Janela().Area();
+    const auto emFrente = [&area](TfrmPadrao* aberta) {
+        auto* moldura = qobject_cast<QMdiSubWindow*>(aberta->parentWidget());
+        return moldura && moldura->mdiArea() == &area && area.activeSubWindow() == moldura &&
+               moldura->isVisible();
+    };
+
+    Clicar(janela, u"btnEANs"_s);
+    TfrmProdutoCadastrarEAN* ean = janela->JanelaEAN();
+    ASSERT_NE(ean, nullptr);
+    EXPECT_TRUE(emFrente(ean));
+    EXPECT_FALSE(ean->isWindow()) << "not a window of its own beside the main window";
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aPesquisar}));
+    // Ctrl+N and Ctrl+S reach it: a bar code is added to the product.
+    Janela().Tecla(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(ean->Habilitado());
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aSalvar, aCancelar}));
+    Digitar(ean, u"edtEAN"_s, u"7896004799990"_s);
+    Digitar(ean, u"edtQuantidade"_s, u"6"_s);
+    Janela().Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
+    EXPECT_EQ(P->Linhas(u"SELECT qtEAN FROM tbProdutoEAN WHERE nmEAN = '7896004799990'"_s),
+              QStringList{u"6"_s});
+
+    // Back in the product window (a click in one of its fields: the bar-code window's code
+    // field, left so, neither loads again nor takes the keyboard back), the button brings the
+    // same window forward.
+    Focar(janela, u"edtEndereco"_s);
+    ASSERT_EQ(area.activeSubWindow(), janela->parentWidget());
+    ASSERT_FALSE(emFrente(ean));
+    Clicar(janela, u"btnEANs"_s);
+    EXPECT_EQ(janela->JanelaEAN(), ean);
+    EXPECT_TRUE(emFrente(ean));
+    EXPECT_EQ(area.subWindowList().size(), 2);
+
+    // The lot window likewise: a lot is renamed from it through the toolbar.
+    Respostas().Limpar();
+    Focar(janela, u"edtEndereco"_s);
+    ASSERT_EQ(area.activeSubWindow(), janela->parentWidget());
+    Clicar(janela, u"btnLotes"_s);
+    QPointer<TfrmProdutoCadastrarLote> lote = janela->JanelaLote();
+    ASSERT_NE(lote, nullptr);
+    EXPECT_TRUE(emFrente(lote));
+    EXPECT_EQ(area.subWindowList().size(), 3);
+    Clicar(lote, u"chkExibirTodos"_s);
+    auto& lotes = const_cast<TClientDataSet&>(lote->Lotes());
+    ASSERT_TRUE(lotes.Locate(u"nmLote"_s, u"L2"_s));
+    auto* grade = Controle<QAbstractItemView>(lote, u"dbgLotes"_s);
+    emit grade->doubleClicked(grade->model()->index(lotes.RecNo() - 1, 0));
+    EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aSalvar, aCancelar}));
+    Digitar(lote, u"edtLote"_s, u"L2-B"_s);
+    Janela().Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
+    EXPECT_EQ(P->Linhas(u"SELECT CdLote FROM tbLote WHERE nmLote = 'L2-B'"_s), QStringList{u"11"_s});
+
+    // Closing the product window leaves the windows it opened open.
+    janela->Fechar();
+    Processar();
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_NE(lote, nullptr);
 }
 
 TEST_F(JanelaProdutoCadastrar, MenuItemIsEnabled)

@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,10 +139,21 @@ TEST_F(JanelaRelatoriosEstoque, MenuItemsAreEnabled)
         ASSERT_NE(item, nullptr) << caminho.join(u'>').toStdString();
         EXPECT_TRUE(item->isEnabled()) << caminho.join(u'>').toStdString();
     }
+    // The reservation history is registered as the others; its item stays hidden, and opens
+    // the window by its class name as the main window does.
     QAction* historico = frm.ItemDoMenu({u"Relatórios"_s, u"Reservas"_s, u"Histórico"_s});
     ASSERT_NE(historico, nullptr);
     EXPECT_FALSE(historico->isVisible());
-    EXPECT_FALSE(historico->isEnabled());
+    historico->setVisible(true);
+    EXPECT_TRUE(historico->isEnabled()) << "Qt disables it only while it is hidden";
+    historico->setVisible(false);
+    EXPECT_EQ(historico->data().toString(), u"TfrmRelatorioHistoricoReservas"_s);
+    historico->trigger();
+    auto* aberta =
+        qobject_cast<TfrmRelatorioHistoricoReservas*>(frm.JanelaAberta(u"TfrmRelatorioHistoricoReservas"_s));
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_EQ(aberta->windowTitle(), u"Relatório Histórico de Reservas"_s);
+    EXPECT_EQ(frm.Area()->activeSubWindow(), aberta->parentWidget());
     // The window itself holds nothing and offers nothing.
     auto* janela = Abrir<TfrmRelatorioHistoricoReservas>();
     EXPECT_EQ(janela->windowTitle(), u"Relatório Histórico de Reservas"_s);

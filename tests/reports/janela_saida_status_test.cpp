@@ -14,11 +14,16 @@
 #include "reports/uRelatorios.h"
 #include "masterdata/uStatusSaida.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -340,6 +345,38 @@ TEST_F(JanelaSaidaStatus, DoubleClickOpensTheOneOrderWindow)
     janela->AbrirSaida();
     EXPECT_EQ(JanelasSaida::JanelaSaida(), saida);
     EXPECT_EQ(Texto(saida, u"edtCodigoSaida"_s), u"700010"_s);
+}
+
+// The order window a double click opens (or loads again) comes to the front, active, with the
+// keyboard, even when the wait window showed during its load (as it does at once for a kind of
+// window whose last load was slow) and handed the keyboard back to the main window.
+TEST_F(JanelaSaidaStatus, DoubleClickBringsTheOrderWindowToTheFront)
+{
+    const int atraso = TfrmPadrao::AtrasoDoAguarde();
+    auto restaurar = qScopeGuard([atraso] { TfrmPadrao::DefinirAtrasoDoAguarde(atraso); });
+    TfrmPadrao::DefinirAtrasoDoAguarde(0);
+    auto* janela = AbrirSemDatas();
+    Pesquisar();
+    auto& saidas = const_cast<TClientDataSet&>(janela->Saidas());
+    auto* grade = Controle<QAbstractItemView>(janela, u"dbgSaidas"_s);
+    QMdiArea& area = Janela().Area();
+    for (const int codigo : {700001, 700010}) {
+        SCOPED_TRACE(codigo);
+        Janela().Ativar(janela);
+        Focar(janela, u"dbgSaidas"_s);
+        ASSERT_TRUE(saidas.Locate(u"cdSaida"_s, codigo));
+        emit grade->doubleClicked(grade->model()->index(saidas.RecNo() - 1, 0));
+        Processar();
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+        TfrmRelatorioSaida* saida = JanelasSaida::JanelaSaida();
+        ASSERT_NE(saida, nullptr);
+        EXPECT_EQ(Texto(saida, u"edtCodigoSaida"_s), QString::number(codigo));
+        auto* moldura = qobject_cast<QMdiSubWindow*>(saida->parentWidget());
+        ASSERT_NE(moldura, nullptr);
+        EXPECT_EQ(area.activeSubWindow(), moldura);
+        EXPECT_TRUE(moldura->isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(area.subWindowList().size(), 2);
 }
 
 TEST_F(JanelaSaidaStatus, MenuItemIsEnabled)

@@ -13,11 +13,13 @@
 #include "frame/uFuncao.h"
 #include "masterdata/uStatusVolume.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -550,6 +552,42 @@ TEST_F(JanelaSaida, VolumeCancelWithoutTheRightAsksFirstAndAFailedHandBackIsOffe
     EXPECT_EQ(Mensagens(), QStringList{u"Integração com o ERP realizada com sucesso!"_s});
     EXPECT_EQ(Linhas(u"SELECT COUNT(*) FROM tbIntegracaoSaidaERP WHERE cdSaida = 123"_s),
               QStringList{u"1"_s});
+}
+
+// The volume window a double click opens comes to the front, active, with the keyboard, also
+// when the wait window showed during its load; so does the order window opened from it.
+TEST_F(JanelaSaida, DoubleClickOnAVolumeBringsTheVolumeWindowToTheFront)
+{
+    const int atraso = TfrmPadrao::AtrasoDoAguarde();
+    auto restaurar = qScopeGuard([atraso] { TfrmPadrao::DefinirAtrasoDoAguarde(atraso); });
+    TfrmPadrao::DefinirAtrasoDoAguarde(0);
+    auto* janela = AbrirSaida();
+    auto* volumes = const_cast<TClientDataSet*>(&janela->Volumes());
+    auto* grade = Controle<TDBGrid>(janela, u"dbgVolumes"_s);
+    QMdiArea& area = Janela().Area();
+    const auto emFrente = [&area](QWidget* aberta) {
+        auto* moldura = qobject_cast<QMdiSubWindow*>(aberta->parentWidget());
+        return moldura && area.activeSubWindow() == moldura &&
+               moldura->isAncestorOf(QApplication::focusWidget());
+    };
+    for (const int codigo : {1234, 1231}) {
+        SCOPED_TRACE(codigo);
+        Janela().Ativar(janela);
+        Focar(janela, u"dbgVolumes"_s);
+        ASSERT_TRUE(volumes->Locate(u"cdVolume"_s, codigo));
+        emit grade->doubleClicked(grade->model()->index(volumes->RecNo() - 1, 0));
+        Processar();
+        TfrmRelatorioSaidaVolume* volume = JanelasSaida::JanelaVolume();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->Volume()->Codigo(), codigo);
+        EXPECT_TRUE(emFrente(volume));
+    }
+    TfrmRelatorioSaida* saida = JanelasSaida::AbrirSaida(JanelasSaida::JanelaVolume(), u"124"_s);
+    Processar();
+    ASSERT_NE(saida, nullptr);
+    EXPECT_EQ(saida->Saida()->Codigo(), 124);
+    EXPECT_TRUE(emFrente(saida));
+    EXPECT_EQ(area.subWindowList().size(), 3);
 }
 
 TEST_F(JanelaSaida, DoubleClicksAndTheMenuReuseTheOneWindowOfEachKind)
