@@ -1,6 +1,7 @@
 #include "frame/uAplicacao.h"
 
 #include "frame/uLoggerSingleton.h"
+#include "frame/uTraducoesQt.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,6 +39,7 @@ void ConfigurarAplicacao(QApplication& app)
     // title is TituloDaAplicacao(), which the main window and the messages take themselves.
     QApplication::setOrganizationName(u"Zafo"_s);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    InstalarTraducoesQt(app);
     QFile estilo(u":/frame/resources/estilo.qss"_s);
     if (estilo.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(estilo.readAll()));

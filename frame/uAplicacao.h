@@ -1,4 +1,5 @@
-// The application set-up that start-up does first: names, locale and visual style.
+// The application set-up that start-up does first: names, locale, Qt's Portuguese texts and visual
+// style.
 #pragma once
 
 #include <QString>

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 WMS_PACKAGES=(cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev libqt6svg6
   libxlsxwriter-dev libsqlite3-dev libpq-dev libgtest-dev libbenchmark-dev libgl-dev
   postgresql poppler-utils unzip clang-format chromium)
 
