@@ -5,7 +5,7 @@ WMS_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$WMS_ROOT/scripts/setup.sh"
 
 wms_install_packages
-wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF
+wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF -DWMS_BENCH=OFF
 
 bin="$WMS_ROOT/build/app/bin"
 # The data-link file and the database beside the program (kept when they already exist); the
@@ -15,4 +15,7 @@ bin="$WMS_ROOT/build/app/bin"
 if [ ! -f "$bin/RuvoWMS.ini" ]; then
   printf '[Log]\r\nLevel=INFO\r\n\r\n[ESTACAO]\r\nImpressora=0\r\nPorta=LPT1\r\n' > "$bin/RuvoWMS.ini"
 fi
+# Started in its own folder, so that the dialogs that open on the current folder ("Exportar
+# Consulta", the file dialogs) open beside the program and not in the source tree.
+cd "$bin"
 exec "$bin/gestor" -ruvo "$@"
