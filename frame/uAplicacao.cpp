@@ -40,7 +40,13 @@ void ConfigurarAplicacao(QApplication& app)
     QApplication::setOrganizationName(u"Zafo"_s);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstalarTraducoesQt(app);
+    app.setStyleSheet(EstiloDaAplicacao());
+}
+
+QString EstiloDaAplicacao()
+{
     QFile estilo(u":/frame/resources/estilo.qss"_s);
-    if (estilo.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(estilo.readAll()));
+    if (!estilo.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(estilo.readAll());
 }

@@ -12,6 +12,9 @@ QString TituloDaAplicacao();
 QString NomeDaAplicacao();
 
 void ConfigurarAplicacao(QApplication& app);
+// The application's style sheet (frame/resources/estilo.qss), which ConfigurarAplicacao sets:
+// window and bar colours, and the fields white while editable, grey while read-only or disabled.
+QString EstiloDaAplicacao();
 
 // Names the system's time zone once for the C library, which otherwise reads the zone file
 // again at every local-time conversion (loading thousands of dates). Called by

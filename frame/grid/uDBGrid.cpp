@@ -4,8 +4,15 @@
 #include "frame/grid/uDelegateGrid.h"
 #include "frame/grid/uAcoesGrid.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
@@ -60,6 +67,62 @@ void TDBGrid::AplicarCampos()
             FChecks.insert(f->Index());
     for (int c = 0; c < FDataSet->FieldCount(); ++c)
         setColumnHidden(c, !FDataSet->FieldDef(c).Visible);
+    // The titles may have changed, or columns come into view.
+    AjustarAosTitulos();
+}
+
+// ---------------------------------------------------------------- column widths
+
+double TDBGrid::LarguraMedia(const QFont& fonte)
+{
+    static const QString Letras = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    return QFontMetricsF(fonte).horizontalAdvance(Letras) / static_cast<double>(Letras.size());
+}
+
+int TDBGrid::LarguraNaFonte(int largura) const
+{
+    return static_cast<int>(std::lround(largura * LarguraMedia(font()) / LarguraMediaOriginal));
+}
+
+int TDBGrid::LarguraDoTitulo(int coluna) const
+{
+    if (!model() || coluna < 0 || coluna >= model()->columnCount() || isColumnHidden(coluna))
+        return 0;
+    return std::max(horizontalHeader()->sectionSizeHint(coluna), 0);
+}
+
+void TDBGrid::setColumnWidth(int coluna, int largura)
+{
+    FLarguras.insert(coluna, largura);
+    AplicarLargura(coluna);
+}
+
+void TDBGrid::AplicarLargura(int coluna)
+{
+    QTableView::setColumnWidth(coluna,
+                               std::max(LarguraNaFonte(FLarguras.value(coluna)), LarguraDoTitulo(coluna)));
+}
+
+void TDBGrid::AjustarAosTitulos()
+{
+    if (!model())
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        const int titulo = LarguraDoTitulo(c);
+        if (columnWidth(c) < titulo)
+            QTableView::setColumnWidth(c, titulo);
+    }
+}
+
+void TDBGrid::changeEvent(QEvent* evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() != QEvent::FontChange)
+        return;
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    for (auto it = FLarguras.cbegin(); it != FLarguras.cend(); ++it)
+        AplicarLargura(it.key());
+    AjustarAosTitulos();
 }
 
 void TDBGrid::SeguirCursor()

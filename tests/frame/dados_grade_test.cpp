@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +114,51 @@ TEST_F(TGrade, TitleClickSortsAndCursorFollowsBothWays)
     Dados.FieldByName(u"nmCliente"_s).setDisplayLabel(u"Cliente"_s);
     EXPECT_TRUE(Grade.isColumnHidden(2));
     EXPECT_EQ(Dados.headerData(1, Qt::Horizontal).toString(), u"Cliente"_s);
+}
+
+// Widths given in the original screens' pixels come out in the grid's font: a column given
+// the width of twenty original characters holds twenty letters of this font, and grows with a
+// larger font; no column, given a width or not, is narrower than its whole title.
+TEST_F(TGrade, ColumnWidthsFollowTheFontAndNeverCutTheTitle)
+{
+    const QString vinte = u"abcdefghijABCDEFGHIJ"_s;
+    Grade.setColumnWidth(1, static_cast<int>(20 * TDBGrid::LarguraMediaOriginal));
+    EXPECT_EQ(Grade.LarguraDada(1), 110);
+    EXPECT_GE(Grade.columnWidth(1), Grade.fontMetrics().horizontalAdvance(vinte));
+    const int antes = Grade.columnWidth(1);
+    const QFont original = Grade.font();
+
+    QFont maior = original;
+    maior.setPointSizeF(maior.pointSizeF() * 2);
+    Grade.setFont(maior);
+    EXPECT_GE(Grade.columnWidth(1), QFontMetrics(maior).horizontalAdvance(vinte));
+    EXPECT_NEAR(Grade.columnWidth(1) / static_cast<double>(antes),
+                TDBGrid::LarguraMedia(maior) / TDBGrid::LarguraMedia(original), 0.02);
+    EXPECT_GT(Grade.columnWidth(1), antes * 3 / 2);
+    EXPECT_EQ(Grade.LarguraDada(1), 110);
+
+    // A long title on a narrow given width, on a column left at the default width, and one
+    // given after its width: each column shows its whole title within the header's margins.
+    QHeaderView* titulos = Grade.horizontalHeader();
+    const int margens = 2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
+    const QString longo = u"Capacidade de Armazenagem (Cm3)"_s;
+    Dados.FieldByName(u"cdSaida"_s).setDisplayLabel(longo);
+    Grade.setColumnWidth(0, 30);
+    EXPECT_GE(Grade.columnWidth(0), titulos->fontMetrics().horizontalAdvance(longo) + margens);
+    Dados.FieldByName(u"Ativo"_s).setDisplayLabel(u"026 - Vol. Recorrente"_s);
+    EXPECT_GE(Grade.columnWidth(2),
+              titulos->fontMetrics().horizontalAdvance(u"026 - Vol. Recorrente"_s) + margens);
+    Grade.setColumnWidth(1, 20);
+    Dados.FieldByName(u"nmCliente"_s).setDisplayLabel(longo + u" do Cliente"_s);
+    EXPECT_GE(Grade.columnWidth(1),
+              titulos->fontMetrics().horizontalAdvance(longo + u" do Cliente"_s) + margens);
+
+    // A hidden column asks nothing for its title; shown again, it has its room.
+    Dados.FieldByName(u"Ativo"_s).setVisible(false);
+    EXPECT_EQ(Grade.LarguraDoTitulo(2), 0);
+    Dados.FieldByName(u"Ativo"_s).setVisible(true);
+    EXPECT_GE(Grade.columnWidth(2),
+              titulos->fontMetrics().horizontalAdvance(u"026 - Vol. Recorrente"_s) + margens);
 }
 
 // A large set costs only what the screen shows.

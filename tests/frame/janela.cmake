@@ -4,3 +4,4 @@ wms_add_test(frame_janela_usuario SOURCES frame/janela_usuario_test.cpp GUI DATA
 wms_add_test(frame_janela_cadastro_usuario SOURCES frame/janela_cadastro_usuario_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(frame_janela_historico SOURCES frame/janela_historico_test.cpp GUI DATABASES sqlite postgres)
 wms_add_test(frame_filtros_relatorio SOURCES frame/filtros_relatorio_test.cpp GUI)
+wms_add_test(frame_janela_estilo SOURCES frame/janela_estilo_test.cpp GUI)

@@ -719,8 +719,8 @@ TEST_F(Principal, AWindowOpenedByAnotherIsTheOneItsMenuItemOpensEitherWayRound)
 }
 
 // A 1366x768 screen leaves a main window about 700 pixels high (the desktop's task bar and
-// title bar), whose free area is lower than the parameters window: the windows keep their
-// designed size and the area scrolls, every field at the height it asks for.
+// title bar): a window taller than its free area keeps its designed size and the area
+// scrolls, every field at the height it asks for.
 TEST_F(Principal, WorkWindowsKeepEveryFieldAtItsHeightOnA1366x768Screen)
 {
     TdmParametro dmParametro;
@@ -759,6 +759,39 @@ TEST_F(Principal, WorkWindowsKeepEveryFieldAtItsHeightOnA1366x768Screen)
                 }
             }
         }
+    }
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// On that screen the parameters and client windows fit the free area whole, at the size they
+// open with and at the size their layout asks for: nothing to scroll to.
+TEST_F(Principal, ParametersAndClientWindowsFitTheWorkAreaOfA1366x768Screen)
+{
+    TdmParametro dmParametro;
+    TRegistro::Janela(u"TFrmCliente"_s, FRegistradas.value(u"TFrmCliente"_s));
+    TfrmPrincipal& frm = Criar();
+    frm.resize(1366, 700);
+    Entrar();
+    FRespostas.Limpar();
+    for (const QStringList& item : {QStringList{u"Cadastros"_s, u"Parâmetro"_s},
+                                    QStringList{u"Cadastros"_s, u"Saída"_s, u"Clientes"_s}}) {
+        SCOPED_TRACE(item.join(u" > "_s).toStdString());
+        frm.ItemDoMenu(item)->trigger();
+        Processar();
+        QMdiSubWindow* moldura = frm.Area()->activeSubWindow();
+        ASSERT_NE(moldura, nullptr);
+        QWidget* janela = moldura->widget();
+        const QSize livre = frm.Area()->viewport()->size();
+        const QSize borda = moldura->size() - janela->size();
+        const QSize pedido = janela->layout()->totalSizeHint() + borda;
+        EXPECT_LE(pedido.width(), livre.width());
+        EXPECT_LE(pedido.height(), livre.height());
+        EXPECT_LE(moldura->width(), livre.width());
+        EXPECT_LE(moldura->height(), livre.height());
+        EXPECT_FALSE(frm.Area()->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(frm.Area()->horizontalScrollBar()->isVisible());
+        moldura->close();
+        Processar();
     }
     EXPECT_TRUE(Mensagens().isEmpty());
 }

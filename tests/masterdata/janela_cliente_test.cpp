@@ -294,11 +294,11 @@ TEST_F(JanelaCliente, OrdersTabListsVolumesAndLotsExceptOfCancelledOnes)
         Coluna(janela->Produtos(), u"EnderecoFormatado"_s),
         (QStringList{AplicarMascara(u"010100001"_s, m.Picking), AplicarMascara(u"010102001"_s, m.Pallet)}));
     auto* grade = Controle<TDBGrid>(janela, u"dbgSaidas"_s);
-    EXPECT_EQ(grade->columnWidth(janela->Saidas().FieldByName(u"NmSaidaTipo"_s).Index()), 130);
+    EXPECT_EQ(grade->LarguraDada(janela->Saidas().FieldByName(u"NmSaidaTipo"_s).Index()), 130);
     EXPECT_EQ(grade->model()->headerData(janela->Saidas().FieldByName(u"DtSaida"_s).Index(), Qt::Horizontal),
               u"Dt.Saída"_s);
     EXPECT_EQ(Controle<TDBGrid>(janela, u"dbgProdutos"_s)
-                  ->columnWidth(janela->Produtos().FieldByName(u"cdProduto"_s).Index()),
+                  ->LarguraDada(janela->Produtos().FieldByName(u"cdProduto"_s).Index()),
               50);
     TDBGrid::TCorCelula cor;
     grade->AoDesenhar()(1, 0, cor);

@@ -211,7 +211,7 @@ TEST_F(JanelaEndereco, UnlinkingMarkedAddressesSkipsThoseWithStock)
     AbrirEnderecosDoSetor(janela, 2);
     EXPECT_EQ(Coluna(janela->Enderecos(), u"NmEndereco"_s),
               (QStringList{u"010100001"_s, u"010100002"_s, u"010201001"_s}));
-    EXPECT_EQ(Controle<TDBGrid>(janela, u"dbgEnderecos"_s)->columnWidth(0), 30);
+    EXPECT_EQ(Controle<TDBGrid>(janela, u"dbgEnderecos"_s)->LarguraDada(0), 30);
     // Only picking; then without stock; then both types again.
     Clicar(janela, u"chkPallet"_s);
     EXPECT_EQ(Coluna(janela->Enderecos(), u"NmEndereco"_s), (QStringList{u"010100001"_s, u"010100002"_s}));
@@ -335,7 +335,7 @@ TEST_F(JanelaEndereco, TypeWindowSavesANewTypeAndOffersOnlyWhatActs)
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aNovo, aExcluir, aPesquisar}));
     auto* grade = Controle<TDBGrid>(janela, u"dbgTipos"_s);
     EXPECT_EQ(grade->DataSet()->RecordCount(), 2);
-    EXPECT_EQ(grade->columnWidth(grade->DataSet()->Data().IndiceDoCampo(u"NmEnderecoTipo"_s)), 348);
+    EXPECT_EQ(grade->LarguraDada(grade->DataSet()->Data().IndiceDoCampo(u"NmEnderecoTipo"_s)), 348);
 
     Janela().Pressionar(aNovo);
     Janela().Pressionar(aSalvar);

@@ -10,6 +10,7 @@
 #include "masterdata/uFrmProdutoCadastrarEAN.h"
 #include "masterdata/uFrmProdutoCadastrarLote.h"
 #include "masterdata/uTProduto.h"
+#include "support/uEstiloTeste.h"
 #include "support/uJanelaTeste.h"
 #include "frame/uFuncao.h"
 
@@ -145,6 +146,33 @@ TEST_F(JanelaProdutoCadastrar, LoadsTheProductIntoEditModeAndSavesTheTypedValues
     EXPECT_EQ(P->Linhas(u"SELECT Altura, Volume, Peso, EstoqueMinimo, cdEndereco FROM tbProduto "
                         u"WHERE cdProduto = 100001"_s),
               QStringList{u"1|20|30|0|"_s + QString::number(A)});
+}
+
+// Under the program's style: idle, the code field is white and the disabled fields grey;
+// loaded, the fields the user edits (the control type's choice box too) are white and the
+// read-only name, maker, volume and stock fields grey.
+TEST_F(JanelaProdutoCadastrar, EditableFieldsAreWhiteAndReadOnlyOrDisabledOnesGrey)
+{
+    EstiloDoPrograma estilo;
+    auto* janela = Abrir<TfrmProdutoCadastrar>();
+    int editaveis = 0;
+    int fixos = 0;
+    EXPECT_EQ(CoresErradas(janela, &editaveis, &fixos), QStringList());
+    EXPECT_EQ(editaveis, 1) << "the code";
+    EXPECT_GE(fixos, 10);
+    EXPECT_TRUE(Branco(FundoDoCampo(Controle(janela, u"edtCodigo"_s))));
+    const QColor desabilitado = FundoDoCampo(Controle(janela, u"edtEmbalagem"_s));
+    EXPECT_FALSE(Branco(desabilitado));
+
+    Digitar(janela, u"edtCodigo"_s, u"100001"_s);
+    Focar(janela, u"btnPesquisar"_s);
+    ASSERT_NE(janela->Produto(), nullptr);
+    EXPECT_EQ(CoresErradas(janela, &editaveis, &fixos), QStringList());
+    EXPECT_GE(editaveis, 10);
+    for (const QString& nome : {u"edtEndereco"_s, u"cbbTipoControle"_s, u"edtEmbalagem"_s, u"edtMinimo"_s})
+        EXPECT_TRUE(Branco(FundoDoCampo(Controle(janela, nome)))) << nome.toStdString();
+    for (const QString& nome : {u"edtProduto"_s, u"edtVolume"_s, u"edtEstTotal"_s, u"edtCodigo"_s})
+        EXPECT_EQ(FundoDoCampo(Controle(janela, nome)), desabilitado) << nome.toStdString();
 }
 
 TEST_F(JanelaProdutoCadastrar, SngpcAddressSwitchesToLotAndAnotherTypeIsRefused)

@@ -110,7 +110,7 @@ TEST_F(JanelaProduto, BarCodeWindowAddsAMainCodeEditsAndDeletes)
     EXPECT_EQ(Coluna(janela->EANs(), u"nmEAN"_s), (QStringList{u"7896004700014"_s, u"17896004700011"_s}));
     EXPECT_EQ(Coluna(janela->EANs(), u"Principal"_s), (QStringList{u"X"_s, u""_s}));
     auto* grade = Controle<TDBGrid>(janela, u"dbgEAN"_s);
-    EXPECT_EQ(grade->columnWidth(janela->EANs().FieldByName(u"nmEAN"_s).Index()), 110);
+    EXPECT_EQ(grade->LarguraDada(janela->EANs().FieldByName(u"nmEAN"_s).Index()), 110);
     EXPECT_EQ(grade->model()->headerData(janela->EANs().FieldByName(u"qtEAN"_s).Index(), Qt::Horizontal),
               u"Qtd."_s);
 

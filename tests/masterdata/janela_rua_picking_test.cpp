@@ -165,7 +165,7 @@ TEST_F(JanelaRua, StreetWindowLinksARangeToTheStreetShown)
     EXPECT_EQ(Texto(janela, u"lblTotalEnderecos"_s), u"Total de endereços: 4"_s);
     EXPECT_EQ(Coluna(janela->Enderecos(), u"EnderecoFormatado"_s).first(), u"01.01.00.001"_s);
     EXPECT_EQ(Controle<TDBGrid>(janela, u"dbgEnderecos"_s)
-                  ->columnWidth(janela->Enderecos().Data().IndiceDoCampo(u"EnderecoFormatado"_s)),
+                  ->LarguraDada(janela->Enderecos().Data().IndiceDoCampo(u"EnderecoFormatado"_s)),
               90);
     ruas->Locate(u"CdEnderecoRua"_s, 3);
 
@@ -338,7 +338,7 @@ TEST_F(JanelaRua, AddressWindowTicksOnlyFreeAddressesAndBlocksThem)
                            u"010201002"_s, u"99999999"_s}));
     auto* grade = Controle<TDBGrid>(janela, u"dbgEnderecos"_s);
     const int marca = janela->Enderecos().Data().IndiceDoCampo(u"Selected"_s);
-    EXPECT_EQ(grade->columnWidth(marca), 30);
+    EXPECT_EQ(grade->LarguraDada(marca), 30);
     EXPECT_EQ(Coluna(janela->Enderecos(), u"Endereco"_s).first(), u"01.01.00.001"_s);
 
     // A click on a row shows it without editing.

@@ -9,6 +9,7 @@
 #include "outbound/uTCaixaMotivoRetirada.h"
 #include "masterdata/uTCaixaTipo.h"
 #include "support/uBancoTeste.h"
+#include "support/uEstiloTeste.h"
 #include "support/uJanelaTeste.h"
 #include "frame/uFuncao.h"
 
@@ -159,6 +160,29 @@ TEST_F(JanelaCaixa, TypeWindowClampsUsageFollowsTheVolumeAndSaves)
     EXPECT_DOUBLE_EQ(salvo->ValorUnitario(), 25.50);
     EXPECT_TRUE(salvo->Rastrear());
     EXPECT_EQ(Janela().Habilitados(), (TListaAtalhos{aPesquisar}));
+}
+
+// Under the program's style: idle, only the code field is white; loaded, the fields the user
+// types in are white and the computed "Volume", read-only, is grey like the disabled ones.
+TEST_F(JanelaCaixa, TypeWindowPaintsEditableFieldsWhiteAndTheVolumeGrey)
+{
+    EstiloDoPrograma estilo;
+    auto* janela = Abrir<TfrmCaixaTipoCadastrar>();
+    int editaveis = 0;
+    int fixos = 0;
+    EXPECT_EQ(CoresErradas(janela, &editaveis, &fixos), QStringList());
+    EXPECT_EQ(editaveis, 1) << "the code";
+    EXPECT_GE(fixos, 9);
+    const QColor desabilitado = FundoDoCampo(Controle(janela, u"edtAltura"_s));
+
+    AbrirCodigo(janela, u"1"_s);
+    ASSERT_NE(janela->CaixaTipo(), nullptr);
+    EXPECT_EQ(CoresErradas(janela, &editaveis, &fixos), QStringList());
+    EXPECT_GE(editaveis, 8);
+    auto* volume = Controle<QLineEdit>(janela, u"edtVolume"_s);
+    ASSERT_TRUE(volume->isEnabled() && volume->isReadOnly());
+    EXPECT_EQ(FundoDoCampo(volume), desabilitado);
+    EXPECT_TRUE(Branco(FundoDoCampo(Controle(janela, u"edtAltura"_s))));
 }
 
 TEST_F(JanelaCaixa, TypeWindowRefusesAPastedNonNumber)

@@ -231,7 +231,7 @@ TEST_F(JanelaRelatoriosEstoque, ProductionMasksBalanceAndAddressBounds)
     enderecos.sort();
     EXPECT_EQ(enderecos, (QStringList{u"01.01.00.001"_s, u"01.01.00.001"_s, u"01.02.01.001"_s}));
     EXPECT_EQ(
-        Controle<TDBGrid>(janela, u"dbgEstoque"_s)->columnWidth(dados.FieldByName(u"Endereco"_s).Index()),
+        Controle<TDBGrid>(janela, u"dbgEstoque"_s)->LarguraDada(dados.FieldByName(u"Endereco"_s).Index()),
         85);
     // Bounds typed with punctuation are reduced to the code.
     Digitar(janela, u"edtEnderecoInicial"_s, u"01.02.01.001"_s);
