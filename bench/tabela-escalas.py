@@ -24,6 +24,8 @@ for arquivo in sorted(pasta.glob("[SML]-*.json")):
         if b.get("error_occurred"):
             casos.setdefault(b["name"].split("/")[1], {})[(escala, backend)] = {"erro": b.get("error_message", "")}
             continue
+        if "sql_ms" not in b:  # a case with no bare statement beside it (a window action)
+            continue
         nome = b["name"].split("/")[1]
         casos.setdefault(nome, {})[(escala, backend)] = b
 

@@ -145,6 +145,9 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"WHERE l.dtVencimento >= :pDataInicial AND l.dtVencimento < :pDataFinal AND "_s +
         setorDoProduto + u" LIKE :pSetor"_s);
 
+    // The products moved in the period are listed once each (DISTINCT): a month of a large
+    // warehouse's order lines is far more than PostgreSQL hashes for NOT IN, which then reads
+    // them all again for every stock row; the distinct products fit.
     qryProdutoSemMovimentacao.setSQL(
         u"SELECT DISTINCT p.cdProduto AS CdProduto, p.nmProduto AS NmProduto, f.nmFabricante AS "
         u"NmFabricante, "
@@ -158,10 +161,11 @@ TdmProdutoEstoque::TdmProdutoEstoque()
         u"LEFT JOIN TbEndereco pe ON pe.CdEndereco = p.cdEndereco "
         u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = pe.CdEnderecoSetor WHERE "_s +
         setorDoProduto +
-        u" LIKE :pSetor AND p.cdProduto NOT IN (SELECT mp.cdProduto FROM tbEntrada m "
+        u" LIKE :pSetor AND p.cdProduto NOT IN (SELECT DISTINCT mp.cdProduto FROM tbEntrada m "
         u"JOIN tbEntradaProduto mp ON mp.cdEntrada = m.cdEntrada "
         u"WHERE m.dtEntrada >= :pDataInicial AND m.dtEntrada < :pDataFinal) "
-        u"AND p.cdProduto NOT IN (SELECT sp.cdProduto FROM tbSaida sa JOIN tbSaidaProduto sp ON sp.cdSaida = "
+        u"AND p.cdProduto NOT IN (SELECT DISTINCT sp.cdProduto FROM tbSaida sa JOIN tbSaidaProduto sp ON "
+        u"sp.cdSaida = "
         u"sa.cdSaida "
         u"WHERE sa.dtSaida >= :pDataInicial AND sa.dtSaida < :pDataFinal) "
         u"ORDER BY 2, 1, 4"_s);
