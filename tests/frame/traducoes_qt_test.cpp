@@ -28,7 +28,7 @@ QString CatalogoDoQt()
 
 QString TextoDoArquivo()
 {
-    return QCoreApplication::translate("QFileDialog", "File name");
+    return QCoreApplication::translate("QFileDialog", "File &name:");
 }
 
 class TraducoesQt : public ::testing::Test
@@ -39,7 +39,7 @@ protected:
         if (!QFile::exists(CatalogoDoQt()))
             GTEST_SKIP() << "Qt's Portuguese translations are not installed on this machine ("
                          << CatalogoDoQt().toStdString() << " missing: install qt6-translations-l10n)";
-        ASSERT_EQ(TextoDoArquivo(), u"File name"_s) << "a translator was left installed";
+        ASSERT_EQ(TextoDoArquivo(), u"File &name:"_s) << "a translator was left installed";
     }
     // Each case starts from Qt's English texts: a translator removes itself when destroyed.
     void TearDown() override { qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)); }
@@ -51,7 +51,7 @@ protected:
 TEST_F(TraducoesQt, TheApplicationSetUpTranslatesQtsOwnTexts)
 {
     ConfigurarAplicacao(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    EXPECT_EQ(TextoDoArquivo(), u"Nome do arquivo"_s);
+    EXPECT_EQ(TextoDoArquivo(), u"&Nome do arquivo:"_s);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Procurar em:"_s);
 
     QDialogButtonBox botoes(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
@@ -67,7 +67,7 @@ TEST_F(TraducoesQt, FallsBackToPortugueseAndInstallsNothingWithoutACatalogue)
     QTemporaryDir soPortugues;
     ASSERT_TRUE(QFile::copy(CatalogoDoQt(), soPortugues.filePath(u"qtbase_pt.qm"_s)));
     EXPECT_TRUE(InstalarTraducoesQt(*QCoreApplication::instance(), soPortugues.path()));
-    EXPECT_EQ(TextoDoArquivo(), u"Nome do arquivo"_s);
+    EXPECT_EQ(TextoDoArquivo(), u"&Nome do arquivo:"_s);
     TearDown();
 
     QTemporaryDir vazia;
@@ -75,5 +75,5 @@ TEST_F(TraducoesQt, FallsBackToPortugueseAndInstallsNothingWithoutACatalogue)
     ASSERT_TRUE(QFile::copy(CatalogoDoQt(), vazia.filePath(u"qtbase_de.qm"_s)));
     EXPECT_FALSE(InstalarTraducoesQt(*QCoreApplication::instance(), vazia.path()));
     EXPECT_TRUE(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).isEmpty());
-    EXPECT_EQ(TextoDoArquivo(), u"File name"_s);
+    EXPECT_EQ(TextoDoArquivo(), u"File &name:"_s);
 }
