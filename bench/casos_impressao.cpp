@@ -14,21 +14,16 @@ int primeiroSetor()
     return setor;
 }
 
-TValores valoresOcupacao(const QString& setores)
-{
-    return {{u"pSetores1"_s, setores},   {u"pSetores2"_s, setores}, {u"pInicial1"_s, QString()},
-            {u"pInicial2"_s, QString()}, {u"pFinal1"_s, QString()}, {u"pFinal2"_s, QString()},
-            {u"pSituacao1"_s, u"T"_s},   {u"pSituacao2"_s, u"T"_s}, {u"pSituacao3"_s, u"T"_s}};
-}
-
+// The printout reads the occupation window's statement: its only parameters are the sectors
+// asked for, one marker each.
 const TCasoConsulta ocupacao(
     "ImpressaoEstoque.OcupacaoEnderecos", [] { return TImpressaoEstoque::OcupacaoEnderecos(); },
-    [] { return valoresOcupacao({}); });
+    [] { return TValores{}; });
 
 const TCasoConsulta ocupacaoSetor(
     "ImpressaoEstoque.OcupacaoEnderecosSetor",
     [] { return TImpressaoEstoque::OcupacaoEnderecos({primeiroSetor()}); },
-    [] { return valoresOcupacao(QString::number(primeiroSetor())); });
+    [] { return TValores{{u"pSetor0"_s, primeiroSetor()}}; });
 
 const TCasoConsulta semEndereco(
     "ImpressaoEstoque.EstoqueSemEndereco", [] { return TImpressaoEstoque::EstoqueSemEndereco(); },
