@@ -23,7 +23,9 @@ const TCasoConsulta ocupacao(
 const TCasoConsulta ocupacaoSetor(
     "ImpressaoEstoque.OcupacaoEnderecosSetor",
     [] { return TImpressaoEstoque::OcupacaoEnderecos({primeiroSetor()}); },
-    [] { return TValores{{u"pSetor0"_s, primeiroSetor()}}; });
+    [] {
+        return TValores{{u"pSetor0"_s, primeiroSetor()}};
+    });
 
 const TCasoConsulta semEndereco(
     "ImpressaoEstoque.EstoqueSemEndereco", [] { return TImpressaoEstoque::EstoqueSemEndereco(); },
