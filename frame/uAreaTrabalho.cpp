@@ -144,41 +144,67 @@ TfrmPadrao* JanelaDaClasse(QMdiArea* area, const QString& classe)
     return nullptr;
 }
 
+namespace {
+// Where a window of the class opens in the area; with pReusar the one open is taken again.
+TLugar LugarNaArea(QMdiArea* area, const QString& classe, bool pReusar)
+{
+    return TLugar{[area, &classe, pReusar]() -> TfrmPadrao* {
+                      return pReusar ? JanelaDaClasse(area, classe) : nullptr;
+                  },
+                  [area](TfrmPadrao* janela) { AdicionarJanela(area, janela); },
+                  [area](TfrmPadrao* janela) {
+                      MostrarNaArea(area, qobject_cast<QMdiSubWindow*>(janela->parentWidget()));
+                  }};
+}
+
+// Outside any area: a window of its own in front of the origin's window, which owns it;
+// with pReusar one per class and owner.
+TLugar LugarSozinha(QWidget* origem, const QString& classe, bool pReusar)
+{
+    QWidget* dono = origem ? origem->window() : nullptr;
+    return TLugar{[dono, &classe, pReusar]() -> TfrmPadrao* {
+                      if (!dono || !pReusar)
+                          return nullptr;
+                      const auto filhas = dono->findChildren<TfrmPadrao*>(Qt::FindDirectChildrenOnly);
+                      for (TfrmPadrao* filha : filhas)
+                          if (DaClasse(filha, classe))
+                              return filha;
+                      return nullptr;
+                  },
+                  [dono](TfrmPadrao* janela) {
+                      if (dono)
+                          janela->setParent(dono, janela->windowFlags() | Qt::Window);
+                  },
+                  [](TfrmPadrao* janela) {
+                      janela->show();
+                      janela->raise();
+                      janela->activateWindow();
+                  }};
+}
+
+TfrmPadrao* AbrirDe(QWidget* origem, const QString& classe, const TRegistro::TFabricaJanela& criar,
+                    bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar, bool pReusar)
+{
+    if (QMdiArea* area = AreaDe(origem))
+        return Abrir(LugarNaArea(area, classe, pReusar), classe, criar, testarDireito, carregar);
+    return Abrir(LugarSozinha(origem, classe, pReusar), classe, criar, testarDireito, carregar);
+}
+} // namespace
+
 TfrmPadrao* AbrirNaArea(QMdiArea* area, const QString& classe, const TRegistro::TFabricaJanela& criar,
                         bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar)
 {
-    const TLugar lugar{[area, &classe] { return JanelaDaClasse(area, classe); },
-                       [area](TfrmPadrao* janela) { AdicionarJanela(area, janela); },
-                       [area](TfrmPadrao* janela) {
-                           MostrarNaArea(area, qobject_cast<QMdiSubWindow*>(janela->parentWidget()));
-                       }};
-    return Abrir(lugar, classe, criar, testarDireito, carregar);
+    return Abrir(LugarNaArea(area, classe, true), classe, criar, testarDireito, carregar);
 }
 
 TfrmPadrao* AbrirJanelaDe(QWidget* origem, const QString& classe, const TRegistro::TFabricaJanela& criar,
                           bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar)
 {
-    if (QMdiArea* area = AreaDe(origem))
-        return AbrirNaArea(area, classe, criar, testarDireito, carregar);
-    // Alone: one window of the class per owner, in front of it.
-    QWidget* dono = origem ? origem->window() : nullptr;
-    const TLugar lugar{[dono, &classe]() -> TfrmPadrao* {
-                           if (!dono)
-                               return nullptr;
-                           const auto filhas = dono->findChildren<TfrmPadrao*>(Qt::FindDirectChildrenOnly);
-                           for (TfrmPadrao* filha : filhas)
-                               if (DaClasse(filha, classe))
-                                   return filha;
-                           return nullptr;
-                       },
-                       [dono](TfrmPadrao* janela) {
-                           if (dono)
-                               janela->setParent(dono, janela->windowFlags() | Qt::Window);
-                       },
-                       [](TfrmPadrao* janela) {
-                           janela->show();
-                           janela->raise();
-                           janela->activateWindow();
-                       }};
-    return Abrir(lugar, classe, criar, testarDireito, carregar);
+    return AbrirDe(origem, classe, criar, testarDireito, carregar, true);
+}
+
+TfrmPadrao* AbrirNovaJanelaDe(QWidget* origem, const QString& classe, const TRegistro::TFabricaJanela& criar,
+                              bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar)
+{
+    return AbrirDe(origem, classe, criar, testarDireito, carregar, false);
 }

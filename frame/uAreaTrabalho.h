@@ -6,7 +6,8 @@
 // Every work window opens the same way, whether from the menu or from another work window
 // (a button, a double click on a row): inside the area, at most one per class (the one
 // already open is reused), brought to the front and active, so that the toolbar and its keys
-// act on it (AbrirNaArea, AbrirJanela).
+// act on it (AbrirNaArea, AbrirJanela). A drill-down level opens a new window each time
+// instead, the earlier ones staying open (AbrirNovaJanela).
 #pragma once
 
 #include "frame/uRegistro.h"
@@ -47,14 +48,35 @@ TfrmPadrao* AbrirNaArea(QMdiArea* area, const QString& classe, const TRegistro::
 // shown alone) it opens as a window of its own, owned by the origin's window.
 TfrmPadrao* AbrirJanelaDe(QWidget* origem, const QString& classe, const TRegistro::TFabricaJanela& criar,
                           bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar);
+
+// The window of class T opened through pAbrir (AbrirJanelaDe or AbrirNovaJanelaDe), made by
+// its default constructor and filled as a T.
+using TAbrirJanela = TfrmPadrao* (*)(QWidget*, const QString&, const TRegistro::TFabricaJanela&, bool,
+                                     const std::function<void(TfrmPadrao&)>&);
 template <class T>
-T* AbrirJanela(QWidget* origem, bool testarDireito, const std::function<void(T&)>& carregar = {})
+T* AbrirJanelaPor(TAbrirJanela pAbrir, QWidget* origem, bool testarDireito,
+                  const std::function<void(T&)>& carregar)
 {
-    return static_cast<T*>(AbrirJanelaDe(
+    return static_cast<T*>(pAbrir(
         origem, TRegistro::NomeDaClasse(typeid(T)), [] { return static_cast<TfrmPadrao*>(new T()); },
         testarDireito,
         [&carregar](TfrmPadrao& janela) {
             if (carregar)
                 carregar(static_cast<T&>(janela));
         }));
+}
+
+template <class T>
+T* AbrirJanela(QWidget* origem, bool testarDireito, const std::function<void(T&)>& carregar = {})
+{
+    return AbrirJanelaPor<T>(&AbrirJanelaDe, origem, testarDireito, carregar);
+}
+
+// The same, except that a new window of the class is made every time, whatever is open.
+TfrmPadrao* AbrirNovaJanelaDe(QWidget* origem, const QString& classe, const TRegistro::TFabricaJanela& criar,
+                              bool testarDireito, const std::function<void(TfrmPadrao&)>& carregar);
+template <class T>
+T* AbrirNovaJanela(QWidget* origem, bool testarDireito, const std::function<void(T&)>& carregar = {})
+{
+    return AbrirJanelaPor<T>(&AbrirNovaJanelaDe, origem, testarDireito, carregar);
 }

@@ -26,6 +26,7 @@
 #include "reports/uFrmRelatorioEficienciaEntrada.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
+#include "reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
 #include "reports/uFrmRelatorioSaidaPorProduto.h"
@@ -89,6 +90,8 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioEficienciaEntrada>();
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaGeral>();
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>();
+    // The receipt check follow-up (its lower levels open from its rows).
+    TRegistro::Janela<TfrmRelatorioAcompanhamentoConferenciaEntrada>();
     // The order and volume windows exist once each: the menu opens (or brings forward) the
     // same window the other reports' double clicks open.
     TRegistro::Acao(u"TfrmRelatorioSaida"_s,

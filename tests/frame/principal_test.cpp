@@ -718,6 +718,56 @@ TEST_F(Principal, AWindowOpenedByAnotherIsTheOneItsMenuItemOpensEitherWayRound)
     EXPECT_TRUE(Mensagens().isEmpty()) << "the caller shows the refusal";
 }
 
+// A drill-down level opens a new window of its class every time, the earlier ones staying
+// open: in the area, in front; outside any area as windows of their own owned by the
+// origin's window. A failed load leaves none behind.
+TEST_F(Principal, ADrillDownLevelOpensANewWindowEveryTime)
+{
+    int criadas = 0;
+    const TRegistro::TFabricaJanela fabrica = [&criadas] {
+        ++criadas;
+        return static_cast<TfrmPadrao*>(new TfrmMenuTeste(0));
+    };
+    TRegistro::Janela(u"TfrmHistorico"_s, [] { return new TfrmMenuTeste(0); });
+    TfrmPrincipal& frm = Entrar();
+    FRespostas.Limpar();
+    frm.ItemDoMenu({u"Relatórios"_s, u"Histórico"_s})->trigger();
+    TfrmPadrao* origem = frm.JanelaAberta(u"TfrmHistorico"_s);
+    ASSERT_NE(origem, nullptr);
+    int carregadas = 0;
+    const auto carregar = [&carregadas](TfrmPadrao&) { ++carregadas; };
+
+    TfrmPadrao* primeira = AbrirNovaJanelaDe(origem, u"TfrmNivel"_s, fabrica, false, carregar);
+    TfrmPadrao* segunda = AbrirNovaJanelaDe(origem, u"TfrmNivel"_s, fabrica, false, carregar);
+    ASSERT_NE(primeira, nullptr);
+    ASSERT_NE(segunda, nullptr);
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(carregadas, 2);
+    EXPECT_EQ(Janelas(), 3);
+    EXPECT_FALSE(segunda->isWindow());
+    EXPECT_EQ(frm.Area()->activeSubWindow()->widget(), segunda);
+
+    const auto falhar = [](TfrmPadrao&) { throw Exception(u"Registro não encontrado!"_s); };
+    EXPECT_THROW(AbrirNovaJanelaDe(origem, u"TfrmNivel"_s, fabrica, false, falhar), Exception);
+    Processar();
+    EXPECT_EQ(criadas, 3);
+    EXPECT_EQ(Janelas(), 3);
+
+    auto sozinha = std::make_unique<TfrmMenuTeste>(0);
+    sozinha->show();
+    TfrmPadrao* a = AbrirNovaJanelaDe(sozinha.get(), u"TfrmNivel"_s, fabrica, false, carregar);
+    TfrmPadrao* b = AbrirNovaJanelaDe(sozinha.get(), u"TfrmNivel"_s, fabrica, false, carregar);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a->isWindow());
+    EXPECT_EQ(a->parentWidget(), sozinha.get());
+    EXPECT_EQ(b->parentWidget(), sozinha.get());
+    EXPECT_EQ(Janelas(), 3);
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
 // A 1366x768 screen leaves a main window about 700 pixels high (the desktop's task bar and
 // title bar): a window taller than its free area keeps its designed size and the area
 // scrolls, every field at the height it asks for.
