@@ -3,6 +3,7 @@
 // receipts by product over the year of the middle receipt (every product, and the product
 // with the most lines), and the monthly in/out movement of that year.
 #include "bench/uConsultas.h"
+#include "bench/uEntradaDoMeio.h"
 
 #include "stock/uTEntrada.h"
 
@@ -11,49 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The receipt halfway through the codes: its date, check date and invoice number.
-QVariant daEntradaDoMeio(const QString& coluna)
-{
-    return ValorDoBanco(u"SELECT "_s + coluna +
-                        u" FROM tbEntrada WHERE cdEntrada >= (SELECT (MIN(cdEntrada) + MAX(cdEntrada)) / 2 "
-                        u"FROM tbEntrada) ORDER BY cdEntrada LIMIT 1"_s);
-}
-
-QDate diaDoMeio()
-{
-    static const QDate dia =
-        QDate::fromString(daEntradaDoMeio(u"dtEntrada"_s).toString().left(10), u"yyyy-MM-dd"_s);
-    return dia;
-}
-
-QString finalDaNota()
-{
-    static const QString ultimos = daEntradaDoMeio(u"nrNotaFiscal"_s).toString().right(4);
-    return ultimos;
-}
-
-qint64 produtoComMaisLinhas()
-{
-    static const qint64 produto = ValorDoBanco(u"SELECT cdProduto FROM tbEntradaProduto GROUP BY cdProduto "
-                                               u"ORDER BY COUNT(*) DESC, cdProduto LIMIT 1"_s)
-                                      .toLongLong();
-    return produto;
-}
-
-QString texto(const QDate& dia)
-{
-    return dia.toString(u"yyyy-MM-dd"_s);
-}
-
-QDate inicioDoMes()
-{
-    return QDate(diaDoMeio().year(), diaDoMeio().month(), 1);
-}
-
-QDate inicioDoAno()
-{
-    return QDate(diaDoMeio().year(), 1, 1);
-}
+using namespace entradadomeio;
 
 const TCasoConsulta pesquisarMes(
     "Entrada.PesquisarMes",

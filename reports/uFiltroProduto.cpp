@@ -1,6 +1,8 @@
 #include "reports/uFiltroProduto.h"
 
+#include "frame/core/uException.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
+#include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
 
 #include <QLineEdit>
@@ -20,37 +22,88 @@ void Maiusculas(QLineEdit* pCampo)
     });
 }
 
-TFiltroProduto::TFiltroProduto(QWidget* pJanela, std::function<void(const std::function<void()>&)> pTratar,
-                               std::function<void(const std::function<void()>&)> pComClasse)
+// ---------------------------------------------------------------- TFiltroCodigo
+
+TFiltroCodigo::TFiltroCodigo(QWidget* pJanela, TAcao pTratar, TAcao pComClasse)
     : QObject(pJanela), edtCodigo(new QLineEdit(pJanela)), btnPesquisar(new QPushButton(u"..."_s, pJanela)),
-      edtProduto(new QLineEdit(pJanela)), FComClasse(std::move(pComClasse))
+      edtNome(new QLineEdit(pJanela)), FComClasse(std::move(pComClasse))
 {
-    edtCodigo->setObjectName(u"edtCodigo"_s);
-    btnPesquisar->setObjectName(u"btnPesquisar"_s);
-    edtProduto->setObjectName(u"edtProduto"_s);
-    edtProduto->setReadOnly(true);
-    edtProduto->setFocusPolicy(Qt::NoFocus);
-    Maiusculas(edtProduto);
+    edtNome->setReadOnly(true);
+    edtNome->setFocusPolicy(Qt::NoFocus);
+    Maiusculas(edtNome);
     btnPesquisar->setFocusPolicy(Qt::NoFocus);
     btnPesquisar->setMaximumWidth(28);
     connect(edtCodigo, &QLineEdit::textChanged, this, [this] {
         if (FMostrando)
             return;
-        edtProduto->clear();
-        vgProduto.reset();
+        edtNome->clear();
+        Liberar();
         emit CodigoAlterado();
     });
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this, pTratar] {
-        if (!edtCodigo->text().trimmed().isEmpty() && !vgProduto)
-            pTratar([this] { PegarProduto(edtCodigo->text().trimmed()); });
+        if (!edtCodigo->text().trimmed().isEmpty() && !Carregado())
+            pTratar([this] { Pegar(edtCodigo->text().trimmed()); });
     });
     connect(btnPesquisar, &QPushButton::clicked, this, [this, pTratar, pJanela] {
         pTratar([this, pJanela] {
-            const qint64 codigo = TfrmProdutoPesquisar::Escolher(pJanela);
+            const qint64 codigo = Escolher(pJanela);
             if (codigo != 0)
-                PegarProduto(QString::number(codigo));
+                Pegar(QString::number(codigo));
         });
     });
+}
+
+TFiltroCodigo::~TFiltroCodigo() = default;
+
+void TFiltroCodigo::Nomear(const QString& pCodigo, const QString& pBotao, const QString& pNome)
+{
+    edtCodigo->setObjectName(pCodigo);
+    btnPesquisar->setObjectName(pBotao);
+    edtNome->setObjectName(pNome);
+}
+
+void TFiltroCodigo::Pegar(const QString& pCodigo)
+{
+    if (FSoInteiros) {
+        bool numero = false;
+        pCodigo.trimmed().toLongLong(&numero);
+        if (!numero) {
+            edtCodigo->setFocus();
+            ComClasse([] { throw Exception(u"Código inválido!"_s); });
+        }
+    }
+    // The code typed already let the previous object go (and told the window); another code
+    // (from the dialog, say) does so now.
+    const bool digitado = pCodigo.trimmed() == edtCodigo->text().trimmed();
+    FMostrando = digitado;
+    edtCodigo->clear();
+    FMostrando = false;
+    std::pair<QString, QString> achado;
+    try {
+        ComClasse([&] { achado = Carregar(pCodigo); });
+    } catch (...) {
+        edtCodigo->setFocus();
+        throw;
+    }
+    FMostrando = true;
+    edtCodigo->setText(achado.first);
+    edtNome->setText(achado.second);
+    FMostrando = false;
+}
+
+QString TFiltroCodigo::Codigo()
+{
+    if (!edtCodigo->text().trimmed().isEmpty() && !Carregado())
+        Pegar(edtCodigo->text().trimmed());
+    return Carregado() ? edtCodigo->text() : QString();
+}
+
+// ---------------------------------------------------------------- TFiltroProduto
+
+TFiltroProduto::TFiltroProduto(QWidget* pJanela, TAcao pTratar, TAcao pComClasse)
+    : TFiltroCodigo(pJanela, std::move(pTratar), std::move(pComClasse)), edtProduto(edtNome)
+{
+    Nomear(u"edtCodigo"_s, u"btnPesquisar"_s, u"edtProduto"_s);
 }
 
 TFiltroProduto::~TFiltroProduto() = default;
@@ -60,26 +113,70 @@ void TFiltroProduto::Liberar()
     vgProduto.reset();
 }
 
-void TFiltroProduto::PegarProduto(const QString& pCodigo)
+std::pair<QString, QString> TFiltroProduto::Carregar(const QString& pCodigo)
 {
-    edtCodigo->clear();
-    std::unique_ptr<TProduto> produto;
-    try {
-        FComClasse([&] { produto = TProduto::PegarProduto(pCodigo); });
-    } catch (...) {
-        edtCodigo->setFocus();
-        throw;
-    }
-    FMostrando = true;
-    edtCodigo->setText(QString::number(produto->Codigo()));
-    edtProduto->setText(produto->Nome());
-    FMostrando = false;
-    vgProduto = std::move(produto);
+    vgProduto = TProduto::PegarProduto(pCodigo);
+    return {QString::number(vgProduto->Codigo()), vgProduto->Nome()};
 }
 
-QString TFiltroProduto::Codigo()
+qint64 TFiltroProduto::Escolher(QWidget* pJanela)
 {
-    if (!edtCodigo->text().trimmed().isEmpty() && !vgProduto)
-        PegarProduto(edtCodigo->text().trimmed());
-    return vgProduto ? QString::number(vgProduto->Codigo()) : QString();
+    return TfrmProdutoPesquisar::Escolher(pJanela);
+}
+
+// ---------------------------------------------------------------- TFiltroProdutoLote
+
+TFiltroProdutoLote::TFiltroProdutoLote(QWidget* pJanela, TAcao pTratar, TAcao pComClasse)
+    : TFiltroProduto(pJanela, pTratar, std::move(pComClasse)), edtLote(new QLineEdit(pJanela))
+{
+    edtLote->setObjectName(u"edtLote"_s);
+    connect(this, &TFiltroCodigo::CodigoAlterado, edtLote, &QLineEdit::clear);
+    const auto aoLote = [this] {
+        if (Produto())
+            edtLote->setFocus();
+    };
+    connect(edtCodigo, &QLineEdit::editingFinished, this, aoLote);
+    connect(btnPesquisar, &QPushButton::clicked, this, aoLote);
+    connect(edtLote, &QLineEdit::textChanged, this, [this] { vgLote.reset(); });
+    connect(edtLote, &QLineEdit::editingFinished, this, [this, pTratar] {
+        if (!edtLote->text().trimmed().isEmpty() && !vgLote)
+            pTratar([this] { CarregarLote(); });
+    });
+}
+
+TFiltroProdutoLote::~TFiltroProdutoLote() = default;
+
+void TFiltroProdutoLote::Liberar()
+{
+    TFiltroProduto::Liberar();
+    vgLote.reset();
+}
+
+void TFiltroProdutoLote::InformeOProduto()
+{
+    edtCodigo->clear();
+    edtCodigo->setFocus();
+    ComClasse([] { throw Exception(u"Informe o Produto!"_s); });
+    throw Exception(u"Informe o Produto!"_s);
+}
+
+void TFiltroProdutoLote::CarregarLote()
+{
+    if (!Produto())
+        InformeOProduto();
+    std::unique_ptr<TLote> lote;
+    try {
+        ComClasse([&] { lote = TLote::PegarLote(Produto()->Codigo(), edtLote->text().trimmed()); });
+    } catch (...) {
+        edtLote->setFocus();
+        throw;
+    }
+    vgLote = std::move(lote);
+}
+
+QString TFiltroProdutoLote::CodigoLote()
+{
+    if (!edtLote->text().trimmed().isEmpty() && !vgLote)
+        CarregarLote();
+    return vgLote ? QString::number(vgLote->Codigo()) : QString();
 }

@@ -6,7 +6,6 @@
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uJanelaCadastro.h"
-#include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
 #include "outbound/uTSaida.h"
 #include "reports/uFiltroProduto.h"
@@ -42,11 +41,9 @@ TfrmRelatorioSaidaPorProduto::TfrmRelatorioSaidaPorProduto(QWidget* parent) : Tf
     auto* principal = new QVBoxLayout(this);
     auto* filtros = new QGridLayout();
     principal->addLayout(filtros);
-    FFiltro = new TFiltroProduto(
+    FFiltro = new TFiltroProdutoLote(
         this, [this](const std::function<void()>& acao) { Tratar(acao); },
         [this](const std::function<void()>& acao) { ComClasse(acao); });
-    edtLote = new QLineEdit(this);
-    edtLote->setObjectName(u"edtLote"_s);
     edtDtInicial = campoData(this, u"edtDtInicial"_s);
     edtDtFinal = campoData(this, u"edtDtFinal"_s);
     filtros->addWidget(new QLabel(u"Código"_s, this), 0, 0);
@@ -57,7 +54,7 @@ TfrmRelatorioSaidaPorProduto::TfrmRelatorioSaidaPorProduto(QWidget* parent) : Tf
     filtros->addWidget(FFiltro->edtCodigo, 1, 0);
     filtros->addWidget(FFiltro->btnPesquisar, 1, 1);
     filtros->addWidget(FFiltro->edtProduto, 1, 2);
-    filtros->addWidget(edtLote, 1, 3);
+    filtros->addWidget(FFiltro->edtLote, 1, 3);
     filtros->addWidget(edtDtInicial, 1, 4);
     filtros->addWidget(edtDtFinal, 1, 5);
     filtros->setColumnStretch(2, 1);
@@ -93,21 +90,8 @@ TfrmRelatorioSaidaPorProduto::TfrmRelatorioSaidaPorProduto(QWidget* parent) : Tf
     });
     connect(dbgSaidas, &QAbstractItemView::doubleClicked, this,
             [this] { Tratar([this] { AbrirVolume(); }); });
-    // A new product code lets the lot go with it.
-    connect(FFiltro, &TFiltroProduto::CodigoAlterado, this, [this] {
-        vgLote.reset();
-        edtLote->clear();
-        FecharResultado();
-    });
-    // A product loaded (by leaving the code or from the dialog) sends the user to the lot.
-    const auto aoLote = [this] {
-        if (FFiltro->Produto())
-            edtLote->setFocus();
-    };
-    connect(FFiltro->edtCodigo, &QLineEdit::editingFinished, this, aoLote);
-    connect(FFiltro->btnPesquisar, &QPushButton::clicked, this, aoLote);
-    connect(edtLote, &QLineEdit::textChanged, this, [this] { vgLote.reset(); });
-    connect(edtLote, &QLineEdit::editingFinished, this, [this] { Tratar([this] { SairDoLote(); }); });
+    // A new product code lets the rows go (and the lot, in the filter).
+    connect(FFiltro, &TFiltroCodigo::CodigoAlterado, this, [this] { FecharResultado(); });
     HabilitarAtalhos({aPesquisar, aExportar});
     AtualizarTotais();
 }
@@ -123,37 +107,6 @@ void TfrmRelatorioSaidaPorProduto::LimparVariaveis()
 {
     TfrmPadrao::LimparVariaveis();
     FFiltro->Liberar();
-    vgLote.reset();
-}
-
-// ---------------------------------------------------------------- filters
-
-void TfrmRelatorioSaidaPorProduto::InformeOProduto()
-{
-    FFiltro->edtCodigo->clear();
-    FFiltro->edtCodigo->setFocus();
-    LogException(u"Informe o Produto!"_s);
-}
-
-void TfrmRelatorioSaidaPorProduto::SairDoLote()
-{
-    if (edtLote->text().trimmed().isEmpty() || vgLote)
-        return;
-    CarregarLote();
-}
-
-void TfrmRelatorioSaidaPorProduto::CarregarLote()
-{
-    if (!FFiltro->Produto())
-        InformeOProduto();
-    std::unique_ptr<TLote> lote;
-    try {
-        ComClasse([&] { lote = TLote::PegarLote(FFiltro->Produto()->Codigo(), edtLote->text().trimmed()); });
-    } catch (...) {
-        edtLote->setFocus();
-        throw;
-    }
-    vgLote = std::move(lote);
 }
 
 // ---------------------------------------------------------------- search
@@ -171,11 +124,9 @@ void TfrmRelatorioSaidaPorProduto::Pesquisar()
     TfrmPadrao::Pesquisar();
     FecharResultado();
     if (FFiltro->edtCodigo->text().trimmed().isEmpty())
-        InformeOProduto();
+        FFiltro->InformeOProduto();
     const QString produto = FFiltro->Codigo();
-    if (!edtLote->text().trimmed().isEmpty() && !vgLote)
-        CarregarLote();
-    const QString lote = vgLote ? QString::number(vgLote->Codigo()) : QString();
+    const QString lote = FFiltro->CodigoLote();
     // Each date is read on its field first, so that a wrong one leaves the focus there; the
     // query checks them again with their order.
     ValidarData(edtDtInicial, u"Data Inicial"_s);

@@ -11,8 +11,7 @@
 class QLabel;
 class QLineEdit;
 class TDBGrid;
-class TFiltroProduto;
-class TLote;
+class TFiltroProdutoLote;
 
 class TfrmRelatorioSaidaPorProduto : public TfrmPadrao
 {
@@ -36,15 +35,10 @@ protected:
     void LimparVariaveis() override;
 
 private:
-    // Refuses with "Informe o Produto!", the code edit cleared and focused.
-    [[noreturn]] void InformeOProduto();
-    void SairDoLote();
-    void CarregarLote();
     void FecharResultado();
     void AtualizarTotais();
 
-    TFiltroProduto* FFiltro = nullptr;
-    QLineEdit* edtLote = nullptr;
+    TFiltroProdutoLote* FFiltro = nullptr;
     QLineEdit* edtDtInicial = nullptr;
     QLineEdit* edtDtFinal = nullptr;
     TDBGrid* dbgSaidas = nullptr;
@@ -53,5 +47,4 @@ private:
     QLabel* lblTotalSolicitado = nullptr;
     QLabel* lblTotalAtendido = nullptr;
     TClientDataSet cdsSaidas;
-    std::unique_ptr<TLote> vgLote;
 };

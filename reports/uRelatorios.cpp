@@ -37,6 +37,9 @@
 #include "reports/uFrmRelatorioEnderecamentoPicking.h"
 #include "reports/uFrmRelatorioEnderecoGeral.h"
 #include "reports/uFrmRelatorioProdutoCadastro.h"
+#include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
+#include "reports/uFrmRelatorioEntradaPorProduto.h"
+#include "reports/uFrmRelatorioEntradaValidadeMinima.h"
 
 #include <QWidget>
 
@@ -92,6 +95,9 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>();
     // The receipt check follow-up (its lower levels open from its rows).
     TRegistro::Janela<TfrmRelatorioAcompanhamentoConferenciaEntrada>();
+    TRegistro::Janela<TfrmRelatorioEntradaLotesDivergentes>();
+    TRegistro::Janela<TfrmRelatorioEntradaPorProduto>();
+    TRegistro::Janela<TfrmRelatorioEntradaValidadeMinima>();
     // The order and volume windows exist once each: the menu opens (or brings forward) the
     // same window the other reports' double clicks open.
     TRegistro::Acao(u"TfrmRelatorioSaida"_s,

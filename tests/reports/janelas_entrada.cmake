@@ -1,0 +1,1 @@
+wms_add_test(reports_janelas_entrada SOURCES reports/janelas_entrada_test.cpp GUI DATABASES sqlite postgres)
