@@ -199,7 +199,7 @@ TFrmAnaliseMovimentacaoEntrSaida::TFrmAnaliseMovimentacaoEntrSaida(QWidget* pare
     FTitulos->setSectionsClickable(true);
     connect(FTitulos, &QHeaderView::sectionClicked, this, [this](int secao) {
         if (CdsAnalise.Active() && secao >= 0 && secao < CdsAnalise.FieldCount())
-            OrdenarGrid(CdsAnalise, CdsAnalise.FieldDef(secao).Name);
+            Tratar([this, secao] { OrdenarGrid(CdsAnalise, CdsAnalise.FieldDef(secao).Name); });
     });
     dbgAnalise->setDataSet(&CdsAnalise);
     dbgAnalise->setColumnWidth(0, 60);
