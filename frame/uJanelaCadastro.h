@@ -9,6 +9,7 @@
 #include "frame/uAplicacao.h"
 
 #include <QHeaderView>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -35,8 +36,7 @@ struct TColunaGrade
     int Largura = 0;
 };
 
-inline void MostrarColunas(TDBGrid* pGrade, TClientDataSet& pDados,
-                           std::initializer_list<TColunaGrade> pColunas)
+inline void MostrarColunas(TDBGrid* pGrade, TClientDataSet& pDados, const QList<TColunaGrade>& pColunas)
 {
     for (int i = 0; i < pDados.FieldCount(); ++i)
         pDados.Fields(i).setVisible(false);
@@ -50,4 +50,10 @@ inline void MostrarColunas(TDBGrid* pGrade, TClientDataSet& pDados,
         if (c.Largura > 0)
             pGrade->setColumnWidth(campo.Index(), c.Largura);
     }
+}
+
+inline void MostrarColunas(TDBGrid* pGrade, TClientDataSet& pDados,
+                           std::initializer_list<TColunaGrade> pColunas)
+{
+    MostrarColunas(pGrade, pDados, QList<TColunaGrade>(pColunas));
 }

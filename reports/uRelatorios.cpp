@@ -3,6 +3,7 @@
 #include "frame/uRegistro.h"
 #include "reports/uDmImpressaoEstoque.h"
 #include "reports/uDmRelatorioEstoqueReservas.h"
+#include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
 #include "reports/uFrmRelEstoqueExportarERP.h"
 #include "reports/uFrmRelListarEan.h"
 #include "reports/uFrmRelatorioEstoqueAreas.h"
@@ -76,6 +77,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioSaidaStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaPorProduto>();
     TRegistro::Janela<TFrmRelatorioSaidasMovimentacao>();
+    TRegistro::Janela<TFrmAnaliseMovimentacaoEntrSaida>();
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.
     TRegistro::Acao(u"TFrmQprEstoqueProdutoSemEndereco"_s, [](QWidget* principal) {
