@@ -1,7 +1,7 @@
 // The inbound report windows as the user meets them, each search loaded into the window's grid
-// and measured beside the same statement run bare: the divergent lots of the middle receipt's
-// day and by the last four digits of its invoice number, the drill window's two lists for the
-// receipt with the most invoice lots, receipts by product over the year for the product with
+// and measured beside the same statement run bare: the divergent lots of the day of the receipt
+// with the most divergent lots and by the last four digits of its invoice number, the drill
+// window's two lists for that receipt, receipts by product over the year for the product with
 // the most lines and for every product over the month, and the lots under the minimum shelf
 // life over the month.
 #include "bench/uConsultas.h"
@@ -40,6 +40,35 @@ TfrmRelatorioEntradaLotesDivergentes& divergentes()
     return *janela;
 }
 
+// The receipt with the most divergent lots (read once; the view is what the cases measure, so
+// a receipt picked without it would list nothing): its day and the last four digits of its
+// invoice number are the window's filters, and its lists the drill-down's.
+QVariant daEntradaDivergente(const QString& coluna)
+{
+    return ValorDoBanco(u"SELECT "_s + coluna +
+                        u" FROM tbEntrada WHERE cdEntrada = (SELECT cdEntrada FROM vwEntradaLotesDivergentes "
+                        u"GROUP BY cdEntrada ORDER BY COUNT(*) DESC, cdEntrada LIMIT 1)"_s);
+}
+
+int entradaDivergente()
+{
+    static const int entrada = daEntradaDivergente(u"cdEntrada"_s).toInt();
+    return entrada;
+}
+
+QDate diaDivergente()
+{
+    static const QDate dia =
+        QDate::fromString(daEntradaDivergente(u"dtEntrada"_s).toString().left(10), u"yyyy-MM-dd"_s);
+    return dia;
+}
+
+QString notaDivergente()
+{
+    static const QString ultimos = daEntradaDivergente(u"nrNotaFiscal"_s).toString().right(4);
+    return ultimos;
+}
+
 TValores valoresDivergentes(const QString& pNota, const QString& pDia)
 {
     return TValores{{u"pCdEntrada"_s, u"%"_s},   {u"pCdEntradaTipo"_s, u"%"_s}, {u"pCdFornecedor"_s, u"%"_s},
@@ -51,43 +80,34 @@ const TCasoConsulta divergentesDia(
     "EntradaLotesDivergentes.JanelaDia",
     [] {
         definir(&divergentes(), u"edtNotaFiscal"_s, {});
-        definir(&divergentes(), u"edtDtEntrada"_s, diaDoMeio().toString(u"dd/MM/yy"_s));
+        definir(&divergentes(), u"edtDtEntrada"_s, diaDivergente().toString(u"dd/MM/yy"_s));
         divergentes().Pesquisar();
         return divergentes().Entradas().Data();
     },
-    [] { return valoresDivergentes(u"%%"_s, texto(diaDoMeio())); });
+    [] { return valoresDivergentes(u"%%"_s, texto(diaDivergente())); });
 
 const TCasoConsulta divergentesNota(
     "EntradaLotesDivergentes.JanelaNotaFiscal",
     [] {
-        definir(&divergentes(), u"edtNotaFiscal"_s, finalDaNota());
-        definir(&divergentes(), u"edtDtEntrada"_s, diaDoMeio().toString(u"dd/MM/yy"_s));
+        definir(&divergentes(), u"edtNotaFiscal"_s, notaDivergente());
+        definir(&divergentes(), u"edtDtEntrada"_s, diaDivergente().toString(u"dd/MM/yy"_s));
         divergentes().Pesquisar();
         return divergentes().Entradas().Data();
     },
-    [] { return valoresDivergentes(QString(u'%' + finalDaNota()), u"%"_s); });
-
-// The receipt with the most invoice lots: the largest drill-down.
-int entradaComMaisLotes()
-{
-    static const int entrada = ValorDoBanco(u"SELECT cdEntrada FROM tbEntradaProdutoLote GROUP BY cdEntrada "
-                                            u"ORDER BY COUNT(*) DESC, cdEntrada LIMIT 1"_s)
-                                   .toInt();
-    return entrada;
-}
+    [] { return valoresDivergentes(QString(u'%' + notaDivergente()), u"%"_s); });
 
 const TCasoConsulta divergentesProdutos(
     "Entrada.RelatorioLotesDivergentesProdutos",
-    [] { return TEntrada::RelatorioLotesDivergentesProdutos(entradaComMaisLotes()); },
+    [] { return TEntrada::RelatorioLotesDivergentesProdutos(entradaDivergente()); },
     [] {
-        return TValores{{u"pCdEntrada"_s, entradaComMaisLotes()}};
+        return TValores{{u"pCdEntrada"_s, entradaDivergente()}};
     });
 
 const TCasoConsulta divergentesLotes(
     "Entrada.RelatorioLotesDivergentesLotes",
-    [] { return TEntrada::RelatorioLotesDivergentesLotes(entradaComMaisLotes()); },
+    [] { return TEntrada::RelatorioLotesDivergentesLotes(entradaDivergente()); },
     [] {
-        return TValores{{u"pCdEntrada"_s, entradaComMaisLotes()}};
+        return TValores{{u"pCdEntrada"_s, entradaDivergente()}};
     });
 
 // The drill window's whole load: the receipt, its products and its lots (the last statement).
@@ -100,11 +120,11 @@ TfrmRelatorioEntradaLotesDivergentesProdutos& drill()
 const TCasoConsulta divergentesJanelaProdutos(
     "EntradaLotesDivergentes.JanelaProdutos",
     [] {
-        drill().MostrarEntrada(QString::number(entradaComMaisLotes()));
+        drill().MostrarEntrada(QString::number(entradaDivergente()));
         return drill().Lotes().Data();
     },
     [] {
-        return TValores{{u"pCdEntrada"_s, entradaComMaisLotes()}};
+        return TValores{{u"pCdEntrada"_s, entradaDivergente()}};
     },
     TLimiteCaso::CargaDeJanela);
 

@@ -6,6 +6,10 @@
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
+#include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
+#include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
+#include "reports/uFrmRelatorioEntradaPorProduto.h"
+#include "reports/uFrmRelatorioEntradaValidadeMinima.h"
 #include "reports/uFrmRelatorioSaida.h"
 #include "reports/uFrmRelatorioSaidaVolume.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
@@ -51,8 +55,10 @@ protected:
     // Pastes each fuzzed text into the field (as a paste does: the whole text at once), runs
     // the window's action on it and checks what the window showed and sent. The regression
     // texts are pasted as they are first, then serve as seeds too.
+    // A free-text field (an invoice number) may take every text: pRecusa false does not ask
+    // for a refusal among the inputs.
     void Colar(QWidget* janela, const QString& campo, const std::function<void()>& agir, quint64 semente,
-               const QList<QByteArray>& regressoes = {})
+               const QList<QByteArray>& regressoes = {}, bool pRecusa = true)
     {
         const QList<QByteArray> sementes =
             QList<QByteArray>{"123", "123.4", " 1.2-3 ", "010203004", "700010", "0", "-1", ""} + regressoes;
@@ -108,7 +114,9 @@ protected:
                 return;
         }
         // The field's handler really ran: some of the inputs were refused with a message.
-        EXPECT_GT(recusas, 0) << campo.toStdString();
+        if (pRecusa) {
+            EXPECT_GT(recusas, 0) << campo.toStdString();
+        }
     }
 
     TUsuario FUsuario;
@@ -178,6 +186,40 @@ TEST_F(FuzzJanelas, AddressStructureRanges)
         if (HasFailure())
             return;
     }
+}
+
+TEST_F(FuzzJanelas, ReceiptReportCodesInvoicesAndDates)
+{
+    const auto pesquisar = [&] { Janela().Pressionar(aPesquisar); };
+    auto* divergentes = Abrir<TfrmRelatorioEntradaLotesDivergentes>();
+    // A receipt code or an invoice number makes the search ignore the dates: the dates first.
+    for (const QString& campo : {u"edtDtEntrada"_s, u"edtDtNotaFiscal"_s, u"edtCodigoFornecedor"_s,
+                                 u"edtCodigoProduto"_s, u"edtCodigoEntrada"_s})
+        Colar(divergentes, campo, pesquisar, 51);
+    Colar(divergentes, u"edtNotaFiscal"_s, pesquisar, 52, {}, false);
+
+    auto* validade = Abrir<TfrmRelatorioEntradaValidadeMinima>();
+    for (const QString& campo : {u"edtDtInicial"_s, u"edtDtFinal"_s, u"edtCodigoEntrada"_s})
+        Colar(validade, campo, pesquisar, 53);
+    Colar(validade, u"edtNotaFiscal"_s, pesquisar, 54, {}, false);
+
+    auto* porProduto = Abrir<TfrmRelatorioEntradaPorProduto>();
+    Colar(
+        porProduto, u"edtCodigo"_s, [&] { Focar(porProduto, u"edtLote"_s); }, 55);
+    Colar(porProduto, u"edtDtInicial"_s, pesquisar, 56);
+    // The lot is looked up for the product shown.
+    Controle<QLineEdit>(porProduto, u"edtCodigo"_s)->setText(u"100005"_s);
+    Focar(porProduto, u"edtLote"_s);
+    Colar(
+        porProduto, u"edtLote"_s, [&] { Focar(porProduto, u"edtDtInicial"_s); }, 57);
+}
+
+TEST_F(FuzzJanelas, MovementAnalysisCodes)
+{
+    auto* janela = Abrir<TFrmAnaliseMovimentacaoEntrSaida>();
+    for (const QString& campo : {u"edtCodigoProduto"_s, u"edtCodigoFabricante"_s, u"edtCodigoSetor"_s})
+        Colar(
+            janela, campo, [&] { Focar(janela, u"spnAnoBase"_s); }, 58);
 }
 
 } // namespace

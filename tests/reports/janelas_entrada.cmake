@@ -1,1 +1,2 @@
 wms_add_test(reports_janelas_entrada SOURCES reports/janelas_entrada_test.cpp GUI DATABASES sqlite postgres)
+wms_add_test(reports_janelas_entrada_demo SOURCES reports/janelas_entrada_demo_test.cpp GUI DATABASES sqlite postgres)
