@@ -75,11 +75,12 @@ TEST_F(JanelasEntradaDemo, EachWindowListsTheDemoReceiptsWithItsOpeningFilters)
         Janela().Pressionar(aPesquisar);
         EXPECT_GT(Linhas(janela, grade), 0);
     };
-    pesquisar(Abrir<TfrmRelatorioEntradaLotesDivergentes>(), u"Relatório de Divergência de Lotes na Entrada"_s,
+    pesquisar(Abrir<TfrmRelatorioEntradaLotesDivergentes>(),
+              u"Relatório de Divergência de Lotes na Entrada"_s, u"dbgEntradas"_s);
+    pesquisar(Abrir<TfrmRelatorioEntradaPorProduto>(), u"Relatório de Entradas Por Produto"_s,
               u"dbgEntradas"_s);
-    pesquisar(Abrir<TfrmRelatorioEntradaPorProduto>(), u"Relatório de Entradas Por Produto"_s, u"dbgEntradas"_s);
-    pesquisar(Abrir<TfrmRelatorioEntradaValidadeMinima>(), u"Relatório de Entradas Abaixo da Validade Mínima"_s,
-              u"dbgEntradas"_s);
+    pesquisar(Abrir<TfrmRelatorioEntradaValidadeMinima>(),
+              u"Relatório de Entradas Abaixo da Validade Mínima"_s, u"dbgEntradas"_s);
     pesquisar(Abrir<TFrmAnaliseMovimentacaoEntrSaida>(), u"Análise de Movimentação de Entrada e Saída"_s,
               u"dbgAnalise"_s);
 }
