@@ -5,7 +5,7 @@ WMS_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$WMS_ROOT/scripts/setup.sh"
 
 wms_install_packages
-wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF -DWMS_BENCH=OFF -DWMS_UNITY_BUILD=ON
+wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF -DWMS_BENCH=OFF
 
 bin="$WMS_ROOT/build/app/bin"
 # The data-link file and the database beside the program (kept when they already exist); the

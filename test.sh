@@ -9,10 +9,8 @@ source "$WMS_ROOT/scripts/setup.sh"
 wms_install_packages
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-# The library compiled in batches, as ./run.sh builds it, so that a unit that no longer fits in
-# a batch (a file-local helper named as another unit's) fails here and not in a user's first run.
 wms_build test -DCMAKE_BUILD_TYPE=Debug -DWMS_SANITIZE=ON -DWMS_WERROR=$werror -DWMS_TESTS=ON -DWMS_BENCH=ON \
-  -DWMS_BIBLIOTECA_COMPARTILHADA=ON -DWMS_UNITY_BUILD=ON
+  -DWMS_BIBLIOTECA_COMPARTILHADA=ON
 
 # A PostgreSQL server of our own, on a free local port, removed at the end whatever happens.
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
