@@ -25,29 +25,6 @@ if(WMS_SANITIZE)
   target_compile_options(wms_common_cfg INTERFACE -g1)
 endif()
 
-# wms_precompilar(target): the target uses the precompiled headers of frame/core/pch.h (when
-# WMS_PCH is ON). They are compiled once, for the first target that calls this (the library,
-# wms), and the others reuse them: all share the compile rules of wms_common_cfg and Qt's, which
-# GCC requires to match, or it refuses the headers (-Winvalid-pch, an error under WMS_WERROR). A
-# shared library is compiled with <name>_EXPORTS defined, which no other target has: its headers
-# are its own, and the next target's serve the others (the test programs have theirs,
-# tests/CMakeLists.txt).
-function(wms_precompilar target)
-  if(NOT WMS_PCH)
-    return()
-  endif()
-  get_property(dono GLOBAL PROPERTY WMS_PCH_DONO)
-  if(dono)
-    target_precompile_headers(${target} REUSE_FROM ${dono})
-  else()
-    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/frame/core/pch.h")
-    get_target_property(tipo ${target} TYPE)
-    if(NOT tipo STREQUAL "SHARED_LIBRARY")
-      set_property(GLOBAL PROPERTY WMS_PCH_DONO ${target})
-    endif()
-  endif()
-endfunction()
-
 # wms_add_test(name SOURCES a.cpp b.cpp [GUI] [INTEIRO] [CONFIABILIDADE] [LOTE n]
 #              [DATABASES sqlite postgres])
 # Builds one GoogleTest program and registers its cases with CTest in batches, once per
@@ -80,10 +57,6 @@ function(wms_add_test name)
   set(target "test_${name}")
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE wms wms_test_support)
-  # The test programs' precompiled headers (tests/CMakeLists.txt).
-  if(WMS_PCH)
-    target_precompile_headers(${target} REUSE_FROM wms_test_support)
-  endif()
   # One label per test, matched as a regular expression by "ctest -L": "sqlite",
   # "postgres-gui", "geral", ... (a list would not survive the discovery).
   set(gui "")
