@@ -158,8 +158,12 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
     const int setor = programa.Inteiro(u"SELECT MIN(CdEnderecoSetor) FROM TbEnderecoSetor"_s);
     const int cliente =
         programa.Inteiro(u"SELECT cdCliente FROM tbSaida WHERE cdSaida = :p"_s, {SaidaDaCarga});
-    // Bounded, should the kill never come: the test fails on a worker that ends by itself.
-    for (int n = 0; n < 100000; ++n) {
+    // Each run starts with the load's step, so that every kill cycle that sees an
+    // acknowledgement moves the load on one step: over the kills it goes through all three
+    // whatever the machine's speed. Bounded, should the kill never come: the test fails on a
+    // worker that ends by itself.
+    int movimentacoes = 0;
+    for (int n = 4; n < 100004; ++n) {
         const QString marca = PrefixoMarca + ciclo + u'-' + QString::number(n);
         switch (n % 5) {
         case 0: {
@@ -172,8 +176,9 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
             break;
         }
         case 1: {
-            // In and out by turns, more in than out: the lot's stock never runs short.
-            const bool entrada = (n / 4) % 2 == 0;
+            // In and out by turns, each run starting with an entry and putting in more than it
+            // takes: the lot's stock never runs short.
+            const bool entrada = movimentacoes++ % 2 == 0;
             TMovimentacao m;
             m.Tipo().setCodigo(entrada ? CodigoDe(TipoMovimentacao::Entrada)
                                        : CodigoDe(TipoMovimentacao::Saida));
@@ -664,16 +669,22 @@ TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
     }
     // The loop went round all five operations.
     const TConfirmadas c = LerConfirmadas(Pasta() + u"confirmacoes.txt"_s);
+    TPrograma p(Pasta());
+    ASSERT_TRUE(p.Conectado()) << p.Principal->ErroConexao().toStdString();
     EXPECT_FALSE(c.Transportadoras.isEmpty());
     EXPECT_FALSE(c.Movimentacoes.isEmpty());
     EXPECT_FALSE(c.Volumes.value(VolumeAlternado).isEmpty());
     EXPECT_FALSE(c.Volumes.value(VolumeProcessado).isEmpty());
     EXPECT_FALSE(c.Cargas.isEmpty());
-    // ... and the load went through its three steps.
-    for (const QString& passo : {u"nova"_s, u"alterada"_s, u"excluida"_s})
-        EXPECT_TRUE(std::any_of(c.Cargas.cbegin(), c.Cargas.cend(), [&](const auto& p) {
-            return p.first == passo;
-        })) << passo.toStdString();
+    // ... and the load went through its three steps: each committed at least once, as its audit
+    // rows tell (a step committed just before a kill counts, though never acknowledged).
+    for (const QString& nota : {u"Cadastro de nova Carga"_s, u"Alteração do Cadastro da Carga"_s,
+                                u"Exclusão do Cadastro da Carga"_s})
+        EXPECT_GT(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
+                            u"Observacao = :n"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga, nota}),
+                  0)
+            << nota.toStdString();
 }
 
 } // namespace
