@@ -7,6 +7,7 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -78,6 +79,11 @@ QString RemoverEspacos(const QString& texto)
     QString resultado = texto;
     resultado.remove(u' ');
     return resultado.trimmed();
+}
+
+bool TemDigito(const QString& pTexto)
+{
+    return std::any_of(pTexto.cbegin(), pTexto.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 bool TeclaNumerica(QChar pKey)

@@ -66,6 +66,8 @@ QString EscolherMascara(TEscolhaMascara pRegra, const QString& pValor, const QSt
 void SoNumeros(QChar& pKey);
 // Whether the key passes the numeric key filter.
 bool TeclaNumerica(QChar pKey);
+// Whether the text holds a digit: a masked date field showing only its mask holds none.
+bool TemDigito(const QString& pTexto);
 
 // The digits of pValor taken as cents, as currency text with 2 decimals ("R$ 1.234,56").
 QString Moeda(const QString& pValor);

@@ -16,6 +16,18 @@
 
 using namespace Qt::StringLiterals;
 
+void Maiusculas(QLineEdit* pEdit)
+{
+    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString& texto) {
+        const QString maiusculo = texto.toUpper();
+        if (maiusculo != texto) {
+            const int cursor = pEdit->cursorPosition();
+            pEdit->setText(maiusculo);
+            pEdit->setCursorPosition(cursor);
+        }
+    });
+}
+
 void SoNumeros(QLineEdit* pEdit)
 {
     // A validator judges the whole text, so pasted text is held to digits too.

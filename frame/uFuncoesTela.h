@@ -13,6 +13,9 @@ class QLineEdit;
 // Lets only digits into the edit, typed or pasted (Backspace and deleting still work).
 void SoNumeros(QLineEdit* pEdit);
 
+// Turns what is typed into the edit into upper case, keeping the cursor where it was.
+void Maiusculas(QLineEdit* pEdit);
+
 // Moves the focus to the edit and reads its text as a date (dd/mm/yyyy); raises
 // pNome + " inválida!" when it is not one.
 QDate ValidarData(QLineEdit* pEdit, const QString& pNome);

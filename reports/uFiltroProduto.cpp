@@ -1,6 +1,7 @@
 #include "reports/uFiltroProduto.h"
 
 #include "frame/core/uException.h"
+#include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
@@ -9,18 +10,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-void Maiusculas(QLineEdit* pCampo)
-{
-    QObject::connect(pCampo, &QLineEdit::textEdited, pCampo, [pCampo](const QString& texto) {
-        const QString maiusculo = texto.toUpper();
-        if (maiusculo != texto) {
-            const int cursor = pCampo->cursorPosition();
-            pCampo->setText(maiusculo);
-            pCampo->setCursorPosition(cursor);
-        }
-    });
-}
 
 // ---------------------------------------------------------------- TFiltroCodigo
 

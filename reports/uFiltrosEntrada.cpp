@@ -1,4 +1,5 @@
 #include "reports/uFiltrosEntrada.h"
+#include "frame/uFuncoes.h"
 
 #include "reports/uFiltroFornecedor.h"
 #include "reports/uTFiltrosEntrada.h"
@@ -28,7 +29,7 @@ QLineEdit* CampoDataEntrada(QWidget* pPai, const QString& pNome, bool pHoje)
 QString DataDigitada(const QLineEdit* pCampo)
 {
     const QString texto = pCampo->text();
-    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }) ? texto : QString();
+    return TemDigito(texto) ? texto : QString();
 }
 
 QComboBox* ListaTiposEntrada(QWidget* pPai, const QString& pNome,

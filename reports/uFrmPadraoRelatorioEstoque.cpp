@@ -5,6 +5,7 @@
 #include "frame/data/uField.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncoesGrid.h"
+#include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmProdutoPesquisar.h"
 #include "masterdata/uTProduto.h"
 #include "reports/uFrmQprEstoque.h"
@@ -22,19 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Upper-case typing in a line edit.
-void Maiusculas(QLineEdit* campo)
-{
-    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
-        const QString maiusculo = texto.toUpper();
-        if (maiusculo != texto) {
-            const int cursor = campo->cursorPosition();
-            campo->setText(maiusculo);
-            campo->setCursorPosition(cursor);
-        }
-    });
-}
-
 QString milhares(double valor)
 {
     TFieldDef def;

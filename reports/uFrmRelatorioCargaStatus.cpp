@@ -6,6 +6,7 @@
 #include "frame/grid/uDBGrid.h"
 #include "frame/uAplicacao.h"
 #include "frame/uAreaTrabalho.h"
+#include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/core/uLog.h"
@@ -271,7 +272,7 @@ TfrmRelatorioCargaStatus::TFiltros TfrmRelatorioCargaStatus::LerFiltros()
     TFiltros f;
     // A date field holding no digit (the bare mask) searches without a date.
     const QString data = edtDtSaida->text();
-    if (std::any_of(data.cbegin(), data.cend(), [](QChar c) { return c.isDigit(); }))
+    if (TemDigito(data))
         f.Data = data;
     if (!edtCodigoRota->text().trimmed().isEmpty() && edtRota->text().isEmpty())
         SairDaRota();

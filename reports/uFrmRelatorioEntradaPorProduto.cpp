@@ -2,6 +2,7 @@
 
 #include "frame/grid/uDBGrid.h"
 #include "frame/uBotoesExportar.h"
+#include "frame/uFuncoesTela.h"
 #include "frame/uJanelaCadastro.h"
 #include "reports/uFiltroProduto.h"
 #include "reports/uFiltrosEntrada.h"

@@ -3,6 +3,7 @@
 #include "frame/uBotoesExportar.h"
 #include "frame/data/uField.h"
 #include "frame/uFuncoesGrid.h"
+#include "frame/uFuncoesTela.h"
 #include "reports/uFiltroProduto.h"
 
 #include <QComboBox>

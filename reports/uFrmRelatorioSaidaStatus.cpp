@@ -85,12 +85,6 @@ QString codigoDaLista(const QComboBox* pLista, const TDataPacket& pDados, const 
     return pTodos;
 }
 
-// A date field holding no digit (the bare mask) is no date.
-bool temDigito(const QString& texto)
-{
-    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
-}
-
 QString inteiro(double valor)
 {
     return QLocale().toString(qRound64(valor));
@@ -301,9 +295,9 @@ void TfrmRelatorioSaidaStatus::CarregarCliente(const QString& pTexto)
 TfrmRelatorioSaidaStatus::TArgumentos TfrmRelatorioSaidaStatus::LerArgumentos()
 {
     TArgumentos a;
-    if (temDigito(edtDtInicial->text()))
+    if (TemDigito(edtDtInicial->text()))
         a.DataInicial = ValidarData(edtDtInicial, u"Data Inicial"_s).toString(u"dd/MM/yy"_s);
-    if (temDigito(edtDtFinal->text()))
+    if (TemDigito(edtDtFinal->text()))
         a.DataFinal = ValidarData(edtDtFinal, u"Data Final"_s).toString(u"dd/MM/yy"_s);
     validarRota(edtRotaInicial, u"Rota Inicial inválida!"_s);
     validarRota(edtRotaFinal, u"Rota Final inválida!"_s);

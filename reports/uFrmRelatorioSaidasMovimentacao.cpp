@@ -3,6 +3,7 @@
 #include "frame/uBotoesExportar.h"
 #include "frame/core/uException.h"
 #include "frame/grid/uDBGrid.h"
+#include "frame/uFuncoes.h"
 #include "frame/uFuncoesGrid.h"
 #include "frame/uFuncoesTela.h"
 #include "masterdata/uFrmClientePesquisar.h"
@@ -73,11 +74,6 @@ int codigo(QLineEdit* pCampo, const QString& pMensagem)
         throw Exception(pMensagem);
     }
     return valor;
-}
-
-bool temDigito(const QString& texto)
-{
-    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
 }
 } // namespace
 
@@ -227,9 +223,9 @@ TFrmRelatorioSaidasMovimentacao::TArgumentos TFrmRelatorioSaidasMovimentacao::Le
     TArgumentos a;
     // A date emptied to its mask is passed as it is (the query reads it as no bound); one
     // typed must be a date.
-    if (temDigito(edtDtInicial->text()))
+    if (TemDigito(edtDtInicial->text()))
         ValidarData(edtDtInicial, u"Data Inicial"_s);
-    if (temDigito(edtDtFinal->text()))
+    if (TemDigito(edtDtFinal->text()))
         ValidarData(edtDtFinal, u"Data Final"_s);
     a.DataInicial = edtDtInicial->text();
     a.DataFinal = edtDtFinal->text();

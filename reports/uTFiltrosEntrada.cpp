@@ -2,18 +2,12 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uDataPacket.h"
+#include "frame/uFuncoes.h"
 #include "stock/uTEntradaTipo.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-bool temDigito(const QString& pTexto)
-{
-    return std::any_of(pTexto.cbegin(), pTexto.cend(), [](QChar c) { return c.isDigit(); });
-}
-} // namespace
 
 QList<std::pair<int, QString>> TFiltrosEntrada::TiposPorNome()
 {
@@ -39,6 +33,6 @@ QString TFiltrosEntrada::CodigoDoTipo(const QList<std::pair<int, QString>>& pTip
 void TFiltrosEntrada::ConferirPesquisaPorProduto(const QString& pProduto, const QString& pDataInicial,
                                                  const QString& pDataFinal)
 {
-    if (pProduto.trimmed().isEmpty() && !temDigito(pDataInicial) && !temDigito(pDataFinal))
+    if (pProduto.trimmed().isEmpty() && !TemDigito(pDataInicial) && !TemDigito(pDataFinal))
         throw Exception(u"Informe os dados para Pesquisa(Produto e/ou Período)!!!"_s);
 }
