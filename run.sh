@@ -5,7 +5,8 @@ WMS_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$WMS_ROOT/scripts/setup.sh"
 
 wms_install_packages
-wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF -DWMS_BENCH=OFF
+# The program alone (no test or benchmark programs), its library compiled in batches.
+wms_build app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWMS_TESTS=OFF -DWMS_BENCH=OFF -DWMS_UNITY_BUILD=ON
 
 bin="$WMS_ROOT/build/app/bin"
 # The data-link file and the database beside the program (kept when they already exist); the
