@@ -145,7 +145,7 @@ TEST_F(JanelaAnaliseCliente, OpensOnTheDemoWithTodayAndFindsRows)
             visiveis << grade->model()->headerData(logica, Qt::Horizontal).toString();
     }
     EXPECT_EQ(visiveis, titulos);
-    EXPECT_EQ(grade->columnWidth(janela->Saidas().FieldByName(u"CdCliente"_s).Index()), 65);
+    EXPECT_EQ(grade->LarguraDada(janela->Saidas().FieldByName(u"CdCliente"_s).Index()), 65);
 
     // The menu item opens it.
     RegistrarRelatorios();
@@ -289,8 +289,9 @@ TEST_F(JanelaAnaliseCliente, RefusalsKeepTheFiltersAsTyped)
         const QString m = UmaMensagem();
         EXPECT_TRUE(m.endsWith(QString::fromUtf16(c.Mensagem)))
             << campo.toStdString() << ": " << m.toStdString();
-        if (c.Foco)
+        if (c.Foco) {
             EXPECT_EQ(Focado(janela), campo);
+        }
         EXPECT_EQ(edit->displayText(), digitado) << campo.toStdString();
         EXPECT_FALSE(janela->Saidas().Active());
         EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
@@ -433,7 +434,8 @@ TEST_F(JanelaAnaliseCliente, PrintsSummaryOrDetailedAndRefusesWithoutData)
         });
         Janela().Pressionar(aImprimir);
         EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
-        EXPECT_EQ(drill.toString(), analitico ? u"'1'"_s : u"'0'"_s);
+        // The quoted expression read back as its text.
+        EXPECT_EQ(drill.toString(), analitico ? u"1"_s : u"0"_s);
         EXPECT_EQ(copiadas, linhas);
         // The grid is back on its rows.
         EXPECT_FALSE(janela->Saidas().ControlsDisabled());
