@@ -40,14 +40,11 @@ TDataPacket pesquisar(const QDate& pDe)
 
 TValores valores(const QDate& pDe)
 {
-    return TValores{{u"pInicio"_s, pDe.toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s},
-                    {u"pFim"_s, hoje().toString(u"yyyy-MM-dd"_s) + u" 23:59:59"_s},
-                    {u"pTipo"_s, u"%"_s},
-                    {u"pStatus"_s, u"%"_s},
-                    {u"pSetor"_s, u"%"_s},
-                    {u"pCliente"_s, u"%"_s},
-                    {u"pRotaInicial"_s, 0},
-                    {u"pRotaFinal"_s, 999999}};
+    const QString inicio = pDe.toString(u"yyyy-MM-dd"_s);
+    const QString fim = hoje().toString(u"yyyy-MM-dd"_s) + u" 23:59:59"_s;
+    return TValores{{u"pInicio"_s, inicio}, {u"pFim"_s, fim},         {u"pTipo"_s, u"%"_s},
+                    {u"pStatus"_s, u"%"_s}, {u"pSetor"_s, u"%"_s},    {u"pCliente"_s, u"%"_s},
+                    {u"pRotaInicial"_s, 0}, {u"pRotaFinal"_s, 999999}};
 }
 
 const TCasoConsulta janelaDia(
