@@ -249,6 +249,16 @@ TEST_F(Acompanhamento, ClientAnalysisKeepsOneOrderAndCarriesTheVolumeStatus)
                      QString::number(CodigoDe(StatusVolume::EmTransito))}));
     // The order is matched within the period: order 101 is dated the next day.
     EXPECT_TRUE(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, {}, 0, 99, 101).IsEmpty());
+
+    // An order dated without a time (as an import may write it) belongs to its day.
+    S->Executar(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
+                u"VALUES (104, '2026-03-05', 'NF104', 1, 1, 15)"_s,
+                {});
+    S->SaidaProduto(104, 1, 5);
+    S->Volume(1041, 104, 1, CodigoDe(StatusVolume::Processado));
+    EXPECT_EQ(
+        Coluna(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, {}, 0, 99, 104), u"CdVolume"_s),
+        QStringList{u"1041"_s});
 }
 
 // ---------------------------------------------------------------- service analysis
