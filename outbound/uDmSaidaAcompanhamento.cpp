@@ -120,9 +120,10 @@ QString colunasAtendimento(const TDialetoSql& d)
 TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
     : qryConferenciaRotas(TdmPrincipal::Principal()), qryConferenciaClientes(TdmPrincipal::Principal()),
       qryConferenciaSaidas(TdmPrincipal::Principal()), qryConferenciaVolumes(TdmPrincipal::Principal()),
-      qryAnalisePorCliente(TdmPrincipal::Principal()), qrySaidaMovimentacao(TdmPrincipal::Principal()),
-      qrySaidasLote(TdmPrincipal::Principal()), qrySaidaPorProduto(TdmPrincipal::Principal()),
-      qryVolumeStatus(TdmPrincipal::Principal()), qryAtendimentoCrossDocking(TdmPrincipal::Principal())
+      qryAnalisePorCliente(TdmPrincipal::Principal()), qryAnalisePorClienteSaida(TdmPrincipal::Principal()),
+      qrySaidaMovimentacao(TdmPrincipal::Principal()), qrySaidasLote(TdmPrincipal::Principal()),
+      qrySaidaPorProduto(TdmPrincipal::Principal()), qryVolumeStatus(TdmPrincipal::Principal()),
+      qryAtendimentoCrossDocking(TdmPrincipal::Principal())
 {
     const TDialetoSql& d = qryConferenciaRotas.Conexao().Dialeto();
 
@@ -169,12 +170,14 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"WHERE v.cdSaida = :pSaida AND v.cdVolumeStatus <= "_s +
         CodigoSql(StatusVolume::Carregado) + u" ORDER BY v.nrVolume"_s);
 
-    qryAnalisePorCliente.setSQL(
+    // The same rows for one order: the order's own key leads instead of the period.
+    const QString analise =
         u"SELECT s.cdCliente AS CdCliente, c.nmCliente AS NmCliente, s.cdSaida AS CdSaida, s.dtSaida AS "
         u"DtSaida, "
         u"t.nmSaidaTipo AS NmSaidaTipo, st.nmSaidaStatus AS NmSaidaStatus, s.cdCarga AS CdCarga, "
         u"c.cdRota AS CdRota, r.nmRota AS NmRota, v.cdVolume AS CdVolume, v.nrVolume AS NrVolume, "
-        u"ct.nmCaixaTipo AS NmCaixaTipo, vs.nmVolumeStatus AS NmVolumeStatus "
+        u"ct.nmCaixaTipo AS NmCaixaTipo, v.cdVolumeStatus AS CdVolumeStatus, vs.nmVolumeStatus AS "
+        u"NmVolumeStatus "
         u"FROM tbSaida s JOIN tbCliente c ON c.cdCliente = s.cdCliente LEFT JOIN tbRota r ON r.cdRota = "
         u"c.cdRota "
         u"JOIN tbSaidaTipo t ON t.cdSaidaTipo = s.cdSaidaTipo "
@@ -182,8 +185,9 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = "
         u"v.cdCaixaTipo "
         u"JOIN tbSaidaVolumeStatus vs ON vs.cdVolumeStatus = v.cdVolumeStatus "
-        u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim "
-        u"AND COALESCE(c.cdRota, 0) BETWEEN :pRotaInicial AND :pRotaFinal "
+        u"WHERE s.dtSaida BETWEEN :pInicio AND :pFim"_s;
+    const QString analiseResto =
+        u" AND COALESCE(c.cdRota, 0) BETWEEN :pRotaInicial AND :pRotaFinal "
         u"AND "_s +
         d.ComoTexto(u"s.cdSaidaTipo"_s) + u" LIKE :pTipo AND "_s + d.ComoTexto(u"s.cdSaidaStatus"_s) +
         u" LIKE :pStatus AND "_s + d.ComoTexto(u"s.cdCliente"_s) +
@@ -191,7 +195,9 @@ TdmSaidaAcompanhamento::TdmSaidaAcompanhamento()
         u"AND EXISTS (SELECT 1 FROM tbSaidaProduto sp WHERE sp.cdSaida = s.cdSaida AND "_s +
         setorDoProduto(d, u"sp.cdProduto"_s) +
         u" LIKE :pSetor) "
-        u"ORDER BY c.nmCliente, s.dtSaida, s.cdSaida, v.nrVolume"_s);
+        u"ORDER BY c.nmCliente, s.dtSaida, s.cdSaida, v.nrVolume"_s;
+    qryAnalisePorCliente.setSQL(analise + analiseResto);
+    qryAnalisePorClienteSaida.setSQL(analise + u" AND s.cdSaida = :pSaida"_s + analiseResto);
 
     qrySaidaMovimentacao.setSQL(saidasAtendimento(d) + u"SELECT "_s + colunasAtendimento(d) +
                                 u" FROM sa ORDER BY sa.Ordem, sa.CdCliente, sa.CdSaida"_s);
@@ -326,16 +332,19 @@ TDataPacket TdmSaidaAcompanhamento::ConferenciaVolumes(qint64 pSaida)
 TDataPacket TdmSaidaAcompanhamento::AnalisePorCliente(const QString& pInicio, const QString& pFim,
                                                       const QString& pTipo, const QString& pStatus,
                                                       const QString& pSetor, const QString& pCliente,
-                                                      int pRotaInicial, int pRotaFinal)
+                                                      int pRotaInicial, int pRotaFinal, qint64 pSaida)
 {
-    return listar(qryAnalisePorCliente, {{u"pInicio", pInicio},
-                                         {u"pFim", pFim},
-                                         {u"pTipo", pTipo},
-                                         {u"pStatus", pStatus},
-                                         {u"pSetor", pSetor},
-                                         {u"pCliente", pCliente},
-                                         {u"pRotaInicial", pRotaInicial},
-                                         {u"pRotaFinal", pRotaFinal}});
+    TQuery& qry = pSaida == 0 ? qryAnalisePorCliente : qryAnalisePorClienteSaida;
+    if (pSaida != 0)
+        qry.ParamByName(u"pSaida"_s, pSaida);
+    return listar(qry, {{u"pInicio", pInicio},
+                        {u"pFim", pFim},
+                        {u"pTipo", pTipo},
+                        {u"pStatus", pStatus},
+                        {u"pSetor", pSetor},
+                        {u"pCliente", pCliente},
+                        {u"pRotaInicial", pRotaInicial},
+                        {u"pRotaFinal", pRotaFinal}});
 }
 
 namespace {

@@ -41,10 +41,10 @@ public:
                                   int pCliente);
     TDataPacket ConferenciaVolumes(qint64 pSaida);
 
-    // Type, status, sector and client: LIKE patterns.
+    // Type, status, sector and client: LIKE patterns; order 0 = any.
     TDataPacket AnalisePorCliente(const QString& pInicio, const QString& pFim, const QString& pTipo,
                                   const QString& pStatus, const QString& pSetor, const QString& pCliente,
-                                  int pRotaInicial, int pRotaFinal);
+                                  int pRotaInicial, int pRotaFinal, qint64 pSaida);
 
     TDataPacket SaidaMovimentacao(const TFiltroAtendimento& pFiltro);
     TDataPacket SaidasLote(const TFiltroAtendimento& pFiltro);
@@ -65,6 +65,7 @@ private:
     TQuery qryConferenciaSaidas;
     TQuery qryConferenciaVolumes;
     TQuery qryAnalisePorCliente;
+    TQuery qryAnalisePorClienteSaida;
     TQuery qrySaidaMovimentacao;
     TQuery qrySaidasLote;
     TQuery qrySaidaPorProduto;

@@ -258,11 +258,13 @@ public:
     static TDataPacket AcompanharConferenciaSaida(qint64 pCodigoSaida);
     // One row per client, order and volume of the orders dated in the period ("dd/mm/yyyy")
     // whose client's route lies between the bounds; type, status, sector and client as texts
-    // matched with LIKE (blank: any). Orders without volumes are not listed.
+    // matched with LIKE (blank: any); pCdSaida, when not 0, keeps that order only. Orders
+    // without volumes are not listed. Each row carries the volume's status code
+    // (CdVolumeStatus) beside its name.
     static TDataPacket RelAnalisePorCliente(const QString& pDataInicial, const QString& pDataFinal,
                                             const QString& pCdSaidaTipo, const QString& pCdSaidaStatus,
                                             const QString& pCdEnderecoSetor, const QString& pCdCliente,
-                                            int pCdRotaInicial, int pCdRotaFinal);
+                                            int pCdRotaInicial, int pCdRotaFinal, qint64 pCdSaida = 0);
     // The service analysis: per order of the period whose client, type and status equal the
     // codes (0: any) and whose client's route lies from the start to the end route (0 leaves
     // that side open): CdSaida, CdCliente, NmCliente, DtSaida ("dd-MM-yyyy"), nmSaidaStatus,

@@ -145,13 +145,15 @@ TDataPacket TSaida::AcompanharConferenciaSaida(qint64 pCodigoSaida)
 TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QString& pDataFinal,
                                          const QString& pCdSaidaTipo, const QString& pCdSaidaStatus,
                                          const QString& pCdEnderecoSetor, const QString& pCdCliente,
-                                         int pCdRotaInicial, int pCdRotaFinal)
+                                         int pCdRotaInicial, int pCdRotaFinal, qint64 pCdSaida)
 {
     const QDate inicial = data(pDataInicial, u"Data Inicial"_s, &FalharIndicador);
     const QDate final_ = data(pDataFinal, u"Data Final"_s, &FalharIndicador);
+    // The period starts at the bare day ("yyyy-mm-dd"): it sorts before every time of that day
+    // and also takes an order dated without a time, which SQLite keeps as that bare text.
     return TdmSaidaAcompanhamento::Modulo().AnalisePorCliente(
-        InicioDoDia(inicial), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
-        padrao(pCdEnderecoSetor), padrao(pCdCliente), pCdRotaInicial, pCdRotaFinal);
+        inicial.toString(u"yyyy-MM-dd"_s), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
+        padrao(pCdEnderecoSetor), padrao(pCdCliente), pCdRotaInicial, pCdRotaFinal, pCdSaida);
 }
 
 double TSaida::IndicePedidoPerfeito(const TDataPacket& pSaidas)

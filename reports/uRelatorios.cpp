@@ -33,6 +33,7 @@
 #include "reports/uFrmRelatorioSaidaPorProduto.h"
 #include "reports/uFrmRelatorioSaidaStatus.h"
 #include "reports/uFrmRelatorioSaidasMovimentacao.h"
+#include "reports/uFrmRelAnalisePorCliente.h"
 #include "reports/uJanelasSaida.h"
 #include "reports/uFrmrelatorioEnderecoOcupacao.h"
 #include "reports/uFrmRelatorioEnderecamentoPicking.h"
@@ -77,6 +78,7 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioSaidaStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaPorProduto>();
     TRegistro::Janela<TFrmRelatorioSaidasMovimentacao>();
+    TRegistro::Janela<TFrmRelAnalisePorCliente>();
     TRegistro::Janela<TFrmAnaliseMovimentacaoEntrSaida>();
     // The stock without a storage address previews at once from the menu; the container
     // belongs to the main window while the preview is open and goes afterwards.

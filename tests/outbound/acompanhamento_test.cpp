@@ -214,6 +214,53 @@ TEST_F(Acompanhamento, ClientAnalysisListsOneRowPerVolumeAndLeavesOutOrdersWitho
               u"Data Inicial inválida!"_s);
 }
 
+// The order code keeps that order's volumes within the other filters; each row carries its
+// volume's status code.
+TEST_F(Acompanhamento, ClientAnalysisKeepsOneOrderAndCarriesTheVolumeStatus)
+{
+    Conferencias();
+    for (qint64 saida : {100, 101, 102})
+        S->SaidaProduto(saida, saida == 101 ? 2 : 1, 5);
+    const QString fim = u"06/03/2026"_s;
+    const struct
+    {
+        qint64 Saida;
+        int RotaFinal;
+        QStringList Volumes;
+    } casos[] = {{0, 99, {u"1021"_s, u"1001"_s, u"1002"_s, u"1003"_s, u"1011"_s}},
+                 {100, 99, {u"1001"_s, u"1002"_s, u"1003"_s}},
+                 {101, 99, {u"1011"_s}},
+                 {102, 99, {u"1021"_s}},
+                 // Client 16 has no route: route bounds 4 to 4 leave its order out.
+                 {102, 4, {}},
+                 {999, 99, {}}};
+    for (const auto& c : casos) {
+        const int inicial = c.RotaFinal == 4 ? 4 : 0;
+        EXPECT_EQ(
+            Coluna(TSaida::RelAnalisePorCliente(DiaTexto, fim, {}, {}, {}, {}, inicial, c.RotaFinal, c.Saida),
+                   u"CdVolume"_s),
+            c.Volumes)
+            << c.Saida;
+    }
+    EXPECT_EQ(
+        Coluna(TSaida::RelAnalisePorCliente(DiaTexto, fim, {}, {}, {}, {}, 0, 99, 100), u"CdVolumeStatus"_s),
+        (QStringList{QString::number(CodigoDe(StatusVolume::EmConferencia)),
+                     QString::number(CodigoDe(StatusVolume::Conferido)),
+                     QString::number(CodigoDe(StatusVolume::EmTransito))}));
+    // The order is matched within the period: order 101 is dated the next day.
+    EXPECT_TRUE(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, {}, 0, 99, 101).IsEmpty());
+
+    // An order dated without a time (as an import may write it) belongs to its day.
+    S->Executar(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
+                u"VALUES (104, '2026-03-05', 'NF104', 1, 1, 15)"_s,
+                {});
+    S->SaidaProduto(104, 1, 5);
+    S->Volume(1041, 104, 1, CodigoDe(StatusVolume::Processado));
+    EXPECT_EQ(
+        Coluna(TSaida::RelAnalisePorCliente(DiaTexto, DiaTexto, {}, {}, {}, {}, 0, 99, 104), u"CdVolume"_s),
+        QStringList{u"1041"_s});
+}
+
 // ---------------------------------------------------------------- service analysis
 
 TEST_F(Acompanhamento, ServiceAnalysisRouteBoundsAndDates)

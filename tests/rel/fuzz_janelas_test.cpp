@@ -7,6 +7,7 @@
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
+#include "reports/uFrmRelAnalisePorCliente.h"
 #include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
@@ -220,6 +221,17 @@ TEST_F(FuzzJanelas, MovementAnalysisCodes)
     for (const QString& campo : {u"edtCodigoProduto"_s, u"edtCodigoFabricante"_s, u"edtCodigoSetor"_s})
         Colar(
             janela, campo, [&] { Focar(janela, u"spnAnoBase"_s); }, 58);
+}
+
+// The outbound analysis per client: dates, route bounds, client and order codes.
+TEST_F(FuzzJanelas, ClientAnalysisDatesRoutesAndCodes)
+{
+    auto* janela = Abrir<TFrmRelAnalisePorCliente>();
+    quint64 semente = 61;
+    for (const QString& campo : {u"edtDtInicial"_s, u"edtDtFinal"_s, u"edtRotaInicial"_s, u"edtRotaFinal"_s,
+                                 u"edtCodigoCliente"_s, u"edtCodigoSaida"_s})
+        Colar(
+            janela, campo, [&] { Janela().Pressionar(aPesquisar); }, semente++);
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+wms_add_test(reports_janela_analise_cliente SOURCES reports/janela_analise_cliente_test.cpp GUI DATABASES sqlite postgres)
