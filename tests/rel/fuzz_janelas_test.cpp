@@ -7,6 +7,7 @@
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
+#include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
@@ -220,6 +221,13 @@ TEST_F(FuzzJanelas, MovementAnalysisCodes)
     for (const QString& campo : {u"edtCodigoProduto"_s, u"edtCodigoFabricante"_s, u"edtCodigoSetor"_s})
         Colar(
             janela, campo, [&] { Focar(janela, u"spnAnoBase"_s); }, 58);
+}
+
+TEST_F(FuzzJanelas, OutboundConferenceFollowUpDate)
+{
+    auto* janela = Abrir<TfrmRelatorioAcompanhamentoConferenciaSaida>();
+    Processar();
+    Colar(janela, u"edtDataSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 71, {"12/0_/2_", "ab/cd/ef"});
 }
 
 } // namespace
