@@ -28,6 +28,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.h"
+#include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
 #include "reports/uFrmRelatorioSaidaPorProduto.h"
@@ -99,6 +100,8 @@ void RegistrarRelatorios()
     TRegistro::Janela<TfrmRelatorioProdutividadeEntradaIndividual>();
     // The receipt check follow-up (its lower levels open from its rows).
     TRegistro::Janela<TfrmRelatorioAcompanhamentoConferenciaEntrada>();
+    // The outbound conference follow-up (its lower levels open from its rows).
+    TRegistro::Janela<TfrmRelatorioAcompanhamentoConferenciaSaida>();
     TRegistro::Janela<TfrmRelatorioEntradaLotesDivergentes>();
     TRegistro::Janela<TfrmRelatorioEntradaPorProduto>();
     TRegistro::Janela<TfrmRelatorioEntradaValidadeMinima>();

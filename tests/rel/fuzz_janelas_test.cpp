@@ -8,6 +8,7 @@
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
 #include "reports/uFrmRelAnalisePorCliente.h"
+#include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
@@ -232,6 +233,13 @@ TEST_F(FuzzJanelas, ClientAnalysisDatesRoutesAndCodes)
                                  u"edtCodigoCliente"_s, u"edtCodigoSaida"_s})
         Colar(
             janela, campo, [&] { Janela().Pressionar(aPesquisar); }, semente++);
+}
+
+TEST_F(FuzzJanelas, OutboundConferenceFollowUpDate)
+{
+    auto* janela = Abrir<TfrmRelatorioAcompanhamentoConferenciaSaida>();
+    Processar();
+    Colar(janela, u"edtDataSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 71, {"12/0_/2_", "ab/cd/ef"});
 }
 
 } // namespace
