@@ -35,7 +35,9 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     outbound/uTSaidaVolume.cpp
     reports/uFrmAnaliseMovimentacaoEntrSaida.cpp
     reports/uFrmQrpSaidaReconferencia.cpp
+    reports/uFrmRelAnalisePorCliente.cpp
     reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.cpp
+    reports/uFrmRelatorioAcompanhamentoConferenciaSaida.cpp
     reports/uFrmRelatorioAnaliseUsoPicking.cpp
     reports/uFrmRelatorioCargaStatus.cpp
     reports/uFrmRelatorioProdutividadeEntradaGeral.cpp
@@ -47,6 +49,8 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     reports/uFrmRelatorioVincendos.cpp
     reports/uFrmrelatorioEnderecoOcupacao.cpp
     reports/uTAcompanhamentoConferenciaEntrada.cpp
+    reports/uTAcompanhamentoConferenciaSaida.cpp
+    reports/uTAnalisePorCliente.cpp
     reports/uTRelatorioEstoqueReservas.cpp
     stock/uDmEntrada.cpp
     stock/uDmEntradaIndicadores.cpp

@@ -7,7 +7,9 @@ using namespace Qt::StringLiterals;
 
 QString InicioDoDia(const QDate& pData)
 {
-    return pData.toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s;
+    // The bare day: as a timestamp it is midnight, and as text (SQLite keeps dates as text) it
+    // sorts before every time of that day and also matches a row stored without a time.
+    return pData.toString(u"yyyy-MM-dd"_s);
 }
 
 QString FimDoDia(const QDate& pData)

@@ -1,12 +1,13 @@
 // The period of the outbound reports and indicators: two date texts typed as the
 // workstation writes dates (dd/mm/yyyy, two-digit years accepted), checked and turned into
-// the bounds the queries compare with: the start day from 00:00:00, the end day to 23:59:59.
+// the bounds the queries compare with: the start day from its beginning, the end day to 23:59:59.
 #pragma once
 
 #include <QDate>
 #include <QString>
 
-// "yyyy-mm-dd 00:00:00" / "yyyy-mm-dd 23:59:59" of the day.
+// "yyyy-mm-dd" (the start of the day, a row stored without a time included) /
+// "yyyy-mm-dd 23:59:59" of the day.
 QString InicioDoDia(const QDate& pData);
 QString FimDoDia(const QDate& pData);
 

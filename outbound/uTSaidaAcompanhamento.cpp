@@ -149,10 +149,8 @@ TDataPacket TSaida::RelAnalisePorCliente(const QString& pDataInicial, const QStr
 {
     const QDate inicial = data(pDataInicial, u"Data Inicial"_s, &FalharIndicador);
     const QDate final_ = data(pDataFinal, u"Data Final"_s, &FalharIndicador);
-    // The period starts at the bare day ("yyyy-mm-dd"): it sorts before every time of that day
-    // and also takes an order dated without a time, which SQLite keeps as that bare text.
     return TdmSaidaAcompanhamento::Modulo().AnalisePorCliente(
-        inicial.toString(u"yyyy-MM-dd"_s), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
+        InicioDoDia(inicial), FimDoDia(final_), padrao(pCdSaidaTipo), padrao(pCdSaidaStatus),
         padrao(pCdEnderecoSetor), padrao(pCdCliente), pCdRotaInicial, pCdRotaFinal, pCdSaida);
 }
 

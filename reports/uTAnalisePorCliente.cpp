@@ -15,11 +15,6 @@ namespace {
 const QString SemDados = u"Não encontramos dados da pesquisa!!!"_s;
 constexpr int UltimaRota = 999999;
 
-bool temDigito(const QString& pTexto)
-{
-    return std::any_of(pTexto.cbegin(), pTexto.cend(), [](QChar c) { return c.isDigit(); });
-}
-
 // A whole number typed in full (blanks around it allowed); nothing else is one.
 bool numero(const QString& pTexto, qint64& pValor)
 {
@@ -60,7 +55,7 @@ QString TAnalisePorCliente::TextoDaData(const QDate& pData)
 
 QString TAnalisePorCliente::Data(const QString& pTexto, const QString& pNome)
 {
-    if (!temDigito(pTexto))
+    if (!TemDigito(pTexto))
         return {};
     return TextoDaData(ValidarData(pTexto, pNome));
 }
