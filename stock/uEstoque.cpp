@@ -3,6 +3,7 @@
 #include "frame/uRegistro.h"
 #include "stock/uDmDevolucaoMotivo.h"
 #include "stock/uDmEntrada.h"
+#include "stock/uDmEntradaConferencia.h"
 #include "stock/uDmEntradaRelatorio.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
@@ -38,6 +39,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaTipoConferencia>();
     TRegistro::DataModule<TdmEntrada>();
     TRegistro::DataModule<TdmEntradaRelatorio>();
+    TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();

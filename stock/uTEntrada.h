@@ -10,12 +10,16 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class Exception;
 class TEntradaStatus;
 class TEntradaTipo;
 class TFornecedor;
 class TImpressaoStatus;
+class TLote;
+class TProduto;
 class TSegregadoMotivo;
 
 // The action of a count: add to what the user counted, or replace every count of the lot.
@@ -157,6 +161,54 @@ public:
     // Sets the receipt's type in the database only.
     void AlterarTipoEntrada(int pCodigoTipo) const;
 
+    // ---- The check of the receipt loaded (uTEntradaConferencia.cpp) ----
+    // The count writes join the transaction open on the connection or run in one of their
+    // own (run again whole when it loses a lock conflict), and hold the product's line until
+    // it ends, so that two workstations counting one line never accept more than it has.
+    // After every change the line's totals are recomputed from the working counts. Any
+    // failure, a refusal included, rolls back what the call began and reaches the caller
+    // once behind "[TEntrada] " (a lost connection as the connection words it).
+
+    // Accepted units of a lot: quantity 0 or more, at most the line's divergence plus the
+    // lot's accepted units of every user; taSomar adds to the user's count (the target is
+    // the quantity plus what the lot holds), taSubstituir first removes every user's count
+    // of the lot. pCdUsuarioAuth: who authorised the count (0 none; kept when 0).
+    void ConferirLote(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario, int pQuantidade,
+                      TTipoAcao pAcao, int pCdUsuarioAuth);
+    // Segregated (returned) units of a lot under a reason: quantity above 0; taSomar sets the
+    // user's own count for lot and reason, taSubstituir first removes every user's.
+    void ConferirSegregado(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario, int pCodigoMotivo,
+                           int pQuantidade, TTipoAcao pAcao);
+    void ConferirDevolucao(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario, int pCodigoMotivo,
+                           int pQuantidade, TTipoAcao pAcao);
+    // Remove counts of a lot; user 0 is every user. ExcluirLote removes working and stored
+    // accepted rows; ExcluirSegregado takes reason 0 as every reason.
+    void ExcluirLote(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario);
+    void ExcluirSegregado(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario, int pCodigoMotivo);
+    void ExcluirDevolucao(qint64 pCodigoProduto, int pCodigoLote, int pCodigoUsuario, int pCodigoMotivo);
+    // Every working count of the receipt; an open receipt also loses its rows of lots under
+    // the minimum shelf life and its lines go back to uncounted. A finished receipt keeps
+    // its lines.
+    void LimparConferencia();
+
+    // The lot a scanned label names (new object, or null). Control kinds 2 and 3 name the lot
+    // after the expiry typed (dd/mm/yyyy) as "yymmdd". A lot of the receipt of that name is
+    // returned; otherwise kinds 1 and 2 are refused, kind 3 gets an automatic lot (made now,
+    // expiring in 120 months and named after that expiry) with a count of 0 for the user,
+    // and other kinds give null.
+    std::unique_ptr<TLote> LocalizarLote(TProduto& pProduto, int pCodigoUsuario, const QString& pLote,
+                                         const QString& pDataVencimento);
+    // The working lots expiring before today plus the supplier's minimum shelf life: when
+    // there are any, asks (TDialogo::Confirmar) whether to remove them for a new count. No
+    // raises EAbort (the caller's operation ends silently); Yes counts 0 with taSubstituir
+    // for each of them.
+    void VerificarValidades(int pCodigoUsuario);
+    // Records that the user accepted the lot under the minimum shelf life (one row per
+    // receipt, lot and user). No transaction of its own, no recomputation.
+    void ConferirLoteAbaixoValidadeMinima(int pCodigoLote, int pCodigoUsuario,
+                                          const QDateTime& pDataVencimento,
+                                          const QDateTime& pDataValidadeMinima);
+
     // ---- Follow-up and report queries (uTEntradaRelatorio.cpp) ----
 
     // The check follow-up of the open receipts and of those finished today (the server's
@@ -274,6 +326,20 @@ public:
     static TDataPacket RelatorioProducaoTempo(const QDateTime& vData);
 
 private:
+    // The receipt must be loaded before its counts change.
+    void ExigirEntrada() const;
+    // Runs a count write (see ConferirLote): in the caller's transaction or one of its own,
+    // the failure raised once behind the prefix.
+    void Contar(const std::function<void()>& pTrabalho) const;
+    // Holds the product's line and returns its divergence; refused with pMensagem when the
+    // receipt has no such line.
+    int TravarLinha(qint64 pCodigoProduto, const QString& pMensagem) const;
+    void ValidarLote(qint64 pCodigoProduto, int pCodigoLote) const;
+    void ValidarUsuario(int pCodigoUsuario) const;
+    // A failure of a check operation raised once behind the prefix (a lost connection and a
+    // silent stop as they are).
+    [[noreturn]] void Relancar(const Exception& e) const;
+
     // A typed date left blank: empty, blanks only, or the empty mask "  /  /    ".
     static bool DataEmBranco(const QString& pTexto);
     // A typed date (dd/mm/yyyy); one that is not a date is logged behind the prefix and

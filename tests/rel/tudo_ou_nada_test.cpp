@@ -1255,6 +1255,143 @@ const std::vector<TCaso>& Casos()
                      {}});
         c.push_back(
             {"ReceiptType", {}, [] { TEntrada::PegarEntrada(u"5002"_s)->AlterarTipoEntrada(1001); }, 0, {}});
+        // ------------------------------------------------ receipt check
+        // Receipt 5002 is open: line 100004 (100 units, 80 accepted on lot 15 by user 3, 5
+        // returned) and line 100003 (60 units, nothing counted).
+        c.push_back(
+            {"ReceiptCountAccepted",
+             {},
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ConferirLote(100004, 15, 1, 5, taSomar, 1); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaConferenciaLote WHERE cdEntrada = 5002 "
+                                   u"AND cdLote = 15 AND cdUsuario = 1"_s),
+                           5);
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s),
+                           85);
+             }});
+        c.push_back(
+            {"ReceiptCountReplaced",
+             {},
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ConferirLote(100003, 5, 1, 20, taSubstituir, 0); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100003 AND DtConfIni IS NOT NULL"_s),
+                           20);
+             }});
+        c.push_back(
+            {"ReceiptCountSegregated",
+             {},
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ConferirSegregado(100004, 15, 1, 1, 3, taSubstituir); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtSegregada FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s),
+                           3);
+             }});
+        c.push_back(
+            {"ReceiptCountReturned",
+             {},
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ConferirDevolucao(100004, 15, 3, 1, 7, taSomar); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtDevolvida FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s),
+                           7);
+             }});
+        c.push_back(
+            {"ReceiptCountLotDelete",
+             [] {
+                 Executar(u"INSERT INTO tbEntradaLote (cdEntrada, cdLote, cdUsuario, qtEntrada) VALUES "
+                          u"(5002, 15, 1, 2)"_s);
+             },
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ExcluirLote(100004, 15, 0); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaLote WHERE cdEntrada = 5002"_s), 0);
+                 EXPECT_TRUE(Valor(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s)
+                                 .isNull());
+             }});
+        c.push_back(
+            {"ReceiptCountSegregatedDelete",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbEntradaConferenciaSegregado (cdEntrada, cdLote, cdUsuario, "
+                     u"cdSegregadoMotivo, qtSegregada) VALUES (5002, 15, 1, 1, 2), (5002, 15, 3, 2, 1)"_s);
+             },
+             [] { TEntrada::PegarEntrada(u"5002"_s)->ExcluirSegregado(100004, 15, 0, 0); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaConferenciaSegregado WHERE cdEntrada = "
+                                   u"5002"_s),
+                           0);
+             }});
+        c.push_back({"ReceiptCountReturnedDelete",
+                     {},
+                     [] { TEntrada::PegarEntrada(u"5002"_s)->ExcluirDevolucao(100004, 15, 3, 1); },
+                     0,
+                     [] {
+                         EXPECT_TRUE(
+                             Valor(u"SELECT qtDevolvida FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s)
+                                 .isNull());
+                     }});
+        c.push_back(
+            {"ReceiptCountClearOpen",
+             [] {
+                 Executar(u"INSERT INTO tbEntradaLoteValidadeMinima (cdEntrada, cdLote, cdUsuario) VALUES "
+                          u"(5002, 15, 3)"_s);
+             },
+             [] { TEntrada::PegarEntrada(u"5002"_s)->LimparConferencia(); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"qtEntrada = 0 AND qtDevolvida = 0 AND DtConfIni IS NULL"_s),
+                           2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaLoteValidadeMinima WHERE cdEntrada = "
+                                   u"5002"_s),
+                           0);
+             }});
+        c.push_back(
+            {"ReceiptCountClearFinished",
+             {},
+             [] { TEntrada::PegarEntrada(u"5001"_s)->LimparConferencia(); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaConferenciaLote WHERE cdEntrada = 5001"_s),
+                           0);
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 5001 AND "
+                                   u"cdProduto = 100002"_s),
+                           120);
+             }});
+        // A product whose lots are made at the receipt: an unknown label makes a lot and a count of 0.
+        c.push_back(
+            {"ReceiptAutomaticLot",
+             [] { Executar(u"UPDATE tbProduto SET cdProdutoControle = 3 WHERE cdProduto = 100003"_s); },
+             [] {
+                 auto produto = TProduto::PegarProduto(u"100003"_s);
+                 TEntrada::PegarEntrada(u"5002"_s)->LocalizarLote(*produto, 1, {}, u"01/01/2031"_s);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaConferenciaLote c JOIN tbLote l ON "
+                                   u"l.CdLote = c.cdLote WHERE c.cdEntrada = 5002 AND l.cdProduto = 100003 "
+                                   u"AND c.qtEntrada = 0"_s),
+                           1);
+             }});
+        c.push_back({"ReceiptLotUnderMinimumShelfLife",
+                     {},
+                     [] {
+                         TEntrada::PegarEntrada(u"5002"_s)->ConferirLoteAbaixoValidadeMinima(
+                             15, 3, QDate(2026, 1, 1).startOfDay(), QDate(2026, 6, 1).startOfDay());
+                     },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbEntradaLoteValidadeMinima WHERE cdEntrada = "
+                                     u"5002 AND cdLote = 15"_s),
+                             1);
+                     }});
         return c;
     }();
     return casos;

@@ -8,3 +8,4 @@ wms_add_test(stock_janela_cadastros_entrada SOURCES stock/janela_cadastros_entra
 wms_add_test(stock_entrada SOURCES stock/entrada_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_entrada_relatorio SOURCES stock/entrada_relatorio_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_indicadores_entrada SOURCES stock/indicadores_entrada_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_conferencia_entrada SOURCES stock/conferencia_entrada_test.cpp DATABASES sqlite postgres)

@@ -1,0 +1,3 @@
+# The last units of one receipt line counted at once by twelve workstations, on both backends.
+wms_add_test(rel_conferencia_concorrente SOURCES rel/conferencia_concorrente_test.cpp CONFIABILIDADE
+             DATABASES sqlite postgres)

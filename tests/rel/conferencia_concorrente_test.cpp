@@ -1,0 +1,95 @@
+// The last units of one receipt line counted at once by twelve workstations. Each worker is
+// this test program started again on the same database (support/uTrabalhadores.h) with a
+// connection of its own, adding one accepted unit at a time to one of two lots of the line
+// for one of two users.
+//
+// A count reads what the line still lacks and then writes: the line is held from that read
+// until commit, so the units accepted never exceed the invoice, every count that returned is
+// in the working rows and every refusal is the line's own message.
+#include "../stock/apoio_entrada.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uQuery.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uRegistro.h"
+#include "stock/uTEntrada.h"
+#include "support/uTrabalhadores.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+constexpr int Estacoes = 12;
+constexpr int Vezes = 4;
+constexpr int NotaFiscal = 30;
+
+// Arguments: program folder, worker index. Writes "aceita" for each count that returned and
+// "recusa<TAB>message" for each that raised.
+const bool ConferirRegistrado = RegistrarTrabalho(u"conferir_lote"_s, [](const QStringList& a) {
+    TdmPrincipal principal(a.at(0));
+    if (!principal.Conectado())
+        throw Exception(principal.ErroConexao());
+    std::vector<std::shared_ptr<void>> modulos;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos.push_back(criar());
+    const int w = a.at(1).toInt();
+    const auto entrada = TEntrada::PegarEntrada(u"10"_s);
+    AguardarLargada();
+    for (int i = 0; i < Vezes; ++i) {
+        try {
+            SalvarDeNovoEmConflito(
+                [&] { entrada->ConferirLote(100001, 1 + w % 2, 1 + (w / 2) % 2, 1, taSomar, 0); });
+            std::cerr << "aceita" << std::endl;
+        } catch (const Exception& e) {
+            std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+        }
+    }
+    return 0;
+});
+
+class ConferenciaConcorrente : public BancoEntrada
+{
+};
+
+TEST_F(ConferenciaConcorrente, TheUnitsAcceptedNeverExceedTheLine)
+{
+    Entrada(10, QDateTime(QDate(2024, 3, 10), QTime(10, 0)), u"0123"_s, 1);
+    Linha(10, 100001, NotaFiscal);
+    // Some units already counted by a third user: the workers race for the rest.
+    Aceitas(u"tbEntradaConferenciaLote"_s, 10, 2, 0, 10);
+    P->Executar(u"UPDATE tbEntradaProduto SET qtEntrada = 10 WHERE cdEntrada = 10"_s);
+    const int restantes = NotaFiscal - 10;
+
+    const auto r = RodarTrabalhadores(u"conferir_lote"_s, Estacoes, {Pasta()});
+    int aceitas = 0;
+    int recusas = 0;
+    for (qsizetype w = 0; w < r.size(); ++w) {
+        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+        for (const QString& linha : r[w].Erro.split(u'\n', Qt::SkipEmptyParts)) {
+            if (linha == u"aceita"_s) {
+                ++aceitas;
+            } else if (linha.startsWith(u"recusa\t"_s)) {
+                ++recusas;
+                EXPECT_EQ(linha.mid(7),
+                          u"[TEntrada] Quantidade do Lote inválida! A quantidade total dos Lotes "
+                          u"está acima da quantidade do Produto."_s);
+            }
+        }
+    }
+    std::cout << "[          ] " << aceitas << " counts returned, " << recusas << " refused" << std::endl;
+    EXPECT_EQ(aceitas + recusas, Estacoes * Vezes);
+    // More counts than units: exactly the missing units were accepted.
+    EXPECT_EQ(aceitas, restantes);
+    EXPECT_EQ(P->Valor(u"SELECT SUM(qtEntrada) FROM tbEntradaConferenciaLote WHERE cdEntrada = 10"_s).toInt(),
+              NotaFiscal);
+    EXPECT_EQ(P->Valor(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 10"_s).toInt(), NotaFiscal);
+}
+
+} // namespace
