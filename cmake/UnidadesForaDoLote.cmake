@@ -53,6 +53,7 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     reports/uTAnalisePorCliente.cpp
     reports/uTRelatorioEstoqueReservas.cpp
     stock/uDmEntrada.cpp
+    stock/uDmEntradaConferencia.cpp
     stock/uDmEntradaIndicadores.cpp
     stock/uDmEntradaRelatorio.cpp
     stock/uDmEntradaTipo.cpp
