@@ -1419,7 +1419,9 @@ const std::vector<TCaso>& Casos()
              [] {
                  EXPECT_EQ(Inteiro(u"SELECT cdEntradaStatus FROM tbEntrada WHERE cdEntrada = 5002"_s), 2);
                  EXPECT_EQ(
-                     Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem = 'Entrada n.: 5002'"_s), 2);
+                     Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem = 'Entrada n.: 5002' AND "
+                             u"cdLote IN (5, 15)"_s),
+                     2);
                  EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaLote WHERE cdEntrada = 5002"_s), 3);
                  EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaConferenciaLote WHERE cdEntrada = 5002"_s),
                            0);
