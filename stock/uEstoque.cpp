@@ -5,6 +5,7 @@
 #include "stock/uDmEntrada.h"
 #include "stock/uDmEntradaConferencia.h"
 #include "stock/uDmEntradaRelatorio.h"
+#include "stock/uDmEntradaSalvar.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
 #include "stock/uDmEntradaIndicadores.h"
@@ -41,6 +42,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaRelatorio>();
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
+    TRegistro::DataModule<TdmEntradaSalvar>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();
