@@ -17,6 +17,9 @@
 #include "stock/uDmEstoqueSegregado.h"
 #include "stock/uDmEstoqueTipo.h"
 #include "stock/uDmMovimentacao.h"
+#include "stock/uDmReposicao.h"
+#include "stock/uDmReposicaoStatus.h"
+#include "stock/uDmReposicaoTipo.h"
 #include "stock/uDmSegregadoMotivo.h"
 #include "stock/uFrmDevolucaoMotivoCadastrar.h"
 #include "stock/uFrmEntradaTipoCadastrar.h"
@@ -41,6 +44,9 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaRelatorio>();
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
+    TRegistro::DataModule<TdmReposicao>();
+    TRegistro::DataModule<TdmReposicaoTipo>();
+    TRegistro::DataModule<TdmReposicaoStatus>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();
