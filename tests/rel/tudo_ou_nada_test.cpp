@@ -51,6 +51,7 @@
 #include "stock/uTEstoqueSegregado.h"
 #include "stock/uTEstoqueTipo.h"
 #include "stock/uTMovimentacao.h"
+#include "stock/uTReposicao.h"
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
@@ -1392,6 +1393,89 @@ const std::vector<TCaso>& Casos()
                                      u"5002 AND cdLote = 15"_s),
                              1);
                      }});
+        // ------------------------------------------------ replenishment orders
+        c.push_back({"ReplenishmentOrderSaved",
+                     {},
+                     [] {
+                         TReposicao r;
+                         r.setCodigoTipo(1);
+                         r.setDtSaida(QDate::currentDate().startOfDay());
+                         TDataPacket itens({{u"cdProduto"_s, ftLargeint}, {u"qtReposicao"_s, ftInteger}});
+                         itens.AppendRow({100001, 30});
+                         itens.AppendRow({100002, 10});
+                         THistorico h = H(61);
+                         r.Salvar(itens, h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbReposicaoProduto WHERE cdReposicao = 5"_s), 2);
+                     }});
+        // A collector order waiting: the lot is recorded, reserved in transit and its collection
+        // row attended; the reservation words a lost connection its own way.
+        c.push_back(
+            {"ReplenishmentLotRecorded",
+             {},
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->InserirLote(
+                     4, Endereco(u"030102001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100006"_s), 8, 30, 1, h);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT QtAtendida FROM TbReposicaoColeta WHERE cdReposicao = 3"_s), 30);
+                 EXPECT_EQ(Inteiro(u"SELECT qtReservada FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7"_s),
+                           30);
+             }});
+        c.back().MensagemPropria = true;
+        c.push_back(
+            {"ReplenishmentLotRemoved",
+             {},
+             [] { TReposicao::PegarReposicao(u"1"_s)->ExcluirLote(1); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbReposicaoProduto WHERE cdReposicao = 1"_s), 0);
+             }});
+        // The order in progress with a pallet lot recorded: one movement to picking, through
+        // the movement class, which words a lost connection its own way.
+        c.push_back(
+            {"ReplenishmentFinished",
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"2"_s)->InserirLote(
+                     4, Endereco(u"030101001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100001"_s), 1, 10, 1, h);
+             },
+             [] {
+                 auto r = TReposicao::PegarReposicao(u"2"_s);
+                 THistorico h = H(60);
+                 r->Finalizar(r->ListarLotes(), h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 2"_s), 3);
+                 EXPECT_EQ(Historicos(60, 2), 1);
+             }});
+        c.back().MensagemPropria = true;
+        c.push_back(
+            {"ReplenishmentCancelled",
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->InserirLote(
+                     4, Endereco(u"030102001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100006"_s), 8, 30, 1, h);
+             },
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->Cancelar(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 4);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7"_s), 0);
+             }});
         return c;
     }();
     return casos;
