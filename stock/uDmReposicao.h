@@ -7,7 +7,20 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// One typed filter as the data module receives it: a column name, an SQL comparison operator
+// from a fixed list and its value.
+struct TFiltroReposicaoDm
+{
+    QString Coluna;
+    QString Operador;
+    QVariant Valor;
+};
+using TFiltrosReposicaoDm = QList<TFiltroReposicaoDm>;
 
 class TdmReposicao;
 // The one instance for the whole run (null before it is created and after it is freed).
@@ -78,7 +91,36 @@ public:
     TDataPacket RelatorioProdutos(int pCdReposicao, const QString& pMascaraPicking);
     TDataPacket RelatorioEstoque(int pCdReposicao, const QString& pMascaraPallet, bool pAreaEspera);
 
+    // ---- collection (uDmReposicaoColeta.cpp)
+
+    // A filter condition " AND <column> <op> :marker" for each filter, its values appended to
+    // pValores; the column must be one of pColunas (compared without case), else raised.
+    static QString Condicoes(const TFiltrosReposicaoDm& pFiltros, const QStringList& pColunas,
+                             QVariantList& pValores);
+    // Empties the proposal and writes the candidate lots of the day with what each product
+    // needs, then the units to take from each lot, earliest expiry first; the table held
+    // against other writers until the transaction ends.
+    void GerarProposta(const TFaixaReposicao& pFaixa, int pCdEnderecoEspera);
+    TDataPacket EnderecoColeta(const QString& pMascaraPallet, const TFiltrosReposicaoDm& pFiltros,
+                               const QStringList& pColunas);
+    // Returns the rows copied.
+    int CopiarProposta(int pCdReposicao, const TFiltrosReposicaoDm& pFiltros, const QStringList& pColunas);
+    void Bloquear(int pCdReposicao, int pCdUsuario, qint64 pCdProduto, int pCdEndereco, bool pParcial);
+    TDataPacket ListarReposicao(int pStatus);
+    TDataPacket ItensColeta(int pCdReposicao);
+    TDataPacket RelatorioColeta(int pCdReposicao);
+
 private:
+    TQuery qryLimparProposta{ConexaoDosModulos()};
+    TQuery qryInserirProposta{ConexaoDosModulos()};
+    TQuery qryAlocarProposta{ConexaoDosModulos()};
+    TQuery qryEnderecoColeta{ConexaoDosModulos()};
+    TQuery qryCopiarProposta{ConexaoDosModulos()};
+    TQuery qryMarcarProposta{ConexaoDosModulos()};
+    TQuery qryBloquear{ConexaoDosModulos()};
+    TQuery qryListarReposicao{ConexaoDosModulos()};
+    TQuery qryItensColeta{ConexaoDosModulos()};
+    TQuery qryRelatorioColeta{ConexaoDosModulos()};
     TQuery qryPegar;
     TQuery qryPesquisar;
     TQuery qryPesquisarData;

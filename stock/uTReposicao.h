@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -228,6 +229,59 @@ public:
     // (saiBuscarAreaEspera), in the waiting area (Ordem 2): cdProduto, nmLote, dtVencimento,
     // qtLote, dtEntrada, nmEndereco, MascaraPallet, Ordem.
     TDataPacket RelatorioEstoque() const;
+
+    // ---- collection with data collectors
+
+    // The columns a filter of the collection proposal may name (EnderecoColeta,
+    // SalvarColetaProduto): CdProduto, QtSolicitada, CdEndereco, NmEndereco, CdLote, QtLote,
+    // DtVencimento, DtEntrada, QtRepo, StatusColeta.
+    static QStringList ColunasFiltroProposta();
+    // The refusal of a filter that names a column the list does not have.
+    static QString MensagemColunaDesconhecida(const QString& pColuna);
+
+    // Rebuilds the shared proposal of the day pData ("Data inválida!"): for each product whose
+    // picking address lies in the range and whose picking cannot serve the day's outbound
+    // orders (any type), its pallet lots (and the waiting-area lots under "99999999" when they
+    // count), each taking what the product still needs, earliest expiry first, then entry date,
+    // then address name. Generations of two workstations run one after the other, never mixed.
+    // pTipo is not used.
+    void EnderecoColetaGerar(int pTipo, const QString& pData, const QString& pEndInicial,
+                             const QString& pEndFinal) const;
+    // The proposal's addresses to visit: NmEndereco, QtColeta (units to take there),
+    // MascaraPallet; by address. pData is validated only; the range is not used.
+    TDataPacket EnderecoColeta(int pTipo, const QString& pData, const QString& pEndInicial,
+                               const QString& pEndFinal, const TFiltrosReposicao& pFiltros = {}) const;
+    // Copies the proposal rows still proposed with units to take (and matching the filters) to
+    // the collection rows of the order, nothing attended, and marks them copied, in one
+    // transaction. pData is validated only; the range is not used.
+    static void SalvarColetaProduto(int PCdReposicao, const QString& pData, const QString& pEndInicial,
+                                    const QString& pEndFinal, const TFiltrosReposicao& pFiltros = {});
+    // The collector lock: pColetaParcial 1 releases the user only; otherwise user, product and
+    // address are set.
+    void BlockReposicao(int pCdUsuario, qint64 pCdProduto, int pCdEndereco, int pColetaParcial);
+    // Appends the lot to the list the caller assigned (LstLoteReposicao); writes nothing.
+    void SalvarItemReposicaoColetor(std::shared_ptr<TLoteReposicao> ObjLoteReposicao);
+    // Moves the taken lot out of its origin into transit to picking (kind 7).
+    void MovimentarColetaItem(const TLoteReposicao& ObjLoteReposicao) const;
+    // Status 3 and the audit row (function 77) of a collection ended whole, or with pending
+    // items, inside the caller's transaction or one of its own.
+    void FinalizarColeta(THistorico& pHistorico);
+    void FinalizarColetaPendencia(THistorico& pHistorico);
+
+    // Orders for the collectors: status 0 those waiting or in progress, another value those of
+    // that status. cdReposicao, Picking, Pallet, nmReposicaoStatus, TipoColeta; newest first.
+    static TDataPacket ListarReposicao(int pStatus);
+    // Per product with collection rows: cdProduto, nmProduto, EnderecoDestino, Embalagem,
+    // QtSolicitada, QtAtendida; by name.
+    TDataPacket ListarItemReposicaoPalletColetor() const;
+    // The collection sheet of the order: CdReposicao, EndPallet, Cdproduto, NmProduto,
+    // EndPicking, NmLote, dtVencimento, EstLote, QtSolicitada; by pallet address. A manual
+    // order has none.
+    static TDataPacket RelReposicaoColeta(int pCdReposicao);
+    // Does nothing.
+    static void MoveReservaToPicking(TMovimentacao& ObjMovimentacao);
+    // Does nothing; an empty packet.
+    static TDataPacket ListarReposicaoItens(int pCdReposicao);
 
 private:
     // Refuses when a transaction is open on the connection.

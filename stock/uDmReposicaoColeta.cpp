@@ -1,0 +1,246 @@
+// The collection statements of TdmReposicao: the shared proposal of the day, its copy to an
+// order, the collector lock and the collectors' lists.
+#include "frame/core/uCodigoSql.h"
+#include "frame/core/uException.h"
+#include "frame/data/uChave.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uTipoEstoque.h"
+#include "stock/uDmReposicao.h"
+#include "stock/uMotivoReserva.h"
+#include "stock/uStatusReposicao.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The demand of the day's outbound orders of any type (status 1 to 3) beyond the whole boxes,
+// per product, only where it is above 0.
+QString demandaColeta()
+{
+    const QString demanda = u"SUM(CASE WHEN p.Embalagem > 0 THEN sp.qtSolicitada % p.Embalagem "
+                            u"ELSE sp.qtSolicitada END)"_s;
+    return u"SELECT sp.cdProduto, "_s + demanda +
+           u" AS Demanda FROM tbSaida s JOIN tbSaidaProduto sp ON sp.cdSaida = s.cdSaida "
+           u"JOIN tbProduto p ON p.cdProduto = sp.cdProduto WHERE s.cdSaidaStatus IN ("_s +
+           CodigoSql(StatusSaida::Aberta) + u", "_s + CodigoSql(StatusSaida::Impressa) + u", "_s +
+           CodigoSql(StatusSaida::EmSeparacao) +
+           u") AND s.dtSaida >= :pDia AND s.dtSaida < :pDiaSeguinte GROUP BY sp.cdProduto HAVING "_s +
+           demanda + u" > 0"_s;
+}
+
+// Rows of the proposal by the units a lot can give, earliest expiry first (no expiry last),
+// then entry date, then address name.
+QString ordemDaProposta()
+{
+    return u"CASE WHEN DtVencimento IS NULL THEN 1 ELSE 0 END, DtVencimento, "
+           u"CASE WHEN DtEntrada IS NULL THEN 1 ELSE 0 END, DtEntrada, NmEndereco, CdLote"_s;
+}
+} // namespace
+
+QString TdmReposicao::Condicoes(const TFiltrosReposicaoDm& pFiltros, const QStringList& pColunas,
+                                QVariantList& pValores)
+{
+    static const QStringList operadores{u"="_s, u"<>"_s, u"<"_s, u"<="_s, u">"_s, u">="_s, u"LIKE"_s};
+    QString sql;
+    for (const TFiltroReposicaoDm& f : pFiltros) {
+        QString coluna;
+        for (const QString& c : pColunas)
+            if (c.compare(f.Coluna.trimmed(), Qt::CaseInsensitive) == 0)
+                coluna = c;
+        if (coluna.isEmpty())
+            throw Exception(u"A coluna \""_s + f.Coluna +
+                            u"\" não pode ser usada como filtro desta lista."_s);
+        if (!operadores.contains(f.Operador))
+            throw Exception(u"Operador de filtro inválido: "_s + f.Operador);
+        const QString marcador = u":pFiltro"_s + QString::number(pValores.size());
+        if (f.Operador == u"LIKE"_s) {
+            sql += u" AND "_s + ConexaoDosModulos().Dialeto().ComoTexto(coluna) + u' ' +
+                   ConexaoDosModulos().Dialeto().LikeSemCaixa() + u' ' + marcador;
+            pValores << QVariant(QString(u'%' + f.Valor.toString() + u'%'));
+        } else {
+            sql += u" AND "_s + coluna + u' ' + f.Operador + u' ' + marcador;
+            pValores << f.Valor;
+        }
+    }
+    return sql;
+}
+
+void TdmReposicao::GerarProposta(const TFaixaReposicao& pFaixa, int pCdEnderecoEspera)
+{
+    // Generations of two workstations run one after the other: the second waits for the first
+    // to end, then rebuilds the table whole.
+    TChave::Travar(Conexao(), u"TbReposicaoEndColeta"_s);
+    if (qryLimparProposta.SQL().isEmpty()) {
+        qryLimparProposta.setSQL(u"DELETE FROM TbReposicaoEndColeta"_s);
+        const QString transito = CodigoSql(TipoEstoque::ReposicaoFlowRack);
+        qryInserirProposta.setSQL(
+            u"WITH dem AS ("_s + demandaColeta() +
+            u"), pck AS (SELECT d.cdProduto, d.Demanda - (COALESCE((SELECT SUM(ep.qtLote) FROM "
+            u"tbEstoqueProducao ep "
+            u"JOIN tbLote l ON l.CdLote = ep.cdLote WHERE l.cdProduto = d.cdProduto AND ep.cdEndereco = "
+            u"p.cdEndereco), "
+            u"0) - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r JOIN tbLote l ON l.CdLote = "
+            u"r.cdLote "
+            u"JOIN tbSaidaVolume v ON v.cdVolume = r.cdRegistro JOIN tbSaida so ON so.cdSaida = v.cdSaida "
+            u"WHERE l.cdProduto = d.cdProduto AND r.cdEndereco = p.cdEndereco AND r.cdReservaMotivo = "_s +
+            CodigoSql(MotivoReserva::VolumeSaida) + u" AND r.cdEstoqueTipo <> "_s + transito +
+            u" AND (so.dtSaida < :pDia OR so.dtSaida >= :pDiaSeguinte)), 0)) AS QtRepo FROM dem d "
+            u"JOIN tbProduto p ON p.cdProduto = d.cdProduto JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco "
+            u"WHERE e.NmEndereco >= :pEndInicial AND e.NmEndereco <= :pEndFinal), "
+            u"nec AS (SELECT cdProduto, QtRepo FROM pck WHERE QtRepo > 0), "
+            u"res AS (SELECT r.cdEndereco, r.cdLote, SUM(r.qtReservada) AS qt FROM tbEstoqueReserva r "
+            u"JOIN tbLote l ON l.CdLote = r.cdLote WHERE l.cdProduto IN (SELECT cdProduto FROM nec) "
+            u"GROUP BY r.cdEndereco, r.cdLote), "
+            u"pal AS (SELECT l.cdProduto, SUM(ep.qtLote - COALESCE(res.qt, 0)) AS Saldo FROM "
+            u"tbEstoqueProducao ep "
+            u"JOIN tbLote l ON l.CdLote = ep.cdLote JOIN TbEndereco ea ON ea.CdEndereco = ep.cdEndereco "
+            u"LEFT JOIN res ON res.cdEndereco = ep.cdEndereco AND res.cdLote = ep.cdLote "
+            u"WHERE ea.CdEnderecoTipo = 2 AND l.cdProduto IN (SELECT cdProduto FROM nec) GROUP BY "
+            u"l.cdProduto "
+            u"UNION ALL SELECT l.cdProduto, SUM(ee.qtLote) FROM tbEstoqueEspera ee JOIN tbLote l ON l.CdLote "
+            u"= "
+            u"ee.cdLote WHERE CAST(:pEspera AS INTEGER) = 1 AND l.cdProduto IN (SELECT cdProduto FROM nec) "
+            u"GROUP BY l.cdProduto), "
+            u"qtd AS (SELECT n.cdProduto, CASE WHEN n.QtRepo < t.Saldo THEN n.QtRepo ELSE t.Saldo END AS Qtd "
+            u"FROM nec n JOIN (SELECT cdProduto, SUM(Saldo) AS Saldo FROM pal GROUP BY cdProduto) t "
+            u"ON t.cdProduto = n.cdProduto) "
+            u"INSERT INTO TbReposicaoEndColeta (CdProduto, QtSolicitada, CdEndereco, NmEndereco, CdLote, "
+            u"QtLote, "
+            u"DtVencimento, DtEntrada, QtRepo, StatusColeta) "
+            u"SELECT q.cdProduto, q.Qtd, ep.cdEndereco, ea.NmEndereco, ep.cdLote, ep.qtLote, l.dtVencimento, "
+            u"ep.dtEntrada, 0, 0 FROM qtd q JOIN tbLote l ON l.cdProduto = q.cdProduto "
+            u"JOIN tbEstoqueProducao ep ON ep.cdLote = l.CdLote JOIN TbEndereco ea ON ea.CdEndereco = "
+            u"ep.cdEndereco "
+            u"WHERE q.Qtd > 0 AND ea.CdEnderecoTipo = 2 "
+            u"UNION ALL SELECT q.cdProduto, q.Qtd, CAST(:pCdEspera AS INTEGER), CAST(:pNmEspera AS "
+            u"VARCHAR(20)), "
+            u"ee.cdLote, ee.qtLote, l.dtVencimento, ee.dtEntrada, 0, 0 FROM qtd q "
+            u"JOIN tbLote l ON l.cdProduto = q.cdProduto JOIN tbEstoqueEspera ee ON ee.cdLote = l.CdLote "
+            u"WHERE q.Qtd > 0 AND CAST(:pEspera AS INTEGER) = 1"_s);
+        // Set-wise: each row takes what its product still needs after the rows before it.
+        const QString lote = u"CASE WHEN QtLote > 0 THEN QtLote ELSE 0 END"_s;
+        qryAlocarProposta.setSQL(
+            u"UPDATE TbReposicaoEndColeta SET QtRepo = a.QtRepo FROM (SELECT CdProduto, CdEndereco, CdLote, "
+            u"CASE WHEN QtSolicitada - Antes <= 0 THEN 0 WHEN "_s +
+            lote + u" < QtSolicitada - Antes THEN "_s + lote +
+            u" ELSE QtSolicitada - Antes END AS QtRepo FROM (SELECT CdProduto, CdEndereco, CdLote, QtLote, "
+            u"QtSolicitada, COALESCE(SUM("_s +
+            lote + u") OVER (PARTITION BY CdProduto ORDER BY "_s + ordemDaProposta() +
+            u" ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS Antes FROM TbReposicaoEndColeta) x) "
+            u"a "
+            u"WHERE a.CdProduto = TbReposicaoEndColeta.CdProduto AND a.CdEndereco = "
+            u"TbReposicaoEndColeta.CdEndereco "
+            u"AND a.CdLote = TbReposicaoEndColeta.CdLote"_s);
+    }
+    qryLimparProposta.Executar();
+    qryInserirProposta.ClearParams();
+    qryInserirProposta.ParamByName(u"pDia"_s, pFaixa.Dia);
+    qryInserirProposta.ParamByName(u"pDiaSeguinte"_s, pFaixa.Dia.addDays(1));
+    qryInserirProposta.ParamByName(u"pEndInicial"_s, pFaixa.EnderecoInicial);
+    qryInserirProposta.ParamByName(u"pEndFinal"_s, pFaixa.EnderecoFinal);
+    qryInserirProposta.ParamByName(u"pEspera"_s, pFaixa.BuscarAreaEspera ? 1 : 0);
+    qryInserirProposta.ParamByName(u"pCdEspera"_s, pCdEnderecoEspera);
+    qryInserirProposta.ParamByName(u"pNmEspera"_s, QString::fromUtf16(EstoqueTipo::EnderecoEspera));
+    qryInserirProposta.Executar();
+    qryAlocarProposta.Executar();
+}
+
+TDataPacket TdmReposicao::EnderecoColeta(const QString& pMascaraPallet, const TFiltrosReposicaoDm& pFiltros,
+                                         const QStringList& pColunas)
+{
+    QVariantList valores{pMascaraPallet};
+    const QString sql =
+        u"SELECT NmEndereco, SUM(QtRepo) AS QtColeta, CAST(:pMascaraPallet AS VARCHAR(50)) AS "
+        u"MascaraPallet FROM TbReposicaoEndColeta WHERE QtRepo <> 0"_s +
+        Condicoes(pFiltros, pColunas, valores) + u" GROUP BY NmEndereco ORDER BY NmEndereco"_s;
+    if (qryEnderecoColeta.SQL() != sql)
+        qryEnderecoColeta.setSQL(sql);
+    return qryEnderecoColeta.Listar(valores);
+}
+
+int TdmReposicao::CopiarProposta(int pCdReposicao, const TFiltrosReposicaoDm& pFiltros,
+                                 const QStringList& pColunas)
+{
+    TChave::Travar(Conexao(), u"TbReposicaoEndColeta"_s);
+    QVariantList copia{pCdReposicao};
+    const QString copiar =
+        u"INSERT INTO TbReposicaoColeta (cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, "
+        u"QtAtendida) "
+        u"SELECT CAST(:pCdReposicao AS INTEGER), CdEndereco, CdProduto, CdLote, QtLote, QtRepo, 0 "
+        u"FROM TbReposicaoEndColeta WHERE QtRepo > 0 AND StatusColeta = 0"_s +
+        Condicoes(pFiltros, pColunas, copia);
+    QVariantList marca;
+    const QString marcar =
+        u"UPDATE TbReposicaoEndColeta SET StatusColeta = 1 WHERE QtRepo > 0 AND StatusColeta = 0"_s +
+        Condicoes(pFiltros, pColunas, marca);
+    if (qryCopiarProposta.SQL() != copiar)
+        qryCopiarProposta.setSQL(copiar);
+    if (qryMarcarProposta.SQL() != marcar)
+        qryMarcarProposta.setSQL(marcar);
+    const int copiadas = qryCopiarProposta.Executar(copia);
+    qryMarcarProposta.Executar(marca);
+    return copiadas;
+}
+
+void TdmReposicao::Bloquear(int pCdReposicao, int pCdUsuario, qint64 pCdProduto, int pCdEndereco,
+                            bool pParcial)
+{
+    if (pParcial) {
+        qryBloquear.setSQL(u"UPDATE tbReposicao SET CdUsuario = 0 WHERE cdReposicao = :pCdReposicao"_s);
+        qryBloquear.Executar({pCdReposicao});
+        return;
+    }
+    qryBloquear.setSQL(u"UPDATE tbReposicao SET CdUsuario = :pCdUsuario, CdProduto = :pCdProduto, "
+                       u"CdEndereco = :pCdEndereco WHERE cdReposicao = :pCdReposicao"_s);
+    qryBloquear.Executar({pCdUsuario, pCdProduto, pCdEndereco, pCdReposicao});
+}
+
+TDataPacket TdmReposicao::ListarReposicao(int pStatus)
+{
+    if (qryListarReposicao.SQL().isEmpty())
+        qryListarReposicao.setSQL(
+            u"SELECT r.cdReposicao, (SELECT REPLACE(s.NmEnderecoSetor, 'PICKING ', '') FROM "
+            u"tbReposicaoProduto rp "
+            u"JOIN tbProduto p ON p.cdProduto = rp.cdProduto JOIN TbEndereco e ON e.CdEndereco = "
+            u"p.cdEndereco "
+            u"JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = e.CdEnderecoSetor WHERE rp.cdReposicao = "
+            u"r.cdReposicao "
+            u"ORDER BY e.NmEndereco LIMIT 1) AS Picking, (SELECT e.NmEndereco FROM TbReposicaoColeta c "
+            u"JOIN TbEndereco e ON e.CdEndereco = c.CdEndereco WHERE c.cdReposicao = r.cdReposicao "
+            u"ORDER BY e.NmEndereco LIMIT 1) AS Pallet, st.nmReposicaoStatus, r.TipoColeta FROM tbReposicao "
+            u"r "
+            u"JOIN tbReposicaoStatus st ON st.cdReposicaoStatus = r.cdReposicaoStatus "
+            u"WHERE (CAST(:pTodos AS INTEGER) = 0 AND r.cdReposicaoStatus IN ("_s +
+            CodigoSql(StatusReposicao::Aguardando) + u", "_s + CodigoSql(StatusReposicao::EmAndamento) +
+            u")) OR r.cdReposicaoStatus = :pStatus ORDER BY r.cdReposicao DESC"_s);
+    return qryListarReposicao.Listar({pStatus, pStatus});
+}
+
+TDataPacket TdmReposicao::ItensColeta(int pCdReposicao)
+{
+    if (qryItensColeta.SQL().isEmpty())
+        qryItensColeta.setSQL(
+            u"SELECT p.cdProduto, p.nmProduto, e.NmEndereco AS EnderecoDestino, p.Embalagem, "
+            u"COALESCE(MAX(rp.qtSolicitada), 0) AS QtSolicitada, SUM(c.QtAtendida) AS QtAtendida "
+            u"FROM TbReposicaoColeta c JOIN tbProduto p ON p.cdProduto = c.CdProduto "
+            u"LEFT JOIN TbEndereco e ON e.CdEndereco = p.cdEndereco LEFT JOIN tbReposicaoProduto rp "
+            u"ON rp.cdReposicao = c.cdReposicao AND rp.cdProduto = c.CdProduto WHERE c.cdReposicao = "
+            u":pCdReposicao "
+            u"GROUP BY p.cdProduto, p.nmProduto, e.NmEndereco, p.Embalagem ORDER BY p.nmProduto, p.cdProduto"_s);
+    return qryItensColeta.Listar({pCdReposicao});
+}
+
+TDataPacket TdmReposicao::RelatorioColeta(int pCdReposicao)
+{
+    if (qryRelatorioColeta.SQL().isEmpty())
+        qryRelatorioColeta.setSQL(
+            u"SELECT c.cdReposicao AS CdReposicao, ea.NmEndereco AS EndPallet, c.CdProduto AS Cdproduto, "
+            u"p.nmProduto AS NmProduto, ep.NmEndereco AS EndPicking, l.nmLote AS NmLote, l.dtVencimento, "
+            u"c.QtLote AS EstLote, c.QtRepo AS QtSolicitada FROM TbReposicaoColeta c "
+            u"JOIN tbReposicao r ON r.cdReposicao = c.cdReposicao JOIN TbEndereco ea ON ea.CdEndereco = "
+            u"c.CdEndereco "
+            u"JOIN tbProduto p ON p.cdProduto = c.CdProduto LEFT JOIN TbEndereco ep ON ep.CdEndereco = "
+            u"p.cdEndereco "
+            u"JOIN tbLote l ON l.CdLote = c.CdLote WHERE c.cdReposicao = :pCdReposicao AND r.TipoColeta <> 0 "
+            u"ORDER BY ea.NmEndereco, p.nmProduto, l.nmLote"_s);
+    return qryRelatorioColeta.Listar({pCdReposicao});
+}
