@@ -115,12 +115,12 @@ TdmReposicao::TdmReposicao()
       qryTravar(TdmPrincipal::Principal(),
                 u"SELECT cdReposicaoStatus, TipoColeta FROM tbReposicao WHERE cdReposicao = :pCdReposicao"_s +
                     TdmPrincipal::Principal().Dialeto().ParaAtualizar()),
-      qryConferirLote(
-          TdmPrincipal::Principal(),
-          u"SELECT (SELECT COUNT(*) FROM tbLote WHERE CdLote = :pCdLote) AS Lote, "
-          u"(SELECT COUNT(*) FROM TbEndereco WHERE CdEndereco = :pCdEnderecoOrigem) AS Origem, "
-          u"(SELECT COUNT(*) FROM TbEndereco WHERE CdEndereco = :pCdEnderecoDestino) AS Destino, "
-          u"(SELECT COUNT(*) FROM tbEstoqueTipo WHERE cdEstoqueTipo = :pCdEstoqueTipo) AS Tipo"_s),
+      qryConferirLote(TdmPrincipal::Principal(),
+                      u"SELECT (SELECT COUNT(*) FROM tbLote WHERE CdLote = :pCdLote) AS Lote, "
+                      u"(SELECT COUNT(*) FROM TbEndereco WHERE CdEndereco = :pCdEnderecoOrigem) AS Origem, "
+                      u"(SELECT COUNT(*) FROM TbEndereco WHERE CdEndereco = :pCdEnderecoDestino) AS Destino, "
+                      u"(SELECT COUNT(*) FROM tbEstoqueTipo WHERE cdEstoqueTipo = :pCdEstoqueTipo) AS Tipo, "
+                      u"(SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = :pCdUsuario) AS Usuario"_s),
       qryAlterarLote(
           TdmPrincipal::Principal(),
           u"UPDATE tbReposicaoLote SET cdEnderecoDestino = :pCdEnderecoDestino, qtReposta = "
@@ -371,9 +371,10 @@ TDataPacket TdmReposicao::Travar(int pCdReposicao)
 }
 
 TDataPacket TdmReposicao::ConferirLote(int pCdLote, int pCdEnderecoOrigem, int pCdEnderecoDestino,
-                                       int pCdEstoqueTipo)
+                                       int pCdEstoqueTipo, int pCdUsuario)
 {
-    return qryConferirLote.Listar({pCdLote, pCdEnderecoOrigem, pCdEnderecoDestino, pCdEstoqueTipo});
+    return qryConferirLote.Listar(
+        {pCdLote, pCdEnderecoOrigem, pCdEnderecoDestino, pCdEstoqueTipo, pCdUsuario});
 }
 
 int TdmReposicao::AlterarLote(int pCdReposicao, int pCdLote, int pCdEstoqueTipo, int pCdEnderecoOrigem,

@@ -64,9 +64,10 @@ public:
     // cdReposicaoStatus, TipoColeta of the order (no row when none), its row held until the
     // transaction open on the connection ends.
     TDataPacket Travar(int pCdReposicao);
-    // One row: Lote, Origem, Destino, Tipo, each 1 when the lot, origin address (0: none
-    // asked), destination address and stock kind exist, else 0.
-    TDataPacket ConferirLote(int pCdLote, int pCdEnderecoOrigem, int pCdEnderecoDestino, int pCdEstoqueTipo);
+    // One row: Lote, Origem, Destino, Tipo, Usuario, each 1 when the lot, origin address (0:
+    // none asked), destination address, stock kind and user exist, else 0.
+    TDataPacket ConferirLote(int pCdLote, int pCdEnderecoOrigem, int pCdEnderecoDestino, int pCdEstoqueTipo,
+                             int pCdUsuario);
     // Replaces destination, quantity and user of the order's row of that lot, kind and origin
     // address (an address of 0 matches no row); returns the rows changed.
     int AlterarLote(int pCdReposicao, int pCdLote, int pCdEstoqueTipo, int pCdEnderecoOrigem,

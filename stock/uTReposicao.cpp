@@ -235,7 +235,8 @@ void TReposicao::InserirLote(int pTipoEstoque, int pCodOrigem, int pCodDestino, 
     try {
         TTransacao::Repetir(dm.Conexao(), [&] {
             setCodigoStatus(statusAnterior);
-            const TDataPacket conferir = dm.ConferirLote(pCodLote, pCodOrigem, pCodDestino, pTipoEstoque);
+            const TDataPacket conferir =
+                dm.ConferirLote(pCodLote, pCodOrigem, pCodDestino, pTipoEstoque, pCodUsuario);
             if (conferir.AsInteger(0, u"Lote"_s) == 0)
                 throw Exception(u"Lote "_s + QString::number(pCodLote) + u" não encontrado."_s);
             if (pTipoEstoque != CodigoDe(TipoEstoque::Espera) &&
@@ -248,6 +249,8 @@ void TReposicao::InserirLote(int pTipoEstoque, int pCodOrigem, int pCodDestino, 
             if (conferir.AsInteger(0, u"Destino"_s) == 0)
                 throw Exception(u"Endereço de destino "_s + QString::number(pCodDestino) +
                                 u" não encontrado."_s);
+            if (conferir.AsInteger(0, u"Usuario"_s) == 0)
+                throw Exception(u"Usuário "_s + QString::number(pCodUsuario) + u" não encontrado."_s);
             // The order is held: its status and lots change one workstation at a time.
             const TDataPacket ordem = dm.Travar(FCodigo);
             if (ordem.IsEmpty())

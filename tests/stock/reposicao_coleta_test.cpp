@@ -24,8 +24,9 @@ protected:
     // the allocation walks it.
     QStringList Proposta() const
     {
-        return P->Linhas(u"SELECT CdProduto, NmEndereco, CdLote, QtSolicitada, QtLote, QtRepo, StatusColeta "
-                         u"FROM TbReposicaoEndColeta ORDER BY CdProduto, DtVencimento, DtEntrada, NmEndereco"_s);
+        return P->Linhas(
+            u"SELECT CdProduto, NmEndereco, CdLote, QtSolicitada, QtLote, QtRepo, StatusColeta "
+            u"FROM TbReposicaoEndColeta ORDER BY CdProduto, DtVencimento, DtEntrada, NmEndereco"_s);
     }
     // An order of the collectors with one product line.
     int Ordem(int coleta = 1) const
@@ -52,8 +53,9 @@ TEST_F(Coletas, TheAllocationTakesWholeLotsEarliestExpiryFirst)
     Estoque(Pal1, 4, 40);
     Saida(1, QDateTime(Hoje, QTime(10, 0)), {{100001, 30}}, 2);
     Gerar();
-    EXPECT_EQ(Proposta(), (QStringList{u"100001|030101001|1|30|12|12|0"_s, u"100001|030101002|2|30|12|12|0"_s,
-                                       u"100001|030101003|3|30|50|6|0"_s, u"100001|030101001|4|30|40|0|0"_s}));
+    EXPECT_EQ(Proposta(),
+              (QStringList{u"100001|030101001|1|30|12|12|0"_s, u"100001|030101002|2|30|12|12|0"_s,
+                           u"100001|030101003|3|30|50|6|0"_s, u"100001|030101001|4|30|40|0|0"_s}));
     // A second generation rebuilds the table whole.
     Gerar();
     EXPECT_EQ(Proposta().size(), 4);
@@ -72,8 +74,9 @@ TEST_F(Coletas, TiesOnExpiryGoByEntryDateThenAddress)
     P->Executar(u"UPDATE tbEstoqueEspera SET dtEntrada = :d"_s, {QDateTime(QDate(2024, 12, 1), QTime(8, 0))});
     Saida(1, QDateTime(Hoje, QTime(0, 0)), {{100001, 25}});
     Gerar();
-    EXPECT_EQ(Proposta(), (QStringList{u"100001|99999999|1|25|10|10|0"_s, u"100001|030101002|2|25|10|10|0"_s,
-                                       u"100001|030101003|1|25|10|5|0"_s, u"100001|030101001|2|25|10|0|0"_s}));
+    EXPECT_EQ(Proposta(),
+              (QStringList{u"100001|99999999|1|25|10|10|0"_s, u"100001|030101002|2|25|10|10|0"_s,
+                           u"100001|030101003|1|25|10|5|0"_s, u"100001|030101001|2|25|10|0|0"_s}));
     EXPECT_EQ(Inteiro(u"SELECT CdEndereco FROM TbReposicaoEndColeta WHERE NmEndereco = '99999999'"_s), W);
 }
 
@@ -105,19 +108,24 @@ TEST_F(Coletas, AddressesToVisitTakeTypedFiltersOnly)
     Saida(1, QDateTime(Hoje, QTime(0, 0)), {{100001, 5}, {100002, 30}});
     Gerar();
     const TReposicao r;
-    EXPECT_EQ(Linhas(r.EnderecoColeta(1, DataHoje(), {}, {}), {u"NmEndereco"_s, u"QtColeta"_s, u"MascaraPallet"_s}),
-              (QStringList{u"030101001|25|99.99.99.999;0;_"_s, u"030101002|10|99.99.99.999;0;_"_s}));
+    EXPECT_EQ(
+        Linhas(r.EnderecoColeta(1, DataHoje(), {}, {}), {u"NmEndereco"_s, u"QtColeta"_s, u"MascaraPallet"_s}),
+        (QStringList{u"030101001|25|99.99.99.999;0;_"_s, u"030101002|10|99.99.99.999;0;_"_s}));
     EXPECT_EQ(Linhas(r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"cdproduto"_s, TOperador::Igual, 100002}}),
                      {u"NmEndereco"_s, u"QtColeta"_s}),
               (QStringList{u"030101001|20"_s, u"030101002|10"_s}));
-    EXPECT_EQ(Linhas(r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"NmEndereco"_s, TOperador::Contem, u"1002"_s}}),
-                     {u"NmEndereco"_s}),
-              QStringList{u"030101002"_s});
+    EXPECT_EQ(
+        Linhas(r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"NmEndereco"_s, TOperador::Contem, u"1002"_s}}),
+               {u"NmEndereco"_s}),
+        QStringList{u"030101002"_s});
     // A column the list does not have, or a value that tries to be SQL, filters nothing away.
-    EXPECT_EQ(Erro([&] { r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"1=1; DELETE"_s, TOperador::Igual, 1}}); }),
+    EXPECT_EQ(Erro([&] {
+                  r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"1=1; DELETE"_s, TOperador::Igual, 1}});
+              }),
               u"[TReposicao] "_s + TReposicao::MensagemColunaDesconhecida(u"1=1; DELETE"_s));
-    EXPECT_TRUE(r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"NmEndereco"_s, TOperador::Igual, u"' OR 1=1 --"_s}})
-                    .IsEmpty());
+    EXPECT_TRUE(
+        r.EnderecoColeta(1, DataHoje(), {}, {}, {{u"NmEndereco"_s, TOperador::Igual, u"' OR 1=1 --"_s}})
+            .IsEmpty());
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbReposicaoEndColeta"_s), 3);
 }
 
@@ -139,7 +147,8 @@ TEST_F(Coletas, CopyingTakesTheRowsToTakeOnceAndMarksThem)
     EXPECT_EQ(P->Linhas(u"SELECT cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, QtAtendida "
                         u"FROM TbReposicaoColeta"_s),
               QStringList{u"%1|%2|100001|1|20|15|0"_s.arg(ordem).arg(Pal1)});
-    EXPECT_EQ(Proposta(), (QStringList{u"100001|030101001|1|15|20|15|1"_s, u"100001|030101002|2|15|20|0|0"_s}));
+    EXPECT_EQ(Proposta(),
+              (QStringList{u"100001|030101001|1|15|20|15|1"_s, u"100001|030101002|2|15|20|0|0"_s}));
     EXPECT_EQ(Erro([&] { TReposicao::SalvarColetaProduto(999, DataHoje(), {}, {}); }),
               u"[TReposicao] Código da Reposição não encontrado!"_s);
     EXPECT_EQ(Erro([&] { TReposicao::SalvarColetaProduto(ordem, u"x"_s, {}, {}); }), u"Data inválida!"_s);
@@ -163,7 +172,8 @@ TEST_F(Coletas, ATakenLotGoesIntoTransitAndTheCollectionEnds)
     Estoque(Pal1, 1, 20);
     auto r = TReposicao::PegarReposicao(QString::number(Ordem()));
     TListaLoteReposicao lista;
-    auto lote = std::make_shared<TLoteReposicao>(100001, 1, 4, Pal1, u"030101001"_s, Pick1, u"010100001"_s, 1, 8);
+    auto lote =
+        std::make_shared<TLoteReposicao>(100001, 1, 4, Pal1, u"030101001"_s, Pick1, u"010100001"_s, 1, 8);
     EXPECT_EQ(Erro([&] { r->SalvarItemReposicaoColetor(lote); }),
               u"[TReposicao] A lista de lotes da Reposição não foi atribuída."_s);
     r->setLstLoteReposicao(&lista);
@@ -171,8 +181,9 @@ TEST_F(Coletas, ATakenLotGoesIntoTransitAndTheCollectionEnds)
     EXPECT_EQ(lista.Size(), 1);
     EXPECT_EQ(lista.Add(lote), 1);
     r->MovimentarColetaItem(*lote);
-    EXPECT_EQ(P->Linhas(u"SELECT cdMovimentacaoTipo, Origem, Destino, qtMovimentada FROM tbMovimentacao"_s),
-              QStringList{u"2|Endereço nº: 03.01.01.001|Área Reposição FlowRack. Endereço nº: 01.01.00.001|8"_s});
+    EXPECT_EQ(
+        P->Linhas(u"SELECT cdMovimentacaoTipo, Origem, Destino, qtMovimentada FROM tbMovimentacao"_s),
+        QStringList{u"2|Endereço nº: 03.01.01.001|Área Reposição FlowRack. Endereço nº: 01.01.00.001|8"_s});
     EXPECT_EQ(Inteiro(u"SELECT qtLote FROM tbEstoqueProducao WHERE cdEndereco = :e"_s, {Pal1}), 12);
     THistorico h = HistoricoDeTeste(77);
     r->FinalizarColeta(h);
@@ -193,19 +204,23 @@ TEST_F(Coletas, ListsOfTheCollectors)
                 u"(:c, 100001, 30, 0)"_s,
                 {coletor});
     for (const int ordem : {coletor, manual})
-        P->Executar(u"INSERT INTO TbReposicaoColeta (cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, "
-                    u"QtAtendida) VALUES (:c, :e, 100001, 1, 40, 30, 12)"_s,
-                    {ordem, Pal2});
-    EXPECT_EQ(Linhas(TReposicao::RelReposicaoColeta(coletor),
-                     {u"EndPallet"_s, u"Cdproduto"_s, u"EndPicking"_s, u"NmLote"_s, u"EstLote"_s, u"QtSolicitada"_s}),
-              QStringList{u"030101002|100001|010100001|L1|40|30"_s});
+        P->Executar(
+            u"INSERT INTO TbReposicaoColeta (cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, "
+            u"QtAtendida) VALUES (:c, :e, 100001, 1, 40, 30, 12)"_s,
+            {ordem, Pal2});
+    EXPECT_EQ(
+        Linhas(TReposicao::RelReposicaoColeta(coletor), {u"EndPallet"_s, u"Cdproduto"_s, u"EndPicking"_s,
+                                                         u"NmLote"_s, u"EstLote"_s, u"QtSolicitada"_s}),
+        QStringList{u"030101002|100001|010100001|L1|40|30"_s});
     EXPECT_TRUE(TReposicao::RelReposicaoColeta(manual).IsEmpty());
-    EXPECT_EQ(Linhas(TReposicao::ListarReposicao(0), {u"cdReposicao"_s, u"Picking"_s, u"Pallet"_s, u"TipoColeta"_s}),
+    EXPECT_EQ(Linhas(TReposicao::ListarReposicao(0),
+                     {u"cdReposicao"_s, u"Picking"_s, u"Pallet"_s, u"TipoColeta"_s}),
               (QStringList{u"%1||030101002|0"_s.arg(manual), u"%1|MEDICAMENTOS|030101002|1"_s.arg(coletor)}));
     EXPECT_TRUE(TReposicao::ListarReposicao(3).IsEmpty());
-    EXPECT_EQ(Linhas(TReposicao::PegarReposicao(QString::number(coletor))->ListarItemReposicaoPalletColetor(),
-                     {u"cdProduto"_s, u"EnderecoDestino"_s, u"Embalagem"_s, u"QtSolicitada"_s, u"QtAtendida"_s}),
-              QStringList{u"100001|010100001|6|30|12"_s});
+    EXPECT_EQ(
+        Linhas(TReposicao::PegarReposicao(QString::number(coletor))->ListarItemReposicaoPalletColetor(),
+               {u"cdProduto"_s, u"EnderecoDestino"_s, u"Embalagem"_s, u"QtSolicitada"_s, u"QtAtendida"_s}),
+        QStringList{u"100001|010100001|6|30|12"_s});
     EXPECT_TRUE(TReposicao::ListarReposicaoItens(coletor).IsEmpty());
 }
 } // namespace

@@ -3,6 +3,7 @@
 // lots with their reservations in transit, finishing and cancelling with their refusals, the
 // search and the lookups.
 #include "apoio_reposicao.h"
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uTHistorico.h"
 #include "stock/uStatusReposicao.h"
@@ -390,6 +391,8 @@ TEST_F(Reposicoes, BadLotsAreRefusedAndTheStatusKept)
               u"[TReposicao] Lote 99 não encontrado."_s);
     EXPECT_EQ(Erro([&] { r->InserirLote(4, 9999, Pick1, 1, 5, 1, h); }),
               u"[TReposicao] Endereço de origem 9999 não encontrado."_s);
+    EXPECT_EQ(Erro([&] { r->InserirLote(4, Pal1, Pick1, 1, 5, 99, h); }),
+              u"[TReposicao] Usuário 99 não encontrado."_s);
     EXPECT_EQ(Erro([&] { r->InserirLote(5, Pal1, Pick1, 1, 5, 1, h); }),
               u"[TReposicao] Tipo de estoque de origem 5 inválido para uma Reposição."_s);
     EXPECT_EQ(r->CodigoStatus(), CodigoDe(StatusReposicao::Aguardando));
@@ -421,12 +424,12 @@ TEST_F(Reposicoes, ACollectorLotIsReservedInTransitAndMarksItsCollectionRow)
                 u"QtAtendida) VALUES (1, :e, 100001, 1, 100, 20, 0), (1, :w, 100001, 2, 40, 30, 0)"_s,
                 {Pal1, W});
     THistorico h = H();
-    r->InserirLote(4, Pal1, Pick1, 1, 20, 3, h);
-    r->InserirLote(1, 0, Pick1, 2, 12, 3, h);
+    r->InserirLote(4, Pal1, Pick1, 1, 20, 1, h);
+    r->InserirLote(1, 0, Pick1, 2, 12, 1, h);
     EXPECT_EQ(
         P->Linhas(u"SELECT cdEstoqueTipo, COALESCE(cdEndereco, 0), cdLote, qtReservada, cdReservaMotivo, "
                   u"cdRegistro, cdUsuario FROM tbEstoqueReserva ORDER BY cdLote"_s),
-        (QStringList{u"7|%1|1|20|2|0|3"_s.arg(Pal1), u"7|0|2|12|2|0|3"_s}));
+        (QStringList{u"7|%1|1|20|2|0|1"_s.arg(Pal1), u"7|0|2|12|2|0|1"_s}));
     EXPECT_EQ(P->Linhas(u"SELECT CdLote, QtAtendida FROM TbReposicaoColeta ORDER BY CdLote"_s),
               (QStringList{u"1|20"_s, u"2|12"_s}));
 }
@@ -485,8 +488,13 @@ TEST_F(Reposicoes, AFailedMovementLeavesTheOrderAsItWas)
     auto r = Nova({{100001, 20}});
     THistorico h = H();
     r->InserirLote(4, Pal1, Pick1, 1, 20, 1, h);
-    // The pallet holds nothing: the movement is refused.
-    const QString erro = Erro([&] { r->Finalizar(r->ListarLotes(), h); });
+    Estoque(Pal1, 1, 20);
+    const TDataPacket lotes = r->ListarLotes();
+    // A statement of the movement is refused: the order keeps its status, nothing moves.
+    TFalhaInjetada::Armar(4);
+    const QString erro = Erro([&] { r->Finalizar(lotes, h); });
+    EXPECT_TRUE(TFalhaInjetada::Disparou());
+    TFalhaInjetada::Desarmar();
     EXPECT_TRUE(erro.startsWith(u"[TReposicao] Erro ao finalizar Reposição 1: "_s)) << erro.toStdString();
     EXPECT_EQ(r->CodigoStatus(), CodigoDe(StatusReposicao::EmAndamento));
     EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao"_s), 2);
@@ -502,8 +510,8 @@ TEST_F(Reposicoes, CancellingReleasesOnlyWhatTheOrdersOwnLotsStillHold)
     Lote(3, 100001);
     auto r = Nova({{100001, 50}}, TTipoColeta::Coletor);
     THistorico h = H();
-    r->InserirLote(4, Pal1, Pick1, 1, 20, 3, h);
-    r->InserirLote(1, 0, Pick1, 2, 12, 3, h);
+    r->InserirLote(4, Pal1, Pick1, 1, 20, 1, h);
+    r->InserirLote(1, 0, Pick1, 2, 12, 1, h);
     // Another order's reservation on the same pallet lot, and one of lot 2 partly moved on
     // already (8 of its 12 consumed).
     P->Executar(u"UPDATE tbEstoqueReserva SET qtReservada = qtReservada + 15 WHERE cdLote = 1"_s);
@@ -562,7 +570,7 @@ TEST_F(Reposicoes, SearchFindsOrdersByTheirDayProductAndMaskedAddress)
                             {{}, {}, {}, {u"1"_s, u"2"_s}},
                             {{}, u"100002"_s, {}, {u"2"_s}},
                             {{}, u"1000%"_s, u"01.01.00.001"_s, {u"1"_s}},
-                            {{}, {}, u"02%"_s, {u"2"_s}}};
+                            {{}, {}, u"02.01.00.001"_s, {u"2"_s}}};
     for (const Caso& c : casos)
         EXPECT_EQ(Linhas(TReposicao::Pesquisar(c.Data, c.Produto, c.Endereco), {u"cdReposicao"_s}), c.Codigos)
             << c.Data.toStdString() << " " << c.Produto.toStdString() << " " << c.Endereco.toStdString();
