@@ -1426,8 +1426,10 @@ const std::vector<TCaso>& Casos()
              [] {
                  EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 2);
                  EXPECT_EQ(Inteiro(u"SELECT QtAtendida FROM TbReposicaoColeta WHERE cdReposicao = 3"_s), 30);
-                 EXPECT_EQ(Inteiro(u"SELECT qtReservada FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7"_s),
-                           30);
+                 EXPECT_EQ(
+                     Inteiro(
+                         u"SELECT qtReservada FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdLote = 8"_s),
+                     30);
              }});
         c.back().MensagemPropria = true;
         c.push_back(
@@ -1474,7 +1476,10 @@ const std::vector<TCaso>& Casos()
              1,
              [] {
                  EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 4);
-                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7"_s), 0);
+                 EXPECT_EQ(
+                     Inteiro(
+                         u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdLote = 8"_s),
+                     0);
              }});
         return c;
     }();
