@@ -1481,6 +1481,54 @@ const std::vector<TCaso>& Casos()
                          u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdLote = 8"_s),
                      0);
              }});
+        // The collection with data collectors.
+        c.push_back({"ReplenishmentProposalGenerated",
+                     {},
+                     [] {
+                         TReposicao().EnderecoColetaGerar(1, QDate::currentDate().toString(u"dd/MM/yyyy"_s),
+                                                          u"0"_s, u"9"_s);
+                     },
+                     0,
+                     {}});
+        c.push_back(
+            {"ReplenishmentProposalCopied",
+             {},
+             [] {
+                 TReposicao::SalvarColetaProduto(3, QDate::currentDate().toString(u"dd/MM/yyyy"_s), {}, {});
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbReposicaoColeta WHERE cdReposicao = 3"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbReposicaoEndColeta WHERE StatusColeta = 0"_s), 0);
+             }});
+        c.push_back({"ReplenishmentCollectorLock",
+                     {},
+                     [] {
+                         TReposicao::PegarReposicao(u"3"_s)->BlockReposicao(1, 100006,
+                                                                            Endereco(u"030102001"_s), 0);
+                     },
+                     0,
+                     {}});
+        c.push_back({"ReplenishmentItemMovedIntoTransit",
+                     {},
+                     [] {
+                         const int picking =
+                             Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100001"_s);
+                         const TLoteReposicao lote(100001, 1, 4, Endereco(u"030101001"_s), u"030101001"_s,
+                                                   picking, u"010100001"_s, 1, 5);
+                         TReposicao::PegarReposicao(u"2"_s)->MovimentarColetaItem(lote);
+                     },
+                     0,
+                     {}});
+        c.back().MensagemPropria = true;
+        c.push_back({"ReplenishmentCollectionFinished",
+                     {},
+                     [] {
+                         THistorico h = H(77);
+                         TReposicao::PegarReposicao(u"2"_s)->FinalizarColeta(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(Historicos(77, 2), 1); }});
         return c;
     }();
     return casos;
