@@ -110,6 +110,13 @@ public:
     TDataPacket ListarReposicao(int pStatus);
     TDataPacket ItensColeta(int pCdReposicao);
     TDataPacket RelatorioColeta(int pCdReposicao);
+    // The analysis (TReposicao::RelReposicaoAnalise) between pInicio and pFim (exclusive).
+    TDataPacket Analise(int pCdReposicao, int pStatus, qint64 pCdProduto, const QDateTime& pInicio,
+                        const QDateTime& pFim, int pTipoColeta, int pCdUsuario, int pCdEnderecoEspera);
+    TDataPacket TransferenciasPicking(const TFiltrosReposicaoDm& pFiltros, const QStringList& pColunas);
+    TDataPacket MovimentacoesPicking(const QDateTime& pInicio, const QDateTime& pFim, int pCdReposicao,
+                                     int pCdUsuario, qint64 pCdProduto, const TFiltrosReposicaoDm& pFiltros,
+                                     const QStringList& pColunas);
 
 private:
     TQuery qryLimparProposta{ConexaoDosModulos()};
@@ -122,6 +129,9 @@ private:
     TQuery qryListarReposicao{ConexaoDosModulos()};
     TQuery qryItensColeta{ConexaoDosModulos()};
     TQuery qryRelatorioColeta{ConexaoDosModulos()};
+    TQuery qryAnalise{ConexaoDosModulos()};
+    TQuery qryTransferencias{ConexaoDosModulos()};
+    TQuery qryMovimentacoes{ConexaoDosModulos()};
     TQuery qryPegar;
     TQuery qryPesquisar;
     TQuery qryPesquisarData;

@@ -244,3 +244,113 @@ TDataPacket TdmReposicao::RelatorioColeta(int pCdReposicao)
             u"ORDER BY ea.NmEndereco, p.nmProduto, l.nmLote"_s);
     return qryRelatorioColeta.Listar({pCdReposicao});
 }
+
+TDataPacket TdmReposicao::Analise(int pCdReposicao, int pStatus, qint64 pCdProduto, const QDateTime& pInicio,
+                                  const QDateTime& pFim, int pTipoColeta, int pCdUsuario,
+                                  int pCdEnderecoEspera)
+{
+    if (qryAnalise.SQL().isEmpty())
+        qryAnalise.setSQL(
+            u"SELECT c.cdReposicao AS CdReposicao, r.dtReposicao AS DtReposicao, c.CdProduto, p.nmProduto AS "
+            u"NmProduto, ep.NmEndereco AS NmPicking, rp.qtSolicitada AS QtSolicitada, rp.qtAtendida AS "
+            u"QtRepo, "
+            u"CASE WHEN c.CdEndereco = :pCdEspera THEN CAST(:pTextoEspera AS VARCHAR(50)) ELSE ea.NmEndereco "
+            u"END "
+            u"AS NmPallet, l.nmLote AS NmLote, l.dtVencimento AS DtVencimento, c.QtRepo AS QtLoteSoli, "
+            u"c.QtAtendida AS QtLoteRepo, st.nmReposicaoStatus AS Status, rl.cdUsuario AS CdUsuario, "
+            u"u.nmUsuario AS NmUsuario FROM TbReposicaoColeta c JOIN tbReposicao r ON r.cdReposicao = "
+            u"c.cdReposicao "
+            u"JOIN tbReposicaoStatus st ON st.cdReposicaoStatus = r.cdReposicaoStatus "
+            u"JOIN TbEndereco ea ON ea.CdEndereco = c.CdEndereco JOIN tbProduto p ON p.cdProduto = "
+            u"c.CdProduto "
+            u"LEFT JOIN TbEndereco ep ON ep.CdEndereco = p.cdEndereco JOIN tbLote l ON l.CdLote = c.CdLote "
+            u"LEFT JOIN tbReposicaoProduto rp ON rp.cdReposicao = c.cdReposicao AND rp.cdProduto = "
+            u"c.CdProduto "
+            u"LEFT JOIN tbReposicaoLote rl ON rl.cdReposicao = c.cdReposicao AND rl.cdLote = c.CdLote "
+            u"AND COALESCE(rl.cdEnderecoOrigem, :pCdEsperaLote) = c.CdEndereco "
+            u"LEFT JOIN tbUsuario u ON u.cdUsuario = rl.cdUsuario "
+            u"WHERE (CAST(:pTodasOrdens AS INTEGER) = 0 OR c.cdReposicao = :pCdReposicao) "
+            u"AND r.dtReposicao >= :pInicio AND r.dtReposicao < :pFim "
+            u"AND (CAST(:pTodosStatus AS INTEGER) = 0 OR r.cdReposicaoStatus = :pStatus) "
+            u"AND (CAST(:pTodosProdutos AS BIGINT) = 0 OR c.CdProduto = :pCdProduto) "
+            u"AND (CAST(:pTodosUsuarios AS INTEGER) = 0 OR rl.cdUsuario = :pCdUsuario) "
+            u"AND (CAST(:pTipoColeta AS INTEGER) = 0 "
+            u"OR (CAST(:pParcial AS INTEGER) = 1 AND rp.qtSolicitada > rp.qtAtendida) "
+            u"OR (CAST(:pTotal AS INTEGER) = 2 AND rp.qtSolicitada <= rp.qtAtendida) "
+            u"OR (CAST(:pNenhum AS INTEGER) = 3 AND rp.qtAtendida = 0)) "
+            u"ORDER BY p.nmProduto, c.CdProduto, ea.NmEndereco, l.nmLote"_s);
+    TQuery& q = qryAnalise;
+    q.ClearParams();
+    q.ParamByName(u"pCdEspera"_s, pCdEnderecoEspera);
+    q.ParamByName(u"pTextoEspera"_s, QString::fromUtf16(EstoqueTipo::TextoEspera));
+    q.ParamByName(u"pCdEsperaLote"_s, pCdEnderecoEspera);
+    q.ParamByName(u"pTodasOrdens"_s, pCdReposicao);
+    q.ParamByName(u"pCdReposicao"_s, pCdReposicao);
+    q.ParamByName(u"pInicio"_s, pInicio);
+    q.ParamByName(u"pFim"_s, pFim);
+    q.ParamByName(u"pTodosStatus"_s, pStatus);
+    q.ParamByName(u"pStatus"_s, pStatus);
+    q.ParamByName(u"pTodosProdutos"_s, pCdProduto);
+    q.ParamByName(u"pCdProduto"_s, pCdProduto);
+    q.ParamByName(u"pTodosUsuarios"_s, pCdUsuario);
+    q.ParamByName(u"pCdUsuario"_s, pCdUsuario);
+    q.ParamByName(u"pTipoColeta"_s, pTipoColeta);
+    q.ParamByName(u"pParcial"_s, pTipoColeta);
+    q.ParamByName(u"pTotal"_s, pTipoColeta);
+    q.ParamByName(u"pNenhum"_s, pTipoColeta);
+    return q.Listar();
+}
+
+TDataPacket TdmReposicao::TransferenciasPicking(const TFiltrosReposicaoDm& pFiltros,
+                                                const QStringList& pColunas)
+{
+    QVariantList valores{QString::fromUtf16(EstoqueTipo::TextoEspera)};
+    const QString sql =
+        u"SELECT x.* FROM (SELECT l.cdProduto AS Cdproduto, p.nmProduto AS NmProduto, l.nmLote AS NmLote, "
+        u"l.dtVencimento AS DtVencimento, CASE WHEN r.cdEndereco IS NULL THEN CAST(:pTextoEspera AS "
+        u"VARCHAR(50)) "
+        u"ELSE ea.NmEndereco END AS NmPallet, r.qtReservada AS QtReservada, s.NmEnderecoSetor AS "
+        u"nmEnderecoSetor, ep.NmEndereco AS NmPicking FROM tbEstoqueReserva r JOIN tbLote l ON l.CdLote = "
+        u"r.cdLote "
+        u"JOIN tbProduto p ON p.cdProduto = l.cdProduto LEFT JOIN TbEndereco ea ON ea.CdEndereco = "
+        u"r.cdEndereco "
+        u"LEFT JOIN TbEndereco ep ON ep.CdEndereco = p.cdEndereco "
+        u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = ep.CdEnderecoSetor WHERE r.cdReservaMotivo = "_s +
+        CodigoSql(MotivoReserva::TransferenciaPicking) + u") x WHERE 1 = 1"_s +
+        Condicoes(pFiltros, pColunas, valores) +
+        u" ORDER BY x.nmEnderecoSetor, x.NmProduto, x.DtVencimento"_s;
+    if (qryTransferencias.SQL() != sql)
+        qryTransferencias.setSQL(sql);
+    return qryTransferencias.Listar(valores);
+}
+
+TDataPacket TdmReposicao::MovimentacoesPicking(const QDateTime& pInicio, const QDateTime& pFim,
+                                               int pCdReposicao, int pCdUsuario, qint64 pCdProduto,
+                                               const TFiltrosReposicaoDm& pFiltros,
+                                               const QStringList& pColunas)
+{
+    // The period bounds the log by its date index before the text of Origem is looked at.
+    QVariantList valores{pInicio,      pFim,          u"%Reposição: Movimentação para Picking%"_s,
+                         pCdReposicao, -pCdReposicao, pCdUsuario,
+                         pCdUsuario,   pCdProduto,    pCdProduto};
+    const QString sql =
+        u"SELECT x.* FROM (SELECT l.cdProduto, p.nmProduto, ed.NmEndereco AS NmPicking, l.nmLote, "
+        u"l.dtVencimento, eo.NmEndereco AS NmPallet, 0 AS CdRegistro, m.qtMovimentada AS QtReservada, "
+        u"s.NmEnderecoSetor AS nmEnderecoSetor, m.DataHora AS DtInicio, m.cdUsuario AS Cdusuario, "
+        u"u.nmUsuario, "
+        u"m.flgIntegracao FROM tbMovimentacao m JOIN tbLote l ON l.CdLote = m.cdLote "
+        u"JOIN tbProduto p ON p.cdProduto = l.cdProduto LEFT JOIN TbEndereco eo ON eo.CdEndereco = "
+        u"m.cdEnderecoOrigem "
+        u"LEFT JOIN TbEndereco ed ON ed.CdEndereco = m.cdEnderecoDestino "
+        u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = ed.CdEnderecoSetor "
+        u"LEFT JOIN tbUsuario u ON u.cdUsuario = m.cdUsuario "
+        u"WHERE m.DataHora >= :pInicio AND m.DataHora < :pFim AND m.Origem LIKE :pOrigem "
+        u"AND (CAST(:pTodasOrdens AS INTEGER) = 0 OR m.flgIntegracao = :pFlgIntegracao) "
+        u"AND (CAST(:pTodosUsuarios AS INTEGER) = 0 OR m.cdUsuario = :pCdUsuario) "
+        u"AND (CAST(:pTodosProdutos AS BIGINT) = 0 OR l.cdProduto = :pCdProduto)) x WHERE 1 = 1"_s +
+        Condicoes(pFiltros, pColunas, valores) +
+        u" ORDER BY x.nmEnderecoSetor, x.cdProduto, x.dtVencimento"_s;
+    if (qryMovimentacoes.SQL() != sql)
+        qryMovimentacoes.setSQL(sql);
+    return qryMovimentacoes.Listar(valores);
+}

@@ -278,6 +278,32 @@ public:
     // EndPicking, NmLote, dtVencimento, EstLote, QtSolicitada; by pallet address. A manual
     // order has none.
     static TDataPacket RelReposicaoColeta(int pCdReposicao);
+    // The collection rows with their order, product, lot, the order's product line and the
+    // lot recorded for the same lot and origin (its user): CdReposicao, DtReposicao, CdProduto,
+    // NmProduto, NmPicking, QtSolicitada, QtRepo, NmPallet ("Área de Espera" for the waiting
+    // area), NmLote, DtVencimento, QtLoteSoli, QtLoteRepo, Status, CdUsuario, NmUsuario; by
+    // product name. Codes 0 filter nothing; the order's day within the dates (blank: no bound;
+    // "Data inválida!"); pTipoColeta 1 products partly attended, 2 fully, 3 not at all, 0 all.
+    static TDataPacket RelReposicaoAnalise(int pCdReposicao, int pStatus, qint64 pCdProduto,
+                                           const QString& pDataInicial, const QString& pDataFinal,
+                                           int pTipoColeta, int pCdUsuario);
+    // The columns a filter of RelTransfPicking may name.
+    static QStringList ColunasFiltroTransferencia();
+    // Reservations in transit to picking (reason 2): Cdproduto, NmProduto, NmLote,
+    // DtVencimento, NmPallet ("Área de Espera" without address), QtReservada, nmEnderecoSetor,
+    // NmPicking; by sector, product name, expiry.
+    static TDataPacket RelTransfPicking(const TFiltrosReposicao& pFiltros = {});
+    // The columns a filter of RelRepoMovimentacao may name.
+    static QStringList ColunasFiltroMovimentacao();
+    // The movements the collectors' programs wrote towards picking ("Reposição: Movimentação
+    // para Picking" in Origem) in the period (a blank date or "  /  /    ": no bound), of the
+    // order (its negated code in flgIntegracao), user and product (0: all): cdProduto,
+    // nmProduto, NmPicking, nmLote, dtVencimento, NmPallet, CdRegistro, QtReservada,
+    // nmEnderecoSetor, DtInicio, Cdusuario, nmUsuario, flgIntegracao; by sector, product,
+    // expiry.
+    static TDataPacket RelRepoMovimentacao(const QString& pDataIni, const QString& pDataFin, int pCdReposicao,
+                                           int pCdUsuario, qint64 pCdProduto,
+                                           const TFiltrosReposicao& pFiltros = {});
     // Does nothing.
     static void MoveReservaToPicking(TMovimentacao& ObjMovimentacao);
     // Does nothing; an empty packet.

@@ -203,6 +203,66 @@ TDataPacket TReposicao::RelReposicaoColeta(int pCdReposicao)
     return TdmReposicao::Modulo().RelatorioColeta(pCdReposicao);
 }
 
+namespace {
+// A date bound of the reports: blank or the empty mask gives none (the far past or future).
+QDateTime LimiteDoPeriodo(const QString& pData, bool pInicio)
+{
+    if (!TemDigito(pData))
+        return pInicio ? QDateTime(QDate(1900, 1, 1), QTime(0, 0))
+                       : QDateTime(QDate(3000, 1, 1), QTime(0, 0));
+    const QDate dia = ValidarData(pData, u"Data"_s);
+    return QDateTime(pInicio ? dia : dia.addDays(1), QTime(0, 0));
+}
+} // namespace
+
+TDataPacket TReposicao::RelReposicaoAnalise(int pCdReposicao, int pStatus, qint64 pCdProduto,
+                                            const QString& pDataInicial, const QString& pDataFinal,
+                                            int pTipoColeta, int pCdUsuario)
+{
+    const QDateTime inicio = LimiteDoPeriodo(pDataInicial, true);
+    const QDateTime fim = LimiteDoPeriodo(pDataFinal, false);
+    const int espera = TEndereco::PegarEndereco(0, QString::fromUtf16(EstoqueTipo::EnderecoEspera))->Codigo();
+    return TdmReposicao::Modulo().Analise(pCdReposicao, pStatus, pCdProduto, inicio, fim, pTipoColeta,
+                                          pCdUsuario, espera);
+}
+
+QStringList TReposicao::ColunasFiltroTransferencia()
+{
+    return {u"Cdproduto"_s, u"NmProduto"_s,   u"NmLote"_s,          u"DtVencimento"_s,
+            u"NmPallet"_s,  u"QtReservada"_s, u"nmEnderecoSetor"_s, u"NmPicking"_s};
+}
+
+TDataPacket TReposicao::RelTransfPicking(const TFiltrosReposicao& pFiltros)
+{
+    try {
+        return TdmReposicao::Modulo().TransferenciasPicking(ParaModulo(pFiltros),
+                                                            ColunasFiltroTransferencia());
+    } catch (const Exception& e) {
+        TReposicao().LogException(e.Message());
+    }
+}
+
+QStringList TReposicao::ColunasFiltroMovimentacao()
+{
+    return {u"cdProduto"_s,    u"nmProduto"_s, u"NmPicking"_s,   u"nmLote"_s,
+            u"dtVencimento"_s, u"NmPallet"_s,  u"QtReservada"_s, u"nmEnderecoSetor"_s,
+            u"DtInicio"_s,     u"Cdusuario"_s, u"nmUsuario"_s,   u"flgIntegracao"_s};
+}
+
+TDataPacket TReposicao::RelRepoMovimentacao(const QString& pDataIni, const QString& pDataFin,
+                                            int pCdReposicao, int pCdUsuario, qint64 pCdProduto,
+                                            const TFiltrosReposicao& pFiltros)
+{
+    const QDateTime inicio = LimiteDoPeriodo(pDataIni, true);
+    const QDateTime fim = LimiteDoPeriodo(pDataFin, false);
+    try {
+        return TdmReposicao::Modulo().MovimentacoesPicking(inicio, fim, pCdReposicao, pCdUsuario, pCdProduto,
+                                                           ParaModulo(pFiltros), ColunasFiltroMovimentacao());
+    } catch (const Exception& e) {
+        TReposicao().LogException(e.Message());
+    }
+}
+
 void TReposicao::MoveReservaToPicking(TMovimentacao& ObjMovimentacao)
 {
     Q_UNUSED(ObjMovimentacao);
