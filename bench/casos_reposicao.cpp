@@ -121,4 +121,77 @@ const TCasoConsulta relatorioColeta(
     [] {
         return TValores{{u"pCdReposicao"_s, ordemMaior()}};
     });
+
+// The month ending on the day of the last movement of the log.
+QDate fimDoMes()
+{
+    static const QDate dia = ValorDoBanco(u"SELECT MAX(DataHora) FROM tbMovimentacao"_s).toDateTime().date();
+    return dia;
+}
+
+QString inicioTexto()
+{
+    return fimDoMes().addMonths(-1).addDays(1).toString(u"dd/MM/yyyy"_s);
+}
+
+QString limite(const QDate& dia)
+{
+    return dia.toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s;
+}
+
+int enderecoEspera()
+{
+    static const int codigo =
+        ValorDoBanco(u"SELECT CdEndereco FROM TbEndereco WHERE NmEndereco = '99999999'"_s).toInt();
+    return codigo;
+}
+
+const TCasoConsulta analise(
+    "Reposicao.RelReposicaoAnaliseMes",
+    [] {
+        return TReposicao::RelReposicaoAnalise(0, 0, 0, inicioTexto(), fimDoMes().toString(u"dd/MM/yyyy"_s),
+                                               0, 0);
+    },
+    [] {
+        return TValores{{u"pCdEspera"_s, enderecoEspera()},
+                        {u"pTextoEspera"_s, u"Área de Espera"_s},
+                        {u"pCdEsperaLote"_s, enderecoEspera()},
+                        {u"pTodasOrdens"_s, 0},
+                        {u"pCdReposicao"_s, 0},
+                        {u"pInicio"_s, limite(fimDoMes().addMonths(-1).addDays(1))},
+                        {u"pFim"_s, limite(fimDoMes().addDays(1))},
+                        {u"pTodosStatus"_s, 0},
+                        {u"pStatus"_s, 0},
+                        {u"pTodosProdutos"_s, 0},
+                        {u"pCdProduto"_s, 0},
+                        {u"pTodosUsuarios"_s, 0},
+                        {u"pCdUsuario"_s, 0},
+                        {u"pTipoColeta"_s, 0},
+                        {u"pParcial"_s, 0},
+                        {u"pTotal"_s, 0},
+                        {u"pNenhum"_s, 0}};
+    });
+
+const TCasoConsulta transferencias(
+    "Reposicao.RelTransfPicking", [] { return TReposicao::RelTransfPicking(); },
+    [] {
+        return TValores{{u"pTextoEspera"_s, u"Área de Espera"_s}};
+    });
+
+const TCasoConsulta movimentacoes(
+    "Reposicao.RelRepoMovimentacaoMes",
+    [] {
+        return TReposicao::RelRepoMovimentacao(inicioTexto(), fimDoMes().toString(u"dd/MM/yyyy"_s), 0, 0, 0);
+    },
+    [] {
+        return TValores{{u"pInicio"_s, limite(fimDoMes().addMonths(-1).addDays(1))},
+                        {u"pFim"_s, limite(fimDoMes().addDays(1))},
+                        {u"pOrigem"_s, u"%Reposição: Movimentação para Picking%"_s},
+                        {u"pTodasOrdens"_s, 0},
+                        {u"pFlgIntegracao"_s, 0},
+                        {u"pTodosUsuarios"_s, 0},
+                        {u"pCdUsuario"_s, 0},
+                        {u"pTodosProdutos"_s, 0},
+                        {u"pCdProduto"_s, 0}};
+    });
 } // namespace

@@ -13,6 +13,8 @@
 #include "stock/uTReposicao.h"
 #include "stock/uTipoMovimentacao.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -207,7 +209,9 @@ namespace {
 // A date bound of the reports: blank or the empty mask gives none (the far past or future).
 QDateTime LimiteDoPeriodo(const QString& pData, bool pInicio)
 {
-    if (!TemDigito(pData))
+    const bool vazia = std::all_of(pData.cbegin(), pData.cend(),
+                                   [](QChar c) { return c == u'/' || c == u'_' || c.isSpace(); });
+    if (vazia)
         return pInicio ? QDateTime(QDate(1900, 1, 1), QTime(0, 0))
                        : QDateTime(QDate(3000, 1, 1), QTime(0, 0));
     const QDate dia = ValidarData(pData, u"Data"_s);

@@ -223,4 +223,93 @@ TEST_F(Coletas, ListsOfTheCollectors)
         QStringList{u"100001|010100001|6|30|12"_s});
     EXPECT_TRUE(TReposicao::ListarReposicaoItens(coletor).IsEmpty());
 }
+
+TEST_F(Coletas, TheAnalysisFiltersByAttendanceUserAndPeriod)
+{
+    Produto(100001, u"A"_s, Pick1, 1);
+    Produto(100002, u"B"_s, Pick2, 1);
+    Lote(1, 100001);
+    Lote(2, 100001);
+    Lote(3, 100002);
+    const int ordem = Ordem();
+    P->Executar(u"INSERT INTO tbReposicaoProduto (cdReposicao, cdProduto, qtSolicitada, qtAtendida) VALUES "
+                u"(:c, 100001, 40, 12), (:c2, 100002, 5, 5)"_s,
+                {ordem, ordem});
+    P->Executar(u"INSERT INTO TbReposicaoColeta (cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, "
+                u"QtAtendida) VALUES (:c, :e, 100001, 1, 50, 30, 12), (:c2, :w, 100001, 2, 10, 10, 0), "
+                u"(:c3, :e3, 100002, 3, 9, 5, 5)"_s,
+                {ordem, Pal2, ordem, W, ordem, Pal1});
+    P->Executar(
+        u"INSERT INTO tbReposicaoLote (cdReposicaoLote, cdReposicao, cdLote, cdEstoqueTipoOrigem, "
+        u"cdEnderecoOrigem, cdEnderecoDestino, cdUsuario, qtReposta) VALUES (1, :c, 1, 4, :e, :d, 1, 12), "
+        u"(2, :c2, 3, 4, :e2, :d2, 2, 5)"_s,
+        {ordem, Pal2, Pick1, ordem, Pal1, Pick2});
+    const auto analise = [&](int tipo, int usuario = 0, const QString& inicio = {}, const QString& fim = {}) {
+        return Linhas(TReposicao::RelReposicaoAnalise(0, 0, 0, inicio, fim, tipo, usuario),
+                      {u"CdProduto"_s, u"NmPallet"_s, u"QtLoteSoli"_s, u"QtLoteRepo"_s, u"CdUsuario"_s});
+    };
+    const QString a1 = u"100001|030101002|30|12|1"_s;
+    const QString a2 = u"100001|Área de Espera|10|0|"_s;
+    const QString b = u"100002|030101001|5|5|2"_s;
+    EXPECT_EQ(analise(0), (QStringList{a1, a2, b}));
+    EXPECT_EQ(analise(1), (QStringList{a1, a2}));
+    EXPECT_EQ(analise(2), QStringList{b});
+    EXPECT_TRUE(analise(3).isEmpty());
+    EXPECT_EQ(analise(0, 2), QStringList{b});
+    EXPECT_EQ(analise(0, 0, DataHoje(), DataHoje()).size(), 3);
+    const QString ontem = Hoje.addDays(-1).toString(u"dd/MM/yyyy"_s);
+    EXPECT_TRUE(analise(0, 0, ontem, ontem).isEmpty());
+    EXPECT_EQ(analise(0, 0, u"  /  /    "_s, u"  /  /    "_s).size(), 3);
+    EXPECT_EQ(Erro([&] { analise(0, 0, u"40/40/2026"_s); }), u"Data inválida!"_s);
+    EXPECT_EQ(
+        Linhas(TReposicao::RelReposicaoAnalise(ordem, 1, 100002, {}, {}, 0, 0), {u"Status"_s, u"NmUsuario"_s})
+            .size(),
+        1);
+}
+
+TEST_F(Coletas, TransfersAndMovementsToPickingTakeTypedFilters)
+{
+    Produto(100001, u"A"_s, Pick1, 1);
+    Lote(1, 100001, QDate(2027, 1, 1));
+    Lote(2, 100001, QDate(2028, 1, 1));
+    P->Executar(
+        u"INSERT INTO tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote, qtReservada, cdReservaMotivo, "
+        u"cdRegistro) VALUES (7, :e, 1, 10, 2, 0), (7, NULL, 2, 5, 2, 0), (4, :e2, 1, 3, 1, 99)"_s,
+        {Pal1, Pal1});
+    EXPECT_EQ(
+        Linhas(TReposicao::RelTransfPicking(), {u"Cdproduto"_s, u"NmLote"_s, u"NmPallet"_s, u"QtReservada"_s,
+                                                u"nmEnderecoSetor"_s, u"NmPicking"_s}),
+        (QStringList{u"100001|L1|030101001|10|PICKING MEDICAMENTOS|010100001"_s,
+                     u"100001|L2|Área de Espera|5|PICKING MEDICAMENTOS|010100001"_s}));
+    EXPECT_EQ(Linhas(TReposicao::RelTransfPicking({{u"NmPallet"_s, TOperador::Contem, u"espera"_s}}),
+                     {u"NmLote"_s}),
+              QStringList{u"L2"_s});
+    EXPECT_EQ(Erro([] {
+                  TReposicao::RelTransfPicking({{u"cdReserva"_s, TOperador::Igual, 1}});
+              }),
+              u"[TReposicao] "_s + TReposicao::MensagemColunaDesconhecida(u"cdReserva"_s));
+
+    const auto movimento = [&](const QDateTime& quando, const QString& origem, int ordem, int quantidade) {
+        P->Executar(
+            u"INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, DataHora, "
+            u"Origem, Destino, qtMovimentada, cdMovimentacaoTipo, flgIntegracao) VALUES (1, 1, :o, :d, :q, "
+            u":t, 'Picking', :m, 2, :f)"_s,
+            {Pal1, Pick1, quando, origem, quantidade, -ordem});
+    };
+    movimento(QDateTime(Hoje.addDays(-1), QTime(10, 0)), u"Reposição: Movimentação para Picking"_s, 5, 7);
+    movimento(QDateTime(Hoje, QTime(23, 0)), u"Coletor - Reposição: Movimentação para Picking"_s, 6, 9);
+    movimento(QDateTime(Hoje, QTime(11, 0)), u"Área de Espera"_s, 6, 11);
+    const auto lista = [&](const QString& inicio, const QString& fim, int ordem,
+                           const TFiltrosReposicao& f = {}) {
+        return Linhas(TReposicao::RelRepoMovimentacao(inicio, fim, ordem, 0, 0, f),
+                      {u"QtReservada"_s, u"flgIntegracao"_s, u"NmPallet"_s, u"NmPicking"_s, u"CdRegistro"_s});
+    };
+    EXPECT_EQ(lista({}, {}, 0),
+              (QStringList{u"7|-5|030101001|010100001|0"_s, u"9|-6|030101001|010100001|0"_s}));
+    EXPECT_EQ(lista(u"  /  /    "_s, u"  /  /    "_s, 0).size(), 2);
+    EXPECT_EQ(lista(DataHoje(), DataHoje(), 0), QStringList{u"9|-6|030101001|010100001|0"_s});
+    EXPECT_EQ(lista({}, {}, 5), QStringList{u"7|-5|030101001|010100001|0"_s});
+    EXPECT_EQ(lista({}, {}, 0, {{u"QtReservada"_s, TOperador::Maior, 8}}).size(), 1);
+    EXPECT_EQ(Erro([&] { lista(u"x"_s, {}, 0); }), u"Data inválida!"_s);
+}
 } // namespace
