@@ -113,6 +113,12 @@ public:
     // The analysis (TReposicao::RelReposicaoAnalise) between pInicio and pFim (exclusive).
     TDataPacket Analise(int pCdReposicao, int pStatus, qint64 pCdProduto, const QDateTime& pInicio,
                         const QDateTime& pFim, int pTipoColeta, int pCdUsuario, int pCdEnderecoEspera);
+    TDataPacket LotesColeta(int pCdReposicao, int pCdEnderecoEspera);
+    TDataPacket LotesPallet(int pCdReposicao, const QString& pMascaraPallet, const QString& pMascaraPicking,
+                            bool pAreaEspera);
+    // Kind-7 reservations, one row each (pSomados false) or summed per product, destination and
+    // lot (positive ones only).
+    TDataPacket EmTransito(bool pSomados);
     TDataPacket TransferenciasPicking(const TFiltrosReposicaoDm& pFiltros, const QStringList& pColunas);
     TDataPacket MovimentacoesPicking(const QDateTime& pInicio, const QDateTime& pFim, int pCdReposicao,
                                      int pCdUsuario, qint64 pCdProduto, const TFiltrosReposicaoDm& pFiltros,
@@ -130,6 +136,10 @@ private:
     TQuery qryItensColeta{ConexaoDosModulos()};
     TQuery qryRelatorioColeta{ConexaoDosModulos()};
     TQuery qryAnalise{ConexaoDosModulos()};
+    TQuery qryLotesColeta{ConexaoDosModulos()};
+    TQuery qryLotesPallet{ConexaoDosModulos()};
+    TQuery qryEmTransito{ConexaoDosModulos()};
+    TQuery qryEmTransitoSomado{ConexaoDosModulos()};
     TQuery qryTransferencias{ConexaoDosModulos()};
     TQuery qryMovimentacoes{ConexaoDosModulos()};
     TQuery qryPegar;

@@ -354,3 +354,101 @@ TDataPacket TdmReposicao::MovimentacoesPicking(const QDateTime& pInicio, const Q
         qryMovimentacoes.setSQL(sql);
     return qryMovimentacoes.Listar(valores);
 }
+
+TDataPacket TdmReposicao::LotesColeta(int pCdReposicao, int pCdEnderecoEspera)
+{
+    if (qryLotesColeta.SQL().isEmpty()) {
+        const QString colunas =
+            u"SELECT c.CdProduto, p.nmProduto AS NmProduto, p.cdEndereco AS CdEndDestino, "
+            u"ed.NmEndereco AS EnderecoDestino, p.Embalagem, c.QtRepo AS qtSolicitada, c.CdLote, "
+            u"l.nmLote, l.dtVencimento, "_s;
+        const QString juncoes =
+            u" FROM TbReposicaoColeta c JOIN tbProduto p ON p.cdProduto = c.CdProduto "
+            u"JOIN tbLote l ON l.CdLote = c.CdLote LEFT JOIN TbEndereco ed ON ed.CdEndereco = "
+            u"p.cdEndereco "
+            u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = ed.CdEnderecoSetor "_s;
+        qryLotesColeta.setSQL(
+            u"SELECT x.* FROM ("_s + colunas +
+            u"ep.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r WHERE r.cdEndereco = "
+            u"c.CdEndereco AND r.cdLote = c.CdLote), 0) AS QtLote, ep.dtEntrada, c.CdEndereco AS "
+            u"CdEndOrigem, "
+            u"eo.NmEndereco AS EnderecoOrigem, 1 AS Ordem, s.ExigirLote"_s +
+            juncoes +
+            u"JOIN tbEstoqueProducao ep ON ep.cdEndereco = c.CdEndereco AND ep.cdLote = c.CdLote "
+            u"JOIN TbEndereco eo ON eo.CdEndereco = c.CdEndereco WHERE c.cdReposicao = :pCdReposicao "
+            u"AND eo.CdEnderecoTipo = 2 UNION ALL "_s +
+            colunas +
+            u"ee.qtLote - COALESCE((SELECT SUM(r.qtReservada) FROM tbEstoqueReserva r WHERE r.cdEndereco IS "
+            u"NULL "
+            u"AND r.cdLote = c.CdLote), 0), ee.dtEntrada, c.CdEndereco, (SELECT t.nmEstoqueTipo FROM "
+            u"tbEstoqueTipo t WHERE t.cdEstoqueTipo = "_s +
+            CodigoSql(TipoEstoque::Espera) + u"), 2, s.ExigirLote"_s + juncoes +
+            u"JOIN tbEstoqueEspera ee ON ee.cdLote = c.CdLote WHERE c.cdReposicao = :pCdReposicaoEspera "
+            u"AND c.CdEndereco = :pCdEspera AND ee.qtLote > 0) x ORDER BY x.EnderecoOrigem, x.dtVencimento, "
+            u"x.dtEntrada"_s);
+    }
+    return qryLotesColeta.Listar({pCdReposicao, pCdReposicao, pCdEnderecoEspera});
+}
+
+TDataPacket TdmReposicao::LotesPallet(int pCdReposicao, const QString& pMascaraPallet,
+                                      const QString& pMascaraPicking, bool pAreaEspera)
+{
+    if (qryLotesPallet.SQL().isEmpty()) {
+        const QString colunas =
+            u"SELECT r.cdReposicao, r.dtReposicao, rp.cdProduto, p.nmProduto, ed.NmEndereco AS "
+            u"EnderecoDestino, p.Embalagem, rp.qtSolicitada, l.nmLote, l.dtVencimento, "_s;
+        const QString mascaras = u"CAST(:pMascaraPallet AS VARCHAR(50)) AS MascaraPallet, "
+                                 u"CAST(:pMascaraPicking AS VARCHAR(50)) AS MascaraPicking, "_s;
+        const QString juncoes =
+            u" FROM tbReposicaoProduto rp JOIN tbReposicao r ON r.cdReposicao = rp.cdReposicao "
+            u"JOIN tbProduto p ON p.cdProduto = rp.cdProduto LEFT JOIN TbEndereco ed ON "
+            u"ed.CdEndereco = p.cdEndereco JOIN tbLote l ON l.cdProduto = rp.cdProduto "_s;
+        qryLotesPallet.setSQL(
+            u"SELECT x.* FROM ("_s + colunas +
+            u"ep.qtLote, ep.dtEntrada, eo.NmEndereco AS EnderecoOrigem, "_s + mascaras + u"1 AS Ordem"_s +
+            juncoes +
+            u"JOIN tbEstoqueProducao ep ON ep.cdLote = l.CdLote JOIN TbEndereco eo ON eo.CdEndereco = "
+            u"ep.cdEndereco "
+            u"WHERE rp.cdReposicao = :pCdReposicao AND eo.CdEnderecoTipo = 2 UNION ALL "_s +
+            colunas +
+            u"ee.qtLote, ee.dtEntrada, (SELECT t.nmEstoqueTipo FROM tbEstoqueTipo t WHERE t.cdEstoqueTipo = "_s +
+            CodigoSql(TipoEstoque::Espera) + u"), "_s +
+            u"CAST(:pMascaraPalletEspera AS VARCHAR(50)), CAST(:pMascaraPickingEspera AS VARCHAR(50)), 2"_s +
+            juncoes +
+            u"JOIN tbEstoqueEspera ee ON ee.cdLote = l.CdLote WHERE rp.cdReposicao = :pCdReposicaoEspera "
+            u"AND CAST(:pAreaEspera AS INTEGER) = 1) x ORDER BY x.cdProduto, x.dtVencimento, x.dtEntrada, "
+            u"x.EnderecoOrigem"_s);
+    }
+    return qryLotesPallet.Listar({pMascaraPallet, pMascaraPicking, pCdReposicao, pMascaraPallet,
+                                  pMascaraPicking, pCdReposicao, pAreaEspera ? 1 : 0});
+}
+
+TDataPacket TdmReposicao::EmTransito(bool pSomados)
+{
+    const QString destino = u"SELECT l.cdProduto AS CdProduto, p.nmProduto AS NmProduto, p.cdEndereco AS "
+                            u"CdEnderecoDestino, ed.NmEndereco AS NmEnderecoDestino, p.Embalagem, "_s;
+    const QString lote = u"r.cdLote AS CdLote, l.nmLote AS NmLote, l.dtVencimento AS DtVencimento, "_s;
+    const QString juncoes = u" FROM tbEstoqueReserva r JOIN tbLote l ON l.CdLote = r.cdLote "
+                            u"JOIN tbProduto p ON p.cdProduto = l.cdProduto LEFT JOIN TbEndereco ed ON "
+                            u"ed.CdEndereco = p.cdEndereco "
+                            u"LEFT JOIN TbEnderecoSetor s ON s.CdEnderecoSetor = ed.CdEnderecoSetor "_s;
+    const QString transito = u"WHERE r.cdEstoqueTipo = "_s + CodigoSql(TipoEstoque::ReposicaoFlowRack);
+    if (pSomados) {
+        if (qryEmTransitoSomado.SQL().isEmpty())
+            qryEmTransitoSomado.setSQL(
+                destino + lote + u"SUM(r.qtReservada) AS Saldo, s.ExigirLote"_s + juncoes + transito +
+                u" AND r.qtReservada > 0 GROUP BY l.cdProduto, p.nmProduto, p.cdEndereco, ed.NmEndereco, "
+                u"p.Embalagem, r.cdLote, l.nmLote, l.dtVencimento, s.ExigirLote "
+                u"ORDER BY p.nmProduto, l.dtVencimento, l.nmLote"_s);
+        return qryEmTransitoSomado.Listar();
+    }
+    if (qryEmTransito.SQL().isEmpty())
+        qryEmTransito.setSQL(
+            destino +
+            u"r.cdEndereco AS CdEnderecoOrigem, CASE WHEN r.cdEndereco IS NULL THEN "
+            u"CAST(:pTextoEspera AS VARCHAR(50)) ELSE eo.NmEndereco END AS NmEnderecoOrigem, "_s +
+            lote + u"r.qtReservada AS Saldo, s.ExigirLote"_s + juncoes +
+            u"LEFT JOIN TbEndereco eo ON eo.CdEndereco = r.cdEndereco "_s + transito +
+            u" ORDER BY p.nmProduto, l.dtVencimento, l.nmLote, eo.NmEndereco, r.cdReserva"_s);
+    return qryEmTransito.Listar({QString::fromUtf16(EstoqueTipo::TextoEspera)});
+}

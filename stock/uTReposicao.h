@@ -304,6 +304,24 @@ public:
     static TDataPacket RelRepoMovimentacao(const QString& pDataIni, const QString& pDataFin, int pCdReposicao,
                                            int pCdUsuario, qint64 pCdProduto,
                                            const TFiltrosReposicao& pFiltros = {});
+    // The lots to take for the order. Coletor true: its collection rows on pallet addresses
+    // (Ordem 1) and in the waiting area (Ordem 2, origin named as stock kind 1), with the stock
+    // left after every reservation there: CdProduto, NmProduto, CdEndDestino, EnderecoDestino,
+    // Embalagem, qtSolicitada, CdLote, nmLote, dtVencimento, QtLote, dtEntrada, CdEndOrigem,
+    // EnderecoOrigem, Ordem, ExigirLote; by origin, expiry, entry. Coletor false: every pallet lot
+    // (and waiting-area lot when the waiting area counts) of each product: cdReposicao,
+    // dtReposicao, cdProduto, nmProduto, EnderecoDestino, Embalagem, qtSolicitada, nmLote,
+    // dtVencimento, qtLote, dtEntrada, EnderecoOrigem, MascaraPallet, MascaraPicking, Ordem; by
+    // product, expiry, entry, origin.
+    TDataPacket ListarRelPallet(bool Coletor) const;
+    // The stock in transit to picking (kind-7 reservations): CdProduto, NmProduto,
+    // CdEnderecoDestino, NmEnderecoDestino, Embalagem, CdEnderecoOrigem, NmEnderecoOrigem
+    // ("Área de Espera" without address), CdLote, NmLote, DtVencimento, Saldo, ExigirLote; by
+    // product name, expiry, lot.
+    static TDataPacket ReposicaoItensColetor();
+    // The same, positive reservations summed per product, destination and lot, without the
+    // origin columns.
+    static TDataPacket ReposicaoLoteEndeColetor();
     // Does nothing.
     static void MoveReservaToPicking(TMovimentacao& ObjMovimentacao);
     // Does nothing; an empty packet.

@@ -267,6 +267,27 @@ TDataPacket TReposicao::RelRepoMovimentacao(const QString& pDataIni, const QStri
     }
 }
 
+TDataPacket TReposicao::ListarRelPallet(bool Coletor) const
+{
+    TdmReposicao& dm = TdmReposicao::Modulo();
+    if (Coletor)
+        return dm.LotesColeta(
+            FCodigo, TEndereco::PegarEndereco(0, QString::fromUtf16(EstoqueTipo::EnderecoEspera))->Codigo());
+    return dm.LotesPallet(FCodigo, TParametro::PegarParametro(u"endMascaraPallet"_s),
+                          TParametro::PegarParametro(u"endMascaraPicking"_s),
+                          TParametro::PegarParametro(u"saiBuscarAreaEspera"_s).trimmed() == u"1"_s);
+}
+
+TDataPacket TReposicao::ReposicaoItensColetor()
+{
+    return TdmReposicao::Modulo().EmTransito(false);
+}
+
+TDataPacket TReposicao::ReposicaoLoteEndeColetor()
+{
+    return TdmReposicao::Modulo().EmTransito(true);
+}
+
 void TReposicao::MoveReservaToPicking(TMovimentacao& ObjMovimentacao)
 {
     Q_UNUSED(ObjMovimentacao);

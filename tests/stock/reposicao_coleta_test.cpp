@@ -312,4 +312,38 @@ TEST_F(Coletas, TransfersAndMovementsToPickingTakeTypedFilters)
     EXPECT_EQ(lista({}, {}, 0, {{u"QtReservada"_s, TOperador::Maior, 8}}).size(), 1);
     EXPECT_EQ(Erro([&] { lista(u"x"_s, {}, 0); }), u"Data inválida!"_s);
 }
+
+TEST_F(Coletas, LotsToTakeAndStockInTransit)
+{
+    Parametro(u"saiBuscarAreaEspera"_s, u"1"_s);
+    Produto(100001, u"A"_s, Pick1, 6);
+    Lote(1, 100001, QDate(2027, 1, 1));
+    Lote(2, 100001, QDate(2028, 1, 1));
+    Estoque(Pal1, 1, 20);
+    Espera(2, 8);
+    const int coletor = Ordem(1);
+    P->Executar(u"INSERT INTO tbReposicaoProduto (cdReposicao, cdProduto, qtSolicitada, qtAtendida) VALUES "
+                u"(:c, 100001, 30, 0)"_s,
+                {coletor});
+    P->Executar(u"INSERT INTO TbReposicaoColeta (cdReposicao, CdEndereco, CdProduto, CdLote, QtLote, QtRepo, "
+                u"QtAtendida) VALUES (:c, :e, 100001, 1, 20, 20, 0), (:c2, :w, 100001, 2, 8, 8, 0)"_s,
+                {coletor, Pal1, coletor, W});
+    P->Executar(
+        u"INSERT INTO tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote, qtReservada, cdReservaMotivo, "
+        u"cdRegistro) VALUES (7, :e, 1, 5, 2, 0), (7, NULL, 2, 3, 2, 0), (7, NULL, 2, -1, 2, 0)"_s,
+        {Pal1});
+    auto r = TReposicao::PegarReposicao(QString::number(coletor));
+    EXPECT_EQ(Linhas(r->ListarRelPallet(true), {u"CdLote"_s, u"qtSolicitada"_s, u"QtLote"_s,
+                                                u"EnderecoOrigem"_s, u"Ordem"_s, u"EnderecoDestino"_s}),
+              (QStringList{u"1|20|15|030101001|1|010100001"_s, u"2|8|6|Área de Espera|2|010100001"_s}));
+    EXPECT_EQ(Linhas(r->ListarRelPallet(false), {u"nmLote"_s, u"qtLote"_s, u"EnderecoOrigem"_s, u"Ordem"_s}),
+              (QStringList{u"L1|20|030101001|1"_s, u"L2|8|Área de Espera|2"_s}));
+    Parametro(u"saiBuscarAreaEspera"_s, u"0"_s);
+    EXPECT_EQ(r->ListarRelPallet(false).RecordCount(), 1);
+    EXPECT_EQ(Linhas(TReposicao::ReposicaoItensColetor(), {u"CdLote"_s, u"NmEnderecoOrigem"_s, u"Saldo"_s}),
+              (QStringList{u"1|030101001|5"_s, u"2|Área de Espera|3"_s, u"2|Área de Espera|-1"_s}));
+    EXPECT_EQ(
+        Linhas(TReposicao::ReposicaoLoteEndeColetor(), {u"CdLote"_s, u"NmEnderecoDestino"_s, u"Saldo"_s}),
+        (QStringList{u"1|010100001|5"_s, u"2|010100001|3"_s}));
+}
 } // namespace
