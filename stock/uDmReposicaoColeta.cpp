@@ -3,6 +3,7 @@
 #include "frame/core/uCodigoSql.h"
 #include "frame/core/uException.h"
 #include "frame/data/uChave.h"
+#include "frame/data/uTextoSql.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uTipoEstoque.h"
 #include "stock/uDmReposicao.h"
@@ -53,9 +54,10 @@ QString TdmReposicao::Condicoes(const TFiltrosReposicaoDm& pFiltros, const QStri
             throw Exception(u"Operador de filtro inválido: "_s + f.Operador);
         const QString marcador = u":pFiltro"_s + QString::number(pValores.size());
         if (f.Operador == u"LIKE"_s) {
+            // The text itself anywhere in the column: a "%" or "_" given is a plain character.
             sql += u" AND "_s + ConexaoDosModulos().Dialeto().ComoTexto(coluna) + u' ' +
-                   ConexaoDosModulos().Dialeto().LikeSemCaixa() + u' ' + marcador;
-            pValores << QVariant(QString(u'%' + f.Valor.toString() + u'%'));
+                   ConexaoDosModulos().Dialeto().LikeSemCaixa() + u' ' + marcador + u" ESCAPE '\\'"_s;
+            pValores << QVariant(FiltroContem(f.Valor.toString()));
         } else {
             sql += u" AND "_s + coluna + u' ' + f.Operador + u' ' + marcador;
             pValores << f.Valor;
