@@ -18,6 +18,9 @@
 #include "stock/uDmEstoqueSegregado.h"
 #include "stock/uDmEstoqueTipo.h"
 #include "stock/uDmMovimentacao.h"
+#include "stock/uDmReposicao.h"
+#include "stock/uDmReposicaoStatus.h"
+#include "stock/uDmReposicaoTipo.h"
 #include "stock/uDmSegregadoMotivo.h"
 #include "stock/uFrmDevolucaoMotivoCadastrar.h"
 #include "stock/uFrmEntradaTipoCadastrar.h"
@@ -43,6 +46,9 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
     TRegistro::DataModule<TdmEntradaSalvar>();
+    TRegistro::DataModule<TdmReposicao>();
+    TRegistro::DataModule<TdmReposicaoTipo>();
+    TRegistro::DataModule<TdmReposicaoStatus>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();

@@ -39,6 +39,7 @@
 #include "stock/uTEntradaTipo.h"
 #include "stock/uTEntradaTipoConferencia.h"
 #include "stock/uTEstoqueTipo.h"
+#include "stock/uTReposicao.h"
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
@@ -371,6 +372,43 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT c.cdCarga AS Chave, s.cdSaida AS Marca FROM tbCarga c JOIN tbSaida s ON s.cdCarga = c.cdCarga"_s,
          true, true},
+        // A replenishment order of product 1; its one line requests a number of units of its own.
+        {"reposicoes",
+         [](int w, int i) {
+             TReposicao r;
+             r.setCodigoTipo(1);
+             TDataPacket itens({{u"cdProduto"_s, ftLargeint}, {u"qtReposicao"_s, ftInteger}});
+             itens.AppendRow({1, Ordem(w, i) + 1});
+             THistorico h = Historico();
+             r.Salvar(itens, h);
+             return TSalvo{r.Codigo(), QString::number(Ordem(w, i) + 1)};
+         },
+         u"SELECT r.cdReposicao AS Chave, p.qtSolicitada AS Marca FROM tbReposicao r "
+         u"JOIN tbReposicaoProduto p ON p.cdReposicao = r.cdReposicao"_s,
+         true, true},
+        // A lot of the waiting area recorded on an order of its own (a recording without origin
+        // address is always a new row), with a number of units of its own.
+        {"lotes_reposicao",
+         [](int w, int i) {
+             TReposicao r;
+             r.setCodigoTipo(1);
+             TDataPacket itens({{u"cdProduto"_s, ftLargeint}, {u"qtReposicao"_s, ftInteger}});
+             itens.AppendRow({1, 5000});
+             THistorico h = Historico();
+             r.Salvar(itens, h);
+             r.InserirLote(
+                 1, 0,
+                 TQuery(TdmPrincipal::Principal(), u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 1"_s)
+                     .Valor()
+                     .toInt(),
+                 11, Ordem(w, i) + 1, 1, h);
+             const int chave = TQuery(TdmPrincipal::Principal(),
+                                      u"SELECT cdReposicaoLote FROM tbReposicaoLote WHERE cdReposicao = :r"_s)
+                                   .Valor({r.Codigo()})
+                                   .toInt();
+             return TSalvo{chave, QString::number(Ordem(w, i) + 1)};
+         },
+         u"SELECT cdReposicaoLote AS Chave, qtReposta AS Marca FROM tbReposicaoLote"_s},
     };
     return entidades;
 }

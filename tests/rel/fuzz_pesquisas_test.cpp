@@ -24,6 +24,7 @@
 #include "masterdata/uTCaixaTipo.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTDevolucaoMotivo.h"
+#include "stock/uTReposicao.h"
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uBancoTeste.h"
 #include "support/uGeradorFuzz.h"
@@ -98,6 +99,20 @@ const QList<TPesquisa>& Pesquisas()
         {"codigo de rota", [](const QString& t) { return TRota::Pesquisar(t, QString(), QString()); }, true},
         {"codigo de tipo de caixa",
          [](const QString& t) { return TCaixaTipo::Pesquisar(t, QString(), QString(), QString()); }, true},
+        // Replenishment orders: the product code and the picking address are patterns by design;
+        // the typed filters of the collection lists bind the text, matched whole or inside.
+        {"codigo de produto da reposicao", [](const QString& t) { return TReposicao::Pesquisar({}, t, {}); },
+         true},
+        {"endereco da reposicao", [](const QString& t) { return TReposicao::Pesquisar({}, {}, t); }, true},
+        {"data da reposicao", [](const QString& t) { return TReposicao::Pesquisar(t, {}, {}); }, true},
+        {"lote das transferencias para o picking",
+         [](const QString& t) {
+             return TReposicao::RelTransfPicking({{u"NmLote"_s, TFiltroReposicao::TOperador::Contem, t}});
+         }},
+        {"palete das transferencias para o picking",
+         [](const QString& t) {
+             return TReposicao::RelTransfPicking({{u"NmPallet"_s, TFiltroReposicao::TOperador::Igual, t}});
+         }},
     };
     return lista;
 }

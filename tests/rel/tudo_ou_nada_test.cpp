@@ -51,6 +51,7 @@
 #include "stock/uTEstoqueSegregado.h"
 #include "stock/uTEstoqueTipo.h"
 #include "stock/uTMovimentacao.h"
+#include "stock/uTReposicao.h"
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
@@ -1475,6 +1476,142 @@ const std::vector<TCaso>& Casos()
                                    u"cdProduto = 100004"_s),
                            0);
              }});
+        // ------------------------------------------------ replenishment orders
+        c.push_back({"ReplenishmentOrderSaved",
+                     {},
+                     [] {
+                         TReposicao r;
+                         r.setCodigoTipo(1);
+                         r.setDtSaida(QDate::currentDate().startOfDay());
+                         TDataPacket itens({{u"cdProduto"_s, ftLargeint}, {u"qtReposicao"_s, ftInteger}});
+                         itens.AppendRow({100001, 30});
+                         itens.AppendRow({100002, 10});
+                         THistorico h = H(61);
+                         r.Salvar(itens, h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbReposicaoProduto WHERE cdReposicao = 5"_s), 2);
+                     }});
+        // A collector order waiting: the lot is recorded, reserved in transit and its collection
+        // row attended; the reservation words a lost connection its own way.
+        c.push_back(
+            {"ReplenishmentLotRecorded",
+             {},
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->InserirLote(
+                     4, Endereco(u"030102001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100006"_s), 8, 30, 1, h);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT QtAtendida FROM TbReposicaoColeta WHERE cdReposicao = 3"_s), 30);
+                 EXPECT_EQ(
+                     Inteiro(
+                         u"SELECT qtReservada FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdLote = 8"_s),
+                     30);
+             }});
+        c.back().MensagemPropria = true;
+        c.push_back(
+            {"ReplenishmentLotRemoved",
+             {},
+             [] { TReposicao::PegarReposicao(u"1"_s)->ExcluirLote(1); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbReposicaoProduto WHERE cdReposicao = 1"_s), 0);
+             }});
+        // The order in progress with a pallet lot recorded: one movement to picking, through
+        // the movement class, which words a lost connection its own way.
+        c.push_back(
+            {"ReplenishmentFinished",
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"2"_s)->InserirLote(
+                     4, Endereco(u"030101001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100001"_s), 1, 10, 1, h);
+             },
+             [] {
+                 auto r = TReposicao::PegarReposicao(u"2"_s);
+                 THistorico h = H(60);
+                 r->Finalizar(r->ListarLotes(), h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 2"_s), 3);
+                 EXPECT_EQ(Historicos(60, 2), 1);
+             }});
+        c.back().MensagemPropria = true;
+        c.push_back(
+            {"ReplenishmentCancelled",
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->InserirLote(
+                     4, Endereco(u"030102001"_s),
+                     Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100006"_s), 8, 30, 1, h);
+             },
+             [] {
+                 THistorico h = H(60);
+                 TReposicao::PegarReposicao(u"3"_s)->Cancelar(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdReposicaoStatus FROM tbReposicao WHERE cdReposicao = 3"_s), 4);
+                 EXPECT_EQ(
+                     Inteiro(
+                         u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdLote = 8"_s),
+                     0);
+             }});
+        // The collection with data collectors.
+        c.push_back({"ReplenishmentProposalGenerated",
+                     {},
+                     [] {
+                         TReposicao().EnderecoColetaGerar(1, QDate::currentDate().toString(u"dd/MM/yyyy"_s),
+                                                          u"0"_s, u"9"_s);
+                     },
+                     0,
+                     {}});
+        c.push_back(
+            {"ReplenishmentProposalCopied",
+             {},
+             [] {
+                 TReposicao::SalvarColetaProduto(3, QDate::currentDate().toString(u"dd/MM/yyyy"_s), {}, {});
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbReposicaoColeta WHERE cdReposicao = 3"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbReposicaoEndColeta WHERE StatusColeta = 0"_s), 0);
+             }});
+        c.push_back({"ReplenishmentCollectorLock",
+                     {},
+                     [] {
+                         TReposicao::PegarReposicao(u"3"_s)->BlockReposicao(1, 100006,
+                                                                            Endereco(u"030102001"_s), 0);
+                     },
+                     0,
+                     {}});
+        c.push_back({"ReplenishmentItemMovedIntoTransit",
+                     {},
+                     [] {
+                         const int picking =
+                             Inteiro(u"SELECT cdEndereco FROM tbProduto WHERE cdProduto = 100001"_s);
+                         const TLoteReposicao lote(100001, 1, 4, Endereco(u"030101001"_s), u"030101001"_s,
+                                                   picking, u"010100001"_s, 1, 5);
+                         TReposicao::PegarReposicao(u"2"_s)->MovimentarColetaItem(lote);
+                     },
+                     0,
+                     {}});
+        c.back().MensagemPropria = true;
+        c.push_back({"ReplenishmentCollectionFinished",
+                     {},
+                     [] {
+                         THistorico h = H(77);
+                         TReposicao::PegarReposicao(u"2"_s)->FinalizarColeta(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(Historicos(77, 2), 1); }});
         return c;
     }();
     return casos;
