@@ -18,6 +18,7 @@
 #include "stock/uDmEstoqueTipo.h"
 #include "stock/uDmMovimentacao.h"
 #include "stock/uDmSegregadoMotivo.h"
+#include "stock/uDmReposicaoAcompanhamento.h"
 #include "stock/uFrmDevolucaoMotivoCadastrar.h"
 #include "stock/uFrmEntradaTipoCadastrar.h"
 #include "stock/uFrmSegregadoMotivoCadastrar.h"
@@ -41,6 +42,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaRelatorio>();
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
+    TRegistro::DataModule<TdmReposicaoAcompanhamento>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();
