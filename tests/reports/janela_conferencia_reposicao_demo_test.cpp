@@ -77,10 +77,10 @@ TEST_F(JanelaConferenciaReposicaoDemo, TodaysFinishedOrderByDateAndByCode)
     Clicar(janela, u"btnPesquisar"_s);
     Processar();
     EXPECT_EQ(Coluna(janela, u"cdReposicao"_s), QStringList{u"5"_s});
-    EXPECT_EQ(Coluna(janela, u"Diferenca"_s), QStringList{u"-12"_s});
+    EXPECT_EQ(Coluna(janela, u"Diferenca"_s), QStringList{u"-24"_s});
     EXPECT_EQ(Texto(janela, u"lblTotal"_s), u"Total Registros: 1"_s);
 
-    // Its sectors: the product without a picking address has none.
+    // Its sectors: the product without a picking address has none; both fell short.
     auto* grade = Controle<TDBGrid>(janela, u"dbgDados"_s);
     emit grade->doubleClicked(grade->model()->index(0, 0));
     Processar();
@@ -88,7 +88,9 @@ TEST_F(JanelaConferenciaReposicaoDemo, TodaysFinishedOrderByDateAndByCode)
     TFrmConferenciaReposicaoSetor* setores = TFrmConferenciaReposicaoSetor::Aberta();
     ASSERT_TRUE(setores);
     EXPECT_TRUE(Coluna(setores, u"NmEnderecoSetor"_s).contains(u"SEM ENDEREÇO"_s));
-    EXPECT_TRUE(Coluna(setores, u"Diferenca"_s).contains(u"-12"_s));
+    EXPECT_EQ(Coluna(setores, u"NmEnderecoSetor"_s),
+              (QStringList{u"SEM ENDEREÇO"_s, u"MEDICAMENTOS"_s, u"PERFUMARIA"_s}));
+    EXPECT_EQ(Coluna(setores, u"Diferenca"_s), (QStringList{u"-12"_s, u"0"_s, u"-12"_s}));
 }
 
 } // namespace
