@@ -3,6 +3,7 @@
 // today and for the month that ends today, and the outbound of the busiest product over the
 // month and the year.
 #include "bench/uConsultas.h"
+#include "bench/uSaidaMaisCheia.h"
 
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
@@ -148,28 +149,9 @@ const TCasoConsulta statusTodas(
 // The lower levels of the conference follow-up, for the route and the client with the most
 // orders and the order with the most volumes still in separation or conference, and the
 // cross-docking service of the busiest product.
-int rotaMaisCheia()
-{
-    static const int rota =
-        ValorDoBanco(u"SELECT cdRota FROM tbCliente WHERE cdRota IS NOT NULL GROUP BY cdRota "
-                     u"ORDER BY COUNT(*) DESC, cdRota LIMIT 1"_s)
-            .toInt();
-    return rota;
-}
-int clienteMaisPedidos()
-{
-    static const int cliente = ValorDoBanco(u"SELECT cdCliente FROM tbSaida GROUP BY cdCliente "
-                                            u"ORDER BY COUNT(*) DESC, cdCliente LIMIT 1"_s)
-                                   .toInt();
-    return cliente;
-}
-qint64 saidaEmConferencia()
-{
-    static const qint64 saida = ValorDoBanco(u"SELECT cdSaida FROM tbSaidaVolume WHERE cdVolumeStatus <= 8 "
-                                             u"GROUP BY cdSaida ORDER BY COUNT(*) DESC, cdSaida LIMIT 1"_s)
-                                    .toLongLong();
-    return saida;
-}
+using saidamaischeia::clienteMaisPedidos;
+using saidamaischeia::rotaMaisCheia;
+using saidamaischeia::saidaEmConferencia;
 const TCasoConsulta conferenciaRota(
     "Saida.AcompanharConferenciaRotaTodas",
     [] { return TSaida::AcompanharConferenciaRota({}, {}, rotaMaisCheia()); },

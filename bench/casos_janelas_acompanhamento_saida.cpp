@@ -5,6 +5,7 @@
 // clients of the route with the most clients, the orders of the client with the most orders
 // and the volumes of the order with the most volumes still in the follow-up.
 #include "bench/uConsultas.h"
+#include "bench/uSaidaMaisCheia.h"
 
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 
@@ -32,28 +33,9 @@ TValores todasAsDatas(std::initializer_list<std::pair<QString, QVariant>> pMais)
     return valores;
 }
 
-int rotaMaisCheia()
-{
-    static const int rota =
-        ValorDoBanco(u"SELECT cdRota FROM tbCliente WHERE cdRota IS NOT NULL GROUP BY cdRota "
-                     u"ORDER BY COUNT(*) DESC, cdRota LIMIT 1"_s)
-            .toInt();
-    return rota;
-}
-int clienteMaisPedidos()
-{
-    static const int cliente = ValorDoBanco(u"SELECT cdCliente FROM tbSaida GROUP BY cdCliente "
-                                            u"ORDER BY COUNT(*) DESC, cdCliente LIMIT 1"_s)
-                                   .toInt();
-    return cliente;
-}
-qint64 saidaEmConferencia()
-{
-    static const qint64 saida = ValorDoBanco(u"SELECT cdSaida FROM tbSaidaVolume WHERE cdVolumeStatus <= 8 "
-                                             u"GROUP BY cdSaida ORDER BY COUNT(*) DESC, cdSaida LIMIT 1"_s)
-                                    .toLongLong();
-    return saida;
-}
+using saidamaischeia::clienteMaisPedidos;
+using saidamaischeia::rotaMaisCheia;
+using saidamaischeia::saidaEmConferencia;
 
 // Each window made once (it lives until the program ends), its header filled as the level
 // above fills it with every date and sector.

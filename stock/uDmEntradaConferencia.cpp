@@ -153,7 +153,28 @@ TdmEntradaConferencia::TdmEntradaConferencia()
       qryInserirValidadeMinima(TdmPrincipal::Principal(),
                                u"INSERT INTO tbEntradaLoteValidadeMinima (cdEntrada, cdLote, cdUsuario, "
                                u"dtVencimento, dtValidadeMinima) VALUES (:pCdEntrada, :pCdLote, :pCdUsuario, "
-                               u":pDtVencimento, :pDtValidadeMinima)"_s)
+                               u":pDtVencimento, :pDtValidadeMinima)"_s),
+      qryLotePorNome(TdmPrincipal::Principal(),
+                     u"SELECT CdLote FROM tbLote WHERE cdProduto = :pCdProduto AND nmLote = :pNmLote"_s),
+      qrySomarLoteMovido(
+          TdmPrincipal::Principal(),
+          u"UPDATE tbEntradaConferenciaLote SET qtEntrada = qtEntrada + (SELECT o.qtEntrada FROM "
+          u"tbEntradaConferenciaLote o WHERE o.cdEntrada = tbEntradaConferenciaLote.cdEntrada AND o.cdLote = "
+          u":pCdLoteAntigo AND o.cdUsuario = tbEntradaConferenciaLote.cdUsuario), CdUsuarioAuth = CASE WHEN "
+          u"CAST(:pCdUsuarioAuth AS INTEGER) <> 0 THEN CAST(:pCdUsuarioAuthNovo AS INTEGER) ELSE "
+          u"CdUsuarioAuth "
+          u"END WHERE cdEntrada = :pCdEntrada AND cdLote = :pCdLote AND EXISTS (SELECT 1 FROM "
+          u"tbEntradaConferenciaLote o WHERE o.cdEntrada = tbEntradaConferenciaLote.cdEntrada AND o.cdLote = "
+          u":pCdLoteAntigoExiste AND o.cdUsuario = tbEntradaConferenciaLote.cdUsuario)"_s),
+      qryExcluirLoteMovido(
+          TdmPrincipal::Principal(),
+          u"DELETE FROM tbEntradaConferenciaLote WHERE cdEntrada = :pCdEntrada AND cdLote = "
+          u":pCdLoteAntigo AND cdUsuario IN (SELECT n.cdUsuario FROM tbEntradaConferenciaLote n "
+          u"WHERE n.cdEntrada = :pCdEntradaNovo AND n.cdLote = :pCdLote)"_s),
+      qryMoverLote(TdmPrincipal::Principal(),
+                   u"UPDATE tbEntradaConferenciaLote SET cdLote = :pCdLote, CdUsuarioAuth = CASE WHEN "
+                   u"CAST(:pCdUsuarioAuth AS INTEGER) <> 0 THEN CAST(:pCdUsuarioAuthNovo AS INTEGER) ELSE "
+                   u"CdUsuarioAuth END WHERE cdEntrada = :pCdEntrada AND cdLote = :pCdLoteAntigo"_s)
 {
 }
 
@@ -268,4 +289,17 @@ void TdmEntradaConferencia::ConferirLoteAbaixoValidadeMinima(int pCdEntrada, int
     if (qryAlterarValidadeMinima.Executar({pVencimento, pValidadeMinima, pCdEntrada, pCdLote, pCdUsuario}) ==
         0)
         qryInserirValidadeMinima.Executar({pCdEntrada, pCdLote, pCdUsuario, pVencimento, pValidadeMinima});
+}
+
+QVariant TdmEntradaConferencia::LotePorNome(qint64 pCdProduto, const QString& pNmLote)
+{
+    return qryLotePorNome.Valor({pCdProduto, pNmLote});
+}
+
+void TdmEntradaConferencia::MoverLote(int pCdEntrada, int pCdLoteAntigo, int pCdLote, int pCdUsuarioAuth)
+{
+    qrySomarLoteMovido.Executar(
+        {pCdLoteAntigo, pCdUsuarioAuth, pCdUsuarioAuth, pCdEntrada, pCdLote, pCdLoteAntigo});
+    qryExcluirLoteMovido.Executar({pCdEntrada, pCdLoteAntigo, pCdEntrada, pCdLote});
+    qryMoverLote.Executar({pCdLote, pCdUsuarioAuth, pCdUsuarioAuth, pCdEntrada, pCdLoteAntigo});
 }

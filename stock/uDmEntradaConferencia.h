@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TdmEntradaConferencia;
 // The one instance for the whole run (null before it is created and after it is freed).
@@ -65,6 +66,13 @@ public:
     void ConferirLoteAbaixoValidadeMinima(int pCdEntrada, int pCdLote, int pCdUsuario,
                                           const QDate& pVencimento, const QDate& pValidadeMinima);
 
+    // The code of the product's lot of that name; NULL when it has none.
+    QVariant LotePorNome(qint64 pCdProduto, const QString& pNmLote);
+    // The receipt's working accepted rows of lot pCdLoteAntigo become rows of lot pCdLote: a
+    // user with rows of both keeps the new lot's row with the sum. The authoriser is replaced
+    // only by one that is not 0.
+    void MoverLote(int pCdEntrada, int pCdLoteAntigo, int pCdLote, int pCdUsuarioAuth);
+
 private:
     TQuery qryTravarLinha;
     TQuery qryLerLinha;
@@ -96,4 +104,8 @@ private:
     TQuery qryLotesAbaixoValidadeMinima;
     TQuery qryAlterarValidadeMinima;
     TQuery qryInserirValidadeMinima;
+    TQuery qryLotePorNome;
+    TQuery qrySomarLoteMovido;
+    TQuery qryExcluirLoteMovido;
+    TQuery qryMoverLote;
 };

@@ -5,6 +5,7 @@
 #include "stock/uDmEntrada.h"
 #include "stock/uDmEntradaConferencia.h"
 #include "stock/uDmEntradaRelatorio.h"
+#include "stock/uDmEntradaSalvar.h"
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
 #include "stock/uDmEntradaIndicadores.h"
@@ -42,6 +43,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaRelatorio>();
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
+    TRegistro::DataModule<TdmEntradaSalvar>();
     TRegistro::DataModule<TdmReposicaoAcompanhamento>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();

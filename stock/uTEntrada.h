@@ -17,6 +17,7 @@ class Exception;
 class TEntradaStatus;
 class TEntradaTipo;
 class TFornecedor;
+class THistorico;
 class TImpressaoStatus;
 class TLote;
 class TProduto;
@@ -208,6 +209,31 @@ public:
     void ConferirLoteAbaixoValidadeMinima(int pCodigoLote, int pCodigoUsuario,
                                           const QDateTime& pDataVencimento,
                                           const QDateTime& pDataValidadeMinima);
+
+    // ---- Correcting a lot, finishing and deleting the receipt loaded ----
+
+    // (uTEntradaConferencia.cpp) Moves the product's working accepted counts from its lot named pLoteAntigo
+    // to its lot named pLote (a user who counted both keeps one row with the sum), recording pCdUsuarioAuth
+    // as the authoriser when it is not 0, and recomputes the line. A count write like ConferirLote (joins the
+    // open transaction or runs in one of its own).
+    void UpdConferenciaLote(qint64 pCdProduto, const QString& pLote, const QString& pLoteAntigo,
+                            int pCdUsuarioAuth);
+    // (uTEntradaSalvar.cpp) Finishes the receipt: checked before anything is written (no divergent line
+    // unless the type's check kind finishes with divergence; a picking-destination type needs every product's
+    // picking address; a type that segregates every lot needs the receipt's segregation reason), then in one
+    // transaction of its own, holding the receipt so that only one workstation finishes it: the lots of a
+    // type that finishes with divergence are counted with their invoice units, every counted unit enters the
+    // type's stock area and the segregated and returned units leave it again, the counts are stored, the
+    // receipt is marked checked and handed back to the ERP and the audit row "Registro de Entrada" is
+    // written. Any failure leaves the receipt open with nothing of the finishing kept, and
+    // reaches the caller once behind "[TEntrada] " (a lost connection as the connection words
+    // it). The method trace (TLogWMS) records the start, the checks, the marking, the end and
+    // the failure (written after the rollback, so that it is kept).
+    void Salvar(THistorico& pHistorico);
+    // Deletes an open receipt with its lines and counts and the audit row "Exclusão da
+    // Entrada", in one transaction of its own holding the receipt; another status is refused
+    // with its name.
+    void Excluir(THistorico& pHistorico);
 
     // ---- Follow-up and report queries (uTEntradaRelatorio.cpp) ----
 

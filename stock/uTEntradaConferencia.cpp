@@ -300,3 +300,22 @@ void TEntrada::ConferirLoteAbaixoValidadeMinima(int pCodigoLote, int pCodigoUsua
         Relancar(e);
     }
 }
+
+void TEntrada::UpdConferenciaLote(qint64 pCdProduto, const QString& pLote, const QString& pLoteAntigo,
+                                  int pCdUsuarioAuth)
+{
+    Contar([&] {
+        TdmEntradaConferencia& dm = TdmEntradaConferencia::Modulo();
+        TravarLinha(pCdProduto, ProdutoRemovido);
+        const QVariant novo = dm.LotePorNome(pCdProduto, pLote);
+        const QVariant antigo = dm.LotePorNome(pCdProduto, pLoteAntigo);
+        if (novo.isNull() || antigo.isNull())
+            throw Exception(u"Lote inválido!\rO Lote informado não está cadastrado para este Produto."_s);
+        if (pCdUsuarioAuth != 0)
+            ValidarUsuario(pCdUsuarioAuth);
+        if (novo.toInt() == antigo.toInt())
+            return;
+        dm.MoverLote(FCodigo, antigo.toInt(), novo.toInt(), pCdUsuarioAuth);
+        dm.AtualizarQuantidades(FCodigo, pCdProduto);
+    });
+}

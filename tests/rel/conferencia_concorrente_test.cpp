@@ -1,18 +1,23 @@
-// The last units of one receipt line counted at once by twelve workstations. Each worker is
+// The last units of one receipt line counted at once by twelve workstations, and one receipt
+// finished at once by eight. Each worker is
 // this test program started again on the same database (support/uTrabalhadores.h) with a
 // connection of its own, adding one accepted unit at a time to one of two lots of the line
 // for one of two users.
 //
 // A count reads what the line still lacks and then writes: the line is held from that read
 // until commit, so the units accepted never exceed the invoice, every count that returned is
-// in the working rows and every refusal is the line's own message.
+// in the working rows and every refusal is the line's own message. A finishing holds the
+// receipt before it reads its status, so one workstation finishes it, the stock enters the
+// warehouse once and every other one is told that the receipt was finished by another user.
 #include "../stock/apoio_entrada.h"
 
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uRegistro.h"
+#include "frame/uTHistorico.h"
 #include "stock/uTEntrada.h"
+#include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +59,30 @@ const bool ConferirRegistrado = RegistrarTrabalho(u"conferir_lote"_s, [](const Q
     return 0;
 });
 
+constexpr int Finalizadoras = 8;
+
+// Arguments: program folder, worker index. Writes "salva" when the finishing returned and
+// "recusa<TAB>message" when it raised.
+const bool FinalizarRegistrado = RegistrarTrabalho(u"finalizar_entrada"_s, [](const QStringList& a) {
+    TdmPrincipal principal(a.at(0));
+    if (!principal.Conectado())
+        throw Exception(principal.ErroConexao());
+    std::vector<std::shared_ptr<void>> modulos;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos.push_back(criar());
+    const auto entrada = TEntrada::PegarEntrada(u"10"_s);
+    THistorico h = HistoricoDeTeste(50);
+    h.setCodigoUsuario(1 + a.at(1).toInt() % 2);
+    AguardarLargada();
+    try {
+        SalvarDeNovoEmConflito([&] { entrada->Salvar(h); });
+        std::cerr << "salva" << std::endl;
+    } catch (const Exception& e) {
+        std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+    }
+    return 0;
+});
+
 class ConferenciaConcorrente : public BancoEntrada
 {
 };
@@ -90,6 +119,44 @@ TEST_F(ConferenciaConcorrente, TheUnitsAcceptedNeverExceedTheLine)
     EXPECT_EQ(P->Valor(u"SELECT SUM(qtEntrada) FROM tbEntradaConferenciaLote WHERE cdEntrada = 10"_s).toInt(),
               NotaFiscal);
     EXPECT_EQ(P->Valor(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 10"_s).toInt(), NotaFiscal);
+}
+
+// Eight workstations finish one counted receipt at once: exactly one does, the stock enters
+// the waiting area once, and the others are refused as finished by another user.
+TEST_F(ConferenciaConcorrente, OneReceiptIsFinishedOnce)
+{
+    Entrada(10, QDateTime(QDate(2024, 3, 10), QTime(10, 0)), u"0123"_s, 2);
+    Linha(10, 100001, 10, 7, 3);
+    Aceitas(u"tbEntradaConferenciaLote"_s, 10, 2, 1, 7);
+    PorMotivo(u"tbEntradaConferenciaSegregado"_s, 10, 1, 2, 1, 3);
+
+    const auto r = RodarTrabalhadores(u"finalizar_entrada"_s, Finalizadoras, {Pasta()});
+    int salvas = 0;
+    int recusas = 0;
+    for (qsizetype w = 0; w < r.size(); ++w) {
+        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+        for (const QString& linha : r[w].Erro.split(u'\n', Qt::SkipEmptyParts)) {
+            if (linha == u"salva"_s) {
+                ++salvas;
+            } else if (linha.startsWith(u"recusa\t"_s)) {
+                ++recusas;
+                EXPECT_EQ(linha.mid(7),
+                          u"[TEntrada] Operação cancelada! Esta Entrada já foi salva por outro usuário."_s);
+            }
+        }
+    }
+    EXPECT_EQ(salvas, 1);
+    EXPECT_EQ(recusas, Finalizadoras - 1);
+    EXPECT_EQ(P->Valor(u"SELECT cdEntradaStatus FROM tbEntrada WHERE cdEntrada = 10"_s).toInt(), 2);
+    EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 1"_s).toInt(), 2);
+    EXPECT_EQ(
+        P->Valor(u"SELECT SUM(qtMovimentada) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 1"_s).toInt(),
+        10);
+    EXPECT_EQ(P->Valor(u"SELECT SUM(qtLote) FROM tbEstoqueEspera"_s).toInt(), 7);
+    EXPECT_EQ(P->Valor(u"SELECT SUM(qtLote) FROM tbEstoqueSegregado"_s).toInt(), 3);
+    EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbEntradaLote WHERE cdEntrada = 10"_s).toInt(), 1);
+    EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbIntegracaoEntradaRetorno WHERE cdEntrada = 10"_s).toInt(), 1);
+    EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbHistorico WHERE cdRegistro = 10"_s).toInt(), 1);
 }
 
 } // namespace

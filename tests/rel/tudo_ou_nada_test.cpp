@@ -54,6 +54,7 @@
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uRespostas.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -1392,6 +1393,88 @@ const std::vector<TCaso>& Casos()
                                      u"5002 AND cdLote = 15"_s),
                              1);
                      }});
+        // ------------------------------------------------ receipt finishing and deletion
+        // Receipt 5002 counted whole: line 100004 with 13 more accepted and 2 segregated on lot
+        // 15 by user 1, line 100003 with 60 accepted on lot 5.
+        c.push_back(
+            {"ReceiptFinish",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada) VALUES "
+                     u"(5002, 15, 1, 13), (5002, 5, 1, 60)"_s);
+                 Executar(u"INSERT INTO tbEntradaConferenciaSegregado (cdEntrada, cdLote, cdUsuario, "
+                          u"cdSegregadoMotivo, qtSegregada) VALUES (5002, 15, 1, 1, 2)"_s);
+                 Executar(
+                     u"UPDATE tbEntradaProduto SET qtEntrada = 93, qtSegregada = 2 WHERE cdEntrada = 5002 "
+                     u"AND cdProduto = 100004"_s);
+                 Executar(
+                     u"UPDATE tbEntradaProduto SET qtEntrada = 60 WHERE cdEntrada = 5002 AND cdProduto = "
+                     u"100003"_s);
+             },
+             [] {
+                 THistorico h = H(50);
+                 TEntrada::PegarEntrada(u"5002"_s)->Salvar(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdEntradaStatus FROM tbEntrada WHERE cdEntrada = 5002"_s), 2);
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT COUNT(*) FROM tbMovimentacao WHERE Origem = 'Entrada n.: 5002' AND "
+                             u"cdLote IN (5, 15)"_s),
+                     2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaLote WHERE cdEntrada = 5002"_s), 3);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaConferenciaLote WHERE cdEntrada = 5002"_s),
+                           0);
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT COUNT(*) FROM tbIntegracaoEntradaRetorno WHERE cdEntrada = 5002"_s), 1);
+             },
+             // The method trace is written outside the transaction and never stops the finishing:
+             // a cut there is survived whole.
+             TPassoPosterior{{}, 1, true}});
+        // The movements word a lost connection their own way.
+        c.back().MensagemPropria = true;
+        c.push_back({"ReceiptDelete",
+                     {},
+                     [] {
+                         THistorico h = H(50);
+                         TEntrada::PegarEntrada(u"5002"_s)->Excluir(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntrada WHERE cdEntrada = 5002"_s), 0);
+                         EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEntradaProduto WHERE cdEntrada = 5002"_s),
+                                   0);
+                     }});
+        c.push_back(
+            {"ReceiptCountMovedToAnotherLot",
+             {},
+             [] {
+                 TEntrada::PegarEntrada(u"5002"_s)->UpdConferenciaLote(100004, u"IB0501"_s, u"IB0601"_s, 1);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaConferenciaLote WHERE cdEntrada = 5002 "
+                                   u"AND cdLote = 6 AND cdUsuario = 3 AND CdUsuarioAuth = 1"_s),
+                           80);
+             }});
+        // Lot 15 expires within the supplier's minimum once it is 600 months: answered Yes.
+        c.push_back(
+            {"ReceiptMinimumShelfLifeRecount",
+             [] { Executar(u"UPDATE tbFornecedor SET ValidadeMinima = 600 WHERE cdFornecedor = 2"_s); },
+             [] {
+                 TRespostas respostas;
+                 respostas.Responder({mbYes});
+                 TEntrada::PegarEntrada(u"5002"_s)->VerificarValidades(1);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtEntrada) FROM tbEntradaConferenciaLote WHERE cdEntrada = "
+                                   u"5002 AND cdLote = 15"_s),
+                           0);
+                 EXPECT_EQ(Inteiro(u"SELECT qtEntrada FROM tbEntradaProduto WHERE cdEntrada = 5002 AND "
+                                   u"cdProduto = 100004"_s),
+                           0);
+             }});
         return c;
     }();
     return casos;

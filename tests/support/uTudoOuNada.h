@@ -50,8 +50,13 @@ inline QStringList TabelasDoBanco(TConexao conexao)
                                         "table_schema = current_schema() AND table_type = 'BASE TABLE' "
                                         "ORDER BY table_name"));
     QStringList nomes;
-    for (tabelas.Open(); !tabelas.Eof(); tabelas.Next())
-        nomes.append(tabelas.Field(0).toString());
+    for (tabelas.Open(); !tabelas.Eof(); tabelas.Next()) {
+        const QString nome = tabelas.Field(0).toString();
+        // The method trace (TLogWMS) records what was tried, failures included, outside the
+        // transactions on purpose: it is not part of what a write keeps or undoes.
+        if (nome.compare(QStringLiteral("tbLogWMSEntrada"), Qt::CaseInsensitive) != 0)
+            nomes.append(nome);
+    }
     tabelas.Close();
     return nomes;
 }
