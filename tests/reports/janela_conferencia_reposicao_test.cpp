@@ -1,6 +1,7 @@
 // The replenishment follow-up windows driven as a user would: the orders of a date or a code,
 // the colours of a short order, sector and product, the lower levels opened by double clicks
 // (one of each at a time, the user's right checked), Esc, sorting by a cell and the export.
+#include "frame/data/uFalhaInjetada.h"
 #include "frame/grid/uDBGrid.h"
 #include "frame/uFuncao.h"
 #include "frame/uFuncoesGrid.h"
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        TFalhaInjetada::Desarmar();
         DefinirEscolhaArquivoExportacao({});
         Fechar();
         Processar();
@@ -350,6 +352,35 @@ TEST_F(JanelaConferenciaReposicao, WithoutTheRightNoLowerLevelOpens)
         << Mensagens().first().toStdString();
     EXPECT_EQ(Coluna(ordens, u"cdReposicao"_s), (QStringList{u"16"_s, u"11"_s, u"10"_s}));
     EXPECT_EQ(Janela().Area().subWindowList().size(), 1);
+}
+
+// The search of the new level fails (the connection lost, or the server refusing it): that
+// window goes, the one open before too, and the orders stay listed.
+TEST_F(JanelaConferenciaReposicao, AFailedSearchOfTheLowerLevelFreesIt)
+{
+    for (const TFalhaInjetada::TTipo tipo :
+         {TFalhaInjetada::TTipo::QuedaDeConexao, TFalhaInjetada::TTipo::Erro}) {
+        auto* ordens = PorData(u"10/03/2026"_s);
+        QPointer<TSetores> anterior = AbrirSetores(ordens, u"11"_s);
+        ASSERT_TRUE(anterior);
+        TFalhaInjetada::Armar(1, tipo);
+        DuploClique(ordens, u"cdReposicao"_s, u"10"_s);
+        EXPECT_TRUE(TFalhaInjetada::Disparou());
+        TFalhaInjetada::Desarmar();
+        EXPECT_TRUE(anterior.isNull());
+        EXPECT_TRUE(Abertas<TSetores>().isEmpty());
+        EXPECT_TRUE(TSetores::Aberta().isNull());
+        ASSERT_EQ(Mensagens().size(), 1);
+        if (tipo == TFalhaInjetada::TTipo::QuedaDeConexao) {
+            EXPECT_TRUE(Mensagens().first().contains(u"Erro de conexão com Banco de Dados."_s))
+                << Mensagens().first().toStdString();
+        }
+        EXPECT_EQ(Coluna(ordens, u"cdReposicao"_s), (QStringList{u"16"_s, u"11"_s, u"10"_s}));
+        // The next search reaches the database again.
+        DuploClique(ordens, u"cdReposicao"_s, u"10"_s);
+        ASSERT_EQ(Abertas<TSetores>().size(), 1);
+        EXPECT_EQ(Coluna(Abertas<TSetores>().first(), u"NmEnderecoSetor"_s), QStringList{u"MEDICAMENTOS"_s});
+    }
 }
 
 TEST_F(JanelaConferenciaReposicao, EscWithRowsClearsAndWithoutRowsCloses)
