@@ -1,11 +1,14 @@
 // The replenishment follow-up searches beside the same statements run bare: the finished
 // orders of the day with the most of them (by date, as the window opens), and the sectors and
-// products of the finished order with the most products.
+// products of the finished order with the most products; each also as its window loads it
+// into its grid (differences added, rows without a sector named, the total line written).
 #include "bench/uConsultas.h"
 
+#include "reports/uFrmConferenciaReposicao.h"
 #include "stock/uTReposicao.h"
 
 #include <QDate>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +54,60 @@ const TCasoConsulta listarConferenciaSetor(
 const TCasoConsulta listarConferenciaPorCodigo(
     "Reposicao.ListarConferenciaPorCodigo",
     [] { return TReposicao::ListarConferenciaPorCodigo(ordemComMaisProdutos()); },
+    [] {
+        return TValores{{u"pCdReposicao"_s, ordemComMaisProdutos()},
+                        {u"pCdReposicaoLote"_s, ordemComMaisProdutos()}};
+    });
+
+// Each window made once (it lives until the program ends).
+TfrmConferenciaReposicaoPesquisar& ordens()
+{
+    static auto* janela = new TfrmConferenciaReposicaoPesquisar();
+    return *janela;
+}
+
+TFrmConferenciaReposicaoSetor& setores()
+{
+    static auto* janela = new TFrmConferenciaReposicaoSetor();
+    return *janela;
+}
+
+TFrmConferenciaReposicaoPorCodigo& produtos()
+{
+    static auto* janela = new TFrmConferenciaReposicaoPorCodigo();
+    return *janela;
+}
+
+const TCasoConsulta janelaOrdens(
+    "AcompanhamentoReposicao.JanelaOrdens",
+    [] {
+        ordens().findChild<QLineEdit*>(u"dtpData"_s)->setText(diaComMaisOrdens().toString(u"dd/MM/yyyy"_s));
+        ordens().Pesquisar();
+        return ordens().Dados().Data();
+    },
+    [] {
+        return TValores{{u"pCdReposicaoStatus"_s, 3},
+                        {u"pDataInicial"_s, diaComMaisOrdens().toString(u"yyyy-MM-dd"_s)},
+                        {u"pDataFinal"_s, diaComMaisOrdens().addDays(1).toString(u"yyyy-MM-dd"_s)},
+                        {u"pCdReposicao"_s, 0}};
+    });
+
+const TCasoConsulta janelaSetores(
+    "AcompanhamentoReposicao.JanelaSetores",
+    [] {
+        setores().Pesquisar(ordemComMaisProdutos());
+        return setores().Dados().Data();
+    },
+    [] {
+        return TValores{{u"pCdReposicao"_s, ordemComMaisProdutos()}};
+    });
+
+const TCasoConsulta janelaProdutos(
+    "AcompanhamentoReposicao.JanelaProdutos",
+    [] {
+        produtos().Pesquisar(ordemComMaisProdutos());
+        return produtos().Dados().Data();
+    },
     [] {
         return TValores{{u"pCdReposicao"_s, ordemComMaisProdutos()},
                         {u"pCdReposicaoLote"_s, ordemComMaisProdutos()}};
