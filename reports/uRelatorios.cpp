@@ -43,6 +43,7 @@
 #include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
+#include "reports/uFrmConferenciaReposicao.h"
 
 #include <QWidget>
 
@@ -111,4 +112,6 @@ void RegistrarRelatorios()
                     [](QWidget* principal) { JanelasSaida::AbrirSaida(principal, QString()); });
     TRegistro::Acao(u"TfrmRelatorioSaidaVolume"_s,
                     [](QWidget* principal) { JanelasSaida::AbrirVolume(principal, QString()); });
+    // The replenishment follow-up (its lower levels open from its rows).
+    TRegistro::Janela<TfrmConferenciaReposicaoPesquisar>();
 }

@@ -22,6 +22,7 @@
 #include "stock/uDmReposicaoStatus.h"
 #include "stock/uDmReposicaoTipo.h"
 #include "stock/uDmSegregadoMotivo.h"
+#include "stock/uDmReposicaoAcompanhamento.h"
 #include "stock/uFrmDevolucaoMotivoCadastrar.h"
 #include "stock/uFrmEntradaTipoCadastrar.h"
 #include "stock/uFrmSegregadoMotivoCadastrar.h"
@@ -49,6 +50,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmReposicao>();
     TRegistro::DataModule<TdmReposicaoTipo>();
     TRegistro::DataModule<TdmReposicaoStatus>();
+    TRegistro::DataModule<TdmReposicaoAcompanhamento>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();

@@ -7,6 +7,7 @@
 #include "frame/uTUsuario.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "reports/uFrmAnaliseMovimentacaoEntrSaida.h"
+#include "reports/uFrmConferenciaReposicao.h"
 #include "reports/uFrmRelAnalisePorCliente.h"
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uFrmRelatorioEntradaLotesDivergentes.h"
@@ -20,6 +21,7 @@
 #include "support/uGeradorFuzz.h"
 #include "support/uJanelaTeste.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRegularExpression>
@@ -240,6 +242,17 @@ TEST_F(FuzzJanelas, OutboundConferenceFollowUpDate)
     auto* janela = Abrir<TfrmRelatorioAcompanhamentoConferenciaSaida>();
     Processar();
     Colar(janela, u"edtDataSaida"_s, [&] { Janela().Pressionar(aPesquisar); }, 71, {"12/0_/2_", "ab/cd/ef"});
+}
+
+// The replenishment follow-up: the date, then the code (whose digits alone are searched, so
+// no text is refused).
+TEST_F(FuzzJanelas, ReplenishmentFollowUpDateAndCode)
+{
+    auto* janela = Abrir<TfrmConferenciaReposicaoPesquisar>();
+    const auto pesquisar = [&] { Janela().Pressionar(aPesquisar); };
+    Colar(janela, u"dtpData"_s, pesquisar, 81, {"12/0_/2_", "31/02/2026", "00/00/0000"});
+    Controle<QComboBox>(janela, u"cbbPesquisarPor"_s)->setCurrentIndex(1);
+    Colar(janela, u"edtCodigo"_s, pesquisar, 82, {"2147483648", "-1", "5"}, false);
 }
 
 } // namespace
