@@ -8,6 +8,7 @@
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
 #include "stock/uDmEntradaIndicadores.h"
+#include "stock/uDmEntradaCheckIn.h"
 #include "stock/uDmEntradaTipoConferencia.h"
 #include "stock/uDmEstoqueCrossDocking.h"
 #include "stock/uDmEstoqueEspera.h"
@@ -41,6 +42,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmEntradaRelatorio>();
     TRegistro::DataModule<TdmEntradaConferencia>();
     TRegistro::DataModule<TdmEntradaIndicadores>();
+    TRegistro::DataModule<TdmEntradaCheckIn>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();
