@@ -48,8 +48,9 @@ TValores desempenho(const QDate& pDe)
 
 TValores detalhe(const QDate& pDe)
 {
-    return TValores{{u"pCdEntrada"_s, 0},     {u"pSemInicio"_s, 0},    {u"pInicio"_s, dia(pDe)},
-                    {u"pFim"_s, dia(hoje())}, {u"pNrFiscal"_s, u""_s}, {u"pCdProduto"_s, 0}};
+    return TValores{{u"pCdEntrada"_s, 0},     {u"pSemInicio"_s, 0}, {u"pInicio"_s, dia(pDe)},
+                    {u"pFim"_s, dia(hoje())}, {u"pSemNota"_s, 1},   {u"pNrFiscal"_s, u""_s},
+                    {u"pCdProduto"_s, 0}};
 }
 
 int maiorEntrada()

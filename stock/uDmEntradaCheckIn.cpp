@@ -58,7 +58,7 @@ QString entradasDoDetalhe()
     return u"e.cdEntradaStatus = 2 AND (:pCdEntrada = 0 OR e.cdEntrada = :pCdEntrada) "
            u"AND (:pSemInicio = 1 OR "_s +
            dia + u" >= :pInicio) AND "_s + dia +
-           u" <= :pFim AND (:pNrFiscal = '' OR e.nrNotaFiscal = :pNrFiscal)"_s;
+           u" <= :pFim AND (:pSemNota = 1 OR e.nrNotaFiscal = :pNrFiscal)"_s;
 }
 
 void filtrosDoDetalhe(TQuery& pQuery, const TdmEntradaCheckIn::TFiltroDetalhe& pFiltro)
@@ -67,7 +67,8 @@ void filtrosDoDetalhe(TQuery& pQuery, const TdmEntradaCheckIn::TFiltroDetalhe& p
     pQuery.ParamByName(u"pSemInicio"_s, pFiltro.DataInicial == u"1900-01-01"_s ? 1 : 0);
     pQuery.ParamByName(u"pInicio"_s, pFiltro.DataInicial);
     pQuery.ParamByName(u"pFim"_s, pFiltro.DataFinal);
-    pQuery.ParamByName(u"pNrFiscal"_s, pFiltro.NotaFiscal);
+    pQuery.ParamByName(u"pSemNota"_s, pFiltro.NotaFiscal.isEmpty() ? 1 : 0);
+    pQuery.ParamByName(u"pNrFiscal"_s, pFiltro.NotaFiscal.isEmpty() ? u""_s : pFiltro.NotaFiscal);
 }
 
 // The lots of the controlled products and their names.
@@ -191,7 +192,7 @@ TdmEntradaCheckIn::TdmEntradaCheckIn()
         u"JOIN tbLote l ON l.CdLote = a.cdLote JOIN vwProduto p ON p.cdProduto = l.cdProduto "
         u"LEFT JOIN tbUsuario u ON u.cdUsuario = a.cdUsuario WHERE a.cdEntrada = :pCdEntrada"_s;
     const auto porMotivo = [&](const QString& pTabela, const QString& pDevolvida, const QString& pSegregada,
-                               const QString& pTipo) {
+                               const QString& pTipo) -> QString {
         return u"SELECT a.cdLote, l.cdProduto, p.nmProduto, p.nmEndereco, l.nmLote, 0 AS qtEntrada, "_s +
                pDevolvida + u" AS QtDevolvida, "_s + pSegregada +
                u" AS QtSegregada, a.cdUsuario, u.nmUsuario, NULL AS DtConfIni, NULL AS HrInicio, "
@@ -343,6 +344,12 @@ TDataPacket TdmEntradaCheckIn::EntradaDetalhe(const TFiltroDetalhe& pFiltro)
 {
     filtrosDoDetalhe(qryEntradaDetalhe, pFiltro);
     return qryEntradaDetalhe.Listar();
+}
+
+TDataPacket TdmEntradaCheckIn::EntradaDetalheLote(int pCdEntrada)
+{
+    qryEntradaDetalheLote.ParamByName(u"pCdEntrada"_s, pCdEntrada);
+    return qryEntradaDetalheLote.Listar();
 }
 
 TDataPacket TdmEntradaCheckIn::EntradaEspelho(const TFiltroDetalhe& pFiltro)

@@ -86,7 +86,7 @@ public:
     TDataPacket PlanilhaCegaLotes(int pCdEntrada) { return qryPlanilhaCegaLotes.Listar({pCdEntrada}); }
     TDataPacket PlanilhaCegaEANs(int pCdEntrada) { return qryPlanilhaCegaEANs.Listar({pCdEntrada}); }
     TDataPacket EntradaDetalhe(const TFiltroDetalhe& pFiltro);
-    TDataPacket EntradaDetalheLote(int pCdEntrada) { return qryEntradaDetalheLote.Listar({pCdEntrada}); }
+    TDataPacket EntradaDetalheLote(int pCdEntrada);
     TDataPacket EntradaEspelho(const TFiltroDetalhe& pFiltro);
 
 private:

@@ -49,7 +49,7 @@ protected:
     }
 
     // The arrival of a receipt as "date|hour|kind" (NULL as empty).
-    QString Chegada(int entrada) const
+    QString Chegada(int entrada)
     {
         const TDataPacket p = TQuery(Conexao(), u"SELECT DtChegadaCarga, HrChegadaCarga, TpMarcacao FROM "
                                                 u"tbEntrada WHERE cdEntrada = :c"_s)
@@ -89,8 +89,9 @@ TEST_F(CheckIn, ArrivalOnlyOnAnOpenReceiptWithoutOne)
     for (const auto& c : casos) {
         EXPECT_EQ(TEntrada::RegistrarChegada(c.Entrada, QDate(2024, 5, 12), c.Hora, 2), c.Atualizou)
             << c.Entrada;
-        if (c.Entrada != 99)
+        if (c.Entrada != 99) {
             EXPECT_EQ(Chegada(c.Entrada), c.Depois) << c.Entrada;
+        }
     }
     EXPECT_TRUE(TEntrada::GetEntradaRegChegada().IsEmpty());
 }
@@ -190,7 +191,7 @@ TEST_F(CheckIn, ControlledProductCheckFollowsTheParameter)
         {61, 0, true},  {61, Controlado, true}, {61, 100001, false}, {60, 0, true},
         {63, 0, false}, {64, 0, true},          {64, 100002, true},  {99, 0, false},
     };
-    for (const QString valor : {u"0"_s, u"1"_s, u"2"_s, u"3"_s}) {
+    for (const QString& valor : {u"0"_s, u"1"_s, u"2"_s, u"3"_s}) {
         P->Executar(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = "
                     u"'SNGPC_Confronta_Quantidade_Lote_Venda'"_s,
                     {valor});
@@ -279,15 +280,15 @@ protected:
     {
         CheckIn::SetUp();
         P->Executar(
-            u"INSERT INTO tbDevolucaoMotivo (cdDevolucaoMotivo, nmDevolucaoMotivo) VALUES (1, 'VENCIDO'), "
-            u"(2, 'AVARIADO')"_s);
+            u"INSERT INTO tbDevolucaoMotivo (cdDevolucaoMotivo, nmDevolucaoMotivo) VALUES (1001, 'VENCIDO'), "
+            u"(1002, 'AVARIADO')"_s);
         Linha(60, 100001, 4, 2, 1, 0);
         LoteDaNota(60, Controlado, u"LX"_s, 5);
         Aceitas(u"tbEntradaLote"_s, 60, 2, 2, 2, QDateTime(QDate(2024, 5, 10), QTime(8, 0)),
                 QDateTime(QDate(2024, 5, 10), QTime(8, 10)));
         P->Executar(u"UPDATE tbEntradaLote SET CdUsuarioAuth = 1 WHERE cdEntrada = 60 AND cdLote = 2"_s);
-        PorMotivo(u"tbEntradaDevolucao"_s, 60, 10, 2, 1, 2);
-        PorMotivo(u"tbEntradaDevolucao"_s, 60, 10, 2, 2, 2);
+        PorMotivo(u"tbEntradaDevolucao"_s, 60, 10, 2, 1001, 2);
+        PorMotivo(u"tbEntradaDevolucao"_s, 60, 10, 2, 1002, 2);
         PorMotivo(u"tbEntradaSegregado"_s, 60, 2, 1, 1000, 1);
         P->Executar(u"UPDATE tbEntradaProduto SET DtConfIni = '2024-05-10' WHERE cdEntrada = 60"_s);
     }
