@@ -9,6 +9,7 @@
 #include "stock/uDmEntradaStatus.h"
 #include "stock/uDmEntradaTipo.h"
 #include "stock/uDmEntradaIndicadores.h"
+#include "stock/uDmEntradaCheckIn.h"
 #include "stock/uDmEntradaTipoConferencia.h"
 #include "stock/uDmEstoqueCrossDocking.h"
 #include "stock/uDmEstoqueEspera.h"
@@ -51,6 +52,7 @@ void RegistrarEstoque()
     TRegistro::DataModule<TdmReposicaoTipo>();
     TRegistro::DataModule<TdmReposicaoStatus>();
     TRegistro::DataModule<TdmReposicaoAcompanhamento>();
+    TRegistro::DataModule<TdmEntradaCheckIn>();
 
     TRegistro::Janela<TfrmEntradaTipoCadastrar>();
     TRegistro::Janela<TfrmDevolucaoMotivoCadastrar>();

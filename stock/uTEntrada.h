@@ -351,6 +351,66 @@ public:
     static TDataPacket RelatorioProducaoVolume(const QDateTime& vData);
     static TDataPacket RelatorioProducaoTempo(const QDateTime& vData);
 
+    // ---- Truck arrival, controlled-product labels and receipt detail (uTEntradaCheckIn.cpp) ----
+    // A date of 0 is a null QDate.
+
+    // Open receipts without a recorded arrival: CdEntrada, DtEntrada, NrNotaFiscal,
+    // DtNotaFiscal, nmFornecedor, Tipo, by receipt date. A database error is logged behind the
+    // prefix and raised as it is.
+    static TDataPacket GetEntradaRegChegada();
+    // Records the truck's arrival (date, hour typed "hh:mm[:ss]", kind of record) on an open
+    // receipt without one; true when a receipt was updated, false when it is finished,
+    // already has an arrival or does not exist. A date or hour that is none is refused
+    // ("Data da chegada inválida!", "Hora da chegada inválida!") before anything is written.
+    static bool RegistrarChegada(int pCdEntrada, const QDate& pDtChegada, const QString& pHoraChegada,
+                                 int pTpMarcacao);
+    // One row per receipt finished in the period, or not finished and received in it (whole
+    // days): CdEntrada, DtEntrada, DtConferencia, NmEntradaStatus, DtChegadaCarga
+    // ("dd/mm/yyyy"), HrChegadaCarga, QtNotaFiscal, QtEntrada, QtSegregado, QtDevolvida,
+    // ChegaCarga (arrival date and hour), QtEspera (waiting-area stock of the lots it stored,
+    // receipts finished in the period only), ConfIni and ConfFin (earliest and latest first
+    // count of its stored lots when finished, of its working lots otherwise); by status name,
+    // check date and receipt date.
+    static TDataPacket AcompanhamentoCheckIn(const QDate& pDtInicial, const QDate& pDtFinal);
+    // Accepted units per user of the stored lots of finished receipts first counted on or
+    // after the start and last counted on or before the end: CdUsuario, NmUsuario, one column
+    // per sector of the products (named after it without "PICKING "), TotalSKU. A period
+    // without any raises "Não há dados de CheckIn nesse período!".
+    static TDataPacket DesempenhoCheckIn(const QDate& pDtInicial, const QDate& pDtFinal);
+    // Whether the receipt has a line (of the product; 0 any) of a controlled product or of one
+    // without a picking address, while the parameter SNGPC_Confronta_Quantidade_Lote_Venda
+    // is 1 or 2 (always false otherwise).
+    static bool CheckControleSNGPC(int pCdEntrada, qint64 pCdProduto);
+    // Label rows of controlled lots: CdProduto, CdEntrada, CdLote, NmProduto, NmLote,
+    // dtFabricacao, dtVencimento, QtEntrada, PrintEan. With a start date the stored lots of
+    // receipts finished from it; without one the working lots of open receipts. Receipt and
+    // product 0, null dates and an empty invoice number are off.
+    static TDataPacket EtqControlados(qint64 pCdProduto, int pCdEntrada, const QDate& pDtInicial,
+                                      const QDate& pDtFinal, const QString& pNrFiscal);
+    // The same per controlled lot with stock in the waiting area or on addresses (product 0:
+    // every controlled product): CdEntrada 0, QtEntrada the stock, PrintEan 1.
+    static TDataPacket EtqControladosEstoque(qint64 pCdProduto);
+    // Marks the lot's working rows of the receipt as labelled.
+    static void SavePrinEtqSNGPC(int pCdEntrada, int pCdLote);
+    // The blind count sheet of the receipt loaded: its products (no quantities), the lots the
+    // invoice declares and the products' bar codes by their last five digits ("00123").
+    TDataPacket PlanilhaCegaProdutos() const;
+    TDataPacket PlanilhaCegaLotes() const;
+    TDataPacket PlanilhaCegaEANs() const;
+    // Finished receipts by receipt (0 any), check days (null: from 01/01/1900 to 31/12/2099)
+    // and invoice number (empty any): CdEntrada, nmEntradaTipo, cdFornecedor, nmFornecedor,
+    // DtEntrada, dtConferencia, nrNotaFiscal, QtFiscal, QtEntra, QtSegr, QtDevol, IniConf,
+    // FimConf.
+    static TDataPacket EntradaDetalhe(int pCdEntrada, const QDate& pDtInicial, const QDate& pDtFinal,
+                                      const QString& pNrFiscal);
+    // The stored counts of the receipt: accepted rows, and returned and segregated units per
+    // lot and user, by product name and start hour.
+    static TDataPacket EntradaDetalheLote(int pCdEntrada);
+    // Invoice lots against counted lots of the finished receipts (filters as EntradaDetalhe,
+    // product 0 any).
+    static TDataPacket EntradaEspelho(qint64 pCdProduto, int pCdEntrada, const QDate& pDtInicial,
+                                      const QDate& pDtFinal, const QString& pNrFiscal);
+
 private:
     // The receipt must be loaded before its counts change.
     void ExigirEntrada() const;

@@ -1612,6 +1612,26 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] { EXPECT_EQ(Historicos(77, 2), 1); }});
+        // ------------------------------------------------ receipt arrival
+        // Receipt 5002 is open; its arrival is taken away so that it can be recorded.
+        c.push_back(
+            {"ReceiptArrival",
+             [] {
+                 Executar(
+                     u"UPDATE tbEntrada SET DtChegadaCarga = NULL, HrChegadaCarga = NULL, TpMarcacao = NULL "
+                     u"WHERE cdEntrada = 5002"_s);
+             },
+             [] {
+                 if (!TEntrada::RegistrarChegada(5002, QDate(2024, 5, 12), u"08:15"_s, 2))
+                     throw Exception(u"A chegada não foi registrada."_s);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT COUNT(*) FROM tbEntrada WHERE cdEntrada = 5002 AND DtChegadaCarga IS "
+                             u"NOT NULL AND TpMarcacao = 2"_s),
+                     1);
+             }});
         return c;
     }();
     return casos;

@@ -10,3 +10,4 @@ wms_add_test(stock_entrada_relatorio SOURCES stock/entrada_relatorio_test.cpp DA
 wms_add_test(stock_indicadores_entrada SOURCES stock/indicadores_entrada_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_conferencia_entrada SOURCES stock/conferencia_entrada_test.cpp DATABASES sqlite postgres)
 wms_add_test(stock_entrada_salvar SOURCES stock/entrada_salvar_test.cpp DATABASES sqlite postgres)
+wms_add_test(stock_checkin_entrada SOURCES stock/checkin_entrada_test.cpp DATABASES sqlite postgres)
