@@ -27,13 +27,13 @@ INSERT INTO tbIntegracaoEntradaRetorno (cdEntrada, dtCadastro, dtProcessamento) 
 INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao, Estacao, Modulo, Versao) VALUES (2, 0, 5201, @DATAHORA(-3)@, 'Registro de Entrada', 'COLETOR-02', 'Coletor', '3.0.29.11');
 
 -- 5202: CH0801 counted by users 2 (10 accepted) and 3 (8 accepted, 2 returned);
--- AG0801 by user 3 (6 accepted) and user 2 (1 damaged).
+-- PS1201 by user 3 (6 accepted) and user 2 (1 damaged).
 INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5202, 100007, 24, 18, NULL, 2, @DATA(0)@, '08:00:00');
-INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5202, 100011, 12, 6, 1, NULL, @DATA(0)@, '08:10:00');
+INSERT INTO tbEntradaProduto (cdEntrada, cdProduto, qtNotaFiscal, qtEntrada, qtSegregada, qtDevolvida, DtConfIni, HrInicio) VALUES (5202, 100008, 12, 6, 1, NULL, @DATA(0)@, '08:10:00');
 INSERT INTO tbEntradaProdutoLote (cdEntrada, cdProduto, nmLote, qtNotaFiscal, dtFabricacao, dtVencimento) VALUES (5202, 100007, 'CH0801', 24, @DATA(-60)@, @DATA(25)@);
-INSERT INTO tbEntradaProdutoLote (cdEntrada, cdProduto, nmLote, qtNotaFiscal, dtFabricacao, dtVencimento) VALUES (5202, 100011, 'AG0801', 12, @DATA(-120)@, @DATA(600)@);
+INSERT INTO tbEntradaProdutoLote (cdEntrada, cdProduto, nmLote, qtNotaFiscal, dtFabricacao, dtVencimento) VALUES (5202, 100008, 'PS1201', 12, @DATA(-30)@, @DATA(720)@);
 INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5202, 9, 2, 10, @DATA(0)@, '08:00:00', @DATA(0)@, '08:20:00', 0, 0);
 INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5202, 9, 3, 8, @DATA(0)@, '08:05:00', @DATA(0)@, '08:25:00', 0, 0);
-INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5202, 18, 3, 6, @DATA(0)@, '08:10:00', @DATA(0)@, '08:30:00', 0, 0);
+INSERT INTO tbEntradaConferenciaLote (cdEntrada, cdLote, cdUsuario, qtEntrada, DtConfIni, HrInicio, DtConfFin, HrFinal, CdUsuarioAuth, PrintEan) VALUES (5202, 11, 3, 6, @DATA(0)@, '08:10:00', @DATA(0)@, '08:30:00', 0, 0);
 INSERT INTO tbEntradaConferenciaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) VALUES (5202, 9, 3, 2, 2);
-INSERT INTO tbEntradaConferenciaSegregado (cdEntrada, cdLote, cdUsuario, cdSegregadoMotivo, qtSegregada) VALUES (5202, 18, 2, 3, 1);
+INSERT INTO tbEntradaConferenciaSegregado (cdEntrada, cdLote, cdUsuario, cdSegregadoMotivo, qtSegregada) VALUES (5202, 11, 2, 3, 1);

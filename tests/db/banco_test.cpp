@@ -592,7 +592,7 @@ TEST_F(Banco, DemoReceiptsOfTheCheckWorkflowReadAsItLeavesThem)
     // 5202: two users' working rows on one lot.
     EXPECT_EQ(linhas(u"select cdLote, cdUsuario, qtEntrada from tbEntradaConferenciaLote "
                      u"where cdEntrada = 5202 order by cdLote, cdUsuario"_s),
-              (QStringList{u"9|2|10"_s, u"9|3|8"_s, u"18|3|6"_s}));
+              (QStringList{u"9|2|10"_s, u"9|3|8"_s, u"11|3|6"_s}));
 }
 
 TEST_F(Banco, HandBacksLeaveARowForTheErp)
