@@ -232,6 +232,12 @@ struct TEntrada
     std::vector<TEntradaLinha> Linhas;
 };
 
+// An open receipt whose counting began on the collectors: one open receipt in two.
+bool contando(const TEntrada& e)
+{
+    return e.Status == 1 && (e.Codigo - 200001) % 5 == 0 && !e.Linhas.empty();
+}
+
 // One order as every pass rebuilds it.
 struct TItem
 {
@@ -851,7 +857,15 @@ void TGeracao::MontarEntrada(int indice, TEntrada& e, int& proximoLote)
     const int linhas = r.Cauda(5, 20);
     e.Linhas.clear();
     for (int k = 0; k < linhas; ++k) {
-        const int produto = Sortear(r, FRecebimento);
+        int produto = Sortear(r, FRecebimento);
+        // A store return goes to the products' picking addresses: finishing it refuses a
+        // product without one, so its lines are drawn among the products that have one.
+        for (int tentativa = 0;
+             e.Tipo == 4 && !FProdutos[static_cast<std::size_t>(produto)].Picking && tentativa < 16;
+             ++tentativa)
+            produto = Sortear(r, FRecebimento);
+        if (e.Tipo == 4 && !FProdutos[static_cast<std::size_t>(produto)].Picking)
+            continue;
         bool repetido = false;
         for (const TEntradaLinha& l : e.Linhas)
             repetido = repetido || l.Produto == produto;
@@ -880,6 +894,15 @@ void TGeracao::MontarEntrada(int indice, TEntrada& e, int& proximoLote)
                 l.MotivoDev = r.Entre(1, 4);
             }
             l.Aceito = e.Status == 2 ? std::max(0, l.Nota - l.Segregado - l.Devolvido) : 0;
+            // A damage receipt finishes with divergence allowed: every lot is counted with its
+            // invoice units as segregated under the receipt's own reason.
+            if (e.Status == 2 && e.Tipo == 3) {
+                l.Segregado = l.Nota;
+                l.MotivoSeg = e.MotivoSegregado;
+                l.Devolvido = 0;
+                l.MotivoDev = 0;
+                l.Aceito = 0;
+            }
             const int64_t hoje = FDia0 + Dias - 1;
             const double v = r.Real();
             l.Vencimento = v < 0.08   ? hoje - r.Entre(1, 300)
@@ -983,9 +1006,19 @@ void TGeracao::Entradas()
                            seg += x.Segregado;
                            dev += x.Devolvido;
                        }
+                       // An open receipt being counted: its line sums are those of the working
+                       // rows written below (half of each lot accepted, a damaged unit on the
+                       // first line, a returned one on the last).
+                       if (contando(e)) {
+                           aceito = 0;
+                           for (const TEntradaLote& x : l.Lotes)
+                               aceito += x.Nota / 2;
+                           seg = &l == &e.Linhas.front() ? 1 : 0;
+                           dev = &l == &e.Linhas.back() ? 1 : 0;
+                       }
                        c.Int(e.Codigo).Int(FProdutos[static_cast<std::size_t>(l.Produto)].Codigo).Int(nota);
-                       if (e.Status == 2) {
-                           c.Int(aceito);
+                       if (e.Status == 2 || contando(e)) {
+                           aceito ? c.Int(aceito) : c.Nulo();
                            seg ? c.Int(seg) : c.Nulo();
                            dev ? c.Int(dev) : c.Nulo();
                            c.Data(FDia0 + e.Dia).Hora(e.Hora + 1800);
@@ -1018,17 +1051,18 @@ void TGeracao::Entradas()
                [&](TCargaEmMassa& c) {
                    PercorrerEntradas([&](const TEntrada& e) {
                        // Counting began on one open receipt in two.
-                       if ((e.Status == 2) != conferida || (!conferida && (e.Codigo - 200001) % 5 != 0))
+                       if (conferida ? e.Status != 2 : !contando(e))
                            return;
                        for (const TEntradaLinha& l : e.Linhas)
                            for (const TEntradaLote& x : l.Lotes) {
+                               // Finishing keeps only the lots with accepted units.
+                               if (conferida && x.Aceito <= 0)
+                                   continue;
                                c.Int(e.Codigo).Int(x.Lote).Int(e.Usuario);
                                c.Int(conferida ? x.Aceito : x.Nota / 2);
                                c.Data(FDia0 + e.Dia).Hora(e.Hora + 1800);
-                               if (conferida)
-                                   c.Data(FDia0 + e.Dia).Hora(e.Hora + 2 * 3600);
-                               else
-                                   c.Nulo().Nulo();
+                               // A count records its first and its last moment.
+                               c.Data(FDia0 + e.Dia).Hora(e.Hora + (conferida ? 2 * 3600 : 1800));
                                c.Int(0).Int(x.Lote % 5 == 0 ? 1 : 0);
                                c.FimDaLinha();
                            }
@@ -1043,7 +1077,7 @@ void TGeracao::Entradas()
                 segregado ? "qtSegregada" : "qtDevolvida"},
                [&](TCargaEmMassa& c) {
                    PercorrerEntradas([&](const TEntrada& e) {
-                       if (e.Status != 1 || (e.Codigo - 200001) % 5 != 0 || e.Linhas.empty())
+                       if (!contando(e))
                            return;
                        const TEntradaLinha& l = segregado ? e.Linhas.front() : e.Linhas.back();
                        c.Int(e.Codigo).Int(l.Lotes.front().Lote).Int(e.Usuario).Int(segregado ? 1 : 2).Int(1);
@@ -1080,7 +1114,8 @@ void TGeracao::Entradas()
                        return;
                    for (const TEntradaLinha& l : e.Linhas)
                        for (const TEntradaLote& x : l.Lotes)
-                           if (x.Vencimento > FDia0 + e.Dia && x.Vencimento < FDia0 + e.Dia + 180) {
+                           if (x.Aceito > 0 && x.Vencimento > FDia0 + e.Dia &&
+                               x.Vencimento < FDia0 + e.Dia + 180) {
                                c.Int(e.Codigo).Int(x.Lote).Int(e.Usuario).Data(x.Vencimento);
                                c.Data(FDia0 + e.Dia + 180);
                                c.FimDaLinha();
@@ -1165,7 +1200,7 @@ void TGeracao::PlanejarEstoque()
                 else if (e.Tipo == 2 && e.Dia >= hoje - 2)
                     incluir(x.Lote, 0, 2, 0, x.Aceito);
                 else if (e.Tipo == 3 && e.Dia >= hoje - 60)
-                    incluir(x.Lote, 0, 3, e.MotivoSegregado, x.Aceito);
+                    incluir(x.Lote, 0, 3, e.MotivoSegregado, x.Segregado);
                 else if (e.Tipo == 4 && e.Dia >= hoje - 30 && prod.Picking)
                     incluir(x.Lote, prod.Picking, 6, 0, x.Aceito);
                 if (e.Tipo != 3 && x.Segregado && e.Dia >= hoje - 30)
@@ -1998,30 +2033,50 @@ void TGeracao::Outros()
            {"cdUsuario", "cdLote", "cdEnderecoOrigem", "cdEnderecoDestino", "DataHora", "Origem", "Destino",
             "qtMovimentada", "qtFinalOrigem", "qtFinalDestino", "cdMovimentacaoTipo", "flgIntegracao"},
            [&](TCargaEmMassa& c) {
-               const char* areas[] = {"", "Área de Espera", "Cross Docking", "Segregado", "", "", "Picking"};
-               const int kinds[] = {0, 1, 2, 3, 6};
                PercorrerEntradas([&](const TEntrada& e) {
                    if (e.Status != 2)
                        return;
                    const int64_t t = static_cast<int64_t>(e.Dia) * 86400 + e.Hora + 3 * 3600;
                    for (const TEntradaLinha& linha : e.Linhas) {
                        const TProduto& p = FProdutos[static_cast<std::size_t>(linha.Produto)];
+                       // The receipt type's stock kind: 1 waiting area (also for the damage
+                       // type, whose units then go on to the segregated stock), 2 cross
+                       // docking, 6 the product's picking address.
+                       const bool picking = e.Tipo == 4;
+                       const std::string endereco =
+                           picking ? FEnderecos[static_cast<std::size_t>(p.Picking) - 2].Mascarado() : "";
+                       const std::string area = picking       ? "Picking(Dev Loja) " + endereco
+                                                : e.Tipo == 2 ? "Cross Docking"
+                                                              : "Área de Espera";
                        for (const TEntradaLote& x : linha.Lotes) {
-                           if (x.Aceito <= 0)
+                           // Every counted unit comes in from outside the warehouse first.
+                           const int total = x.Aceito + x.Segregado + x.Devolvido;
+                           if (total <= 0)
                                continue;
-                           const int kind = kinds[e.Tipo];
-                           const bool picking = kind == 6 && p.Picking;
                            c.Int(e.Usuario).Int(x.Lote).Nulo();
                            picking ? c.Int(p.Picking) : c.Nulo();
                            Instante(c, t);
-                           c.Texto("Entrada n.: " + std::to_string(e.Codigo));
-                           c.Texto(picking
-                                       ? "Picking(Dev Loja) " +
-                                             FEnderecos[static_cast<std::size_t>(p.Picking) - 2].Mascarado()
-                                       : std::string(areas[kind == 6 ? 1 : kind]));
-                           c.Int(x.Aceito).Int(0).Int(x.Aceito).Int(1).Int(0);
+                           c.Texto("Entrada n.: " + std::to_string(e.Codigo)).Texto(area);
+                           c.Int(total).Int(0).Int(total).Int(1).Int(0);
                            c.FimDaLinha();
-                           if (e.Tipo != 1 || e.Dia >= Dias - 2)
+                           // Then the segregated and the returned units leave it again.
+                           if (x.Segregado) {
+                               c.Int(e.Usuario).Int(x.Lote).Nulo();
+                               picking ? c.Int(p.Picking) : c.Nulo();
+                               Instante(c, t);
+                               c.Texto(picking ? std::string("Picking") : area).Texto("Segregado");
+                               c.Int(x.Segregado).Int(total - x.Segregado).Int(x.Segregado).Int(3).Int(0);
+                               c.FimDaLinha();
+                           }
+                           if (x.Devolvido) {
+                               c.Int(e.Usuario).Int(x.Lote).Nulo();
+                               picking ? c.Int(p.Picking) : c.Nulo();
+                               Instante(c, t);
+                               c.Texto(picking ? "Picking (Dev Loja) " + endereco : area).Texto("Devolução");
+                               c.Int(x.Devolvido).Int(x.Aceito).Int(0).Int(3).Int(0);
+                               c.FimDaLinha();
+                           }
+                           if (e.Tipo != 1 || e.Dia >= Dias - 2 || x.Aceito <= 0)
                                continue;
                            const int destino = p.Picking && x.Lote % 3 == 0 ? p.Picking : p.Pallet;
                            c.Int(e.Usuario).Int(x.Lote).Int(EnderecoEspera).Int(destino);
@@ -2068,7 +2123,7 @@ void TGeracao::Outros()
                            c.Int(FProdutos[static_cast<std::size_t>(linha.Produto)].Codigo).Texto(x.Nome);
                            c.Data(x.Fabricacao)
                                .Data(x.Vencimento)
-                               .Int(x.Aceito)
+                               .Int(x.Segregado)
                                .Texto("ND" + numero(e.Codigo, 8));
                            c.Texto("OPERADOR");
                            c.FimDaLinha();

@@ -1,5 +1,6 @@
 #include "db/uEsquema.h"
 #include "db/uProcedimentos.h"
+#include "db/uRegrasEntrada.h"
 #include "outbound/uDmSaida.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
@@ -571,6 +572,27 @@ TEST_F(Banco, DemoDataFillsEveryTableAWindowReadsAndLoadsOnlyOnce)
     EXPECT_GE(escalar(u"select count(distinct cdVolumeStatus) from tbSaidaVolume"_s).toInt(), 4);
     EXPECT_EQ(escalar(u"select count(distinct cdEntradaStatus) from tbEntrada"_s).toInt(), 2);
     EXPECT_EQ(TEsquema::CarregarDemo(Conexao()), 0);
+}
+
+// The demo's receipt finished on the collectors and the one two users are counting read as
+// the check workflow leaves them, by the rules the synthetic warehouse is held to.
+TEST_F(Banco, DemoReceiptsOfTheCheckWorkflowReadAsItLeavesThem)
+{
+    CarregarDemo();
+    for (const TRegraEntrada& regra : RegrasEntrada())
+        EXPECT_EQ(escalar(regra.Consulta.arg(u"e.cdEntrada IN (5201, 5202)"_s)).toInt(), 0) << regra.Nome;
+    EXPECT_EQ(linhas(u"select cdEntrada, cdEntradaStatus, cdImpressaoStatus, "
+                     u"case when dtConferencia is null then 0 else 1 end from tbEntrada "
+                     u"where cdEntrada in (5201, 5202) order by cdEntrada"_s),
+              (QStringList{u"5201|2|1|1"_s, u"5202|1|0|0"_s}));
+    EXPECT_EQ(contar(u"tbHistorico"_s, u"cdRegistro = 5201 and Observacao = 'Registro de Entrada'"_s), 1);
+    EXPECT_EQ(linhas(u"select cdLote, Destino, qtMovimentada from tbMovimentacao "
+                     u"where Origem = 'Entrada n.: 5201' and cdMovimentacaoTipo = 1 order by cdLote"_s),
+              (QStringList{u"12|Área de Espera|40"_s, u"13|Área de Espera|30"_s}));
+    // 5202: two users' working rows on one lot.
+    EXPECT_EQ(linhas(u"select cdLote, cdUsuario, qtEntrada from tbEntradaConferenciaLote "
+                     u"where cdEntrada = 5202 order by cdLote, cdUsuario"_s),
+              (QStringList{u"9|2|10"_s, u"9|3|8"_s, u"11|3|6"_s}));
 }
 
 TEST_F(Banco, HandBacksLeaveARowForTheErp)

@@ -9,6 +9,7 @@
 #include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
+#include "db/uRegrasEntrada.h"
 #include "support/uBancoTeste.h"
 #include "masterdata/uStatusCarga.h"
 #include "masterdata/uStatusSaida.h"
@@ -353,6 +354,39 @@ TEST_F(Gerador, ShapesAreRealistic)
         Contar(u"SELECT SUM(n) FROM (SELECT COUNT(*) AS n FROM tbSaidaProduto GROUP BY cdProduto "
                u"ORDER BY COUNT(*) DESC LIMIT 10) x"_s);
     EXPECT_GT(topo * 20, Contar(u"SELECT COUNT(*) FROM tbSaidaProduto"_s));
+}
+
+// Receipts read as the check workflow leaves them: finished ones with their stored counts,
+// entry movements and hand-back row, open ones with working counts that their lines sum.
+TEST_F(Gerador, ReceiptsReadAsTheCheckWorkflowLeavesThem)
+{
+    for (const TRegraEntrada& regra : RegrasEntrada())
+        EXPECT_EQ(Contar(regra.Consulta.arg(u"1 = 1"_s)), 0) << regra.Nome;
+    // The rules hold over each kind of receipt they speak of.
+    const std::pair<const char*, QString> presentes[] = {
+        {"open receipts being counted", u"SELECT COUNT(DISTINCT cdEntrada) FROM tbEntradaConferenciaLote"_s},
+        {"open receipts not counted",
+         u"SELECT COUNT(*) FROM tbEntrada e WHERE e.cdEntradaStatus = 1 AND NOT EXISTS (SELECT 1 FROM "
+         u"tbEntradaConferenciaLote w WHERE w.cdEntrada = e.cdEntrada)"_s},
+        {"working segregated and returned units",
+         u"SELECT (SELECT COUNT(*) FROM tbEntradaConferenciaSegregado) * (SELECT COUNT(*) FROM "
+         u"tbEntradaConferenciaDevolucao)"_s},
+        {"stored segregated and returned units of a purchase",
+         u"SELECT (SELECT COUNT(*) FROM tbEntradaSegregado s JOIN tbEntrada e ON e.cdEntrada = s.cdEntrada "
+         u"WHERE e.cdEntradaTipo = 1) * (SELECT COUNT(*) FROM tbEntradaDevolucao)"_s},
+        {"finished receipts of each type",
+         u"SELECT COUNT(DISTINCT cdEntradaTipo) - 3 FROM tbEntrada WHERE cdEntradaStatus = 2"_s},
+        {"lots under the minimum shelf life", u"SELECT COUNT(*) FROM tbEntradaLoteValidadeMinima"_s},
+    };
+    for (const auto& [nome, sql] : presentes)
+        EXPECT_GT(Contar(sql), 0) << nome;
+    // A damage receipt moves its units into the waiting area and on to the segregated stock.
+    EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 3 AND Origem = "
+                     u"'Área de Espera' AND Destino = 'Segregado'"_s),
+              0);
+    EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 1 AND Destino LIKE "
+                     u"'Picking(Dev Loja) %' AND cdEnderecoDestino IS NOT NULL"_s),
+              0);
 }
 
 // Identity keys continue after the loaded rows: the program's own inserts work.
