@@ -7,7 +7,7 @@
 //     bench_entrada_salvar --banco=PostgreSQL:host:porta/banco/usuario/senha
 //
 // Counter: ms_por_lote, the time of one finishing divided by its lots.
-#include "app/uSubsistemas.h"
+#include "bench/uBancoBench.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
@@ -37,27 +37,6 @@ using TRelogio = std::chrono::steady_clock;
 constexpr int Linhas = 300;
 constexpr int LotesPorLinha = 3;
 constexpr int UnidadesPorLote = 5;
-
-TParametrosConexao lerBanco(const QString& texto)
-{
-    TParametrosConexao p;
-    const QString provedor = texto.section(u':', 0, 0);
-    const QString resto = texto.section(u':', 1);
-    if (provedor.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
-        p.Backend = TBackend::SQLite;
-        p.Servidor = resto;
-    } else if (provedor.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
-        const QStringList partes = resto.split(u'/');
-        p.Backend = TBackend::PostgreSQL;
-        p.Servidor = partes.value(0);
-        p.Banco = partes.value(1);
-        p.Usuario = partes.value(2);
-        p.Senha = partes.value(3);
-    } else {
-        throw Exception(u"Conexão inválida: \""_s + texto + u"\"."_s);
-    }
-    return p;
-}
 
 // The products of the receipt, each with its first lots.
 struct TLinha
@@ -162,34 +141,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(u"Gestor"_s);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTextStream erros(stderr);
-    QString conexao = qEnvironmentVariable("WMS_BENCH_BANCO");
     std::vector<char*> argumentos;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--banco=", 8) == 0)
-            conexao = QString::fromLocal8Bit(argv[i] + 8);
-        else
-            argumentos.push_back(argv[i]);
-    }
+    const QString conexao = bancobench::TirarBanco(argc, argv, argumentos);
     int n = static_cast<int>(argumentos.size());
     benchmark::Initialize(&n, argumentos.data());
     QTemporaryDir pasta;
     try {
-        if (conexao.isEmpty())
-            throw Exception(u"Informe o banco: --banco=SQLite:arquivo ou "
-                            u"--banco=PostgreSQL:host[:porta]/banco/usuario/senha."_s);
-        const TParametrosConexao p = lerBanco(conexao);
-        DefinirPastaDoPrograma(pasta.path());
-        const QString udl =
-            p.Backend == TBackend::SQLite
-                ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
-                : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
-        if (!TIniFile::Gravar(PastaDoPrograma() + u"cntPrincipal.udl"_s, udl,
-                              TIniFile::TCodificacao::Utf16LE))
-            throw Exception(u"Não foi possível gravar o arquivo de conexão."_s);
-        TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
-        RegistrarSubsistemas();
-        if (!CriarDataModules())
-            throw Exception(u"Não foi possível conectar ao banco de dados."_s);
+        bancobench::ConectarPrograma(bancobench::LerConexao(conexao), pasta.path());
         escolherLinhas();
     } catch (const Exception& e) {
         erros << e.Message() << Qt::endl;

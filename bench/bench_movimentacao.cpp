@@ -12,7 +12,7 @@
 // Beside it, the registration in expedition of one volume of 20 lot lines taken from storage
 // addresses (TSaidaVolume::RegistrarEmExpedicao: the batch, the hand-back to the ERP and the
 // audit row), and the same statements run bare; the stock is put back between the runs.
-#include "app/uSubsistemas.h"
+#include "bench/uBancoBench.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
@@ -38,27 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 using TRelogio = std::chrono::steady_clock;
-
-TParametrosConexao lerConexao(const QString& texto)
-{
-    TParametrosConexao p;
-    const QString provedor = texto.section(u':', 0, 0);
-    const QString resto = texto.section(u':', 1);
-    if (provedor.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
-        p.Backend = TBackend::SQLite;
-        p.Servidor = resto;
-    } else if (provedor.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
-        const QStringList partes = resto.split(u'/');
-        p.Backend = TBackend::PostgreSQL;
-        p.Servidor = partes.value(0);
-        p.Banco = partes.value(1);
-        p.Usuario = partes.value(2);
-        p.Senha = partes.value(3);
-    } else {
-        throw Exception(u"Conexão inválida: \""_s + texto + u"\"."_s);
-    }
-    return p;
-}
 
 // The lot and the two addresses moved between.
 struct TMovido
@@ -408,34 +387,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(u"Gestor"_s);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTextStream erros(stderr);
-    QString conexao = qEnvironmentVariable("WMS_BENCH_BANCO");
     std::vector<char*> argumentos;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--banco=", 8) == 0)
-            conexao = QString::fromLocal8Bit(argv[i] + 8);
-        else
-            argumentos.push_back(argv[i]);
-    }
+    const QString conexao = bancobench::TirarBanco(argc, argv, argumentos);
     int n = static_cast<int>(argumentos.size());
     benchmark::Initialize(&n, argumentos.data());
     QTemporaryDir pasta;
     try {
-        if (conexao.isEmpty())
-            throw Exception(u"Informe o banco: --banco=SQLite:arquivo ou "
-                            u"--banco=PostgreSQL:host[:porta]/banco/usuario/senha."_s);
-        const TParametrosConexao p = lerConexao(conexao);
-        DefinirPastaDoPrograma(pasta.path());
-        const QString udl =
-            p.Backend == TBackend::SQLite
-                ? TdmPrincipal::TextoDataLink(u"SQLite"_s, p.Servidor)
-                : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, p.Servidor, p.Banco, p.Usuario, p.Senha);
-        if (!TIniFile::Gravar(PastaDoPrograma() + u"cntPrincipal.udl"_s, udl,
-                              TIniFile::TCodificacao::Utf16LE))
-            throw Exception(u"Não foi possível gravar o arquivo de conexão."_s);
-        TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
-        RegistrarSubsistemas();
-        if (!CriarDataModules())
-            throw Exception(u"Não foi possível conectar ao banco de dados."_s);
+        bancobench::ConectarPrograma(bancobench::LerConexao(conexao), pasta.path());
         // A lot with plenty of stock on a storage address, and another address.
         movido.De = TdmPrincipal::ExecuteScalar(u"SELECT cdEndereco FROM tbEstoqueProducao WHERE qtLote > 10 "
                                                 u"ORDER BY cdEndereco, cdLote LIMIT 1"_s,

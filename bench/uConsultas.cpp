@@ -11,7 +11,7 @@
 // paths return different row counts, and the program then ends with status 1.
 #include "bench/uConsultas.h"
 
-#include "app/uSubsistemas.h"
+#include "bench/uBancoBench.h"
 
 #include "db/tool/uGerador.h"
 #include "frame/core/uException.h"
@@ -349,30 +349,6 @@ void executarCaso(benchmark::State& estado, const TRegistro* caso)
         acimaDoLimite().append(caso->Nome);
 }
 
-// The connection text of the schema tool: SQLite:arquivo or PostgreSQL:host[:porta]/banco/usuario/senha.
-TParametrosConexao lerConexao(const QString& texto)
-{
-    TParametrosConexao p;
-    const QString provedor = texto.section(u':', 0, 0);
-    const QString resto = texto.section(u':', 1);
-    if (provedor.compare(u"SQLite"_s, Qt::CaseInsensitive) == 0) {
-        p.Backend = TBackend::SQLite;
-        p.Servidor = resto;
-    } else if (provedor.compare(u"PostgreSQL"_s, Qt::CaseInsensitive) == 0) {
-        const QStringList partes = resto.split(u'/');
-        p.Backend = TBackend::PostgreSQL;
-        p.Servidor = partes.value(0);
-        p.Banco = partes.value(1);
-        p.Usuario = partes.value(2);
-        p.Senha = partes.value(3);
-    } else {
-        throw Exception(
-            u"Conexão inválida: \""_s + texto +
-            u"\". Use --banco=SQLite:arquivo ou --banco=PostgreSQL:host[:porta]/banco/usuario/senha."_s);
-    }
-    return p;
-}
-
 void abrirBancoPuro(const TParametrosConexao& p)
 {
     if (p.Backend == TBackend::SQLite) {
@@ -415,38 +391,15 @@ int main(int argc, char** argv)
     QTextStream erros(stderr);
 
     // Our own option is taken out before Google Benchmark reads the rest.
-    QString conexao = qEnvironmentVariable("WMS_BENCH_BANCO");
     std::vector<char*> argumentos;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--banco=", 8) == 0)
-            conexao = QString::fromLocal8Bit(argv[i] + 8);
-        else
-            argumentos.push_back(argv[i]);
-    }
+    const QString conexao = bancobench::TirarBanco(argc, argv, argumentos);
     int n = static_cast<int>(argumentos.size());
     benchmark::Initialize(&n, argumentos.data());
 
     QTemporaryDir pasta;
     try {
-        if (conexao.isEmpty())
-            throw Exception(u"Informe o banco: --banco=SQLite:arquivo ou "
-                            u"--banco=PostgreSQL:host[:porta]/banco/usuario/senha "
-                            "(ou WMS_BENCH_BANCO)."_s);
-        parametros = lerConexao(conexao);
-        DefinirPastaDoPrograma(pasta.path());
-        const QString udl =
-            parametros.Backend == TBackend::SQLite
-                ? TdmPrincipal::TextoDataLink(u"SQLite"_s, parametros.Servidor)
-                : TdmPrincipal::TextoDataLink(u"PostgreSQL"_s, parametros.Servidor, parametros.Banco,
-                                              parametros.Usuario, parametros.Senha);
-        if (!TIniFile::Gravar(PastaDoPrograma() + u"cntPrincipal.udl"_s, udl,
-                              TIniFile::TCodificacao::Utf16LE))
-            throw Exception(u"Não foi possível gravar o arquivo de conexão."_s);
-        // The workstation clock is left alone.
-        TdmPrincipal::DefinirAjusteRelogio([](const QDateTime&) {});
-        RegistrarSubsistemas();
-        if (!CriarDataModules())
-            throw Exception(u"Não foi possível conectar ao banco de dados."_s);
+        parametros = bancobench::LerConexao(conexao);
+        bancobench::ConectarPrograma(parametros, pasta.path());
         TConexao principal = TdmPrincipal::Principal();
         const TGerador::TSituacao s = TGerador::Situacao(principal);
         if (s.Gerado && !s.Completo)
