@@ -41,6 +41,9 @@ const QString doUsuario = u" AND (CAST(:pTodos AS INTEGER) = 0 OR cdUsuario = :p
 
 TdmEntradaConferencia::TdmEntradaConferencia()
     : qryTravarLinha(TdmPrincipal::Principal(), linha() + dialeto().ParaAtualizar()),
+      qryTravarEntrada(TdmPrincipal::Principal(),
+                       u"SELECT cdEntradaStatus FROM tbEntrada WHERE cdEntrada = :pCdEntrada"_s +
+                           dialeto().ParaCompartilhar()),
       qryLerLinha(TdmPrincipal::Principal(), linha()),
       qryLoteDoProduto(TdmPrincipal::Principal(),
                        u"SELECT COUNT(*) FROM tbLote WHERE CdLote = :pCdLote AND cdProduto = :pCdProduto"_s),
@@ -176,6 +179,13 @@ TdmEntradaConferencia::TdmEntradaConferencia()
                    u"CAST(:pCdUsuarioAuth AS INTEGER) <> 0 THEN CAST(:pCdUsuarioAuthNovo AS INTEGER) ELSE "
                    u"CdUsuarioAuth END WHERE cdEntrada = :pCdEntrada AND cdLote = :pCdLoteAntigo"_s)
 {
+}
+
+QVariant TdmEntradaConferencia::TravarEntrada(int pCdEntrada)
+{
+    if (!Conexao().InTransaction())
+        throw Exception(u"A Entrada só pode ser travada dentro de uma transação."_s);
+    return qryTravarEntrada.Valor({pCdEntrada});
 }
 
 TDataPacket TdmEntradaConferencia::TravarLinha(int pCdEntrada, qint64 pCdProduto)

@@ -26,6 +26,10 @@ public:
     // write transaction holds the database): qtDivergente = invoice - (accepted + segregated
     // + returned). No row when the receipt has no such line. Only inside a transaction.
     TDataPacket TravarLinha(int pCdEntrada, qint64 pCdProduto);
+    // The receipt's status, the receipt kept from being finished or deleted by another
+    // workstation until the transaction ends (counts of other lines go on meanwhile). NULL
+    // when there is no such receipt. Only inside a transaction.
+    QVariant TravarEntrada(int pCdEntrada);
 
     // Whether the lot exists and is a lot of the product.
     bool LoteDoProduto(int pCdLote, qint64 pCdProduto);
@@ -75,6 +79,7 @@ public:
 
 private:
     TQuery qryTravarLinha;
+    TQuery qryTravarEntrada;
     TQuery qryLerLinha;
     TQuery qryLoteDoProduto;
     TQuery qryLoteExiste;

@@ -418,8 +418,10 @@ private:
     // the failure raised once behind the prefix.
     void Contar(const std::function<void()>& pTrabalho) const;
     // Holds the product's line and returns its divergence; refused with pMensagem when the
-    // receipt has no such line.
-    int TravarLinha(qint64 pCodigoProduto, const QString& pMensagem) const;
+    // receipt has no such line. The receipt itself is kept from being finished or deleted
+    // meanwhile; with pSoAberta a receipt no longer open is refused, so that a count never
+    // lands on a receipt another workstation has finished (it would never be stored).
+    int TravarLinha(qint64 pCodigoProduto, const QString& pMensagem, bool pSoAberta = false) const;
     void ValidarLote(qint64 pCodigoProduto, int pCodigoLote) const;
     void ValidarUsuario(int pCodigoUsuario) const;
     // A failure of a check operation raised once behind the prefix (a lost connection and a

@@ -12,6 +12,7 @@
 #include "masterdata/uTProduto.h"
 #include "masterdata/uTProdutoControle.h"
 #include "stock/uDmEntradaConferencia.h"
+#include "stock/uStatusEntrada.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +74,11 @@ void TEntrada::Contar(const std::function<void()>& pTrabalho) const
     }
 }
 
-int TEntrada::TravarLinha(qint64 pCodigoProduto, const QString& pMensagem) const
+int TEntrada::TravarLinha(qint64 pCodigoProduto, const QString& pMensagem, bool pSoAberta) const
 {
+    const QVariant status = TdmEntradaConferencia::Modulo().TravarEntrada(FCodigo);
+    if (pSoAberta && !status.isNull() && status.toInt() != CodigoDe(StatusEntrada::Aberta))
+        throw Exception(u"Operação cancelada!\rEsta Entrada já foi salva por outro usuário."_s);
     const TDataPacket linha = TdmEntradaConferencia::Modulo().TravarLinha(FCodigo, pCodigoProduto);
     if (linha.IsEmpty())
         throw Exception(pMensagem);
@@ -101,7 +105,7 @@ void TEntrada::ConferirLote(qint64 pCodigoProduto, int pCodigoLote, int pCodigoU
         LogException(u"Quantidade do Lote inválida!\r\nA quantidade do lote não pode ser menor que zero."_s);
     Contar([&] {
         TdmEntradaConferencia& dm = TdmEntradaConferencia::Modulo();
-        int disponivel = TravarLinha(pCodigoProduto, ProdutoRemovido);
+        int disponivel = TravarLinha(pCodigoProduto, ProdutoRemovido, true);
         ValidarLote(pCodigoProduto, pCodigoLote);
         ValidarUsuario(pCodigoUsuario);
         if (pCdUsuarioAuth != 0)
@@ -133,7 +137,7 @@ void TEntrada::ConferirSegregado(qint64 pCodigoProduto, int pCodigoLote, int pCo
     Contar([&] {
         TdmEntradaConferencia& dm = TdmEntradaConferencia::Modulo();
         int disponivel = TravarLinha(
-            pCodigoProduto, u"Produto inválido!\rO produto selecionado foi removido desta Entrada."_s);
+            pCodigoProduto, u"Produto inválido!\rO produto selecionado foi removido desta Entrada."_s, true);
         ValidarLote(pCodigoProduto, pCodigoLote);
         ValidarUsuario(pCodigoUsuario);
         if (!dm.MotivoSegregadoExiste(pCodigoMotivo))
@@ -158,7 +162,7 @@ void TEntrada::ConferirDevolucao(qint64 pCodigoProduto, int pCodigoLote, int pCo
         LogException(QuantidadeNaoPositiva);
     Contar([&] {
         TdmEntradaConferencia& dm = TdmEntradaConferencia::Modulo();
-        int disponivel = TravarLinha(pCodigoProduto, ProdutoRemovido);
+        int disponivel = TravarLinha(pCodigoProduto, ProdutoRemovido, true);
         ValidarLote(pCodigoProduto, pCodigoLote);
         ValidarUsuario(pCodigoUsuario);
         if (!dm.MotivoDevolucaoExiste(pCodigoMotivo))

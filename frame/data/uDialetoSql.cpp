@@ -148,6 +148,11 @@ QString TDialetoSql::ParaAtualizar() const
     return FBackend == TBackend::PostgreSQL ? u" FOR NO KEY UPDATE"_s : QString();
 }
 
+QString TDialetoSql::ParaCompartilhar() const
+{
+    return FBackend == TBackend::PostgreSQL ? u" FOR SHARE"_s : QString();
+}
+
 QString TDialetoSql::Retornando(const QString& coluna) const
 {
     return u" RETURNING "_s + coluna;

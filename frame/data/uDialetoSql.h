@@ -59,6 +59,10 @@ public:
     // foreign key are still inserted meanwhile). Empty on SQLite, where every write transaction
     // already holds the whole database from its BEGIN (TConexao::BeginTrans).
     QString ParaAtualizar() const;
+    // Appended to a SELECT that keeps the rows it reads from changing until the transaction
+    // ends while other readers that also only keep them go on: a writer holding them with
+    // ParaAtualizar waits for these, and these for it (PostgreSQL; empty on SQLite, as above).
+    QString ParaCompartilhar() const;
     // Appended to an INSERT to hand back the new key.
     QString Retornando(const QString& coluna) const;
     // A one-row query of the server's version and kind: Versao, Nivel, Edicao.

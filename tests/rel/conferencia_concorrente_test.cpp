@@ -1,5 +1,5 @@
-// The last units of one receipt line counted at once by twelve workstations, and one receipt
-// finished at once by eight. Each worker is
+// The last units of one receipt line counted at once by twelve workstations, one receipt
+// finished at once by eight, and one finished while seven count it again. Each worker is
 // this test program started again on the same database (support/uTrabalhadores.h) with a
 // connection of its own, adding one accepted unit at a time to one of two lots of the line
 // for one of two users.
@@ -83,6 +83,39 @@ const bool FinalizarRegistrado = RegistrarTrabalho(u"finalizar_entrada"_s, [](co
     return 0;
 });
 
+constexpr int Recontadoras = 7;
+
+// Arguments: program folder, worker index. Worker 0 finishes the receipt; the others count
+// their lot again (15 units, replacing every user's count of it) a few times each. Writes
+// "salva" / "aceita" for what returned and "recusa<TAB>message" for what raised.
+const bool RecontarRegistrado = RegistrarTrabalho(u"recontar_ou_finalizar"_s, [](const QStringList& a) {
+    TdmPrincipal principal(a.at(0));
+    if (!principal.Conectado())
+        throw Exception(principal.ErroConexao());
+    std::vector<std::shared_ptr<void>> modulos;
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        modulos.push_back(criar());
+    const int w = a.at(1).toInt();
+    const auto entrada = TEntrada::PegarEntrada(u"10"_s);
+    THistorico h = HistoricoDeTeste(50);
+    AguardarLargada();
+    for (int i = 0; i < (w == 0 ? 1 : Vezes); ++i) {
+        try {
+            if (w == 0) {
+                SalvarDeNovoEmConflito([&] { entrada->Salvar(h); });
+                std::cerr << "salva" << std::endl;
+            } else {
+                SalvarDeNovoEmConflito(
+                    [&] { entrada->ConferirLote(100001, 1 + w % 2, 1 + (w / 2) % 2, 15, taSubstituir, 0); });
+                std::cerr << "aceita" << std::endl;
+            }
+        } catch (const Exception& e) {
+            std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+        }
+    }
+    return 0;
+});
+
 class ConferenciaConcorrente : public BancoEntrada
 {
 };
@@ -157,6 +190,40 @@ TEST_F(ConferenciaConcorrente, OneReceiptIsFinishedOnce)
     EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbEntradaLote WHERE cdEntrada = 10"_s).toInt(), 1);
     EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbIntegracaoEntradaRetorno WHERE cdEntrada = 10"_s).toInt(), 1);
     EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbHistorico WHERE cdRegistro = 10"_s).toInt(), 1);
+}
+
+// A receipt finished while collectors still count it again: every count lands before the
+// finishing (and is stored with it) or is refused as finished by another user; none is left
+// behind in the working rows of a finished receipt, and what entered the warehouse is what was
+// stored.
+TEST_F(ConferenciaConcorrente, CountsRacingTheFinishingAreStoredOrRefused)
+{
+    Entrada(10, QDateTime(QDate(2024, 3, 10), QTime(10, 0)), u"0123"_s, 1);
+    Linha(10, 100001, 30, 30);
+    Aceitas(u"tbEntradaConferenciaLote"_s, 10, 1, 1, 15);
+    Aceitas(u"tbEntradaConferenciaLote"_s, 10, 2, 2, 15);
+
+    const auto r = RodarTrabalhadores(u"recontar_ou_finalizar"_s, Recontadoras + 1, {Pasta()});
+    int salvas = 0;
+    for (qsizetype w = 0; w < r.size(); ++w) {
+        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+        for (const QString& linha : r[w].Erro.split(u'\n', Qt::SkipEmptyParts)) {
+            if (linha == u"salva"_s) {
+                ++salvas;
+            } else if (linha.startsWith(u"recusa\t"_s)) {
+                EXPECT_EQ(linha.mid(7),
+                          u"[TEntrada] Operação cancelada! Esta Entrada já foi salva por outro usuário."_s);
+            }
+        }
+    }
+    EXPECT_EQ(salvas, 1);
+    EXPECT_EQ(P->Valor(u"SELECT cdEntradaStatus FROM tbEntrada WHERE cdEntrada = 10"_s).toInt(), 2);
+    EXPECT_EQ(P->Valor(u"SELECT COUNT(*) FROM tbEntradaConferenciaLote WHERE cdEntrada = 10"_s).toInt(), 0);
+    EXPECT_EQ(P->Valor(u"SELECT SUM(qtEntrada) FROM tbEntradaLote WHERE cdEntrada = 10"_s).toInt(), 30);
+    EXPECT_EQ(
+        P->Valor(u"SELECT SUM(qtMovimentada) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 1"_s).toInt(),
+        30);
+    EXPECT_EQ(P->Valor(u"SELECT SUM(qtLote) FROM tbEstoqueEspera"_s).toInt(), 30);
 }
 
 } // namespace

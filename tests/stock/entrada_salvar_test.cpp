@@ -201,6 +201,13 @@ TEST_F(SalvarEntrada, TheWorkingCountsBecomeTheStoredCounts)
     // Finishing it again is refused; nothing moves twice.
     EXPECT_EQ(Erro([&] { e->Salvar(h); }), JaSalva);
     EXPECT_EQ(Movimentos().size(), 1);
+    // A collector still counting the finished receipt is refused too: its count would never be
+    // stored.
+    const QString antes = Estado();
+    EXPECT_EQ(Erro([&] { e->ConferirLote(100001, 2, 1, 1, taSomar, 0); }), JaSalva);
+    EXPECT_EQ(Erro([&] { e->ConferirSegregado(100001, 2, 1, 1, 1, taSomar); }), JaSalva);
+    EXPECT_EQ(Erro([&] { e->ConferirDevolucao(100001, 2, 1, 1, 1, taSomar); }), JaSalva);
+    EXPECT_EQ(Estado(), antes);
 }
 
 // A refused finish leaves the receipt open with its counts, no stock moved and no audit row.
