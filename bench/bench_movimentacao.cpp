@@ -493,13 +493,17 @@ std::map<QString, QVariant> valoresReposicao()
             {u"pmascarapicking"_s, parametro("endMascaraPicking")}};
 }
 
+// Set when a case's two paths gave different rows: the program then ends with status 1.
+bool linhasDiferentes = false;
+
 void contarLinhas(benchmark::State& estado, int64_t sistema, int64_t puro)
 {
     estado.counters["linhas"] = double(sistema);
-    if (sistema != puro)
-        estado.SkipWithError(
-            ("linhas diferentes: sistema " + std::to_string(sistema) + ", sql " + std::to_string(puro))
-                .c_str());
+    if (sistema == puro)
+        return;
+    linhasDiferentes = true;
+    estado.SkipWithError(
+        ("linhas diferentes: sistema " + std::to_string(sistema) + ", sql " + std::to_string(puro)).c_str());
 }
 
 int64_t linhasDaProposta()
@@ -669,6 +673,10 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
     } catch (const Exception& e) {
         erros << e.Message() << Qt::endl;
+        status = 1;
+    }
+    if (linhasDiferentes) {
+        erros << u"Casos com linhas diferentes no sistema e no SQL."_s << Qt::endl;
         status = 1;
     }
     benchmark::Shutdown();
