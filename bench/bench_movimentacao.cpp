@@ -506,9 +506,11 @@ void contarLinhas(benchmark::State& estado, int64_t sistema, int64_t puro)
         ("linhas diferentes: sistema " + std::to_string(sistema) + ", sql " + std::to_string(puro)).c_str());
 }
 
-int64_t linhasDaProposta()
+// The proposal's rows, and the units they allocate (both paths must allocate the same).
+std::pair<int64_t, int64_t> linhasDaProposta()
 {
-    return TdmPrincipal::ExecuteScalar(u"SELECT COUNT(*) FROM TbReposicaoEndColeta"_s, 0).toLongLong();
+    return {TdmPrincipal::ExecuteScalar(u"SELECT COUNT(*) FROM TbReposicaoEndColeta"_s, 0).toLongLong(),
+            TdmPrincipal::ExecuteScalar(u"SELECT SUM(QtRepo) FROM TbReposicaoEndColeta"_s, 0).toLongLong()};
 }
 
 void gerarProposta()
@@ -532,8 +534,8 @@ void BM_EnderecoColetaGerar(benchmark::State& estado)
     QSqlDatabase banco = TdmPrincipal::Principal().Banco();
     double sistema = 0;
     double sql = 0;
-    int64_t linhasSistema = 0;
-    int64_t linhasPuro = 0;
+    std::pair<int64_t, int64_t> linhasSistema;
+    std::pair<int64_t, int64_t> linhasPuro;
     for (auto _ : estado) {
         const auto t0 = TRelogio::now();
         gerarProposta();
@@ -555,7 +557,15 @@ void BM_EnderecoColetaGerar(benchmark::State& estado)
     estado.counters["sistema_ms"] = sistema / n;
     estado.counters["sql_ms"] = sql / n;
     estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
-    contarLinhas(estado, linhasSistema, linhasPuro);
+    estado.counters["unidades"] = double(linhasSistema.second);
+    if (linhasSistema.second != linhasPuro.second) {
+        linhasDiferentes = true;
+        estado.SkipWithError(("unidades diferentes: sistema " + std::to_string(linhasSistema.second) +
+                              ", sql " + std::to_string(linhasPuro.second))
+                                 .c_str());
+        return;
+    }
+    contarLinhas(estado, linhasSistema.first, linhasPuro.first);
 }
 
 // The collector rule is chosen by a stored parameter read on every call: it is set for the
