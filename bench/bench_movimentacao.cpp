@@ -12,20 +12,32 @@
 // Beside it, the registration in expedition of one volume of 20 lot lines taken from storage
 // addresses (TSaidaVolume::RegistrarEmExpedicao: the batch, the hand-back to the ERP and the
 // audit row), and the same statements run bare; the stock is put back between the runs.
+//
+// Then the replenishment: the collection proposal of the busiest outbound day
+// (TReposicao::EnderecoColetaGerar, which rebuilds TbReposicaoEndColeta whole) and the daily
+// proposal by the collector rule (TReposicao::InserirProdutos with the parameter
+// ReposicaoColetor at "1", set and restored outside the clock), each beside the statements
+// the call sent, captured from the command log and run bare with the same values. The
+// counter linhas gives the rows of each path; a difference fails the case.
 #include "bench/uBancoBench.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/core/uPastas.h"
+#include "frame/data/uQuery.h"
 #include "frame/uAplicacao.h"
 #include "frame/uDataModules.h"
 #include "frame/uDmPrincipal.h"
+#include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTMovimentacao.h"
+#include "stock/uTReposicao.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -33,6 +45,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -376,6 +391,232 @@ void BM_RegistrarEmExpedicao(benchmark::State& estado)
     estado.counters["sql_ms"] = sql / n;
     estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
 }
+// ---------------------------------------------------------------- replenishment
+
+// The day of the newest open outbound orders: the replenishment proposals' day.
+QDate diaReposicao;
+
+// The statements a call sends, in order, from the command log at DEBUG.
+QStringList capturarComandos(const std::function<void()>& chamada)
+{
+    TLoggerSingleton& log = TLoggerSingleton::ObterInstancia();
+    const TLogLevel antes = log.LogLevel();
+    QFile arquivo(log.LogFilePath());
+    const qint64 inicio = arquivo.exists() ? arquivo.size() : 0;
+    log.SetLogLevel(llDebug);
+    try {
+        chamada();
+    } catch (...) {
+        log.SetLogLevel(antes);
+        throw;
+    }
+    log.SetLogLevel(antes);
+    QStringList comandos;
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return comandos;
+    arquivo.seek(inicio);
+    const QString marca = u"] [DEBUG] "_s;
+    for (const QString& entrada : QString::fromUtf8(arquivo.readAll()).split(u"\r\n"_s)) {
+        const qsizetype i = entrada.indexOf(marca);
+        if (i >= 0)
+            comandos.append(entrada.mid(i + marca.size()).trimmed());
+    }
+    return comandos;
+}
+
+// One captured statement prepared bare, its named markers bound from the values by name.
+class TComandoPuro
+{
+public:
+    TComandoPuro(const QString& sql, const std::map<QString, QVariant>& valores)
+        : FConsulta(TdmPrincipal::Principal().Banco())
+    {
+        QStringList nomes;
+        const QString posicional = TQuery::TraduzirMarcadores(sql, &nomes);
+        for (const QString& nome : std::as_const(nomes)) {
+            const auto it = valores.find(nome.toLower());
+            if (it == valores.end())
+                throw Exception(u"Sem valor para :"_s + nome + u" em: "_s + sql);
+            FValores.append(TQuery::ValorParaBanco(it->second));
+        }
+        FConsulta.setForwardOnly(true);
+        // As the system runs it: a statement without markers (the table lock) unprepared.
+        if (nomes.isEmpty())
+            FDireto = posicional;
+        else
+            preparar(FConsulta, posicional);
+    }
+
+    // Runs it; a query's rows are read whole, every value, and counted.
+    int64_t Executar()
+    {
+        if (FDireto.isEmpty())
+            executar(FConsulta, FValores);
+        else if (!FConsulta.exec(FDireto))
+            throw Exception(FDireto);
+        int64_t linhas = 0;
+        if (FConsulta.isSelect()) {
+            const int colunas = FConsulta.record().count();
+            while (FConsulta.next()) {
+                for (int c = 0; c < colunas; ++c)
+                    benchmark::DoNotOptimize(FConsulta.value(c));
+                ++linhas;
+            }
+        }
+        FConsulta.finish();
+        return linhas;
+    }
+
+private:
+    QSqlQuery FConsulta;
+    QVariantList FValores;
+    QString FDireto;
+};
+
+// The values of the proposals' markers (lower case): the day, every address, the waiting
+// area as the parameter says, the masks.
+std::map<QString, QVariant> valoresReposicao()
+{
+    const auto parametro = [](const char* nome) {
+        return TdmPrincipal::ExecuteScalar(u"SELECT vlParametro FROM tbParametro WHERE nmParametro = :n"_s,
+                                           QString(), {QString::fromLatin1(nome)})
+            .toString();
+    };
+    return {{u"pdia"_s, diaReposicao},
+            {u"pdiaseguinte"_s, diaReposicao.addDays(1)},
+            {u"pendinicial"_s, u"0"_s},
+            {u"pendfinal"_s, u"999999"_s},
+            {u"pespera"_s, parametro("saiBuscarAreaEspera").trimmed() == u"1"_s ? 1 : 0},
+            {u"pcdespera"_s, TdmPrincipal::ExecuteScalar(
+                                 u"SELECT CdEndereco FROM TbEndereco WHERE NmEndereco = '99999999'"_s, 0)},
+            {u"pnmespera"_s, u"99999999"_s},
+            {u"pmascarapicking"_s, parametro("endMascaraPicking")}};
+}
+
+// Set when a case's two paths gave different rows: the program then ends with status 1.
+bool linhasDiferentes = false;
+
+void contarLinhas(benchmark::State& estado, int64_t sistema, int64_t puro)
+{
+    estado.counters["linhas"] = double(sistema);
+    if (sistema == puro)
+        return;
+    linhasDiferentes = true;
+    estado.SkipWithError(
+        ("linhas diferentes: sistema " + std::to_string(sistema) + ", sql " + std::to_string(puro)).c_str());
+}
+
+// The proposal's rows, and the units they allocate (both paths must allocate the same).
+std::pair<int64_t, int64_t> linhasDaProposta()
+{
+    return {TdmPrincipal::ExecuteScalar(u"SELECT COUNT(*) FROM TbReposicaoEndColeta"_s, 0).toLongLong(),
+            TdmPrincipal::ExecuteScalar(u"SELECT SUM(QtRepo) FROM TbReposicaoEndColeta"_s, 0).toLongLong()};
+}
+
+void gerarProposta()
+{
+    TReposicao().EnderecoColetaGerar(1, diaReposicao.toString(u"dd/MM/yyyy"_s), u"0"_s, u"9"_s);
+}
+
+// The proposal is rebuilt whole by each path; the table is emptied again at the end, as the
+// generated database holds it.
+void BM_EnderecoColetaGerar(benchmark::State& estado)
+{
+    const std::map<QString, QVariant> valores = valoresReposicao();
+    std::vector<std::unique_ptr<TComandoPuro>> comandos;
+    for (const QString& sql : capturarComandos(gerarProposta))
+        if (sql.contains(u"TbReposicaoEndColeta"_s, Qt::CaseInsensitive))
+            comandos.push_back(std::make_unique<TComandoPuro>(sql, valores));
+    if (comandos.empty()) {
+        estado.SkipWithError("a chamada não registrou nenhum comando da proposta");
+        return;
+    }
+    QSqlDatabase banco = TdmPrincipal::Principal().Banco();
+    double sistema = 0;
+    double sql = 0;
+    std::pair<int64_t, int64_t> linhasSistema;
+    std::pair<int64_t, int64_t> linhasPuro;
+    for (auto _ : estado) {
+        const auto t0 = TRelogio::now();
+        gerarProposta();
+        const auto t1 = TRelogio::now();
+        linhasSistema = linhasDaProposta();
+        const auto t2 = TRelogio::now();
+        banco.transaction();
+        for (const auto& c : comandos)
+            c->Executar();
+        banco.commit();
+        const auto t3 = TRelogio::now();
+        linhasPuro = linhasDaProposta();
+        sistema += ms(t1 - t0);
+        sql += ms(t3 - t2);
+        estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    executarSql(u"DELETE FROM TbReposicaoEndColeta"_s);
+    const double n = double(estado.iterations());
+    estado.counters["sistema_ms"] = sistema / n;
+    estado.counters["sql_ms"] = sql / n;
+    estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
+    estado.counters["unidades"] = double(linhasSistema.second);
+    if (linhasSistema.second != linhasPuro.second) {
+        linhasDiferentes = true;
+        estado.SkipWithError(("unidades diferentes: sistema " + std::to_string(linhasSistema.second) +
+                              ", sql " + std::to_string(linhasPuro.second))
+                                 .c_str());
+        return;
+    }
+    contarLinhas(estado, linhasSistema.first, linhasPuro.first);
+}
+
+// The collector rule is chosen by a stored parameter read on every call: it is set for the
+// case and restored afterwards, both outside the clock.
+void BM_InserirProdutosColetor(benchmark::State& estado)
+{
+    const QString antes =
+        TdmPrincipal::ExecuteScalar(
+            u"SELECT vlParametro FROM tbParametro WHERE nmParametro = 'ReposicaoColetor'"_s, QString())
+            .toString();
+    executarSql(u"UPDATE tbParametro SET vlParametro = '1' WHERE nmParametro = 'ReposicaoColetor'"_s);
+    const auto chamada = [] {
+        return TReposicao().InserirProdutos(1, diaReposicao.toString(u"dd/MM/yyyy"_s), u"0"_s, u"9"_s);
+    };
+    try {
+        QString consulta;
+        for (const QString& sql : capturarComandos([&] { chamada(); }))
+            if (sql.startsWith(u"WITH"_s, Qt::CaseInsensitive) ||
+                sql.startsWith(u"SELECT"_s, Qt::CaseInsensitive))
+                consulta = sql;
+        TComandoPuro puro(consulta, valoresReposicao());
+        double sistema = 0;
+        double sql = 0;
+        int64_t linhasSistema = 0;
+        int64_t linhasPuro = 0;
+        for (auto _ : estado) {
+            const auto t0 = TRelogio::now();
+            const TDataPacket pacote = chamada();
+            for (int i = 0; i < pacote.RecordCount(); ++i)
+                for (int c = 0; c < pacote.FieldCount(); ++c)
+                    benchmark::DoNotOptimize(pacote.Value(i, c));
+            const auto t1 = TRelogio::now();
+            linhasPuro = puro.Executar();
+            const auto t2 = TRelogio::now();
+            linhasSistema = pacote.RecordCount();
+            sistema += ms(t1 - t0);
+            sql += ms(t2 - t1);
+            estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        }
+        const double n = double(estado.iterations());
+        estado.counters["sistema_ms"] = sistema / n;
+        estado.counters["sql_ms"] = sql / n;
+        estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
+        contarLinhas(estado, linhasSistema, linhasPuro);
+    } catch (...) {
+        executarSql(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = 'ReposicaoColetor'"_s,
+                    {antes});
+        throw;
+    }
+    executarSql(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = 'ReposicaoColetor'"_s, {antes});
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -410,6 +651,12 @@ int main(int argc, char** argv)
         if (movido.Lote == 0 || movido.Para == 0 || movido.Para == movido.De)
             throw Exception(u"O banco não tem estoque em endereço para movimentar."_s);
         criarVolume();
+        diaReposicao = TdmPrincipal::ExecuteScalar(
+                           u"SELECT MAX(dtSaida) FROM tbSaida WHERE cdSaidaStatus IN (1, 2, 3)"_s, {})
+                           .toDateTime()
+                           .date();
+        if (!diaReposicao.isValid())
+            throw Exception(u"O banco não tem pedidos de saída abertos para a reposição."_s);
     } catch (const Exception& e) {
         erros << e.Message() << Qt::endl;
         return 1;
@@ -423,11 +670,23 @@ int main(int argc, char** argv)
                                  BM_RegistrarEmExpedicao)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Reposicao/EnderecoColetaGerarDia" + sufixo).c_str(),
+                                 BM_EnderecoColetaGerar)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Reposicao/InserirProdutosDiariaColetor" + sufixo).c_str(),
+                                 BM_InserirProdutosColetor)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     int status = 0;
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const Exception& e) {
         erros << e.Message() << Qt::endl;
+        status = 1;
+    }
+    if (linhasDiferentes) {
+        erros << u"Casos com linhas diferentes no sistema e no SQL."_s << Qt::endl;
         status = 1;
     }
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1891,7 +1892,11 @@ void TGeracao::Estoque()
 }
 
 // Replenishment orders of every day: finished ones before today, today's waiting or in
-// progress, with their products and the lots moved from pallet to picking.
+// progress, with their products and the lots moved from pallet to picking. Today holds at
+// least one order of each kind: collector and manual, waiting and in progress. An order in
+// progress has recorded a lot of each product that has free pallet stock; a collector one
+// reserves it in transit to picking at that address (taken from the free part of the stock
+// row, so the stock itself stays as written) and attends it on its collection row.
 void TGeracao::Reposicao()
 {
     const int porDia = static_cast<int>(Quantos(20, 1));
@@ -1900,11 +1905,19 @@ void TGeracao::Reposicao()
         int Codigo, Dia, Status, Tipo, Coleta;
         std::vector<int> Produtos;
     };
+    // A product of one of today's orders and the pallet stock it is collected from.
+    struct TRecolha
+    {
+        int Lote, Endereco, Quantidade, Saldo;
+        bool Gravada;
+    };
+    std::map<std::pair<int, int>, TRecolha> recolhas; // (order, product)
+    std::set<int> semLotes;                           // orders in progress with nothing to record
     auto percorrer = [&](const std::function<void(const TRep&)>& f) {
         TRep rep;
         int codigo = 0;
         for (int dia = 0; dia < Dias; ++dia)
-            for (int k = 0; k < porDia; ++k) {
+            for (int k = 0; k < (dia == Dias - 1 ? std::max(porDia, 4) : porDia); ++k) {
                 TAleatorio r(FSemente, fxReposicao,
                              static_cast<uint64_t>(dia) * 1000 + static_cast<uint64_t>(k));
                 rep.Codigo = ++codigo;
@@ -1923,8 +1936,44 @@ void TGeracao::Reposicao()
                         continue;
                     rep.Produtos.push_back(produto);
                 }
+                if (rep.Status == 2 && semLotes.count(rep.Codigo))
+                    rep.Status = 1;
                 f(rep);
             }
+    };
+    // Today's open orders: each product from the first pallet row of its stock with a free
+    // part, in order-code order so that orders share a row's free part one after another.
+    percorrer([&](const TRep& r) {
+        if (r.Status != 1 && r.Status != 2)
+            return;
+        bool gravou = false;
+        for (const int produto : r.Produtos) {
+            const TProduto& p = FProdutos[static_cast<std::size_t>(produto)];
+            for (int s = FEstoqueInicio[static_cast<std::size_t>(produto)];
+                 s < FEstoqueInicio[static_cast<std::size_t>(produto) + 1]; ++s) {
+                TEstoque& e =
+                    FEstoque[static_cast<std::size_t>(FEstoquePorProduto[static_cast<std::size_t>(s)])];
+                if (e.Tipo != 4 || e.Endereco == p.Picking || e.Quantidade <= 0)
+                    continue;
+                const int qt = std::min(p.Maximo - p.Minimo, e.Quantidade);
+                if (qt <= 0)
+                    break;
+                const bool gravada = r.Status == 2;
+                recolhas[{r.Codigo, produto}] = {e.Lote, e.Endereco, qt, e.Quantidade + e.Reservado, gravada};
+                if (gravada && r.Coleta) {
+                    e.Quantidade -= qt;
+                    e.Reservado += qt;
+                }
+                gravou = gravou || gravada;
+                break;
+            }
+        }
+        if (r.Status == 2 && !gravou)
+            semLotes.insert(r.Codigo);
+    });
+    auto recolha = [&](const TRep& r, int produto) -> const TRecolha* {
+        const auto i = recolhas.find({r.Codigo, produto});
+        return i == recolhas.end() ? nullptr : &i->second;
     };
     auto loteDe = [&](int produto, int dia) {
         int k = FLotesInicio[static_cast<std::size_t>(produto)];
@@ -1951,10 +2000,13 @@ void TGeracao::Reposicao()
                percorrer([&](const TRep& r) {
                    for (const int produto : r.Produtos) {
                        const TProduto& p = FProdutos[static_cast<std::size_t>(produto)];
+                       const TRecolha* x = recolha(r, produto);
                        c.Int(r.Codigo)
                            .Int(p.Codigo)
                            .Int(p.Maximo - p.Minimo)
-                           .Int(r.Status == 3 ? p.Maximo - p.Minimo : 0);
+                           .Int(r.Status == 3     ? p.Maximo - p.Minimo
+                                : x && x->Gravada ? x->Quantidade
+                                                  : 0);
                        c.FimDaLinha();
                    }
                });
@@ -1965,6 +2017,15 @@ void TGeracao::Reposicao()
            [&](TCargaEmMassa& c) {
                int codigo = 0;
                percorrer([&](const TRep& r) {
+                   if (r.Status == 2)
+                       for (const int produto : r.Produtos)
+                           if (const TRecolha* x = recolha(r, produto); x && x->Gravada) {
+                               c.Int(++codigo).Int(r.Codigo).Int(x->Lote).Int(4).Int(x->Endereco);
+                               c.Int(FProdutos[static_cast<std::size_t>(produto)].Picking)
+                                   .Int(PrimeiroOperador + r.Codigo % FOperadores)
+                                   .Int(x->Quantidade);
+                               c.FimDaLinha();
+                           }
                    if (r.Status != 3)
                        return;
                    for (const int produto : r.Produtos) {
@@ -1988,6 +2049,12 @@ void TGeracao::Reposicao()
                        return;
                    for (const int produto : r.Produtos) {
                        const TProduto& p = FProdutos[static_cast<std::size_t>(produto)];
+                       if (const TRecolha* x = recolha(r, produto)) {
+                           c.Int(r.Codigo).Int(x->Endereco).Int(p.Codigo).Int(x->Lote).Int(x->Saldo);
+                           c.Int(x->Quantidade).Int(x->Gravada ? x->Quantidade : 0);
+                           c.FimDaLinha();
+                           continue;
+                       }
                        const int qt = p.Maximo - p.Minimo;
                        c.Int(r.Codigo)
                            .Int(p.Pallet)
@@ -1998,6 +2065,21 @@ void TGeracao::Reposicao()
                        c.Int(r.Status == 3 ? qt : 0);
                        c.FimDaLinha();
                    }
+               });
+           });
+    Tabela("tbEstoqueReserva",
+           {"cdUsuario", "cdEstoqueTipo", "cdEndereco", "cdLote", "qtReservada", "cdReservaMotivo",
+            "cdRegistro"},
+           [&](TCargaEmMassa& c) {
+               percorrer([&](const TRep& r) {
+                   if (r.Status != 2 || !r.Coleta)
+                       return;
+                   for (const int produto : r.Produtos)
+                       if (const TRecolha* x = recolha(r, produto); x && x->Gravada) {
+                           c.Int(PrimeiroOperador + r.Codigo % FOperadores).Int(7).Int(x->Endereco);
+                           c.Int(x->Lote).Int(x->Quantidade).Int(2).Int(0);
+                           c.FimDaLinha();
+                       }
                });
            });
     Tabela("tbMovimentacao",

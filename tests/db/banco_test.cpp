@@ -1,6 +1,7 @@
 #include "db/uEsquema.h"
 #include "db/uProcedimentos.h"
 #include "db/uRegrasEntrada.h"
+#include "db/uRegrasReposicao.h"
 #include "outbound/uDmSaida.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
@@ -593,6 +594,27 @@ TEST_F(Banco, DemoReceiptsOfTheCheckWorkflowReadAsItLeavesThem)
     EXPECT_EQ(linhas(u"select cdLote, cdUsuario, qtEntrada from tbEntradaConferenciaLote "
                      u"where cdEntrada = 5202 order by cdLote, cdUsuario"_s),
               (QStringList{u"9|2|10"_s, u"9|3|8"_s, u"11|3|6"_s}));
+}
+
+// The demo's replenishment orders (finished, in progress on a collector, waiting, cancelled)
+// read as their operations leave them, by the rules the synthetic warehouse is held to.
+TEST_F(Banco, DemoReplenishmentOrdersReadAsTheirOperationsLeaveThem)
+{
+    CarregarDemo();
+    for (const TRegraReposicao& regra : RegrasReposicao())
+        EXPECT_EQ(escalar(regra.Consulta.arg(u"1 = 1"_s)).toInt(), 0) << regra.Nome;
+    for (const TRegraReposicao& regra : RegrasReservaReposicao())
+        EXPECT_EQ(escalar(regra.Consulta).toInt(), 0) << regra.Nome;
+    EXPECT_EQ(linhas(u"select cdReposicao, cdReposicaoStatus, TipoColeta from tbReposicao "
+                     u"where cdReposicao in (1, 2, 3, 4) order by cdReposicao"_s),
+              (QStringList{u"1|3|0"_s, u"2|2|1"_s, u"3|1|1"_s, u"4|4|0"_s}));
+    // Order 2: its lot recorded from the pallet, reserved in transit there and attended.
+    EXPECT_EQ(linhas(u"select l.cdLote, e.NmEndereco, l.qtReposta, c.QtAtendida, p.qtAtendida "
+                     u"from tbReposicaoLote l join TbEndereco e on e.CdEndereco = l.cdEnderecoOrigem "
+                     u"join TbReposicaoColeta c on c.cdReposicao = l.cdReposicao and c.CdLote = l.cdLote "
+                     u"join tbReposicaoProduto p on p.cdReposicao = l.cdReposicao "
+                     u"where l.cdReposicao = 2"_s),
+              (QStringList{u"1|030101001|50|50|50"_s}));
 }
 
 TEST_F(Banco, HandBacksLeaveARowForTheErp)

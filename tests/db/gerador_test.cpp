@@ -10,6 +10,7 @@
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
 #include "db/uRegrasEntrada.h"
+#include "db/uRegrasReposicao.h"
 #include "support/uBancoTeste.h"
 #include "masterdata/uStatusCarga.h"
 #include "masterdata/uStatusSaida.h"
@@ -221,9 +222,10 @@ TEST_F(Gerador, StockIsPositiveAndCoversTheReservationsOfOpenVolumes)
     EXPECT_EQ(
         Contar(
             u"SELECT COUNT(*) FROM tbEstoqueReserva r LEFT JOIN tbSaidaVolume v ON v.cdVolume = r.cdRegistro "
-            u"WHERE r.cdReservaMotivo <> %1 OR v.cdVolume IS NULL OR v.cdVolumeStatus >= %2"_s
-                .arg(CodigoDe(MotivoReserva::VolumeSaida))
-                .arg(CodigoDe(StatusVolume::EmExpedicao))),
+            u"WHERE r.cdReservaMotivo <> %3 AND (r.cdReservaMotivo <> %1 OR v.cdVolume IS NULL OR "
+            u"v.cdVolumeStatus >= %2)"_s.arg(CodigoDe(MotivoReserva::VolumeSaida))
+                .arg(CodigoDe(StatusVolume::EmExpedicao))
+                .arg(CodigoDe(MotivoReserva::TransferenciaPicking))),
         0);
     EXPECT_EQ(
         Contar(
@@ -254,10 +256,16 @@ TEST_F(Gerador, AddressesMatchTheirStockKind)
 {
     for (const QString& tabela :
          {u"tbSaidaVolumeLote"_s, u"tbEstoqueReserva"_s, u"tbSaidaVolumeConferencia"_s}) {
-        EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM "_s + tabela +
-                         u" WHERE (cdEstoqueTipo = %1 AND (cdEndereco IS NULL OR "
+        // Replenishment reserves in transit to picking (kind 7) at the origin address, checked
+        // with the replenishment rules.
+        const QString transito =
+            tabela == u"tbEstoqueReserva"_s
+                ? u"cdEstoqueTipo <> %1 AND "_s.arg(CodigoDe(TipoEstoque::ReposicaoFlowRack))
+                : QString();
+        EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE "_s + transito +
+                         u"((cdEstoqueTipo = %1 AND (cdEndereco IS NULL OR "
                          u"cdEndereco = 1)) OR (cdEstoqueTipo IN (%2, %3) AND cdEndereco IS NOT NULL) "
-                         u"OR cdEstoqueTipo NOT IN (%4, %5, %6)"_s.arg(CodigoDe(TipoEstoque::Endereco))
+                         u"OR cdEstoqueTipo NOT IN (%4, %5, %6))"_s.arg(CodigoDe(TipoEstoque::Endereco))
                              .arg(CodigoDe(TipoEstoque::Espera))
                              .arg(CodigoDe(TipoEstoque::CrossDocking))
                              .arg(CodigoDe(TipoEstoque::Espera))
@@ -387,6 +395,35 @@ TEST_F(Gerador, ReceiptsReadAsTheCheckWorkflowLeavesThem)
     EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbMovimentacao WHERE cdMovimentacaoTipo = 1 AND Destino LIKE "
                      u"'Picking(Dev Loja) %' AND cdEnderecoDestino IS NOT NULL"_s),
               0);
+}
+
+// Replenishment orders read as their operations leave them: lots recorded only on orders in
+// progress, open collector orders' lots reserved in transit at their origin within the stock
+// there and attended on their collection rows, cancelled orders holding neither.
+TEST_F(Gerador, ReplenishmentOrdersReadAsTheirOperationsLeaveThem)
+{
+    for (const TRegraReposicao& regra : RegrasReposicao())
+        EXPECT_EQ(Contar(regra.Consulta.arg(u"1 = 1"_s)), 0) << regra.Nome;
+    for (const TRegraReposicao& regra : RegrasReservaReposicao())
+        EXPECT_EQ(Contar(regra.Consulta), 0) << regra.Nome;
+    // The rules hold over each kind of order they speak of.
+    const std::pair<const char*, QString> presentes[] = {
+        {"collector orders in progress with lots reserved in transit",
+         u"SELECT COUNT(*) FROM tbReposicaoLote l JOIN tbReposicao r ON r.cdReposicao = l.cdReposicao "
+         u"WHERE r.TipoColeta = 1 AND r.cdReposicaoStatus = 2"_s},
+        {"manual orders in progress",
+         u"SELECT COUNT(*) FROM tbReposicao WHERE TipoColeta = 0 AND cdReposicaoStatus = 2"_s},
+        {"waiting collector orders",
+         u"SELECT COUNT(*) FROM tbReposicao WHERE TipoColeta = 1 AND cdReposicaoStatus = 1"_s},
+        {"cancelled orders", u"SELECT COUNT(*) FROM tbReposicao WHERE cdReposicaoStatus = 4"_s},
+        {"reservations in transit",
+         u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdEstoqueTipo = 7 AND cdReservaMotivo = 2"_s},
+        {"collection rows attended", u"SELECT COUNT(*) FROM TbReposicaoColeta c JOIN tbReposicao r ON "
+                                     u"r.cdReposicao = c.cdReposicao WHERE r.cdReposicaoStatus = 2 AND "
+                                     u"c.QtAtendida > 0"_s},
+    };
+    for (const auto& [nome, sql] : presentes)
+        EXPECT_GT(Contar(sql), 0) << nome;
 }
 
 // Identity keys continue after the loaded rows: the program's own inserts work.
