@@ -1491,8 +1491,11 @@ const std::vector<TCaso>& Casos()
                      },
                      1,
                      [] {
+                         // The new order is the newest one, whatever codes the demo holds.
                          EXPECT_EQ(
-                             Inteiro(u"SELECT COUNT(*) FROM tbReposicaoProduto WHERE cdReposicao = 5"_s), 2);
+                             Inteiro(u"SELECT COUNT(*) FROM tbReposicaoProduto WHERE cdReposicao = (SELECT "
+                                     u"MAX(cdReposicao) FROM tbReposicao)"_s),
+                             2);
                      }});
         // A collector order waiting: the lot is recorded, reserved in transit and its collection
         // row attended; the reservation words a lost connection its own way.
