@@ -15,11 +15,13 @@ namespace {
 QDate fimDoPeriodoDivergente()
 {
     static const QDate dia = [] {
-        const QVariant v = ValorDoBanco(
-            u"SELECT MAX(s.dtSaida) FROM TbSeparacaoCaixa sc JOIN tbSaidaVolume v ON v.cdVolume = sc.CdVolume "
-            u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume "
-            u"WHERE sc.PrintDivergencia = 0 AND v.cdCaixaTipo = 1 AND vp.Separado > 0 "
-            u"AND vp.qtAtendida > vp.Separado * vp.qtEmbalagem"_s);
+        const QVariant v =
+            ValorDoBanco(u"SELECT MAX(s.dtSaida) FROM TbSeparacaoCaixa sc JOIN tbSaidaVolume v ON v.cdVolume "
+                         u"= sc.CdVolume "
+                         u"JOIN tbSaida s ON s.cdSaida = v.cdSaida JOIN tbSaidaVolumeProduto vp ON "
+                         u"vp.cdVolume = v.cdVolume "
+                         u"WHERE sc.PrintDivergencia = 0 AND v.cdCaixaTipo = 1 AND vp.Separado > 0 "
+                         u"AND vp.qtAtendida > vp.Separado * vp.qtEmbalagem"_s);
         const QDate d = QDate::fromString(v.toString().left(10), u"yyyy-MM-dd"_s);
         return d.isValid() ? d : QDate::currentDate();
     }();
@@ -43,11 +45,12 @@ qint64 volumeComQuebraDeLote()
 {
     static const qint64 volume = [] {
         const qint64 v =
-            ValorDoBanco(u"SELECT vp.cdVolume FROM tbSaidaVolumeProduto vp WHERE vp.cdVolume IN ("
-                         u"SELECT vl.cdVolume FROM tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote "
-                         u"JOIN tbProduto p ON p.cdProduto = l.cdProduto WHERE p.cdProdutoControle = 1 "
-                         u"GROUP BY vl.cdVolume, l.cdProduto HAVING COUNT(DISTINCT vl.cdLote) > 1) "
-                         u"GROUP BY vp.cdVolume ORDER BY ABS(COUNT(*) - 100), vp.cdVolume LIMIT 1"_s)
+            ValorDoBanco(
+                u"SELECT vp.cdVolume FROM tbSaidaVolumeProduto vp WHERE vp.cdVolume IN ("
+                u"SELECT vl.cdVolume FROM tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote "
+                u"JOIN tbProduto p ON p.cdProduto = l.cdProduto WHERE p.cdProdutoControle = 1 "
+                u"GROUP BY vl.cdVolume, l.cdProduto HAVING COUNT(DISTINCT vl.cdLote) > 1) "
+                u"GROUP BY vp.cdVolume ORDER BY ABS(COUNT(*) - 100), vp.cdVolume LIMIT 1"_s)
                 .toLongLong();
         return v > 0 ? v : volumeCom100Linhas();
     }();
@@ -61,18 +64,20 @@ std::unique_ptr<TSaidaVolume> volume(qint64 codigo)
     return v;
 }
 
-const TCasoConsulta impressaoDivergencia("SaidaVolume.ImpressaoDivergencia",
-                                         [] { return TSaidaVolume::ImpressaoDivergencia(); },
-                                         [] { return TValores{}; });
+const TCasoConsulta impressaoDivergencia(
+    "SaidaVolume.ImpressaoDivergencia", [] { return TSaidaVolume::ImpressaoDivergencia(); },
+    [] { return TValores{}; });
 
 const TCasoConsulta dadosImpressaoDivergencia(
     "SaidaVolume.GetDadosImpressaoDivergenciaMes",
     [] {
-        return TSaidaVolume::GetDadosImpressaoDivergencia(inicioDoPeriodoDivergente(), fimDoPeriodoDivergente());
+        return TSaidaVolume::GetDadosImpressaoDivergencia(inicioDoPeriodoDivergente(),
+                                                          fimDoPeriodoDivergente());
     },
     [] {
-        return TValores{{u"pDataInicial"_s, inicioDoPeriodoDivergente().toString(u"yyyy-MM-dd"_s)},
-                        {u"pDataFinalSeguinte"_s, fimDoPeriodoDivergente().addDays(1).toString(u"yyyy-MM-dd"_s)}};
+        return TValores{
+            {u"pDataInicial"_s, inicioDoPeriodoDivergente().toString(u"yyyy-MM-dd"_s)},
+            {u"pDataFinalSeguinte"_s, fimDoPeriodoDivergente().addDays(1).toString(u"yyyy-MM-dd"_s)}};
     });
 
 const TCasoConsulta listarItensImpressao(
