@@ -15,6 +15,7 @@
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
+#include "outbound/uDmSaidaVolumeExtra.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
 #include "outbound/uFrmErroExcecaoCadastrar.h"
 #include "outbound/uFrmCargaCadastrar.h"
@@ -38,6 +39,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaProcessamento>();
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::DataModule<TdmSaidaVolumeExtra>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();
