@@ -69,7 +69,8 @@ TdmSaidaVolumeExtra::TdmSaidaVolumeExtra()
       qryRestosProdutos(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
-          u"SELECT :pCdVolumeNovo, vp.cdProduto, vp.qtSolicitada - x.qt, vp.qtSolicitada - x.qt, "
+          u"SELECT CAST(:pCdVolumeNovo AS BIGINT), vp.cdProduto, vp.qtSolicitada - x.qt, vp.qtSolicitada - "
+          u"x.qt, "
           u"vp.qtEmbalagem "
           u"FROM tbSaidaVolumeProduto vp JOIN (SELECT l.cdProduto, SUM(c.qtConferida) AS qt "
           u"FROM tbSaidaVolumeConferencia c JOIN tbLote l ON l.CdLote = c.cdLote WHERE c.cdVolume = "
@@ -79,7 +80,7 @@ TdmSaidaVolumeExtra::TdmSaidaVolumeExtra()
       qryFaltasProdutos(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
-          u"SELECT :pCdVolumeNovo, f.cdProduto, f.qt, f.qt, COALESCE(sp.qtEmbalagem, 1) "
+          u"SELECT CAST(:pCdVolumeNovo AS BIGINT), f.cdProduto, f.qt, f.qt, COALESCE(sp.qtEmbalagem, 1) "
           u"FROM (SELECT l.cdProduto, SUM(c.qtSolicitada - c.qtConferida) AS qt "
           u"FROM tbSaidaVolumeConferencia c JOIN tbLote l ON l.CdLote = c.cdLote "
           u"WHERE c.cdVolume = :pCdVolume AND c.qtSolicitada > c.qtConferida GROUP BY l.cdProduto) f "
@@ -87,7 +88,7 @@ TdmSaidaVolumeExtra::TdmSaidaVolumeExtra()
       qryFaltasLotes(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
-          u"qtAtendida) SELECT :pCdVolumeNovo, c.cdLote, c.cdEstoqueTipo, c.cdEndereco, "
+          u"qtAtendida) SELECT CAST(:pCdVolumeNovo AS BIGINT), c.cdLote, c.cdEstoqueTipo, c.cdEndereco, "
           u"SUM(c.qtSolicitada - c.qtConferida), SUM(c.qtSolicitada - c.qtConferida) "
           u"FROM tbSaidaVolumeConferencia c WHERE c.cdVolume = :pCdVolume AND c.qtSolicitada > "
           u"c.qtConferida GROUP BY c.cdLote, c.cdEstoqueTipo, c.cdEndereco"_s),
@@ -145,13 +146,15 @@ TdmSaidaVolumeExtra::TdmSaidaVolumeExtra()
       qryCortesProdutos(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
-          u"SELECT :pCdVolumeNovo, cdProduto, QtCorte, QtCorte, qtEmbalagem FROM tbSaidaVolumeProduto "
+          u"SELECT CAST(:pCdVolumeNovo AS BIGINT), cdProduto, QtCorte, QtCorte, qtEmbalagem FROM "
+          u"tbSaidaVolumeProduto "
           u"WHERE cdVolume = :pCdVolume AND QtCorte > 0"_s),
       qryCortesLotes(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
           u"qtAtendida) "
-          u"SELECT :pCdVolumeNovo, vl.cdLote, vl.cdEstoqueTipo, vl.cdEndereco, vl.qtSolicitada - "
+          u"SELECT CAST(:pCdVolumeNovo AS BIGINT), vl.cdLote, vl.cdEstoqueTipo, vl.cdEndereco, "
+          u"vl.qtSolicitada - "
           u"vl.qtAtendida, "
           u"vl.qtSolicitada - vl.qtAtendida FROM tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote "
           u"WHERE vl.cdVolume = :pCdVolume AND vl.qtSolicitada > vl.qtAtendida AND l.cdProduto IN "
