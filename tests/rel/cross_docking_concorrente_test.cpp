@@ -87,8 +87,9 @@ TEST_F(CrossDockingConcorrente, StationsCountingTheLastUnitsNeverGiveMoreThanIsF
     const auto r = RodarTrabalhadores(u"contar_cross_docking"_s, Estacoes, {Pasta()});
     int contas = 0;
     int recusas = 0;
-    const QString recusa = u"Quantidade inválida! A quantidade informada está acima da quantidade disponível no "
-                           u"estoque. Qtd. Disponível: "_s;
+    const QString recusa =
+        u"Quantidade inválida! A quantidade informada está acima da quantidade disponível no "
+        u"estoque. Qtd. Disponível: "_s;
     for (qsizetype w = 0; w < r.size(); ++w) {
         EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
         for (const QString& linha : r[w].Erro.split(u'\n')) {
@@ -108,9 +109,10 @@ TEST_F(CrossDockingConcorrente, StationsCountingTheLastUnitsNeverGiveMoreThanIsF
     EXPECT_EQ(contas, livre / PorEstacao);
     // The counts that returned hold their units, in separation; the refused ones hold nothing
     // and are still processed; no unit is given twice.
-    EXPECT_EQ(Inteiro(u"SELECT COALESCE(SUM(qtConferida), 0) FROM tbSaidaVolumeConferencia WHERE cdVolume >= :v"_s,
-                      {PrimeiroVolume}),
-              contas * PorEstacao);
+    EXPECT_EQ(
+        Inteiro(u"SELECT COALESCE(SUM(qtConferida), 0) FROM tbSaidaVolumeConferencia WHERE cdVolume >= :v"_s,
+                {PrimeiroVolume}),
+        contas * PorEstacao);
     EXPECT_LE(Inteiro(u"SELECT COALESCE(SUM(qtConferida), 0) FROM tbSaidaVolumeConferencia"_s), Estoque);
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolume >= :v AND cdVolumeStatus = :s"_s,
                       {PrimeiroVolume, CodigoDe(StatusVolume::EmSeparacao)}),
