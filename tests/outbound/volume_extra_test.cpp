@@ -31,7 +31,7 @@ protected:
         return {};
     }
     // The rows of a statement, one "a:b:c" text per row, in the statement's order.
-    QStringList Linhas(const QString& sql, const QVariantList& valores = {}) const
+    QStringList Linhas(const QString& sql, const QVariantList& valores = {})
     {
         const TDataPacket p = TQuery(Conexao(), sql).Listar(valores);
         QStringList linhas;
@@ -44,21 +44,21 @@ protected:
         return linhas;
     }
     // Product lines of a volume: "product:requested/attended:package".
-    QStringList Produtos(qint64 volume) const
+    QStringList Produtos(qint64 volume)
     {
         return Linhas(u"SELECT cdProduto, qtSolicitada || '/' || qtAtendida, qtEmbalagem FROM "
                       u"tbSaidaVolumeProduto WHERE cdVolume = :v ORDER BY cdProduto"_s,
                       {volume});
     }
     // Lot lines of a volume: "lot:kind:address:requested/attended" (address 0 when none).
-    QStringList Lotes(qint64 volume) const
+    QStringList Lotes(qint64 volume)
     {
         return Linhas(u"SELECT cdLote, cdEstoqueTipo, COALESCE(cdEndereco, 0), qtSolicitada || '/' || "
                       u"qtAtendida FROM tbSaidaVolumeLote WHERE cdVolume = :v ORDER BY cdLote"_s,
                       {volume});
     }
     // Outbound reservations of a volume: "lot:kind:address:units:user" (0 when none).
-    QStringList Reservas(qint64 volume) const
+    QStringList Reservas(qint64 volume)
     {
         return Linhas(u"SELECT cdLote, cdEstoqueTipo, COALESCE(cdEndereco, 0), qtReservada, "
                       u"COALESCE(cdUsuario, 0) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 "
@@ -66,17 +66,17 @@ protected:
                       {volume});
     }
     // The running check of a volume: "lot:kind:address:requested/counted".
-    QStringList Conferencia(qint64 volume) const
+    QStringList Conferencia(qint64 volume)
     {
         return Linhas(u"SELECT cdLote, cdEstoqueTipo, COALESCE(cdEndereco, 0), qtSolicitada || '/' || "
                       u"qtConferida FROM tbSaidaVolumeConferencia WHERE cdVolume = :v ORDER BY cdLote"_s,
                       {volume});
     }
-    int Inteiro(const QString& sql, const QVariantList& valores = {}) const
+    int Inteiro(const QString& sql, const QVariantList& valores = {})
     {
         return S->Valor(sql, valores).toInt();
     }
-    void Conferir(qint64 volume, int lote, int tipo, int endereco, int solicitada, int conferida) const
+    void Conferir(qint64 volume, int lote, int tipo, int endereco, int solicitada, int conferida)
     {
         S->Executar(
             u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
@@ -99,6 +99,7 @@ protected:
     void SetUp() override
     {
         VolumeExtra::SetUp();
+        S->CaixaTipo(1, u"CAIXA PLÁSTICA"_s, 40000, 800);
         S->Saida(1, 15, Hoje, 1, CodigoDe(StatusSaida::EmSeparacao));
         S->SaidaProduto(1, 1, 10, 1);
         S->SaidaProduto(1, 2, 6, 6);
@@ -245,6 +246,7 @@ TEST_F(VolumeExtra, UnknownVolumeRefusedByEveryOperation)
 TEST_F(VolumeExtra, CollectorCutsAndUnseparatedProductsMoveAndBothVolumesReserveWhatTheyHold)
 {
     // Product 1 separated by user 1 with 3 cut (lot 12 short by 3); product 2 never separated.
+    S->CaixaTipo(1, u"CAIXA PLÁSTICA"_s, 40000, 800);
     S->Saida(1, 15, Hoje, 1, CodigoDe(StatusSaida::EmSeparacao));
     S->Volume(1, 1, 1, CodigoDe(StatusVolume::EmSeparacao), 1);
     S->VolumeProduto(1, 1, 10, 7, 1);
