@@ -1135,26 +1135,27 @@ const std::vector<TCaso>& Casos()
                          }});
         }
         // The collector separated 4 of product 100001 on volume 4 and cut 6.
-        c.push_back({"VolumeExtraOfTheCollector",
-                     [] {
-                         Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 4, Separado = 4, CdUsuario = 2, "
-                                  u"QtCorte = 6 WHERE cdVolume = 4 AND cdProduto = 100001"_s);
-                         Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 4 WHERE cdVolume = 4 AND cdLote = 1"_s);
-                     },
-                     [] {
-                         THistorico h = H(30);
-                         TSaidaVolume::PegarVolume(u"4"_s)->CriarVolumeExtraColetor(h);
-                     },
-                     0,
-                     [] {
-                         const qint64 novo =
-                             Valor(u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 700003"_s).toLongLong();
-                         EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
-                                           {novo}),
-                                   12);
-                         EXPECT_EQ(Inteiro(u"SELECT SUM(qtReservada) FROM tbEstoqueReserva WHERE cdRegistro = 4"_s),
-                                   4);
-                     }});
+        c.push_back(
+            {"VolumeExtraOfTheCollector",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 4, Separado = 4, CdUsuario = 2, "
+                          u"QtCorte = 6 WHERE cdVolume = 4 AND cdProduto = 100001"_s);
+                 Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 4 WHERE cdVolume = 4 AND cdLote = 1"_s);
+             },
+             [] {
+                 THistorico h = H(30);
+                 TSaidaVolume::PegarVolume(u"4"_s)->CriarVolumeExtraColetor(h);
+             },
+             0,
+             [] {
+                 const qint64 novo =
+                     Valor(u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 700003"_s).toLongLong();
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+                                   {novo}),
+                           12);
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtReservada) FROM tbEstoqueReserva WHERE cdRegistro = 4"_s),
+                           4);
+             }});
         // A second volume of the cross-docking order 700007, processed, counts 5 units of lot 3
         // (cross-docking stock 48).
         c.push_back({"VolumeCrossDockingCount",
