@@ -139,8 +139,9 @@ void Preparar(Saidas& s)
                    {PrimeiroVolumeExtra + n});
         s.Volume(PrimeiroVolumeExtraColetor + n, 951, n + 1, 3);
         s.VolumeProduto(PrimeiroVolumeExtraColetor + n, 1, 5, 3);
-        s.Executar(u"UPDATE tbSaidaVolumeProduto SET Separado = 3, CdUsuario = 1, QtCorte = 2 WHERE cdVolume = :v"_s,
-                   {PrimeiroVolumeExtraColetor + n});
+        s.Executar(
+            u"UPDATE tbSaidaVolumeProduto SET Separado = 3, CdUsuario = 1, QtCorte = 2 WHERE cdVolume = :v"_s,
+            {PrimeiroVolumeExtraColetor + n});
         s.VolumeLote(PrimeiroVolumeExtraColetor + n, 11, 1, 0, 5, 3);
     }
     for (int n = 0; n < Estacoes * Vezes; ++n) {
@@ -397,7 +398,8 @@ const std::vector<TEntidade>& Entidades()
              const auto novo = TSaidaVolume::PegarVolume(codigo);
              return TSalvo{novo->Codigo(), QString::number(novo->Numero())};
          },
-         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 951"_s, false, false,
+         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 951"_s, false,
+         false,
          u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
          u"HAVING COUNT(*) > 1) d"_s},
         // A load of route 4 with one order of its own in expedition.
