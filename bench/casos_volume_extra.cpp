@@ -10,9 +10,10 @@ namespace {
 qint64 saidaCrossDockingCom100Linhas()
 {
     static const qint64 saida =
-        ValorDoBanco(u"SELECT sp.cdSaida FROM tbSaidaProduto sp JOIN tbSaida s ON s.cdSaida = sp.cdSaida "
-                     u"GROUP BY sp.cdSaida, s.cdSaidaTipo ORDER BY CASE WHEN s.cdSaidaTipo = 2 THEN 0 ELSE 1 END, "
-                     u"ABS(COUNT(*) - 100), sp.cdSaida LIMIT 1"_s)
+        ValorDoBanco(
+            u"SELECT sp.cdSaida FROM tbSaidaProduto sp JOIN tbSaida s ON s.cdSaida = sp.cdSaida "
+            u"GROUP BY sp.cdSaida, s.cdSaidaTipo ORDER BY CASE WHEN s.cdSaidaTipo = 2 THEN 0 ELSE 1 END, "
+            u"ABS(COUNT(*) - 100), sp.cdSaida LIMIT 1"_s)
             .toLongLong();
     return saida;
 }
