@@ -626,7 +626,8 @@ void BM_InserirProdutosColetor(benchmark::State& estado)
 // ---------------------------------------------------------------- extra volume
 
 // A volume in check of 100 lot lines taken from address rows (2 units each, reserved), whose
-// check counted 1 of each: each run moves the shortfall into an extra volume of the order.
+// check counted 1 of each: each run moves the shortfall into an extra volume of the order. The
+// order is kept at status 5, so that the replenishment's day of open orders does not change.
 struct TVolumeExtra
 {
     qint64 Saida = 0;
@@ -643,7 +644,7 @@ void criarVolumeExtra()
             .toLongLong();
     const int cliente = TdmPrincipal::ExecuteScalar(u"SELECT MIN(cdCliente) FROM tbCliente"_s, 0).toInt();
     executarSql(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
-                u"VALUES (:s, :d, 'BENCH-EXTRA', 1, 3, :c)"_s,
+                u"VALUES (:s, :d, 'BENCH-EXTRA', 1, 5, :c)"_s,
                 {extra.Saida, QDateTime::currentDateTime(), cliente});
     executarSql(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
                 u"VALUES (:v, :s, 1, 0, 5)"_s,
@@ -699,7 +700,7 @@ void desfazerVolumeExtra()
     executarSql(
         u"UPDATE tbSaidaVolumeConferencia SET qtSolicitada = 2, qtConferida = 1 WHERE cdVolume = :v"_s,
         {extra.Volume});
-    executarSql(u"UPDATE tbSaida SET cdSaidaStatus = 3 WHERE cdSaida = :s"_s, {extra.Saida});
+    executarSql(u"UPDATE tbSaida SET cdSaidaStatus = 5 WHERE cdSaida = :s"_s, {extra.Saida});
 }
 
 // The lot lines of the order's extra volumes.
