@@ -19,6 +19,11 @@
 // ReposicaoColetor at "1", set and restored outside the clock), each beside the statements
 // the call sent, captured from the command log and run bare with the same values. The
 // counter linhas gives the rows of each path; a difference fails the case.
+//
+// Last, the extra volume of a volume in check of 100 lot lines whose check counted 1 of the 2
+// units of each (TSaidaVolume::CriarVolumeExtra to status 4), beside the same statements run
+// bare; the volume is put back between the runs, and linhas gives the extra volume's lot lines
+// of each path.
 #include "bench/uBancoBench.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -48,6 +53,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -617,6 +623,238 @@ void BM_InserirProdutosColetor(benchmark::State& estado)
     }
     executarSql(u"UPDATE tbParametro SET vlParametro = :v WHERE nmParametro = 'ReposicaoColetor'"_s, {antes});
 }
+// ---------------------------------------------------------------- extra volume
+
+// A volume in check of 100 lot lines taken from address rows (2 units each, reserved), whose
+// check counted 1 of each: each run moves the shortfall into an extra volume of the order. The
+// order is kept at status 5, so that the replenishment's day of open orders does not change.
+struct TVolumeExtra
+{
+    qint64 Saida = 0;
+    qint64 Volume = 0;
+};
+TVolumeExtra extra;
+
+void criarVolumeExtra()
+{
+    extra.Saida =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s, 1).toLongLong();
+    extra.Volume =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s, 1)
+            .toLongLong();
+    const int cliente = TdmPrincipal::ExecuteScalar(u"SELECT MIN(cdCliente) FROM tbCliente"_s, 0).toInt();
+    executarSql(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
+                u"VALUES (:s, :d, 'BENCH-EXTRA', 1, 5, :c)"_s,
+                {extra.Saida, QDateTime::currentDateTime(), cliente});
+    executarSql(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+                u"VALUES (:v, :s, 1, 0, 5)"_s,
+                {extra.Volume, extra.Saida});
+    executarSql(
+        u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+        u"qtAtendida) SELECT :v, cdLote, 4, cdEndereco, 2, 2 FROM tbEstoqueProducao WHERE qtLote > 10 "
+        u"ORDER BY cdEndereco, cdLote LIMIT 100"_s,
+        {extra.Volume});
+    executarSql(
+        u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
+        u"SELECT vl.cdVolume, l.cdProduto, SUM(vl.qtSolicitada), SUM(vl.qtAtendida), 1 FROM "
+        u"tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote WHERE vl.cdVolume = :v "
+        u"GROUP BY vl.cdVolume, l.cdProduto"_s,
+        {extra.Volume});
+    executarSql(u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
+                u"cdReservaMotivo, cdRegistro) SELECT 1, cdEstoqueTipo, cdEndereco, cdLote, qtSolicitada, 1, "
+                u"cdVolume FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+                {extra.Volume});
+    executarSql(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                u"qtSolicitada, qtConferida) SELECT cdVolume, cdLote, cdEstoqueTipo, cdEndereco, 2, 1 FROM "
+                u"tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+                {extra.Volume});
+}
+
+// The extra volumes made go, and the volume is as before the run.
+void desfazerVolumeExtra()
+{
+    executarSql(
+        u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro IN (SELECT cdVolume FROM "
+        u"tbSaidaVolume WHERE cdSaida = :s AND cdVolume <> :v)"_s,
+        {extra.Saida, extra.Volume});
+    for (const QString& tabela :
+         {u"tbSaidaVolumeHistorico"_s, u"tbSaidaVolumeLote"_s, u"tbSaidaVolumeProduto"_s})
+        executarSql(u"DELETE FROM "_s + tabela +
+                        u" WHERE cdVolume IN (SELECT cdVolume FROM tbSaidaVolume WHERE cdSaida = :s AND "
+                        u"cdVolume <> :v)"_s,
+                    {extra.Saida, extra.Volume});
+    executarSql(u"DELETE FROM tbSaidaVolume WHERE cdSaida = :s AND cdVolume <> :v"_s,
+                {extra.Saida, extra.Volume});
+    executarSql(u"UPDATE tbSaidaVolumeLote SET qtSolicitada = 2, qtAtendida = 2 WHERE cdVolume = :v"_s,
+                {extra.Volume});
+    executarSql(u"UPDATE tbSaidaVolumeProduto SET qtSolicitada = (SELECT SUM(vl.qtSolicitada) FROM "
+                u"tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote WHERE vl.cdVolume = "
+                u"tbSaidaVolumeProduto.cdVolume AND l.cdProduto = tbSaidaVolumeProduto.cdProduto) WHERE "
+                u"cdVolume = :v"_s,
+                {extra.Volume});
+    executarSql(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = qtSolicitada WHERE cdVolume = :v"_s,
+                {extra.Volume});
+    executarSql(
+        u"UPDATE tbEstoqueReserva SET qtReservada = 2 WHERE cdReservaMotivo = 1 AND cdRegistro = :v"_s,
+        {extra.Volume});
+    executarSql(
+        u"UPDATE tbSaidaVolumeConferencia SET qtSolicitada = 2, qtConferida = 1 WHERE cdVolume = :v"_s,
+        {extra.Volume});
+    executarSql(u"UPDATE tbSaida SET cdSaidaStatus = 5 WHERE cdSaida = :s"_s, {extra.Saida});
+}
+
+// The lot lines of the order's extra volumes.
+int64_t linhasDoVolumeExtra()
+{
+    return TdmPrincipal::ExecuteScalar(
+               u"SELECT COUNT(*) FROM tbSaidaVolumeLote vl JOIN tbSaidaVolume v ON "
+               u"v.cdVolume = vl.cdVolume WHERE v.cdSaida = :s AND v.cdVolume <> :v"_s,
+               0, {extra.Saida, extra.Volume})
+        .toLongLong();
+}
+
+// The statements of the extra volume (shortfall to status 4), prepared once on the same
+// connection: the held volume, the count of counted rows, the new volume, its lines, lots and
+// reservations, the old volume shrunk to what was counted, the status change with its history
+// and audit rows.
+class TVolumeExtraPuro
+{
+public:
+    TVolumeExtraPuro() : FBanco(TdmPrincipal::Principal().Banco())
+    {
+        const TDialetoSql& d = TdmPrincipal::Principal().Dialeto();
+        const QString linha =
+            u"FROM tbSaidaVolumeConferencia c WHERE c.cdVolume = %1.%2 AND c.cdLote = %1.cdLote "
+            u"AND c.cdEstoqueTipo = %1.cdEstoqueTipo AND COALESCE(c.cdEndereco, 0) = "
+            u"COALESCE(%1.cdEndereco, 0)"_s;
+        const QString lote = linha.arg(u"tbSaidaVolumeLote"_s, u"cdVolume"_s);
+        const QString reserva = linha.arg(u"tbEstoqueReserva"_s, u"cdRegistro"_s);
+        const QString produto = u"FROM tbSaidaVolumeConferencia c JOIN tbLote l ON l.CdLote = c.cdLote WHERE "
+                                u"c.cdVolume = tbSaidaVolumeProduto.cdVolume AND l.cdProduto = "
+                                u"tbSaidaVolumeProduto.cdProduto"_s;
+        const QStringList sql{
+            u"SELECT cdVolumeStatus, cdSaida, cdCaixaTipo FROM tbSaidaVolume WHERE cdVolume = ?"_s +
+                d.ParaAtualizar(),
+            u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = ? AND qtConferida > 0"_s,
+            u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) VALUES ("
+            u"(SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume), ?, (SELECT COALESCE(MAX(nrVolume), "
+            u"0) "
+            u"+ 1 FROM tbSaidaVolume WHERE cdSaida = ?), 0, 1)"_s,
+            u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = ?"_s,
+            u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = ?"_s,
+            u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
+            u"SELECT CAST(? AS BIGINT), f.cdProduto, f.qt, f.qt, COALESCE(sp.qtEmbalagem, 1) FROM (SELECT "
+            u"l.cdProduto, SUM(c.qtSolicitada - c.qtConferida) AS qt FROM tbSaidaVolumeConferencia c JOIN "
+            u"tbLote "
+            u"l ON l.CdLote = c.cdLote WHERE c.cdVolume = ? AND c.qtSolicitada > c.qtConferida GROUP BY "
+            u"l.cdProduto) f LEFT JOIN tbSaidaProduto sp ON sp.cdSaida = ? AND sp.cdProduto = f.cdProduto"_s,
+            u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+            u"qtAtendida) SELECT CAST(? AS BIGINT), c.cdLote, c.cdEstoqueTipo, c.cdEndereco, "
+            u"SUM(c.qtSolicitada - "
+            u"c.qtConferida), SUM(c.qtSolicitada - c.qtConferida) FROM tbSaidaVolumeConferencia c WHERE "
+            u"c.cdVolume = ? AND c.qtSolicitada > c.qtConferida GROUP BY c.cdLote, c.cdEstoqueTipo, c.cdEndereco"_s,
+            u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
+            u"cdReservaMotivo, cdRegistro) SELECT NULL, cdEstoqueTipo, cdEndereco, cdLote, qtSolicitada, 1, "
+            u"cdVolume FROM tbSaidaVolumeLote WHERE cdVolume = ? AND qtSolicitada > 0"_s,
+            u"UPDATE tbSaidaVolumeConferencia SET qtSolicitada = qtConferida WHERE cdVolume = ?"_s,
+            u"UPDATE tbSaidaVolumeProduto SET qtSolicitada = (SELECT COALESCE(SUM(c.qtSolicitada), 0) "_s +
+                produto + u") WHERE cdVolume = ? AND EXISTS (SELECT 1 "_s + produto + u")"_s,
+            u"UPDATE tbSaidaVolumeProduto SET qtAtendida = qtSolicitada WHERE cdVolume = ? AND qtAtendida > "
+            u"qtSolicitada"_s,
+            u"UPDATE tbSaidaVolumeLote SET qtSolicitada = (SELECT COALESCE(SUM(c.qtSolicitada), 0) "_s +
+                lote + u"), qtAtendida = CASE WHEN qtAtendida > (SELECT COALESCE(SUM(c.qtSolicitada), 0) "_s +
+                lote + u") THEN (SELECT COALESCE(SUM(c.qtSolicitada), 0) "_s + lote +
+                u") ELSE qtAtendida END WHERE cdVolume = ? AND EXISTS (SELECT 1 "_s + lote + u")"_s,
+            u"UPDATE tbEstoqueReserva SET qtReservada = (SELECT COALESCE(SUM(c.qtSolicitada), 0) "_s +
+                reserva + u") WHERE cdReservaMotivo = 1 AND cdRegistro = ? AND EXISTS (SELECT 1 "_s +
+                reserva + u")"_s,
+            u"DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = ? AND qtSolicitada <= 0"_s,
+            u"DELETE FROM tbSaidaVolumeProduto WHERE cdVolume = ? AND qtSolicitada <= 0"_s,
+            u"DELETE FROM tbSaidaVolumeLote WHERE cdVolume = ? AND qtSolicitada <= 0"_s,
+            u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ? AND qtReservada <= 0"_s,
+            u"UPDATE tbSaidaVolume SET cdVolumeStatus = 4 WHERE cdVolume = ? AND cdVolumeStatus <> 4"_s,
+            u"INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora) VALUES (?, 4, 1, "_s +
+                d.Agora() + u")"_s,
+            u"INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao) VALUES (1, 30, ?, "_s +
+                d.Agora() + u", 'Separado')"_s};
+        for (const QString& texto : sql) {
+            FComandos.push_back(std::make_unique<QSqlQuery>(FBanco));
+            preparar(*FComandos.back(), texto);
+        }
+    }
+
+    void Criar()
+    {
+        const qint64 v = extra.Volume;
+        const qint64 s = extra.Saida;
+        FBanco.transaction();
+        rodar(0, {v});
+        rodar(1, {v});
+        rodar(2, {s, s});
+        rodar(3, {s});
+        FComandos[3]->next();
+        const qint64 novo = FComandos[3]->value(0).toLongLong();
+        FComandos[3]->finish();
+        rodar(4, {novo});
+        rodar(5, {novo, v, s});
+        rodar(6, {novo, v});
+        rodar(7, {novo});
+        for (std::size_t i = 8; i <= 16; ++i)
+            rodar(i, {v});
+        rodar(17, {novo});
+        rodar(18, {novo});
+        rodar(19, {novo});
+        FBanco.commit();
+    }
+
+private:
+    void rodar(std::size_t i, const QVariantList& valores)
+    {
+        executar(*FComandos[i], valores);
+        if (FComandos[i]->isSelect() && i != 3) {
+            while (FComandos[i]->next())
+                benchmark::DoNotOptimize(FComandos[i]->value(0));
+            FComandos[i]->finish();
+        }
+    }
+
+    QSqlDatabase FBanco;
+    std::vector<std::unique_ptr<QSqlQuery>> FComandos;
+};
+
+void BM_CriarVolumeExtra(benchmark::State& estado)
+{
+    TVolumeExtraPuro puro;
+    TSaidaVolume::DefinirEspera([](int) {});
+    double sistema = 0;
+    double sql = 0;
+    int64_t linhasSistema = 0;
+    int64_t linhasPuro = 0;
+    for (auto _ : estado) {
+        auto volume = TSaidaVolume::PegarVolume(QString::number(extra.Volume));
+        THistorico historico;
+        historico.setCodigoUsuario(1);
+        const auto t0 = TRelogio::now();
+        volume->CriarVolumeExtra(historico, 4);
+        const auto t1 = TRelogio::now();
+        linhasSistema = linhasDoVolumeExtra();
+        desfazerVolumeExtra();
+        const auto t2 = TRelogio::now();
+        puro.Criar();
+        const auto t3 = TRelogio::now();
+        linhasPuro = linhasDoVolumeExtra();
+        desfazerVolumeExtra();
+        sistema += ms(t1 - t0);
+        sql += ms(t3 - t2);
+        estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    TSaidaVolume::DefinirEspera({});
+    const double n = double(estado.iterations());
+    estado.counters["sistema_ms"] = sistema / n;
+    estado.counters["sql_ms"] = sql / n;
+    estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
+    contarLinhas(estado, linhasSistema, linhasPuro);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -651,6 +889,7 @@ int main(int argc, char** argv)
         if (movido.Lote == 0 || movido.Para == 0 || movido.Para == movido.De)
             throw Exception(u"O banco não tem estoque em endereço para movimentar."_s);
         criarVolume();
+        criarVolumeExtra();
         diaReposicao = TdmPrincipal::ExecuteScalar(
                            u"SELECT MAX(dtSaida) FROM tbSaida WHERE cdSaidaStatus IN (1, 2, 3)"_s, {})
                            .toDateTime()
@@ -668,6 +907,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Saida/RegistrarEmExpedicao20Linhas" + sufixo).c_str(),
                                  BM_RegistrarEmExpedicao)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Saida/CriarVolumeExtra100Lotes" + sufixo).c_str(), BM_CriarVolumeExtra)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Reposicao/EnderecoColetaGerarDia" + sufixo).c_str(),

@@ -16,6 +16,7 @@
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
+#include "outbound/uDmSaidaVolumeExtra.h"
 #include "outbound/uDmSaidaVolumeStatus.h"
 #include "outbound/uFrmErroExcecaoCadastrar.h"
 #include "outbound/uFrmCargaCadastrar.h"
@@ -40,6 +41,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
     TRegistro::DataModule<TdmSaidaFolhas>();
+    TRegistro::DataModule<TdmSaidaVolumeExtra>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();

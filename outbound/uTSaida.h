@@ -107,6 +107,11 @@ public:
     TDataPacket ListarItens() const;
     // ListarItens with the picking mask already read (endMascaraPicking).
     TDataPacket ListarItens(const QString& pMascaraPicking) const;
+    // Per ordered product of a cross-docking order: cdProduto, nmProduto, qtSolicitada,
+    // qtEmbalagem and qtAtendida (units counted in the running checks of its volumes plus the
+    // attended units of its volumes separated up to delivered, 4 to 10); by product
+    // (uTSaidaVolumeExtra.cpp).
+    TDataPacket ListarItensCrossDocking() const;
 
     // Logs "Registrando processamento para Saída <code>.", registers status 1 again on each
     // volume of the order at status 1 (its audit and history rows), all volumes or none (the

@@ -259,6 +259,38 @@ public:
     // "Operação inválida!\rA Caixa informada não está vinculada ao Volume informado.".
     static void ImpressaoDivergenciaAtualizaStatus(qint64 vCdCaixa, qint64 vCdVolume);
 
+    // ---- extra volumes and the cross-docking count (uTSaidaVolumeExtra.cpp)
+
+    // Moves what the running check found short into a new volume of the same order, in one
+    // transaction (the caller's when one is open), and returns the new volume's code. Refused
+    // with "Operação inválida! Não é permitida a criação de volumes vazios." when no check row
+    // has counted units. The new volume (same box type) takes CriarVolume's numbering and
+    // starts in separation; with pCodigoStatus 3 its product lines are what the old lines hold
+    // beyond the units counted, otherwise the check's shortfall per product and per lot, kind
+    // and address, reserved. The old volume shrinks to what was counted (check, product lines,
+    // lot lines and reservations; rows at 0 deleted); then the new volume goes to pCodigoStatus
+    // through AlterarStatus. A product the check does not hold stays on the old volume. The
+    // old volume's row is held first: extra volumes of one volume are made one at a time.
+    QString CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus);
+    // The collector's extra volume, in one transaction (the caller's when one is open): refused
+    // as CriarVolumeExtra when no product line was separated by the collector; the new volume
+    // (in separation) takes the cut units and, for those products, the rest of their lot lines;
+    // the product and lot lines nobody separated move to it; the reservations of both volumes
+    // are rebuilt from the attended units. No history or audit row. Returns the new code.
+    QString CriarVolumeExtraColetor(THistorico& pHistorico);
+    // The count of a product of a cross-docking volume, in one transaction (the caller's when
+    // one is open): the volume's check rows of the product go; above 0, the units are taken
+    // from the product's cross-docking lots, earliest expiry first, each giving at most what it
+    // has free (stock minus the units counted in other cross-docking volumes in separation and
+    // the cross-docking reservations), and added to the check; more than the free total is
+    // refused with "Quantidade inválida! ..." and both quantities; a volume still processed
+    // (1) then goes to separation (3). The product's lots are held before their free units
+    // are read: of stations counting the same units at once, one takes them and the other is
+    // refused. pQtAnterior (the units counted before) is not needed: the product's check rows
+    // are cleared first, so what they held is free again.
+    void ConferirItemCrossDocking(qint64 pCodigoProduto, int pQtAtendida, int pQtAnterior,
+                                  THistorico& pHistorico);
+
 private:
     // The volume of a code (as PegarVolume takes it), read by pPorCodigo or pPorNumero
     // (order, number); the same refusals as PegarVolume.

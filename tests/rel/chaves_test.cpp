@@ -69,6 +69,10 @@ constexpr int Vezes = 3;
 constexpr qint64 SaidaDosVolumes = 900;
 constexpr qint64 PrimeiraSaidaDeCarga = 7000;
 constexpr qint64 PrimeiroVolumeComErro = 80000;
+// The orders whose volumes are split into extra volumes, one volume for each save: from the
+// check (order 950) and from the collector's cut (order 951).
+constexpr qint64 PrimeiroVolumeExtra = 95000;
+constexpr qint64 PrimeiroVolumeExtraColetor = 96000;
 
 // The save number i (0 to Vezes - 1) of workstation w (0 to Estacoes - 1), counted over all.
 int Ordem(int w, int i)
@@ -122,6 +126,23 @@ void Preparar(Saidas& s)
     }
     s.Saida(SaidaDosVolumes, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
     s.Volume(90000, SaidaDosVolumes, 1, 1);
+    // Each volume of order 950 counted 3 of its 5 units; each of order 951 had 2 of its 5 cut.
+    s.Saida(950, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    s.Saida(951, 15, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    for (int n = 0; n < Estacoes * Vezes; ++n) {
+        s.Volume(PrimeiroVolumeExtra + n, 950, n + 1, 5);
+        s.VolumeProduto(PrimeiroVolumeExtra + n, 1, 5, 5);
+        s.VolumeLote(PrimeiroVolumeExtra + n, 11, 1, 0, 5, 5);
+        s.Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, qtSolicitada, "
+                   u"qtConferida) VALUES (:v, 11, 1, 5, 3)"_s,
+                   {PrimeiroVolumeExtra + n});
+        s.Volume(PrimeiroVolumeExtraColetor + n, 951, n + 1, 3);
+        s.VolumeProduto(PrimeiroVolumeExtraColetor + n, 1, 5, 3);
+        s.Executar(
+            u"UPDATE tbSaidaVolumeProduto SET Separado = 3, CdUsuario = 1, QtCorte = 2 WHERE cdVolume = :v"_s,
+            {PrimeiroVolumeExtraColetor + n});
+        s.VolumeLote(PrimeiroVolumeExtraColetor + n, 11, 1, 0, 5, 3);
+    }
     for (int n = 0; n < Estacoes * Vezes; ++n) {
         const qint64 saida = PrimeiraSaidaDeCarga + n;
         s.Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1, 4,
@@ -352,6 +373,31 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{v->Codigo(), QString::number(v->Numero())};
          },
          u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 900"_s, false,
+         false,
+         u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
+         u"HAVING COUNT(*) > 1) d"_s},
+        // Extra volumes join the volumes' numbering: every workstation splits a volume of its
+        // own of one order, from the check's shortfall or from the collector's cut.
+        {"volumes_extras",
+         [](int w, int i) {
+             auto v = TSaidaVolume::PegarVolume(QString::number(PrimeiroVolumeExtra + Ordem(w, i)));
+             THistorico h = Historico();
+             const QString codigo = v->CriarVolumeExtra(h, 4);
+             const auto novo = TSaidaVolume::PegarVolume(codigo);
+             return TSalvo{novo->Codigo(), QString::number(novo->Numero())};
+         },
+         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 950"_s, true, true,
+         u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
+         u"HAVING COUNT(*) > 1) d"_s},
+        {"volumes_extras_coletor",
+         [](int w, int i) {
+             auto v = TSaidaVolume::PegarVolume(QString::number(PrimeiroVolumeExtraColetor + Ordem(w, i)));
+             THistorico h = Historico();
+             const QString codigo = v->CriarVolumeExtraColetor(h);
+             const auto novo = TSaidaVolume::PegarVolume(codigo);
+             return TSalvo{novo->Codigo(), QString::number(novo->Numero())};
+         },
+         u"SELECT cdVolume AS Chave, nrVolume AS Marca FROM tbSaidaVolume WHERE cdSaida = 951"_s, false,
          false,
          u"SELECT COUNT(*) FROM (SELECT cdSaida, nrVolume FROM tbSaidaVolume GROUP BY cdSaida, nrVolume "
          u"HAVING COUNT(*) > 1) d"_s},

@@ -1110,6 +1110,70 @@ const std::vector<TCaso>& Casos()
                                                 erro.startsWith(u"Erro: Histórico do volume."_s);
                                      },
                                      2, true}});
+        // ------------------------------------------------ extra volumes and the cross-docking count
+        // Volume 4 (order 700003, in separation) counted 4 of the 10 units of lot 1 it checks.
+        for (const int status : {CodigoDe(StatusVolume::Separado), CodigoDe(StatusVolume::EmSeparacao)}) {
+            c.push_back({status == CodigoDe(StatusVolume::Separado) ? "VolumeExtraFromTheShortfall"
+                                                                    : "VolumeExtraFromTheRest",
+                         {},
+                         [status] {
+                             THistorico h = H(30);
+                             TSaidaVolume::PegarVolume(u"4"_s)->CriarVolumeExtra(h, status);
+                         },
+                         1,
+                         [status] {
+                             const qint64 novo =
+                                 Valor(u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 700003"_s)
+                                     .toLongLong();
+                             EXPECT_EQ(StatusDoVolume(novo), status);
+                             EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeProduto WHERE "
+                                               u"cdVolume = :v AND cdProduto = 100001"_s,
+                                               {novo}),
+                                       6);
+                             EXPECT_EQ(LotesSemReserva(4), 0);
+                             EXPECT_EQ(LotesSemReserva(novo), 0);
+                         }});
+        }
+        // The collector separated 4 of product 100001 on volume 4 and cut 6.
+        c.push_back(
+            {"VolumeExtraOfTheCollector",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = 4, Separado = 4, CdUsuario = 2, "
+                          u"QtCorte = 6 WHERE cdVolume = 4 AND cdProduto = 100001"_s);
+                 Executar(u"UPDATE tbSaidaVolumeLote SET qtAtendida = 4 WHERE cdVolume = 4 AND cdLote = 1"_s);
+             },
+             [] {
+                 THistorico h = H(30);
+                 TSaidaVolume::PegarVolume(u"4"_s)->CriarVolumeExtraColetor(h);
+             },
+             0,
+             [] {
+                 const qint64 novo =
+                     Valor(u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 700003"_s).toLongLong();
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+                                   {novo}),
+                           12);
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtReservada) FROM tbEstoqueReserva WHERE cdRegistro = 4"_s),
+                           4);
+             }});
+        // A second volume of the cross-docking order 700007, processed, counts 5 units of lot 3
+        // (cross-docking stock 48).
+        c.push_back({"VolumeCrossDockingCount",
+                     [] {
+                         Executar(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, "
+                                  u"cdVolumeStatus) VALUES (90, 700007, 2, 0, 1)"_s);
+                     },
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"90"_s)->ConferirItemCrossDocking(100002, 5, 0, h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(90), CodigoDe(StatusVolume::EmSeparacao));
+                         EXPECT_EQ(Inteiro(u"SELECT SUM(qtConferida) FROM tbSaidaVolumeConferencia WHERE "
+                                           u"cdVolume = 90 AND cdLote = 3 AND cdEstoqueTipo = 2"_s),
+                                   5);
+                     }});
         // ------------------------------------------------ orders
         c.push_back({"OrderCancel",
                      {},

@@ -1,0 +1,1 @@
+wms_add_test(outbound_volume_extra SOURCES outbound/volume_extra_test.cpp DATABASES sqlite postgres)
