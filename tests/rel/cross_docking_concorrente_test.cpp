@@ -5,9 +5,7 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
-#include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
-#include "frame/uRegistro.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 #include "support/uApoioCadastro.h"
@@ -51,12 +49,7 @@ void Preparar(Saidas& s)
 // Arguments: program folder, worker index. Counts PorEstacao units of product 1 on the
 // station's volume and writes "conta" when it returned or "recusa<TAB>message" when refused.
 const bool ContarRegistrado = RegistrarTrabalho(u"contar_cross_docking"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const int w = a.at(1).toInt();
     auto volume = TSaidaVolume::PegarVolume(QString::number(PrimeiroVolume + w));
     AguardarLargada();
