@@ -12,6 +12,7 @@
 #include "outbound/uDmSaidaProcessamento.h"
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
+#include "outbound/uDmSaidaConferencia.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -38,6 +39,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaProcessamento>();
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::DataModule<TdmSaidaConferencia>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();
