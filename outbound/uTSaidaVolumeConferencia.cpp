@@ -109,7 +109,7 @@ void TSaidaVolume::IniciarNovaConferencia()
             // Inside a caller's transaction nothing can be tried again: the server may have
             // aborted it, and the caller's statements went with it.
             if (!transacao.Iniciou() || tentativa >= TentativasConferencia)
-                LogExceptionSemPrefixo(e.Message());
+                throw;
             Esperar(EsperaConferencia);
         }
     }
@@ -168,7 +168,8 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         transacao.Commit();
     } catch (const Exception& e) {
         Desfazer(transacao);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -193,7 +194,8 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
     } catch (const Exception& e) {
         // What the object says of its status is what the database kept.
         setCodigoStatus(conhecido);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -216,7 +218,8 @@ void TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
         transacao.Commit();
     } catch (const Exception& e) {
         Desfazer(transacao);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -225,7 +228,8 @@ void TSaidaVolume::LimparConferencia()
     try {
         TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
     } catch (const Exception& e) {
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -257,7 +261,8 @@ void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico)
     } catch (const Exception& e) {
         Desfazer(transacao);
         setCodigoStatus(antes);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -272,7 +277,8 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
     } catch (const Exception& e) {
         Desfazer(transacao);
         setCodigoStatus(antes);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -293,7 +299,8 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
         setCodigoStatus(status);
     } catch (const Exception& e) {
         Desfazer(transacao);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 
@@ -318,7 +325,8 @@ void TSaidaVolume::RegistrarSeparado(THistorico& pHistorico)
         transacao.Commit();
     } catch (const Exception& e) {
         Desfazer(transacao);
-        LogExceptionSemPrefixo(e.Message());
+        LogError(e.Message());
+        throw;
     }
 }
 

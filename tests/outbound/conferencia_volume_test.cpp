@@ -14,6 +14,7 @@
 #include "frame/uRegistro.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "support/uRespostas.h"
 #include "support/uTrabalhadores.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ protected:
     void TearDown() override
     {
         TFalhaInjetada::Desarmar();
-        TDialogo::DefinirRespondedor({});
+        // The test program's answerer again.
+        TDialogo::DefinirRespondedor([](const TMensagem& m) { return RespostaPadrao(m); });
         BancoSaidas::TearDown();
     }
 
