@@ -97,6 +97,7 @@ void TSaidaVolume::IniciarNovaConferencia()
     TdmSaidaConferencia& dm = TdmSaidaConferencia::Modulo();
     for (int tentativa = 1;; ++tentativa) {
         TTransacao transacao(dm.Conexao());
+        const bool propria = transacao.Iniciou();
         try {
             const int status = dm.StatusDoVolume(FCodigo);
             TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
@@ -108,7 +109,7 @@ void TSaidaVolume::IniciarNovaConferencia()
             LogError(e.Message());
             // Inside a caller's transaction nothing can be tried again: the server may have
             // aborted it, and the caller's statements went with it.
-            if (!transacao.Iniciou() || tentativa >= TentativasConferencia)
+            if (!propria || tentativa >= TentativasConferencia)
                 throw;
             Esperar(EsperaConferencia);
         }
