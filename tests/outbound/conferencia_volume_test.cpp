@@ -356,6 +356,39 @@ TEST_F(ConferenciaVolume, FinishedCheckTakesTheLotsFromTheCheck)
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = 30 AND cdRegistro = 10"_s), 1);
 }
 
+TEST_F(ConferenciaVolume, FinishedCheckWhoseLotLinesCannotBeReplaced)
+{
+    Conferencia(10, 11, 4, A, 5, 1);
+    const auto v = Volume(10);
+    THistorico h = Historico();
+    // The begin, the volume's row held, then the delete of its lot lines, refused.
+    TFalhaInjetada::Armar(3);
+    const QString erro = Erro([&] { v->RegistrarConferido(h); });
+    EXPECT_TRUE(TFalhaInjetada::Disparou());
+    TFalhaInjetada::Desarmar();
+    EXPECT_EQ(erro, u"Erro ao atualizar Lotes conforme conferência!!!"_s);
+    EXPECT_EQ(S->StatusDoVolume(10), CodigoDe(StatusVolume::EmConferencia));
+    EXPECT_EQ(Lotes(10), u"11/4/A:5/5 12/4/B:5/5 21/1/0:6/6"_s);
+    EXPECT_EQ(Checagem(10), u"11/4/A:5/1"_s);
+    EXPECT_FALSE(Conexao().InTransaction());
+}
+
+TEST_F(ConferenciaVolume, ClearedCheckIsThisVolumesOnlyAndGoesWithTheCaller)
+{
+    Conferencia(10, 11, 4, A, 5, 1);
+    Conferencia(20, 12, 2, 0, 3, 3);
+    {
+        TTransacao transacao(Conexao());
+        Volume(10)->LimparConferencia();
+        EXPECT_EQ(Checagem(10), QString());
+        transacao.Rollback();
+    }
+    EXPECT_EQ(Checagem(10), u"11/4/A:5/1"_s);
+    Volume(10)->LimparConferencia();
+    EXPECT_EQ(Checagem(10), QString());
+    EXPECT_EQ(Checagem(20), u"12/2/0:3/3"_s);
+}
+
 TEST_F(ConferenciaVolume, FinishedCheckRefusedByTheStatusReadAgain)
 {
     struct Caso
