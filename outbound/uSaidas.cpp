@@ -11,6 +11,7 @@
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaProcessamento.h"
 #include "outbound/uDmSaidaExpedicao.h"
+#include "outbound/uDmSaidaFolhas.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
 #include "outbound/uDmSaidaConferencia.h"
 #include "outbound/uDmSaidaTipo.h"
@@ -39,6 +40,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaProcessamento>();
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::DataModule<TdmSaidaFolhas>();
     TRegistro::DataModule<TdmSaidaConferencia>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();

@@ -11,7 +11,6 @@
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
-#include "frame/uRegistro.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 #include "support/uRespostas.h"
@@ -717,12 +716,7 @@ constexpr int Estacoes = 4;
 
 // Arguments: program folder, worker index. Writes "ok" or "recusa<TAB>message".
 const bool ConferidoRegistrado = RegistrarTrabalho(u"conferido"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     TSaidaVolume::DefinirEspera([](int) {});
     // Loaded before the start, as a station shows it: all see it at 5.
     const auto volume = TSaidaVolume::PegarVolume(u"10"_s);
