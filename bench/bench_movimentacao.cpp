@@ -13,6 +13,10 @@
 // addresses (TSaidaVolume::RegistrarEmExpedicao: the batch, the hand-back to the ERP and the
 // audit row), and the same statements run bare; the stock is put back between the runs.
 //
+// Beside it, the finished check of one volume of 100 lot lines (TSaidaVolume::RegistrarConferido:
+// the lot lines and reservations taken from the check, the status and the audit row), and the
+// same statements run bare; the check is put back between the runs.
+//
 // Then the replenishment: the collection proposal of the busiest outbound day
 // (TReposicao::EnderecoColetaGerar, which rebuilds TbReposicaoEndColeta whole) and the daily
 // proposal by the collector rule (TReposicao::InserirProdutos with the parameter
@@ -387,6 +391,159 @@ void BM_RegistrarEmExpedicao(benchmark::State& estado)
         puro.Registrar();
         const auto t3 = TRelogio::now();
         desfazerExpedicao();
+        sistema += ms(t1 - t0);
+        sql += ms(t3 - t2);
+        estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    TSaidaVolume::DefinirEspera({});
+    const double n = double(estado.iterations());
+    estado.counters["sistema_ms"] = sistema / n;
+    estado.counters["sql_ms"] = sql / n;
+    estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
+}
+// ---------------------------------------------------------------- check of one volume
+
+// The volume of 100 lot lines being checked, made for the benchmark, and its order.
+TExpedido conferido;
+
+// An order of the first client with one volume at 5 whose 100 lot lines take one unit each
+// from 100 address rows; its check counted whole.
+void criarVolumeConferencia()
+{
+    conferido.Saida =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s, 1).toLongLong();
+    conferido.Volume =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s, 1)
+            .toLongLong();
+    const int cliente = TdmPrincipal::ExecuteScalar(u"SELECT MIN(cdCliente) FROM tbCliente"_s, 0).toInt();
+    executarSql(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
+                u"VALUES (:s, :d, 'BENCH-CONF', 1, 3, :c)"_s,
+                {conferido.Saida, QDateTime::currentDateTime(), cliente});
+    executarSql(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+                u"VALUES (:v, :s, 1, 0, 5)"_s,
+                {conferido.Volume, conferido.Saida});
+    executarSql(
+        u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+        u"qtAtendida) SELECT :v, cdLote, 4, cdEndereco, 1, 1 FROM tbEstoqueProducao WHERE qtLote > 10 "
+        u"ORDER BY cdEndereco, cdLote LIMIT 100"_s,
+        {conferido.Volume});
+    executarSql(
+        u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
+        u"SELECT vl.cdVolume, l.cdProduto, SUM(vl.qtSolicitada), SUM(vl.qtAtendida), 1 FROM "
+        u"tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote WHERE vl.cdVolume = :v "
+        u"GROUP BY vl.cdVolume, l.cdProduto"_s,
+        {conferido.Volume});
+}
+
+// The volume back at 5 with its check counted whole.
+void reabrirConferencia()
+{
+    executarSql(u"DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = :v"_s, {conferido.Volume});
+    executarSql(
+        u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+        u"qtSolicitada, qtConferida) SELECT cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+        u"qtSolicitada FROM tbSaidaVolumeLote WHERE cdVolume = :v"_s,
+        {conferido.Volume});
+    executarSql(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 5 WHERE cdVolume = :v"_s, {conferido.Volume});
+}
+
+// The statements of the finished check, prepared once on the same connection.
+class TConferidoPuro
+{
+public:
+    TConferidoPuro()
+        : FBanco(TdmPrincipal::Principal().Banco()), FTravar(FBanco), FExcluirLotes(FBanco), FLotes(FBanco),
+          FExcluirReservas(FBanco), FReservas(FBanco), FStatus(FBanco), FHistorico(FBanco),
+          FInserirHistorico(FBanco), FAuditoria(FBanco), FExcluirConferencia(FBanco), FAtendidos(FBanco)
+    {
+        const TDialetoSql& d = TdmPrincipal::Principal().Dialeto();
+        const QString agora = d.Agora();
+        preparar(FTravar,
+                 u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = ?"_s + d.ParaAtualizar());
+        preparar(FExcluirLotes, u"DELETE FROM tbSaidaVolumeLote WHERE cdVolume = ?"_s);
+        preparar(FLotes, u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                         u"qtSolicitada, qtAtendida) SELECT cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                         u"qtSolicitada, qtConferida FROM tbSaidaVolumeConferencia WHERE cdVolume = ?"_s);
+        preparar(FExcluirReservas,
+                 u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ?"_s);
+        preparar(FReservas,
+                 u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, "
+                 u"qtReservada, cdReservaMotivo, cdRegistro) SELECT CAST(NULL AS INTEGER), cdEstoqueTipo, "
+                 u"cdEndereco, cdLote, qtAtendida, 1, cdVolume FROM tbSaidaVolumeLote WHERE "
+                 u"cdVolume = ? AND qtAtendida > 0"_s);
+        preparar(FStatus, u"UPDATE tbSaidaVolume SET cdVolumeStatus = 6 WHERE cdVolume = ?"_s);
+        preparar(FHistorico, u"UPDATE tbSaidaVolumeHistorico SET DataHora = "_s + agora +
+                                 u" WHERE cdVolume = ? AND cdVolumeStatus = 6 AND cdUsuario = 1"_s);
+        preparar(FInserirHistorico,
+                 u"INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, "
+                 u"DataHora) VALUES (?, 6, 1, "_s +
+                     agora + u")"_s);
+        preparar(FAuditoria,
+                 u"INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao) "
+                 u"VALUES (1, 30, ?, "_s +
+                     agora + u", 'Conferido')"_s);
+        preparar(FExcluirConferencia, u"DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = ?"_s);
+        preparar(FAtendidos,
+                 u"UPDATE tbSaidaVolumeProduto SET qtAtendida = COALESCE((SELECT SUM(vl.qtAtendida) "
+                 u"FROM tbSaidaVolumeLote vl JOIN tbLote l ON l.CdLote = vl.cdLote WHERE vl.cdVolume "
+                 u"= tbSaidaVolumeProduto.cdVolume AND l.cdProduto = tbSaidaVolumeProduto.cdProduto), "
+                 u"0) WHERE cdVolume = ?"_s);
+    }
+
+    void Registrar()
+    {
+        const qint64 v = conferido.Volume;
+        FBanco.transaction();
+        executar(FTravar, {v});
+        FTravar.next();
+        FTravar.finish();
+        executar(FExcluirLotes, {v});
+        executar(FLotes, {v});
+        executar(FExcluirReservas, {v});
+        executar(FReservas, {v});
+        executar(FAtendidos, {v});
+        executar(FStatus, {v});
+        executar(FHistorico, {v});
+        if (FHistorico.numRowsAffected() == 0)
+            executar(FInserirHistorico, {v});
+        executar(FAuditoria, {v});
+        executar(FExcluirConferencia, {v});
+        FBanco.commit();
+    }
+
+private:
+    QSqlDatabase FBanco;
+    QSqlQuery FTravar;
+    QSqlQuery FExcluirLotes;
+    QSqlQuery FLotes;
+    QSqlQuery FExcluirReservas;
+    QSqlQuery FReservas;
+    QSqlQuery FStatus;
+    QSqlQuery FHistorico;
+    QSqlQuery FInserirHistorico;
+    QSqlQuery FAuditoria;
+    QSqlQuery FExcluirConferencia;
+    QSqlQuery FAtendidos;
+};
+
+void BM_RegistrarConferido(benchmark::State& estado)
+{
+    TConferidoPuro puro;
+    TSaidaVolume::DefinirEspera([](int) {});
+    double sistema = 0;
+    double sql = 0;
+    for (auto _ : estado) {
+        reabrirConferencia();
+        const auto volume = TSaidaVolume::PegarVolume(QString::number(conferido.Volume));
+        THistorico historico;
+        historico.setCodigoUsuario(1);
+        const auto t0 = TRelogio::now();
+        volume->RegistrarConferido(historico);
+        const auto t1 = TRelogio::now();
+        reabrirConferencia();
+        const auto t2 = TRelogio::now();
+        puro.Registrar();
+        const auto t3 = TRelogio::now();
         sistema += ms(t1 - t0);
         sql += ms(t3 - t2);
         estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
@@ -890,6 +1047,7 @@ int main(int argc, char** argv)
             throw Exception(u"O banco não tem estoque em endereço para movimentar."_s);
         criarVolume();
         criarVolumeExtra();
+        criarVolumeConferencia();
         diaReposicao = TdmPrincipal::ExecuteScalar(
                            u"SELECT MAX(dtSaida) FROM tbSaida WHERE cdSaidaStatus IN (1, 2, 3)"_s, {})
                            .toDateTime()
@@ -910,6 +1068,9 @@ int main(int argc, char** argv)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Saida/CriarVolumeExtra100Lotes" + sufixo).c_str(), BM_CriarVolumeExtra)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Saida/RegistrarConferido100Lotes" + sufixo).c_str(), BM_RegistrarConferido)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Reposicao/EnderecoColetaGerarDia" + sufixo).c_str(),

@@ -13,6 +13,7 @@
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaFolhas.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
+#include "outbound/uDmSaidaConferencia.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uDmSaidaVolumeErro.h"
@@ -42,6 +43,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
     TRegistro::DataModule<TdmSaidaFolhas>();
     TRegistro::DataModule<TdmSaidaVolumeExtra>();
+    TRegistro::DataModule<TdmSaidaConferencia>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();

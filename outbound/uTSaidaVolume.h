@@ -291,6 +291,64 @@ public:
     void ConferirItemCrossDocking(qint64 pCodigoProduto, int pQtAtendida, int pQtAnterior,
                                   THistorico& pHistorico);
 
+    // ---- conference and reconference (uTSaidaVolumeConferencia.cpp)
+
+    // The volume's running check built again from its lot lines: requested = the line's
+    // attended units when the volume is at 6 or above, else its requested units; counted 0;
+    // lines at 0 skipped. In a transaction of its own the whole step is tried five times, 1 s
+    // apart (see DefinirEspera), each failed try rolled back; inside a caller's transaction the
+    // first failure is raised.
+    void IniciarNovaConferencia();
+    // Counted units of the volume's check rows of the lot := pQuantidade. A failure (a negative
+    // quantity, a lot the check does not hold) is shown in a box with the support code and
+    // raised with the same text.
+    void ConferirItem(int pCodigoLote, int pQuantidade);
+    // The product's check rows replaced by pLotes' rows of the product (cdProduto, cdLote,
+    // cdEstoqueTipo, cdEndereco, qtSolicitada), pQtdConferida spread over them in the packet's
+    // order (each row at most its requested units). Refused when the rows' requested units do not
+    // sum to pQtdProduto, for a negative count and for a lot of another product; inside the
+    // caller's transaction when one is open.
+    void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TDataPacket& pLotes);
+    // Finishes the check: the status, reread on the volume's row held until the commit, refuses
+    // a volume already checked (6 to 8), finished (9, 10) or cancelled (11); the lot lines are
+    // taken from the check (requested, counted), their attended units reserved, the products'
+    // attended units recomputed, status 6 and the check deleted. Of workstations finishing one
+    // volume at once, one finishes it and the others get the refusal.
+    void RegistrarConferido(THistorico& pHistorico);
+    // Only at 5 (anything else: nothing happens): the check and the status-5 history rows
+    // deleted, the box (if any) released to 1 and the volume left without it, then status 4.
+    void CancelarConferencia(THistorico& pHistorico);
+    // Deletes the volume's running check; inside the caller's transaction when one is open.
+    void LimparConferencia();
+    // Reconference started (101) and finished (102): the history row of the user at the
+    // server's time, the status, the audit row with the status name and the check deleted, the
+    // order's status left as it is. RegistrarReconferido first takes the lot lines from the
+    // check as RegistrarConferido does.
+    void RegistrarEmReconferencia(THistorico& pHistorico);
+    void RegistrarReconferido(THistorico& pHistorico);
+    // The check and the user's 101 history rows deleted; the volume back to the highest status
+    // of its history that another user reached (not 101), or to 6 when there is none.
+    void CancelarReconferencia(THistorico& pHistorico);
+    // Whether the user checked the volume (a history row at 6 or 102).
+    bool ValidarUsuarioConferencia(int pCodigoUsuario) const;
+    // Separation finished: an order of type 1 goes to 4; a cross-docking order (2) takes its lot
+    // lines from the check, reserves them, goes to 4 and deletes the check; other types nothing.
+    // Inside the caller's transaction when one is open.
+    void RegistrarSeparado(THistorico& pHistorico);
+    // Per check row: cdProduto, cdLote, nmLote, dtVencimento, cdEstoqueTipo, cdEndereco,
+    // qtSolicitada, qtConferida. A failure is shown with its support code and raised.
+    TDataPacket ListarConferenciaLotes() const;
+    // Per product, kind and address of the check: cdProduto, nmProduto, nmEAN, nmEndereco,
+    // nmFabricante, cdEstoqueTipo, cdEndereco, qtEmbalagem, qtSolicitada, qtConferida. A failure is
+    // shown with its support code and raised.
+    TDataPacket ListarConferenciaProdutos() const;
+    // Where more stock lies for the products the check finds short: pallet addresses (Ordem 1,
+    // endMascaraPallet) and, with saiBuscarAreaEspera 1, the waiting area "99.999.999" (Ordem 2),
+    // each less the requested units of volumes at 1 to 6; positive only; by product, Ordem,
+    // expiry and address. Columns Ordem, cdProduto, nmEndereco, endMascara, nmLote,
+    // dtVencimento, qtLote.
+    TDataPacket ListarEstoquePendenciaConferencia() const;
+
 private:
     // The volume of a code (as PegarVolume takes it), read by pPorCodigo or pPorNumero
     // (order, number); the same refusals as PegarVolume.

@@ -1711,6 +1711,143 @@ const std::vector<TCaso>& Casos()
                                      u"AND CdVolume = 8"_s),
                              1);
                      }});
+        // ------------------------------------------------ the check of a volume
+        // Volume 4 (order 700003, type 1, box 900004) is at 3 with a check of lot 1; volume 5 (same
+        // order) is checked, with a check; order 700007 is a cross-docking order with volume 9.
+        c.push_back({"ConferenceNewCheck",
+                     {},
+                     [] { TSaidaVolume::PegarVolume(u"4"_s)->IniciarNovaConferencia(); },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 4 "
+                                     u"AND qtConferida = 0"_s),
+                             2);
+                     },
+                     // A cut try is rolled back and tried again.
+                     TPassoPosterior{{}, 1, true}});
+        c.push_back({"ConferenceItemCounted",
+                     {},
+                     [] { TSaidaVolume::PegarVolume(u"4"_s)->ConferirItem(1, 7); },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT qtConferida FROM tbSaidaVolumeConferencia WHERE cdVolume = 4 "
+                                     u"AND cdLote = 1"_s),
+                             7);
+                     }});
+        c.push_back({"ConferenceLotsAdjusted",
+                     {},
+                     [] {
+                         TDataPacket lotes({{u"cdProduto"_s, ftLargeint},
+                                            {u"cdLote"_s, ftInteger},
+                                            {u"cdEstoqueTipo"_s, ftInteger},
+                                            {u"cdEndereco"_s, ftInteger},
+                                            {u"qtSolicitada"_s, ftInteger}});
+                         lotes.AppendRow({100001, 1, 4, Endereco(u"010100001"_s), 6});
+                         lotes.AppendRow({100001, 1, 1, 0, 4});
+                         TSaidaVolume::PegarVolume(u"4"_s)->AjustarLotes(100001, 10, 8, lotes);
+                     },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT qtConferida FROM tbSaidaVolumeConferencia WHERE cdVolume = 4 "
+                                     u"AND cdEndereco IS NULL"_s),
+                             2);
+                     }});
+        c.push_back(
+            {"ConferenceFinished",
+             [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 5 WHERE cdVolume = 4"_s); },
+             [] {
+                 THistorico h = H(30);
+                 TSaidaVolume::PegarVolume(u"4"_s)->RegistrarConferido(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(StatusDoVolume(4), CodigoDe(StatusVolume::Conferido));
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 4"_s), 0);
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtReservada) FROM tbEstoqueReserva WHERE cdReservaMotivo = "
+                                   u"1 AND cdRegistro = 4"_s),
+                           4);
+             }});
+        c.push_back({"ConferenceCancelled",
+                     [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 5 WHERE cdVolume = 4"_s); },
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"4"_s)->CancelarConferencia(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(4), CodigoDe(StatusVolume::Separado));
+                         EXPECT_EQ(Inteiro(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 900004"_s), 1);
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolume = 4 AND cdCaixa IS "
+                                     u"NULL"_s),
+                             1);
+                     }});
+        c.push_back(
+            {"ConferenceCleared",
+             {},
+             [] { TSaidaVolume::PegarVolume(u"4"_s)->LimparConferencia(); },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 4"_s), 0);
+             }});
+        c.push_back({"ReconferenceStarted",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"5"_s)->RegistrarEmReconferencia(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::EmReconferencia)); }});
+        c.push_back({"ReconferenceFinished",
+                     [] { Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 101 WHERE cdVolume = 5"_s); },
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"5"_s)->RegistrarReconferido(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::Reconferido));
+                         EXPECT_EQ(LotesSemReserva(5), 0);
+                     }});
+        c.push_back({"ReconferenceCancelled",
+                     [] {
+                         Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 101 WHERE cdVolume = 5"_s);
+                         Executar(u"INSERT INTO tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, "
+                                  u"DataHora) VALUES (5, 101, 1, '2024-05-10 10:00:00')"_s);
+                     },
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"5"_s)->CancelarReconferencia(h);
+                     },
+                     0, [] { EXPECT_EQ(StatusDoVolume(5), CodigoDe(StatusVolume::Conferido)); }});
+        c.push_back({"VolumeSeparated",
+                     {},
+                     [] {
+                         THistorico h = H(30);
+                         TSaidaVolume::PegarVolume(u"4"_s)->RegistrarSeparado(h);
+                     },
+                     1,
+                     [] { EXPECT_EQ(StatusDoVolume(4), CodigoDe(StatusVolume::Separado)); }});
+        c.push_back(
+            {"VolumeSeparatedCrossDocking",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = 9"_s);
+                 Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, "
+                          u"cdEndereco, qtSolicitada, qtConferida) VALUES (9, 3, 2, NULL, 24, 20)"_s);
+             },
+             [] {
+                 THistorico h = H(30);
+                 TSaidaVolume::PegarVolume(u"9"_s)->RegistrarSeparado(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(StatusDoVolume(9), CodigoDe(StatusVolume::Separado));
+                 EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbSaidaVolumeLote WHERE cdVolume = 9"_s), 20);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 9"_s), 0);
+             }});
         return c;
     }();
     return casos;
