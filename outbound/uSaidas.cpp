@@ -10,6 +10,7 @@
 #include "outbound/uDmSaidaStatus.h"
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaProcessamento.h"
+#include "outbound/uDmSaidaSeparacao.h"
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
 #include "outbound/uDmSaidaTipo.h"
@@ -38,6 +39,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaProcessamento>();
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::DataModule<TdmSaidaSeparacao>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();
