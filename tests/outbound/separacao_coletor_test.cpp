@@ -588,3 +588,55 @@ TEST_F(SeparacaoColetor, BlankAndLongSealsRefusedWithTheOldOnesKept)
     TDataPacket um = PacoteDeLacres({u"N1"_s});
     EXPECT_EQ(Erro([&] { semVolume.VincularLacres(um); }), u"Código do Volume não encontrado!"_s);
 }
+
+// ---------------------------------------------------------------- statuses
+
+TEST_F(SeparacaoColetor, StatusChangesOfEveryOperation)
+{
+    struct Caso
+    {
+        const char* nome;
+        StatusVolume antes;
+        std::function<void()> operacao;
+        StatusVolume depois;
+    };
+    const std::vector<Caso> casos{
+        {"working copy", StatusVolume::EmSeparacao, [] { TSaidaVolume::GetSeparacaoVolumePrd(10, true); },
+         StatusVolume::EmSeparacao},
+        {"separator's count", StatusVolume::EmSeparacao, [] { Volume(10)->SalvaItemSeparacao(1, 2, 2, 1); },
+         StatusVolume::EmSeparacao},
+        {"lots adjusted", StatusVolume::EmSeparacao,
+         [this] {
+             TSaidaVolume::SalvaAjusteLoteColetor(PacoteDeLotes({{10, A, 11, 12, 1}}), 2);
+         },
+         StatusVolume::EmSeparacao},
+        {"separation cancelled when separated", StatusVolume::Separado,
+         [] { Volume(10)->CancelarSeparacao(); }, StatusVolume::EmSeparacao},
+        {"separation cancelled when in separation", StatusVolume::EmSeparacao,
+         [] { Volume(10)->CancelarSeparacao(); }, StatusVolume::EmSeparacao},
+        {"box bound", StatusVolume::EmSeparacao, [] { Volume(10)->VincularCaixa(TCaixa::PegarCaixa(950)); },
+         StatusVolume::EmSeparacao},
+        {"seals bound", StatusVolume::Conferido,
+         [] {
+             TDataPacket lacres = PacoteDeLacres({u"Z1"_s});
+             Volume(10)->VincularLacres(lacres);
+         },
+         StatusVolume::Conferido},
+    };
+    S->Caixa(950, 1, CodigoDe(StatusCaixa::Disponivel));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s, cdCaixa = NULL WHERE cdVolume = 10"_s,
+                    {CodigoDe(c.antes)});
+        S->Executar(u"UPDATE tbCaixa SET cdCaixaStatus = 1 WHERE cdCaixa = 950"_s);
+        const int historicos = S->Contar(u"tbSaidaVolumeHistorico"_s);
+        const int auditoria = S->Contar(u"tbHistorico"_s);
+        const int saida = S->StatusDaSaida(1);
+        ASSERT_EQ(Erro(c.operacao), QString());
+        EXPECT_EQ(S->StatusDoVolume(10), CodigoDe(c.depois));
+        // None of them writes a status-history row, an audit row or the order's status.
+        EXPECT_EQ(S->Contar(u"tbSaidaVolumeHistorico"_s), historicos);
+        EXPECT_EQ(S->Contar(u"tbHistorico"_s), auditoria);
+        EXPECT_EQ(S->StatusDaSaida(1), saida);
+    }
+}
