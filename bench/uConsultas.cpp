@@ -100,7 +100,11 @@ QString capturarSql(const std::function<TDataPacket()>& chamada)
         const qsizetype i = entrada.indexOf(marca);
         if (i < 0)
             continue;
-        const QString sql = entrada.mid(i + marca.size()).trimmed();
+        QString sql = entrada.mid(i + marca.size()).trimmed();
+        // The main connection's data-set routine logs its statement with the values after it.
+        const qsizetype valores = sql.lastIndexOf(u" | ["_s);
+        if (valores > 0 && sql.endsWith(u']'))
+            sql.truncate(valores);
         if (sql.startsWith(u"SELECT"_s, Qt::CaseInsensitive) ||
             sql.startsWith(u"WITH"_s, Qt::CaseInsensitive))
             ultimo = sql;

@@ -12,6 +12,7 @@
 #include "outbound/uDmSaidaProcessamento.h"
 #include "outbound/uDmSaidaSeparacao.h"
 #include "outbound/uDmSaidaExpedicao.h"
+#include "outbound/uDmSaidaFolhas.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
 #include "outbound/uDmSaidaTipo.h"
 #include "outbound/uDmSaidaVolume.h"
@@ -39,6 +40,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaProcessamento>();
     TRegistro::DataModule<TdmSaidaExpedicao>();
     TRegistro::DataModule<TdmSaidaAcompanhamento>();
+    TRegistro::DataModule<TdmSaidaFolhas>();
     TRegistro::DataModule<TdmSaidaSeparacao>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();

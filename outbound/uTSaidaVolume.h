@@ -224,6 +224,41 @@ public:
     static TDataPacket RelatorioStatus(const QString& pData, const QString& pSaida, const QString& pRota,
                                        const QString& pSetor, const QString& pTipoCaixa);
 
+    // ---- separation sheets (uTSaidaVolumeFolhas.cpp)
+
+    // The volume's pick list: per product line with attended units, one row per address its
+    // lot lines with attended units come from (the stock kind's name for area stock, the
+    // product's picking address for a line without lots): CdVolume, cdProduto, nmEndereco,
+    // endMascara, qtSolicitada (the attended units as "n Un" or "q Cx(p)"), nmProduto, nmEAN,
+    // qtEmbalagem, QtUnid (attended units of the volume), qtConferida (0); by address name.
+    TDataPacket ListarItensImpressao() const;
+    // The lot lines of the volume's lot-controlled products that come from more than one lot:
+    // nmEndereco (the kind's name for area stock), endMascara, cdProduto, nmProduto, nmEAN,
+    // nmLote, dtVencimento, qtSolicitada (the line's requested units as "n Un" or "q Cx(p)");
+    // by address, expiry, lot.
+    TDataPacket RelatorioQuebraLote() const;
+    // The lines whose separator confirmed fewer units than were attended (Separado above 0 and
+    // below the attended units) of the returnable-box volumes (box type 1) whose box separation
+    // is not yet printed: CdCaixa, CdVolume, DtFinalizacao, CdSaida, DtSaida, CdProduto,
+    // NmProduto, QtSolicitada, QtAtendida, QtEmbalagem, Separado; by finishing time and volume.
+    static TDataPacket ImpressaoDivergencia();
+    // The same for the orders dated from DataInicial to DataFinal (whole days), a line being
+    // divergent when its attended units exceed its Separado packages; read through the main
+    // connection's data-set routine. Raises "Data Inicial inválida!" / "Data Final inválida!"
+    // for a date that is not set and the inverted-dates message for an end before the start.
+    static TDataPacket GetDadosImpressaoDivergencia(const QDate& DataInicial, const QDate& DataFinal);
+    // A volume's divergent lines: NmEndereco, CdVolume, CdProduto, NmProduto, QtSolicitada,
+    // QtAtendida, Separado, MascaraPicking; by product name.
+    static TDataPacket ImpressaoDivergenciaProdutos(qint64 pCdVolume);
+    // Where the product lies: its pallet-address stock (Ordem 1) and, when saiBuscarAreaEspera
+    // is 1, its waiting-area stock under the kind's name (Ordem 2): cdProduto, nmLote,
+    // dtVencimento, qtLote, dtEntrada, nmEndereco, MascaraPallet, Ordem.
+    static TDataPacket ImpressaoDivergenciaEstoque(qint64 pCdProduto);
+    // Marks the divergence sheet of that box and volume as printed, inside the caller's
+    // transaction when one is open. A box and volume with no box separation are refused with
+    // "Operação inválida!\rA Caixa informada não está vinculada ao Volume informado.".
+    static void ImpressaoDivergenciaAtualizaStatus(qint64 vCdCaixa, qint64 vCdVolume);
+
     // ---- collector separation, box and seals (uTSaidaVolumeSeparacao.cpp)
 
     // The collector's working copy of the volume's products (TbSeparacaoVolumePrd), filled

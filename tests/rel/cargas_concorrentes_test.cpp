@@ -12,9 +12,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
-#include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
-#include "frame/uRegistro.h"
 #include "outbound/uTCarga.h"
 #include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
@@ -118,12 +116,7 @@ QList<qint64> Separar(const QString& texto)
 // one more common order. Writes "salva<TAB>load<TAB>orders" for each save that returned and
 // "recusa<TAB>orders<TAB>message" for each that raised.
 const bool CargasRegistrado = RegistrarTrabalho(u"cargas"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const int w = a.at(2).toInt();
     if (a.at(1) == u"1"_s)
         TFalhaInjetada::DefinirModoSimples([](const QString&) {});
@@ -305,12 +298,7 @@ TEST_F(CargasConcorrentes, PlainLinkingLosesTheOrdersOfReturnedSaves)
 // Another workstation moves the load to a status. Arguments: program folder, load, status,
 // worker index.
 const bool FecharRegistrado = RegistrarTrabalho(u"fechar_carga"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     AguardarLargada();
     THistorico h = HistoricoDeTeste(Funcao::Cargas);
     TCarga::PegarCarga(a.at(1).toInt())->AlterarStatus(a.at(2).toInt(), h);

@@ -15,7 +15,6 @@
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
-#include "frame/uRegistro.h"
 #include "frame/uTUsuario.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "frame/uTUsuarioStatus.h"
@@ -444,12 +443,7 @@ void EsperarOsOutros(const QString& pasta, int rodada, int indice)
 // its wait (the machine may be slow: sixteen workers and other tests at once) is saved again,
 // as its user would: such a refusal keeps nothing (a row kept would show as a repeated mark).
 const bool ChavesRegistrado = RegistrarTrabalho(u"chaves"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const bool simples = a.at(2) == u"1"_s;
     const int indice = a.at(3).toInt();
     int rodada = 0;

@@ -13,8 +13,6 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
-#include "frame/uDmPrincipal.h"
-#include "frame/uRegistro.h"
 #include "frame/uTHistorico.h"
 #include "stock/uTEntrada.h"
 #include "support/uApoioCadastro.h"
@@ -38,12 +36,7 @@ constexpr int NotaFiscal = 30;
 // Arguments: program folder, worker index. Writes "aceita" for each count that returned and
 // "recusa<TAB>message" for each that raised.
 const bool ConferirRegistrado = RegistrarTrabalho(u"conferir_lote"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const int w = a.at(1).toInt();
     const auto entrada = TEntrada::PegarEntrada(u"10"_s);
     AguardarLargada();
@@ -64,12 +57,7 @@ constexpr int Finalizadoras = 8;
 // Arguments: program folder, worker index. Writes "salva" when the finishing returned and
 // "recusa<TAB>message" when it raised.
 const bool FinalizarRegistrado = RegistrarTrabalho(u"finalizar_entrada"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const auto entrada = TEntrada::PegarEntrada(u"10"_s);
     THistorico h = HistoricoDeTeste(50);
     h.setCodigoUsuario(1 + a.at(1).toInt() % 2);
@@ -89,12 +77,7 @@ constexpr int Recontadoras = 7;
 // their lot again (15 units, replacing every user's count of it) a few times each. Writes
 // "salva" / "aceita" for what returned and "recusa<TAB>message" for what raised.
 const bool RecontarRegistrado = RegistrarTrabalho(u"recontar_ou_finalizar"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const int w = a.at(1).toInt();
     const auto entrada = TEntrada::PegarEntrada(u"10"_s);
     THistorico h = HistoricoDeTeste(50);

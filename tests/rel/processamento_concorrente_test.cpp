@@ -17,8 +17,6 @@
 #include "frame/core/uException.h"
 #include "frame/data/uFalhaInjetada.h"
 #include "frame/data/uQuery.h"
-#include "frame/uDmPrincipal.h"
-#include "frame/uRegistro.h"
 #include "outbound/uTSaidaVolume.h"
 #include "support/uApoioCadastro.h"
 #include "support/uTrabalhadores.h"
@@ -129,12 +127,7 @@ void EsperarOsOutros(const QString& pasta, int indice)
 // "ok<TAB>volume" when the operation returned and "recusa<TAB>volume<TAB>message" when it
 // raised.
 const bool ProcessamentoRegistrado = RegistrarTrabalho(u"processamento"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const TCenario* cenario = Cenario(a.at(1));
     if (!cenario)
         throw Exception(u"Cenário desconhecido: "_s + a.at(1));

@@ -9,7 +9,6 @@
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "frame/uDmPrincipal.h"
-#include "frame/uRegistro.h"
 #include "stock/uTReposicao.h"
 #include "support/uTrabalhadores.h"
 
@@ -31,12 +30,7 @@ constexpr int LimiteMs = 600000;
 // Arguments: program folder, worker index. Writes "ok" for each generation that returned and
 // "falha<TAB>message" for each that raised, on standard error.
 const bool GeracoesRegistrado = RegistrarTrabalho(u"geracoes_de_coleta"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const QString hoje = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
     AguardarLargada();
     for (int i = 0; i < Geracoes; ++i) {

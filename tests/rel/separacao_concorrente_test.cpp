@@ -10,8 +10,6 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
-#include "frame/uDmPrincipal.h"
-#include "frame/uRegistro.h"
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uStatusVolume.h"
 #include "outbound/uTCaixa.h"
@@ -21,8 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace wmstest;
@@ -46,12 +42,7 @@ QString EmUmaLinha(const QString& texto)
 // Arguments: program folder, work ("abrir" or "caixa"), worker index. Writes "ok<TAB>rows" or
 // "ok<TAB>volume" when the operation returned and "recusa<TAB>message" when it raised.
 const bool SeparacaoRegistrada = RegistrarTrabalho(u"separacao_coletor"_s, [](const QStringList& a) {
-    TdmPrincipal principal(a.at(0));
-    if (!principal.Conectado())
-        throw Exception(principal.ErroConexao());
-    std::vector<std::shared_ptr<void>> modulos;
-    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
-        modulos.push_back(criar());
+    const TPostoConectado posto(a.at(0));
     const int indice = a.at(2).toInt();
     if (a.at(1) == u"abrir"_s) {
         const qint64 volume = PrimeiroVolume + indice % 2;

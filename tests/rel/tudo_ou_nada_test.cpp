@@ -1635,6 +1635,18 @@ const std::vector<TCaso>& Casos()
                              u"NOT NULL AND TpMarcacao = 2"_s),
                      1);
              }});
+        // ------------------------------------------------ separation sheets
+        // The demo's unprinted divergence sheet of box 900003 and volume 8 marked as printed.
+        c.push_back({"DivergenceSheetMarkedPrinted",
+                     {},
+                     [] { TSaidaVolume::ImpressaoDivergenciaAtualizaStatus(900003, 8); },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT PrintDivergencia FROM TbSeparacaoCaixa WHERE CdCaixa = 900003 "
+                                     u"AND CdVolume = 8"_s),
+                             1);
+                     }});
         // ------------------------------------------------ collector separation, box and seals
         // Volume 4 (order 700003, box 900004) is at 3: its working rows go so that the fill runs.
         c.push_back(

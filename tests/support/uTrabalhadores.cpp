@@ -2,6 +2,8 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uConexao.h"
+#include "frame/uDmPrincipal.h"
+#include "frame/uRegistro.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,6 +34,21 @@ bool RegistrarTrabalho(const QString& nome, TTrabalho trabalho)
 {
     trabalhos().insert(nome, std::move(trabalho));
     return true;
+}
+
+TPostoConectado::TPostoConectado(const QString& pastaDoPrograma)
+    : FPrincipal(std::make_unique<TdmPrincipal>(pastaDoPrograma))
+{
+    if (!FPrincipal->Conectado())
+        throw Exception(FPrincipal->ErroConexao());
+    for (const auto& [classe, criar] : TRegistro::DataModulesEmOrdem())
+        FModulos.push_back(criar());
+}
+
+TPostoConectado::~TPostoConectado()
+{
+    while (!FModulos.empty())
+        FModulos.pop_back();
 }
 
 void AguardarLargada()

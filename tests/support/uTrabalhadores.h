@@ -18,6 +18,7 @@
 
 class QDeadlineTimer;
 class QProcess;
+class TdmPrincipal;
 
 namespace wmstest {
 
@@ -37,6 +38,22 @@ void AguardarLargada();
 // one waiting past its time; the tests prove what is saved, not how fast. Any other failure,
 // or the same refusal the last time, is raised.
 void SalvarDeNovoEmConflito(const std::function<void()>& salvar, int vezes = 10);
+
+// In a worker: the program's connection to the database of its folder and every data module,
+// created in the program's order, as a running workstation holds them. Raises the
+// connection's error when it cannot connect. The modules go before the connection.
+class TPostoConectado
+{
+public:
+    explicit TPostoConectado(const QString& pastaDoPrograma);
+    ~TPostoConectado();
+    TPostoConectado(const TPostoConectado&) = delete;
+    TPostoConectado& operator=(const TPostoConectado&) = delete;
+
+private:
+    std::unique_ptr<TdmPrincipal> FPrincipal;
+    std::vector<std::shared_ptr<void>> FModulos;
+};
 
 struct TResultadoTrabalhador
 {

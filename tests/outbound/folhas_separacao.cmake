@@ -1,0 +1,1 @@
+wms_add_test(outbound_folhas_separacao SOURCES outbound/folhas_separacao_test.cpp DATABASES sqlite postgres)
