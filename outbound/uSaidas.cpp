@@ -10,6 +10,7 @@
 #include "outbound/uDmSaidaStatus.h"
 #include "outbound/uDmSaidaIndicadores.h"
 #include "outbound/uDmSaidaProcessamento.h"
+#include "outbound/uDmSaidaSeparacao.h"
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaFolhas.h"
 #include "outbound/uDmSaidaAcompanhamento.h"
@@ -44,6 +45,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaFolhas>();
     TRegistro::DataModule<TdmSaidaVolumeExtra>();
     TRegistro::DataModule<TdmSaidaConferencia>();
+    TRegistro::DataModule<TdmSaidaSeparacao>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();

@@ -349,6 +349,52 @@ public:
     // dtVencimento, qtLote.
     TDataPacket ListarEstoquePendenciaConferencia() const;
 
+    // ---- collector separation, box and seals (uTSaidaVolumeSeparacao.cpp)
+
+    // The collector's working copy of the volume's products (TbSeparacaoVolumePrd), filled
+    // when the table holds no row of the volume (pInicio does not decide): one row per product
+    // line with attended units or a recorded separator, with the quantity text of its lots
+    // ("n Un", or packages and " Cx(package)"), the picking or pallet mask, checked units,
+    // units of the volume, the cut and the sector's SNGPC flags. The fill is one transaction
+    // (the caller's when one is open) that holds the volume's row first: two stations opening
+    // the volume at once fill it once. Returns the volume's rows with SeparacaoConf of each
+    // row's address's sector, by address name. An unknown volume is refused.
+    static TDataPacket GetSeparacaoVolumePrd(qint64 pCdVolume, bool pInicio);
+    // The separator's count of a product line, inside the caller's transaction or one of its
+    // own. pConferencia 0: Separado = pQtde, QtCorte = attended − pQtde. Otherwise pQtde
+    // counts packages: QtCorte = attended − pQtde × package, attended = pQtde × package, and a
+    // line left short of what was requested gets its separation error (type 1) in the same
+    // transaction. Both record the separator and the server time. A negative quantity or a
+    // product the volume does not hold is refused.
+    void SalvaItemSeparacao(qint64 pCdProduto, int pQtde, int pCdUsuario, int pConferencia);
+    // One product's lots as the collector adjusted them (CdVolume, CdEndereco, CdLote,
+    // QtSolicitada, CdProduto): the product's reservations and lot lines of the volume are
+    // replaced by one kind-4 reservation (reason 1, the user) and one kind-4 lot line per row,
+    // in one transaction. Rows of more than one volume or product, quantities of 0 or less,
+    // unknown lots and lots of another product are refused with nothing written.
+    static void SalvaAjusteLoteColetor(const TDataPacket& vClientDataSet, int pCdUsuario);
+    // Undoes the collector separation in one transaction: the box recorded in
+    // TbSeparacaoCaixa back to available and that row deleted; the volume at 3 without
+    // history; product lines at attended = requested with nothing separated, cut or recorded;
+    // lot lines at attended = requested; the volume's reservations replaced by one per lot line
+    // (the recorded separator); the volume's working rows deleted.
+    void CancelarSeparacao();
+    // The volume's lot lines of the product (0: all) with cdProduto, nmLote, dtFabricacao and
+    // dtVencimento, by expiry.
+    static TDataPacket GetVolumeLotes(qint64 pCdVolume, qint64 pCdProduto);
+    // Binds the returnable box to the volume, which keeps the object. The box it holds already:
+    // nothing. A box bound to another volume (2) or travelling with one (5) is refused; one at
+    // the store (3) or withdrawn (4) is registered as returned first. The volume's previous box
+    // becomes available, the new one occupied (2). One transaction, the volume's row and the
+    // box's held.
+    void VincularCaixa(std::unique_ptr<TCaixa> pCaixa);
+    // Replaces the volume's seals by those of the packet (nrLacre, Erro), whole or not at all:
+    // a seal another volume at 6 to 9 holds gets Erro 1 on its row and the binding is refused
+    // with the old seals kept. Blank seals and seals over 50 characters are refused first.
+    void VincularLacres(TDataPacket& pLacres);
+    // Whether the seal is free: no other volume at 6 to 9 holds it.
+    bool ValidarLacre(const QString& pNumeroLacre) const;
+
 private:
     // The volume of a code (as PegarVolume takes it), read by pPorCodigo or pPorNumero
     // (order, number); the same refusals as PegarVolume.

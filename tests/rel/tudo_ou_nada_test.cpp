@@ -1847,6 +1847,97 @@ const std::vector<TCaso>& Casos()
                  EXPECT_EQ(StatusDoVolume(9), CodigoDe(StatusVolume::Separado));
                  EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbSaidaVolumeLote WHERE cdVolume = 9"_s), 20);
                  EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 9"_s), 0);
+              }});
+        // ------------------------------------------------ collector separation, box and seals
+        // Volume 4 (order 700003, box 900004) is at 3: its working rows go so that the fill runs.
+        c.push_back(
+            {"CollectorWorkingCopyFilled",
+             [] {
+                 Executar(u"DELETE FROM TbSeparacaoVolumePrd WHERE CdVolume = 4"_s);
+                 Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = qtSolicitada WHERE cdVolume = 4"_s);
+             },
+             [] { TSaidaVolume::GetSeparacaoVolumePrd(4, true); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbSeparacaoVolumePrd WHERE CdVolume = 4"_s),
+                           Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeProduto WHERE cdVolume = 4"_s));
+             }});
+        c.push_back(
+            {"CollectorItemSeparatedShort",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolumeProduto SET qtAtendida = qtSolicitada WHERE cdVolume = 4"_s);
+                 Executar(u"DELETE FROM tbSaidaVolumeErroSeparacao WHERE cdVolume = 4"_s);
+             },
+             [] { TSaidaVolume::PegarVolume(u"4"_s)->SalvaItemSeparacao(100001, 2, 2, 1); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbSaidaVolumeProduto WHERE cdVolume = 4 AND "
+                                   u"cdProduto = 100001"_s),
+                           2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeErroSeparacao WHERE cdVolume = 4 AND "
+                                   u"cdProduto = 100001"_s),
+                           1);
+             }});
+        c.push_back({"CollectorLotsAdjusted",
+                     {},
+                     [] {
+                         TDataPacket p({{u"CdVolume"_s, ftLargeint},
+                                        {u"CdEndereco"_s, ftInteger},
+                                        {u"CdLote"_s, ftInteger},
+                                        {u"QtSolicitada"_s, ftInteger},
+                                        {u"CdProduto"_s, ftLargeint}});
+                         p.AppendRow({4, Endereco(u"010100001"_s), 1, 6, 100001});
+                         p.AppendRow({4, Endereco(u"010100001"_s), 2, 4, 100001});
+                         TSaidaVolume::SalvaAjusteLoteColetor(p, 2);
+                     },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND "
+                                     u"cdRegistro = 4 AND cdUsuario = 2"_s),
+                             2);
+                         EXPECT_EQ(LotesSemReserva(4), 0);
+                     }});
+        c.push_back(
+            {"CollectorSeparationCancelled",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 4 WHERE cdVolume = 4"_s);
+                 Executar(u"INSERT INTO TbSeparacaoCaixa (CdCaixa, CdVolume, CdUsuario, PrintDivergencia) "
+                          u"VALUES (900004, 4, 2, 0)"_s);
+             },
+             [] { TSaidaVolume::PegarVolume(u"4"_s)->CancelarSeparacao(); }, 0,
+             [] {
+                 EXPECT_EQ(StatusDoVolume(4), CodigoDe(StatusVolume::EmSeparacao));
+                 EXPECT_EQ(Inteiro(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 900004"_s), 1);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM TbSeparacaoVolumePrd WHERE CdVolume = 4"_s), 0);
+                 EXPECT_EQ(LotesSemReserva(4), 0);
+             }});
+        c.push_back(
+            {"BoxAtTheStoreBoundToAVolume",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus) VALUES (900200, 1, 3)"_s);
+             },
+             [] { TSaidaVolume::PegarVolume(u"4"_s)->VincularCaixa(TCaixa::PegarCaixa(900200)); }, 0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 900200"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = 900004"_s), 1);
+                 EXPECT_EQ(Inteiro(u"SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = 4"_s), 900200);
+             }});
+        c.push_back(
+            {"SealsBoundToAVolume",
+             [] { Executar(u"INSERT INTO tbSaidaVolumeLacre (cdVolume, nrLacre) VALUES (4, 'VELHO')"_s); },
+             [] {
+                 TDataPacket p({{u"nrLacre"_s, ftString, 50}, {u"Erro"_s, ftInteger}});
+                 p.AppendRow({u"L900001"_s, 0});
+                 p.AppendRow({u"L900002"_s, 0});
+                 TSaidaVolume::PegarVolume(u"4"_s)->VincularLacres(p);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLacre WHERE cdVolume = 4 AND nrLacre <> "
+                             u"'VELHO'"_s),
+                     2);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLacre WHERE nrLacre = 'VELHO'"_s), 0);
              }});
         return c;
     }();

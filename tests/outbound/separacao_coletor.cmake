@@ -1,0 +1,1 @@
+wms_add_test(outbound_separacao_coletor SOURCES outbound/separacao_coletor_test.cpp DATABASES sqlite postgres)
