@@ -278,6 +278,12 @@ public:
     // the product and lot lines nobody separated move to it; the reservations of both volumes
     // are rebuilt from the attended units. No history or audit row. Returns the new code.
     QString CriarVolumeExtraColetor(THistorico& pHistorico);
+    // The cross-docking station's end of a volume, in one transaction (the caller's when one is
+    // open): the units not counted go to an extra volume in separation (CriarVolumeExtra with
+    // status 3), the volume itself is separated (RegistrarSeparado) and, unless it is still to
+    // be checked (pConferir), checked (RegistrarConferidoCrossDocking). Returns the new code;
+    // refused, with nothing changed, as CriarVolumeExtra refuses.
+    QString CriarVolumeExtraCrossDocking(THistorico& pHistorico, bool pConferir);
     // The count of a product of a cross-docking volume, in one transaction (the caller's when
     // one is open): the volume's check rows of the product go; above 0, the units are taken
     // from the product's cross-docking lots, earliest expiry first, each giving at most what it

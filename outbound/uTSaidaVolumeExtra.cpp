@@ -94,6 +94,24 @@ QString TSaidaVolume::CriarVolumeExtraColetor(THistorico& /*pHistorico: no histo
     return codigo;
 }
 
+QString TSaidaVolume::CriarVolumeExtraCrossDocking(THistorico& pHistorico, bool pConferir)
+{
+    TdmSaidaVolumeExtra& dm = TdmSaidaVolumeExtra::Modulo();
+    QString codigo;
+    try {
+        TTransacao::Repetir(dm.Conexao(), [&] {
+            codigo = CriarVolumeExtra(pHistorico, CodigoDe(StatusVolume::EmSeparacao));
+            RegistrarSeparado(pHistorico);
+            if (!pConferir)
+                RegistrarConferidoCrossDocking(pHistorico);
+        });
+    } catch (const Exception& e) {
+        LogError(e.Message());
+        throw;
+    }
+    return codigo;
+}
+
 void TSaidaVolume::ConferirItemCrossDocking(qint64 pCodigoProduto, int pQtAtendida, int /*pQtAnterior*/,
                                             THistorico& pHistorico)
 {

@@ -402,3 +402,47 @@ TEST_F(CrossDocking, ItemsOfTheOrderSumRunningChecksAndSeparatedVolumes)
                       .arg(itens.AsInteger(i, u"qtAtendida"_s));
     EXPECT_EQ(linhas, (QStringList{u"1:DIPIRONA:12:1:9"_s, u"2:PARACETAMOL:12:6:6"_s}));
 }
+
+// The station's end of a cross-docking volume: what was not counted goes to an extra volume in
+// separation, the volume itself is separated from its check and, unless it is still to be
+// checked, checked; nothing counted refuses it whole.
+TEST_F(CrossDocking, StationEndSplitsTheUncountedUnitsAndSeparatesTheVolume)
+{
+    const struct
+    {
+        const char* nome;
+        bool conferir;
+        int contadas;
+        StatusVolume status;
+        QString erro;
+    } casos[] = {
+        {"separado, ainda a conferir", true, 5, StatusVolume::Separado, {}},
+        {"separado e conferido", false, 5, StatusVolume::Conferido, {}},
+        {"nada contado", false, 0, StatusVolume::EmSeparacao,
+         u"Operação inválida! Não é permitida a criação de volumes vazios."_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = 1"_s);
+        S->VolumeProduto(1, 1, 12, 12);
+        Conferir(1, 11, 2, 0, c.contadas, c.contadas);
+        const int volumes = Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume"_s);
+        THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
+        QString codigo;
+        EXPECT_EQ(Erro([&] { codigo = Volume(1)->CriarVolumeExtraCrossDocking(h, c.conferir); }), c.erro);
+        EXPECT_EQ(S->StatusDoVolume(1), CodigoDe(c.status));
+        if (!c.erro.isEmpty()) {
+            EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume"_s), volumes);
+            EXPECT_EQ(Produtos(1), QStringList{u"1:12/12:1"_s});
+            continue;
+        }
+        const qint64 novo = codigo.toLongLong();
+        EXPECT_EQ(S->StatusDoVolume(novo), CodigoDe(StatusVolume::EmSeparacao));
+        EXPECT_EQ(Produtos(novo), QStringList{u"1:7/7:1"_s});
+        EXPECT_EQ(Produtos(1), QStringList{u"1:5/5:1"_s});
+        EXPECT_EQ(Lotes(1), QStringList{u"11:2:0:5/5"_s});
+        EXPECT_TRUE(Conferencia(1).isEmpty());
+    }
+}

@@ -1174,6 +1174,39 @@ const std::vector<TCaso>& Casos()
                                            u"cdVolume = 90 AND cdLote = 3 AND cdEstoqueTipo = 2"_s),
                                    5);
                      }});
+        // The cross-docking station ends volume 90 of order 700007 (10 units of product 100002, 4
+        // counted from lot 3): 6 go to an extra volume, volume 90 is separated and checked.
+        c.push_back(
+            {"VolumeExtraOfTheCrossDockingStation",
+             [] {
+                 Executar(
+                     u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+                     u"VALUES (90, 700007, 2, 0, 3)"_s);
+                 Executar(u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
+                          u"qtEmbalagem) VALUES (90, 100002, 10, 10, 1)"_s);
+                 Executar(
+                     u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                     u"qtSolicitada, qtConferida) VALUES (90, 3, 2, NULL, 4, 4)"_s);
+             },
+             [] {
+                 THistorico h = H(30);
+                 TSaidaVolume::PegarVolume(u"90"_s)->CriarVolumeExtraCrossDocking(h, false);
+             },
+             3,
+             [] {
+                 const qint64 novo =
+                     Valor(u"SELECT MAX(cdVolume) FROM tbSaidaVolume WHERE cdSaida = 700007"_s).toLongLong();
+                 EXPECT_EQ(StatusDoVolume(novo), CodigoDe(StatusVolume::EmSeparacao));
+                 EXPECT_EQ(StatusDoVolume(90), CodigoDe(StatusVolume::Conferido));
+                 EXPECT_EQ(
+                     Inteiro(u"SELECT SUM(qtSolicitada) FROM tbSaidaVolumeProduto WHERE cdVolume = :v"_s,
+                             {novo}),
+                     6);
+                 EXPECT_EQ(Inteiro(u"SELECT SUM(qtAtendida) FROM tbSaidaVolumeLote WHERE cdVolume = 90"_s),
+                           4);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 90"_s),
+                           0);
+             }});
         // ------------------------------------------------ orders
         c.push_back({"OrderCancel",
                      {},
@@ -1847,7 +1880,7 @@ const std::vector<TCaso>& Casos()
                  EXPECT_EQ(StatusDoVolume(9), CodigoDe(StatusVolume::Separado));
                  EXPECT_EQ(Inteiro(u"SELECT qtAtendida FROM tbSaidaVolumeLote WHERE cdVolume = 9"_s), 20);
                  EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = 9"_s), 0);
-              }});
+             }});
         // ------------------------------------------------ collector separation, box and seals
         // Volume 4 (order 700003, box 900004) is at 3: its working rows go so that the fill runs.
         c.push_back(
