@@ -33,6 +33,7 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     outbound/uTSaida.cpp
     outbound/uTSaidaAcompanhamento.cpp
     outbound/uTSaidaVolume.cpp
+    outbound/uTSaidaVolumeConferencia.cpp
     reports/uFrmAnaliseMovimentacaoEntrSaida.cpp
     reports/uFrmQrpSaidaReconferencia.cpp
     reports/uFrmRelAnalisePorCliente.cpp
