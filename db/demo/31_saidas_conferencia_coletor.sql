@@ -14,7 +14,7 @@ INSERT INTO tbCaixa (cdCaixa, cdCaixaTipo, cdCaixaStatus, cdCaixaMotivoRetirada)
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731101, @DATA(0)@, 'PED-31101', 1, 3, 4, NULL, @DATAHORA(0)@);
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731102, @DATA(0)@, 'PED-31102', 1, 3, 5, NULL, @DATAHORA(0)@);
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731103, @DATA(-1)@, 'PED-31103', 1, 3, 6, NULL, @DATAHORA(-1)@);
-INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731104, @DATA(0)@, 'PED-31104', 1, 3, 1, NULL, @DATAHORA(0)@);
+INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731104, @DATA(0)@, 'PED-31104', 1, 3, 4, NULL, @DATAHORA(0)@);
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (731105, @DATA(0)@, 'CD-31105', 2, 3, 7, NULL, @DATAHORA(0)@);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (731101, 100001, 10, 1);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (731101, 100002, 8, 1);
