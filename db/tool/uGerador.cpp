@@ -381,6 +381,11 @@ private:
     // Seconds since the first day as a date-time value.
     void Instante(TCargaEmMassa& c, int64_t t) { c.DataHora(FDia0 + t / 86400, static_cast<int>(t % 86400)); }
     int Operador(TAleatorio& r) const { return PrimeiroOperador + r.Entre(0, FOperadores - 1); }
+    // The user who checks a volume again: the operator after the one who checked it.
+    int Reconferente(const TVolume& v) const
+    {
+        return PrimeiroOperador + (v.Conferente - PrimeiroOperador + 1) % FOperadores;
+    }
     int Sortear(TAleatorio& r, const std::vector<double>& acumulado) const;
 
     void Cadastros();
@@ -436,6 +441,8 @@ private:
     std::vector<int> FCaixasEmUso; // codes of the boxes in rotation
     int FCaixas = 0;
     std::vector<uint8_t> FStatusCaixa; // per box in rotation: last volume status seen
+    // Per product: its name and main EAN, copied into the collector's working rows.
+    std::vector<std::string> FNomeProduto, FEanProduto;
     std::vector<int> FDiaCaixa;
     std::vector<TCarga> FCargas;
     std::vector<int> FCargaDe; // day * routes + route -> index into FCargas + 1 (0: none)
@@ -630,12 +637,17 @@ void TGeracao::Produtos()
             "cdEndereco", "cdProdutoControle", "cdFabricante"},
            [&](TCargaEmMassa& c) {
                TAleatorio q(FSemente, fxProduto, 1);
+               FNomeProduto.clear();
+               FNomeProduto.reserve(FProdutos.size());
                for (const TProduto& p : FProdutos) {
                    const int a = q.Entre(3, 30), l = q.Entre(3, 30), comp = q.Entre(5, 40);
                    const int forma = q.Entre(0, static_cast<int>(kFormas.size()) - 1);
-                   c.Int(p.Codigo).Texto(std::string(q.De(kPrincipios)) + ' ' + q.De(kDoses) + ' ' +
-                                         kFormas[static_cast<std::size_t>(forma)] + ' ' +
-                                         q.De(kApresentacoes));
+                   const char* principio = q.De(kPrincipios);
+                   const char* dose = q.De(kDoses);
+                   FNomeProduto.push_back(std::string(principio) + ' ' + dose + ' ' +
+                                          kFormas[static_cast<std::size_t>(forma)] + ' ' +
+                                          q.De(kApresentacoes));
+                   c.Int(p.Codigo).Texto(FNomeProduto.back());
                    c.Int(p.Embalagem).Int(a).Int(l).Int(comp).Int(a * l * comp).Int(p.Peso);
                    c.Int(forma == 2 || forma == 3 || forma == 7 ? 1 : 0);
                    c.Int(p.Minimo).Int(p.Maximo);
@@ -657,13 +669,18 @@ void TGeracao::Produtos()
     Tabela("tbProdutoEAN", {"cdEAN", "cdProduto", "nmEAN", "Principal", "qtEAN"}, [&](TCargaEmMassa& c) {
         TAleatorio q(FSemente, fxProduto, 2);
         int codigo = 0;
+        FEanProduto.clear();
+        FEanProduto.reserve(FProdutos.size());
         for (const TProduto& p : FProdutos) {
             const int quantos = q.Entre(1, 4);
             for (int k = 0; k < quantos; ++k) {
                 ++codigo;
                 const bool caixa = k > 0 && p.Embalagem > 1 && k == quantos - 1;
-                c.Int(codigo).Int(p.Codigo).Texto((caixa ? "1789" : "789") +
-                                                  numero(codigo * 7919LL % 10000000000LL, 10));
+                const std::string ean =
+                    (caixa ? "1789" : "789") + numero(codigo * 7919LL % 10000000000LL, 10);
+                if (k == 0)
+                    FEanProduto.push_back(ean);
+                c.Int(codigo).Int(p.Codigo).Texto(ean);
                 c.Int(k == 0 ? 1 : 0).Int(caixa ? p.Embalagem : 1);
                 c.FimDaLinha();
             }
@@ -1478,6 +1495,14 @@ void TGeracao::MontarPedido(int64_t indice, int dia, TPedido& p)
         maior = k == 0 ? s : std::max(maior, s);
     }
     p.Status = statusDaSaida(menor, maior, p.Tipo);
+    // Some checked volumes of orders none of whose volumes went past the check (on no load, or
+    // on one waiting or being checked) are being checked again (101) or were (102) by another
+    // user. The order's status stays: reconference does not recompute it, and 101/102 read as
+    // a finished check.
+    if (!cancelada && statusCarga <= 2 && maior <= 6)
+        for (TVolume& v : p.Volumes)
+            if (v.Status == 6 && v.Codigo % 3 == 0)
+                v.Status = v.Codigo % 6 == 0 ? 101 : 102;
 }
 
 void TGeracao::PercorrerPedidos(const std::function<void(const TPedido&)>& f)
@@ -1508,6 +1533,19 @@ int64_t momento(const TPedido& p, int status)
     if (status == 10)
         return fimDoDia + 86400 + 10 * 3600;
     return p.Inicio + 3600;
+}
+
+// The address masks of the seeded parameters endMascaraPicking and endMascaraPallet.
+constexpr const char* MascaraPicking = "99.99.99.999;0;_";
+constexpr const char* MascaraPallet = "99.99.99.999;0;_";
+
+// A quantity as the separation sheets show it: "7 Un" for a package of one, else whole
+// packages and the package size, "2 Cx(6)".
+std::string textoQuantidade(int unidades, int embalagem)
+{
+    if (embalagem <= 1)
+        return std::to_string(unidades) + " Un";
+    return std::to_string(unidades / embalagem) + " Cx(" + std::to_string(embalagem) + ")";
 }
 
 std::string vol10(int64_t volume)
@@ -1632,9 +1670,11 @@ void TGeracao::Pedidos()
                PercorrerPedidos([&](const TPedido& p) {
                    for (const TVolume& v : p.Volumes) {
                        static const int marcos[] = {1, 4, 6, 7, 9, 10};
+                       // A volume checked again went through 6 first.
+                       const int status = v.Status > 100 ? 6 : v.Status;
                        int ultimo = 0;
                        for (const int s : marcos) {
-                           if (s > v.Status || (v.Status == 11 && s > 1))
+                           if (s > status || (status == 11 && s > 1))
                                break;
                            c.Int(v.Codigo).Int(s).Int(s <= 4   ? v.Separador
                                                       : s <= 6 ? v.Conferente
@@ -1643,9 +1683,15 @@ void TGeracao::Pedidos()
                            c.FimDaLinha();
                            ultimo = s;
                        }
-                       if (ultimo != v.Status) {
-                           c.Int(v.Codigo).Int(v.Status).Int(v.Status <= 4 ? v.Separador : v.Conferente);
-                           Instante(c, momento(p, v.Status));
+                       if (ultimo != status) {
+                           c.Int(v.Codigo).Int(status).Int(status <= 4 ? v.Separador : v.Conferente);
+                           Instante(c, momento(p, status));
+                           c.FimDaLinha();
+                       }
+                       // Reconference by another user: 101, then 102 when it was finished.
+                       for (int s = 101; s <= v.Status; ++s) {
+                           c.Int(v.Codigo).Int(s).Int(Reconferente(v));
+                           Instante(c, momento(p, 6) + 600 * (s - 100));
                            c.FimDaLinha();
                        }
                    }
@@ -1672,7 +1718,8 @@ void TGeracao::Pedidos()
     Tabela("tbSaidaVolumeLacre", {"cdVolume", "nrLacre"}, [&](TCargaEmMassa& c) {
         PercorrerPedidos([&](const TPedido& p) {
             for (const TVolume& v : p.Volumes)
-                if (v.CaixaTipo == TipoCaixaPlastica && v.Status >= 6 && v.Status <= 10) {
+                if (v.CaixaTipo == TipoCaixaPlastica &&
+                    ((v.Status >= 6 && v.Status <= 10) || v.Status > 100)) {
                     c.Int(v.Codigo).Texto(numero(v.Codigo * 2, 10));
                     c.FimDaLinha();
                 }
@@ -1686,11 +1733,17 @@ void TGeracao::Pedidos()
                 for (const TLoteVolume& l : p.Lotes) {
                     const TVolume& v =
                         p.Volumes[static_cast<std::size_t>(p.Itens[static_cast<std::size_t>(l.Item)].Volume)];
-                    if (v.Status != 5)
+                    // A running check (5) or reconference (101) starts from the lot lines: the
+                    // attended units once checked (101), the requested ones before; empty lines
+                    // are left out. Part of it is counted.
+                    if (v.Status != 5 && v.Status != 101)
+                        continue;
+                    const int solicitada = v.Status == 101 ? l.Atendida : l.Solicitada;
+                    if (solicitada <= 0)
                         continue;
                     c.Int(v.Codigo).Int(l.Lote).Int(l.Tipo);
                     l.Endereco ? c.Int(l.Endereco) : c.Nulo();
-                    c.Int(l.Atendida).Int(l.Atendida / 2);
+                    c.Int(solicitada).Int((v.Codigo + l.Lote) % 3 == 0 ? solicitada : solicitada / 2);
                     c.FimDaLinha();
                 }
             });
@@ -1700,42 +1753,63 @@ void TGeracao::Pedidos()
                PercorrerPedidos([&](const TPedido& p) {
                    if (p.Dia < Dias - 30)
                        return;
+                   // Each volume with a box, the one being separated (3) not yet finished.
                    for (const TVolume& v : p.Volumes)
-                       if (v.Caixa && v.Status >= 4) {
+                       if (v.Caixa) {
                            c.Int(v.Caixa).Int(v.Codigo).Int(v.Separador).Int(v.Codigo % 40 == 0 ? 1 : 0);
-                           Instante(c, momento(p, 4));
+                           if (v.Status >= 4)
+                               Instante(c, momento(p, 4));
+                           else
+                               c.Nulo();
                            c.FimDaLinha();
                        }
                });
            });
-    Tabela("TbSeparacaoVolumePrd",
-           {"CdVolume",   "NmEndereco",  "CdEndereco",        "Mascara",      "CdProduto",
-            "NmProduto",  "NmEAN",       "QtSolicitadaTexto", "QtEmbalagem",  "QtSeparada",
-            "DataHora",   "QtConferida", "QtVolume",          "Status",       "QtBipada",
-            "QtAjustada", "Divergente",  "QtCorte",           "ControlSNGPC", "BeepLoteSNGPC"},
-           [&](TCargaEmMassa& c) {
-               PercorrerPedidos([&](const TPedido& p) {
-                   for (const TItem& i : p.Itens) {
-                       if (p.Volumes.empty())
-                           break;
-                       const TVolume& v = p.Volumes[static_cast<std::size_t>(i.Volume)];
-                       if (v.Status != 3)
-                           continue;
-                       const TProduto& prod = FProdutos[static_cast<std::size_t>(i.Produto)];
-                       c.Int(v.Codigo);
-                       if (prod.Picking) {
-                           const TEndereco& e = FEnderecos[static_cast<std::size_t>(prod.Picking) - 2];
-                           c.Texto(e.Nome()).Int(prod.Picking);
-                       } else {
-                           c.Nulo().Nulo();
-                       }
-                       c.Texto("99.99.99.999").Int(prod.Codigo).Nulo().Nulo();
-                       c.Texto(std::to_string(i.Quantidade) + " Un").Int(prod.Embalagem).Int(0).Nulo().Int(0);
-                       c.Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0);
-                       c.FimDaLinha();
-                   }
-               });
-           });
+    Tabela(
+        "TbSeparacaoVolumePrd",
+        {"CdVolume",   "NmEndereco",  "CdEndereco",        "Mascara",      "CdProduto",
+         "NmProduto",  "NmEAN",       "QtSolicitadaTexto", "QtEmbalagem",  "QtSeparada",
+         "DataHora",   "QtConferida", "QtVolume",          "Status",       "QtBipada",
+         "QtAjustada", "Divergente",  "QtCorte",           "ControlSNGPC", "BeepLoteSNGPC"},
+        [&](TCargaEmMassa& c) {
+            PercorrerPedidos([&](const TPedido& p) {
+                for (const TItem& i : p.Itens) {
+                    if (p.Volumes.empty())
+                        break;
+                    const TVolume& v = p.Volumes[static_cast<std::size_t>(i.Volume)];
+                    if (v.Status != 3)
+                        continue;
+                    int unidadesVolume = 0;
+                    for (const TItem& outro : p.Itens)
+                        if (outro.Volume == i.Volume && outro.Atendida > 0)
+                            unidadesVolume +=
+                                FProdutos[static_cast<std::size_t>(outro.Produto)].Embalagem * outro.Atendida;
+                    const TProduto& prod = FProdutos[static_cast<std::size_t>(i.Produto)];
+                    c.Int(v.Codigo);
+                    if (prod.Picking) {
+                        const TEndereco& e = FEnderecos[static_cast<std::size_t>(prod.Picking) - 2];
+                        c.Texto(e.Nome()).Int(prod.Picking);
+                    } else {
+                        c.Nulo().Nulo();
+                    }
+                    // The pallet mask for a lot on a pallet address, the picking one otherwise.
+                    bool pallet = false;
+                    for (const TLoteVolume& l : p.Lotes)
+                        if (&p.Itens[static_cast<std::size_t>(l.Item)] == &i && l.Endereco)
+                            pallet =
+                                pallet || FEnderecos[static_cast<std::size_t>(l.Endereco) - 2].Nivel != 0;
+                    c.Texto(pallet ? MascaraPallet : MascaraPicking).Int(prod.Codigo);
+                    c.Texto(FNomeProduto[static_cast<std::size_t>(i.Produto)])
+                        .Texto(FEanProduto[static_cast<std::size_t>(i.Produto)]);
+                    c.Texto(textoQuantidade(i.Quantidade, prod.Embalagem)).Int(prod.Embalagem).Int(0).Nulo();
+                    // Checked units (none before the check); the volume's units (none attended
+                    // yet); status and the collector's counters at zero; the line's cut; the
+                    // product's SNGPC flags (off for every generated product).
+                    c.Int(0).Int(unidadesVolume).Int(0).Int(0).Int(0).Int(0).Int(i.Corte).Int(0).Int(0);
+                    c.FimDaLinha();
+                }
+            });
+        });
     Tabela("tbCargaConferencia", {"cdCarga", "cdVolume"}, [&](TCargaEmMassa& c) {
         PercorrerPedidos([&](const TPedido& p) {
             if (!p.Carga)
@@ -1808,7 +1882,7 @@ void TGeracao::Pedidos()
                 for (const TLoteVolume& l : p.Lotes) {
                     const TVolume& v =
                         p.Volumes[static_cast<std::size_t>(p.Itens[static_cast<std::size_t>(l.Item)].Volume)];
-                    if (v.Status < 7 || v.Status == 11 || l.Atendida == 0)
+                    if (v.Status < 7 || v.Status == 11 || v.Status > 100 || l.Atendida == 0)
                         continue;
                     std::string origem;
                     if (l.Tipo == 4)
@@ -2348,7 +2422,10 @@ void TGeracao::Acertos()
     TQuery caixa(FConexao, u"UPDATE tbCaixa SET cdCaixaStatus = :pStatus WHERE cdCaixa = :pCdCaixa"_s);
     for (std::size_t i = 0; i < FCaixasEmUso.size(); ++i) {
         const int s = FStatusCaixa[i];
-        const int status = s >= 3 && s <= 8 ? 2 : s == 9 ? 5 : s == 10 && FDiaCaixa[i] >= Dias - 3 ? 3 : 1;
+        const int status = (s >= 3 && s <= 8) || s > 100         ? 2
+                           : s == 9                              ? 5
+                           : s == 10 && FDiaCaixa[i] >= Dias - 3 ? 3
+                                                                 : 1;
         if (status == 1)
             continue;
         caixa.SetParams({status, FCaixasEmUso[i]});

@@ -1,5 +1,6 @@
 #include "db/uEsquema.h"
 #include "db/uProcedimentos.h"
+#include "db/uRegrasConferenciaSaida.h"
 #include "db/uRegrasEntrada.h"
 #include "db/uRegrasReposicao.h"
 #include "outbound/uDmSaida.h"
@@ -615,6 +616,49 @@ TEST_F(Banco, DemoReplenishmentOrdersReadAsTheirOperationsLeaveThem)
                      u"join tbReposicaoProduto p on p.cdReposicao = l.cdReposicao "
                      u"where l.cdReposicao = 2"_s),
               (QStringList{u"1|030101001|50|50|50"_s}));
+}
+
+// The demo's volumes being checked, checked again, split into an extra volume, separated on a
+// collector into a box and filled from cross docking read as their operations leave them, by
+// the rules the synthetic warehouse is held to.
+TEST_F(Banco, DemoOutboundChecksAndCollectorSeparationReadAsTheirOperationsLeaveThem)
+{
+    CarregarDemo();
+    for (const TRegraConferenciaSaida& regra : RegrasConferenciaSaida())
+        EXPECT_EQ(escalar(regra.Consulta.arg(u"v.cdSaida BETWEEN 731101 AND 731105"_s)).toInt(), 0)
+            << regra.Nome;
+    EXPECT_EQ(linhas(u"select cdVolume, nrVolume, cdVolumeStatus, coalesce(cdCaixa, 0) from tbSaidaVolume "
+                     u"where cdSaida between 731101 and 731105 order by cdVolume"_s),
+              (QStringList{u"7311011|1|5|900007"_s, u"7311021|1|6|0"_s, u"7311022|2|3|900008"_s,
+                           u"7311031|1|101|0"_s, u"7311032|2|102|0"_s, u"7311041|1|4|900009"_s,
+                           u"7311051|1|3|0"_s}));
+    // Running checks: part of 7311011 counted, the reconference from the attended units, the
+    // cross-docking volume counted from its stock.
+    EXPECT_EQ(linhas(u"select cdVolume, cdLote, cdEstoqueTipo, qtSolicitada, qtConferida from "
+                     u"tbSaidaVolumeConferencia where cdVolume between 7311011 and 7311051 "
+                     u"order by cdVolume, cdLote"_s),
+              (QStringList{u"7311011|1|4|10|10"_s, u"7311011|3|4|8|3"_s, u"7311031|6|4|5|2"_s,
+                           u"7311051|3|2|6|6"_s}));
+    // Checked by one user, checked again by another.
+    EXPECT_EQ(linhas(u"select cdVolume, cdVolumeStatus, cdUsuario from tbSaidaVolumeHistorico where cdVolume "
+                     u"in (7311031, 7311032) and cdVolumeStatus >= 6 order by cdVolume, cdVolumeStatus"_s),
+              (QStringList{u"7311031|6|2"_s, u"7311031|101|3"_s, u"7311032|6|3"_s, u"7311032|101|2"_s,
+                           u"7311032|102|2"_s}));
+    // The box being checked holds its seals; every box bound is occupied.
+    EXPECT_EQ(linhas(u"select nrLacre from tbSaidaVolumeLacre where cdVolume = 7311011 order by nrLacre"_s),
+              (QStringList{u"L731101"_s, u"L731102"_s}));
+    EXPECT_EQ(contar(u"tbCaixa"_s, u"cdCaixa in (900007, 900008, 900009) and cdCaixaStatus = 2"_s), 3);
+    // The collector's working rows of the extra volume, in units and in cases.
+    EXPECT_EQ(linhas(u"select CdProduto, QtSolicitadaTexto, QtEmbalagem, QtVolume from TbSeparacaoVolumePrd "
+                     u"where CdVolume = 7311022 order by CdProduto"_s),
+              (QStringList{u"100003|4 Un|1|292"_s, u"100006|2 Cx(12)|12|292"_s}));
+    // The unprinted divergence: a box-type-1 volume whose separator confirmed fewer units.
+    EXPECT_EQ(
+        linhas(u"select b.CdCaixa, p.cdProduto, p.qtAtendida, p.Separado from TbSeparacaoCaixa b "
+               u"join tbSaidaVolume v on v.cdVolume = b.CdVolume join tbSaidaVolumeProduto p on "
+               u"p.cdVolume = b.CdVolume where b.PrintDivergencia = 0 and v.cdCaixaTipo = 1 and "
+               u"p.qtAtendida > p.Separado and p.Separado > 0 and v.cdSaida between 731101 and 731105"_s),
+        (QStringList{u"900009|100001|10|7"_s}));
 }
 
 TEST_F(Banco, HandBacksLeaveARowForTheErp)

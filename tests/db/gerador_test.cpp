@@ -9,6 +9,7 @@
 #include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
+#include "db/uRegrasConferenciaSaida.h"
 #include "db/uRegrasEntrada.h"
 #include "db/uRegrasReposicao.h"
 #include "support/uBancoTeste.h"
@@ -223,9 +224,12 @@ TEST_F(Gerador, StockIsPositiveAndCoversTheReservationsOfOpenVolumes)
         Contar(
             u"SELECT COUNT(*) FROM tbEstoqueReserva r LEFT JOIN tbSaidaVolume v ON v.cdVolume = r.cdRegistro "
             u"WHERE r.cdReservaMotivo <> %3 AND (r.cdReservaMotivo <> %1 OR v.cdVolume IS NULL OR "
-            u"v.cdVolumeStatus >= %2)"_s.arg(CodigoDe(MotivoReserva::VolumeSaida))
+            u"(v.cdVolumeStatus >= %2 AND v.cdVolumeStatus NOT IN (%4, %5)))"_s
+                .arg(CodigoDe(MotivoReserva::VolumeSaida))
                 .arg(CodigoDe(StatusVolume::EmExpedicao))
-                .arg(CodigoDe(MotivoReserva::TransferenciaPicking))),
+                .arg(CodigoDe(MotivoReserva::TransferenciaPicking))
+                .arg(CodigoDe(StatusVolume::EmReconferencia))
+                .arg(CodigoDe(StatusVolume::Reconferido))),
         0);
     EXPECT_EQ(
         Contar(
@@ -288,12 +292,14 @@ TEST_F(Gerador, AddressesMatchTheirStockKind)
               0);
 }
 
-// Orders are on loads only when their volumes fit the load's status; loads at 5 and above
-// carry their snapshot.
+// Orders are on loads only when their volumes fit the load's status (a volume checked again,
+// 101 or 102, fits as a checked one); loads at 5 and above carry their snapshot.
 TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
 {
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSaida s JOIN tbCarga c ON c.cdCarga = s.cdCarga "
-                     u"JOIN tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE v.cdVolumeStatus <> %1 AND NOT ("
+                     u"JOIN (SELECT cdSaida, CASE WHEN cdVolumeStatus > 100 THEN 6 ELSE "
+                     u"cdVolumeStatus END AS cdVolumeStatus FROM tbSaidaVolume) v "
+                     u"ON v.cdSaida = s.cdSaida WHERE v.cdVolumeStatus <> %1 AND NOT ("
                      u"(c.cdCargaStatus = %2 AND v.cdVolumeStatus <= %3) OR (c.cdCargaStatus = %4 AND "
                      u"v.cdVolumeStatus IN (%5, %6)) "
                      u"OR (c.cdCargaStatus = %7 AND v.cdVolumeStatus = %8) OR (c.cdCargaStatus = %9 AND "
@@ -424,6 +430,40 @@ TEST_F(Gerador, ReplenishmentOrdersReadAsTheirOperationsLeaveThem)
     };
     for (const auto& [nome, sql] : presentes)
         EXPECT_GT(Contar(sql), 0) << nome;
+}
+
+// The running checks, the collector's working rows, the box rows and the reconference history
+// read as the check and separation operations leave them.
+TEST_F(Gerador, OutboundWorkTablesReadAsTheOperationsLeaveThem)
+{
+    for (const TRegraConferenciaSaida& regra : RegrasConferenciaSaida())
+        EXPECT_EQ(Contar(regra.Consulta.arg(u"1 = 1"_s)), 0) << regra.Nome;
+    // The rules hold over each kind of volume and row they speak of.
+    const std::pair<const char*, QString> presentes[] = {
+        {"running checks at 5, part counted",
+         u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia c JOIN tbSaidaVolume v ON v.cdVolume = c.cdVolume "
+         u"WHERE v.cdVolumeStatus = 5 AND c.qtConferida < c.qtSolicitada"_s},
+        {"running reconference checks at 101",
+         u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia c JOIN tbSaidaVolume v ON v.cdVolume = c.cdVolume "
+         u"WHERE v.cdVolumeStatus = 101"_s},
+        {"volumes checked again", u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolumeStatus = 102"_s},
+        {"reconference history rows", u"SELECT (SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE "
+                                      u"cdVolumeStatus = 101) * (SELECT COUNT(*) "
+                                      u"FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = 102)"_s},
+        {"working rows in units and in packages",
+         u"SELECT (SELECT COUNT(*) FROM TbSeparacaoVolumePrd WHERE QtSolicitadaTexto LIKE '% Un') * "
+         u"(SELECT COUNT(*) FROM TbSeparacaoVolumePrd WHERE QtSolicitadaTexto LIKE '% Cx(%)')"_s},
+        {"box rows of volumes being separated",
+         u"SELECT COUNT(*) FROM TbSeparacaoCaixa b JOIN tbSaidaVolume v ON v.cdVolume = b.CdVolume "
+         u"WHERE v.cdVolumeStatus = 3 AND b.DtFinalizacao IS NULL"_s},
+    };
+    for (const auto& [nome, sql] : presentes)
+        EXPECT_GT(Contar(sql), 0) << nome;
+    // The quantity text of a working row, as the separation sheets write it.
+    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM TbSeparacaoVolumePrd w JOIN tbSaidaVolumeProduto p ON "
+                     u"p.cdVolume = w.CdVolume AND p.cdProduto = w.CdProduto WHERE p.qtEmbalagem = 6 AND "
+                     u"p.qtSolicitada = 14 AND w.QtSolicitadaTexto <> '2 Cx(6)'"_s),
+              0);
 }
 
 // Identity keys continue after the loaded rows: the program's own inserts work.

@@ -105,4 +105,39 @@ TEST_F(AcompanhamentoSaidaDemo, TodaysRoutesShowEveryStateDownToTheVolumes)
     EXPECT_EQ(Mensagens(), QStringList{});
 }
 
+// The volume being checked, part counted, shows under ROTA ZONA SUL's client 4 among
+// today's orders: 13 of its 18 units counted.
+TEST_F(AcompanhamentoSaidaDemo, AVolumeBeingCheckedShowsItsCountedUnits)
+{
+    auto* rotas = Abrir<TfrmRelatorioAcompanhamentoConferenciaSaida>();
+    Processar();
+    Digitar(rotas, u"edtDataSaida"_s, QDate::currentDate().toString(u"ddMMyy"_s));
+    Janela().Pressionar(aPesquisar);
+    Processar();
+    EXPECT_EQ(Mensagens(), QStringList{});
+    const auto duploClique = [&](TfrmPadraoAcompanhamento* janela, const QString& chave, qint64 valor) {
+        const TClientDataSet& dados = janela->Dados();
+        const int c = dados.FieldByName(chave).Index();
+        auto* g = Controle<TDBGrid>(janela, u"dbgAcompanhamento"_s);
+        for (int i = 0; i < dados.RecordCount(); ++i)
+            if (dados.Valor(i, c).toLongLong() == valor)
+                g->setCurrentIndex(g->model()->index(i, c));
+        emit g->doubleClicked(g->currentIndex());
+        Processar();
+        return qobject_cast<TfrmPadraoAcompanhamento*>(Janela().Area().activeSubWindow()->widget());
+    };
+    TfrmPadraoAcompanhamento* clientes = duploClique(rotas, u"cdRota"_s, 2);
+    ASSERT_TRUE(clientes);
+    TfrmPadraoAcompanhamento* saidas = duploClique(clientes, u"cdCliente"_s, 4);
+    ASSERT_TRUE(saidas);
+    TfrmPadraoAcompanhamento* volumes = duploClique(saidas, u"cdSaida"_s, 731101);
+    ASSERT_TRUE(volumes);
+    EXPECT_EQ(Cores(volumes, u"cdVolume"_s), (QMap<qint64, QColor>{{7311011, Amarelo}}));
+    const TClientDataSet& dados = volumes->Dados();
+    ASSERT_EQ(dados.RecordCount(), 1);
+    EXPECT_EQ(dados.Valor(0, dados.FieldByName(u"qtUnidades"_s).Index()).toInt(), 18);
+    EXPECT_EQ(dados.Valor(0, dados.FieldByName(u"qtUnidadesConferidas"_s).Index()).toInt(), 13);
+    EXPECT_EQ(Mensagens(), QStringList{});
+}
+
 } // namespace
