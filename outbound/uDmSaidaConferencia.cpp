@@ -65,6 +65,8 @@ TdmSaidaConferencia::TdmSaidaConferencia()
                      u"SELECT s.cdSaidaTipo FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida "
                      u"WHERE v.cdVolume = :pCdVolume"_s),
       qryProdutoDoLote(TdmPrincipal::Principal(), u"SELECT cdProduto FROM tbLote WHERE CdLote = :pCdLote"_s),
+      qryLinhasDaConferencia(TdmPrincipal::Principal(),
+                             u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia WHERE cdVolume = :pCdVolume"_s),
       qryCopiarLotes(
           TdmPrincipal::Principal(),
           u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
@@ -164,6 +166,11 @@ int TdmSaidaConferencia::TravarVolume(qint64 pCdVolume)
 qint64 TdmSaidaConferencia::CaixaDoVolume(qint64 pCdVolume)
 {
     return qryCaixaDoVolume.Valor({pCdVolume}).toLongLong();
+}
+
+int TdmSaidaConferencia::LinhasDaConferencia(qint64 pCdVolume)
+{
+    return qryLinhasDaConferencia.Valor({pCdVolume}).toInt();
 }
 
 int TdmSaidaConferencia::TipoDaSaida(qint64 pCdVolume)

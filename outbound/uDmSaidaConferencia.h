@@ -41,6 +41,8 @@ public:
     int ConferirLote(qint64 pCdVolume, int pCdLote, int pQuantidade);
     // Deletes the volume's check rows of the product's lots.
     void ExcluirConferenciaProduto(qint64 pCdVolume, qint64 pCdProduto);
+    // The volume's check rows.
+    int LinhasDaConferencia(qint64 pCdVolume);
     // A check row (address 0 stored as NULL).
     void InserirConferencia(qint64 pCdVolume, int pCdLote, int pCdEstoqueTipo, int pCdEndereco,
                             int pQtSolicitada, int pQtConferida);
@@ -85,6 +87,7 @@ private:
     TQuery qryCaixaDoVolume;
     TQuery qryTipoDaSaida;
     TQuery qryProdutoDoLote;
+    TQuery qryLinhasDaConferencia;
     TQuery qryCopiarLotes;
     TQuery qryConferirLote;
     TQuery qryExcluirConferenciaProduto;

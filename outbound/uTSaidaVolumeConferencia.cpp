@@ -60,6 +60,13 @@ void Desfazer(TTransacao& pTransacao)
 void LotesConformeConferencia(qint64 pCdVolume, const std::function<void(const QString&)>& pLog)
 {
     TdmSaidaConferencia& dm = TdmSaidaConferencia::Modulo();
+    // The volume's row is held, then its check must be there: a second end of the same check
+    // (two stations, or one station twice) finds it gone and is refused, instead of taking the
+    // lot lines, and with them the reservations, from an empty check.
+    if (dm.TravarVolume(pCdVolume) < 0)
+        throw Exception(u"Código do Volume não encontrado!"_s);
+    if (dm.LinhasDaConferencia(pCdVolume) == 0)
+        throw Exception(u"Operação inválida!\r\nEste Volume não possui conferência em andamento."_s);
     try {
         dm.ExcluirLotes(pCdVolume);
     } catch (const Exception& e) {

@@ -360,8 +360,9 @@ TEST_F(ConferenciaVolume, FinishedCheckWhoseLotLinesCannotBeReplaced)
     Conferencia(10, 11, 4, A, 5, 1);
     const auto v = Volume(10);
     THistorico h = Historico();
-    // The begin, the volume's row held, then the delete of its lot lines, refused.
-    TFalhaInjetada::Armar(3);
+    // The begin, the volume's row held for its status and again before its check is counted,
+    // then the delete of its lot lines, refused.
+    TFalhaInjetada::Armar(5);
     const QString erro = Erro([&] { v->RegistrarConferido(h); });
     EXPECT_TRUE(TFalhaInjetada::Disparou());
     TFalhaInjetada::Desarmar();
@@ -618,6 +619,49 @@ TEST_F(ConferenciaVolume, SeparatedCrossDockingTakesTheCheckAndJoinsTheCallersTr
     EXPECT_EQ(Reservas(20), u"11:5 12:3"_s);
     EXPECT_EQ(Atendidos(20), u"1:8"_s);
     EXPECT_EQ(Checagem(20), QString());
+}
+
+// Ending a check that is no longer there (a second station, or the same one twice) is refused
+// and keeps the lot lines and reservations the first end left.
+TEST_F(ConferenciaVolume, ACheckEndedOnceCannotBeEndedAgain)
+{
+    const QString semConferencia =
+        u"Operação inválida!\r\nEste Volume não possui conferência em andamento."_s;
+    using TAcao = std::function<void(TSaidaVolume&, THistorico&)>;
+    const struct
+    {
+        const char* nome;
+        qint64 volume;
+        int antes;
+        TAcao acao;
+        int depois;
+    } casos[] = {
+        {"reconferred", 10, 101, [](TSaidaVolume& v, THistorico& h) { v.RegistrarReconferido(h); }, 102},
+        {"separated, cross docking", 20, 3, [](TSaidaVolume& v, THistorico& h) { v.RegistrarSeparado(h); },
+         4},
+        {"checked from 4", 10, 4, [](TSaidaVolume& v, THistorico& h) { v.RegistrarConferido(h); }, 6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = :v"_s,
+                    {c.antes, c.volume});
+        Conferencia(c.volume, 11, c.volume == 20 ? 2 : 4, c.volume == 20 ? 0 : A, 5, 4);
+        THistorico h = Historico();
+        c.acao(*Volume(c.volume), h);
+        EXPECT_EQ(S->StatusDoVolume(c.volume), c.depois);
+        const QString lotes = Lotes(c.volume);
+        const QString reservas = Reservas(c.volume);
+        EXPECT_FALSE(lotes.isEmpty());
+        // Back to the status before, as a second station that read it earlier would find it.
+        S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = :s WHERE cdVolume = :v"_s,
+                    {c.antes, c.volume});
+        THistorico h2 = Historico();
+        EXPECT_EQ(Erro([&] { c.acao(*Volume(c.volume), h2); }), semConferencia);
+        EXPECT_EQ(Lotes(c.volume), lotes);
+        EXPECT_EQ(Reservas(c.volume), reservas);
+    }
 }
 
 TEST_F(ConferenciaVolume, ListsOfTheCheckingStation)
