@@ -27,6 +27,7 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     masterdata/uTLote.cpp
     masterdata/uTRuaPicking.cpp
     masterdata/uTTransportadora.cpp
+    outbound/uDmCargaAcompanhamento.cpp
     outbound/uDmSaidaIndicadores.cpp
     outbound/uFrmCargaCadastrar.cpp
     outbound/uTCaixaMotivoRetirada.cpp
@@ -37,6 +38,7 @@ set(WMS_UNIDADES_FORA_DO_LOTE
     reports/uFrmAnaliseMovimentacaoEntrSaida.cpp
     reports/uFrmQrpSaidaReconferencia.cpp
     reports/uFrmRelAnalisePorCliente.cpp
+    reports/uFrmRelatorioAcompanhamentoCarregamento.cpp
     reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.cpp
     reports/uFrmRelatorioAcompanhamentoConferenciaSaida.cpp
     reports/uFrmRelatorioAnaliseUsoPicking.cpp

@@ -5,6 +5,7 @@
 #include "outbound/uDmCaixa.h"
 #include "outbound/uDmCaixaMotivoRetirada.h"
 #include "outbound/uDmCarga.h"
+#include "outbound/uDmCargaAcompanhamento.h"
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
@@ -46,6 +47,7 @@ void RegistrarSaidas()
     TRegistro::DataModule<TdmSaidaVolumeExtra>();
     TRegistro::DataModule<TdmSaidaConferencia>();
     TRegistro::DataModule<TdmSaidaSeparacao>();
+    TRegistro::DataModule<TdmCargaAcompanhamento>();
     TRegistro::Janela<TfrmErroExcecaoCadastrar>();
     TRegistro::Janela<TfrmCaixaTipoCadastrar>();
     TRegistro::Janela<TfrmCaixaMotivoRetiradaCadastrar>();

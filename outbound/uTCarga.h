@@ -207,6 +207,30 @@ public:
     // weight.
     void RegistrarVolumePeso();
 
+    // ---- loading follow-up (uTCargaAcompanhamento.cpp)
+
+    // How far the open loads (status 1 to 5) are loaded; cancelled volumes never count. A
+    // volume counts as loaded on a loaded load (5), when scanned on a load being loaded (4),
+    // never before; an order (a client) as loaded when its load is loaded, or is being loaded
+    // with every volume of the order (of any one of its orders) scanned; a load when loaded.
+    // Per route of the loads: cdRota, nmRota, qtCargas, qtCargasCarregadas, qtClientes,
+    // qtClientesCarregados, qtSaidas, qtSaidasCarregadas, qtVolumes, qtVolumesCarregados (a
+    // client on two loads counts on each).
+    static TDataPacket AcompanharCarregamento();
+    // Per open load of the route: cdCarga, cdCargaStatus, nmCargaStatus and the counters from
+    // qtClientes on.
+    static TDataPacket AcompanharCarregamentoRota(int pCodigoRota);
+    // Per client of the open load: cdCliente, nmCliente, qtSaidas, qtSaidasCarregadas,
+    // qtVolumes, qtVolumesCarregados.
+    static TDataPacket AcompanharCarregamentoCarga(int pCodigoCarga);
+    // Per order of the client on the open load (0: on every open load): cdSaida, dtSaida,
+    // nrDocumento, cdSaidaTipo, nmSaidaTipo, qtVolumes, qtVolumesCarregados.
+    static TDataPacket AcompanharCarregamentoCliente(int pCodigoCliente, int pCodigoCarga);
+    // Per volume with product rows of the order, while its load is open: cdVolume, nrVolume,
+    // cdCaixa, cdCaixaTipo, nmCaixaTipo, nmEnderecoSetor (the largest sector name among its
+    // products), Conferido (1 while the volume is among the load's scans).
+    static TDataPacket AcompanharCarregamentoSaida(qint64 pCodigoSaida);
+
 private:
     int FCodigo = 0;
     QDateTime FDataInicial;

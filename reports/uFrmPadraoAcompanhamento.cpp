@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,6 +43,13 @@ TfrmPadraoAcompanhamento::TfrmPadraoAcompanhamento(const TNivel& pNivel, QWidget
         legendas->addWidget(rotulo);
     }
     legendas->addStretch(1);
+    for (const TTotal& total : std::as_const(FNivel.Totais)) {
+        auto* rotulo = new QLabel(QString::fromUtf16(total.Titulo) + u": 0"_s, this);
+        rotulo->setObjectName(QString::fromUtf16(total.Nome));
+        legendas->addWidget(rotulo);
+        legendas->addSpacing(12);
+        FTotais << rotulo;
+    }
     lblTotal = new QLabel(FNivel.TituloTotal, this);
     lblTotal->setObjectName(u"lblTotal"_s);
     legendas->addWidget(lblTotal);
@@ -107,6 +115,10 @@ void TfrmPadraoAcompanhamento::Pesquisar()
             cdsAcompanhamento.Locate(FNivel.CampoChave, chave);
     });
     lblTotal->setText(TextoDoTotal(cdsAcompanhamento));
+    const QList<qint64> valores = ValoresDosTotais(cdsAcompanhamento);
+    for (qsizetype i = 0; i < FTotais.size() && i < valores.size(); ++i)
+        FTotais[i]->setText(QString::fromUtf16(FNivel.Totais[i].Titulo) + u": "_s +
+                            QLocale().toString(valores[i]));
 }
 
 void TfrmPadraoAcompanhamento::AplicarColunas()

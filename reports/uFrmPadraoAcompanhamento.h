@@ -48,6 +48,13 @@ public:
         const char16_t* Texto;
         SituacaoAcompanhamento Situacao;
     };
+    // A count under the grid beside the total line: its label's object name and caption
+    // ("Volumes: 1.234"); the level gives the values (ValoresDosTotais) in the same order.
+    struct TTotal
+    {
+        const char16_t* Nome;
+        const char16_t* Titulo;
+    };
     // What a level is: the window's object name and caption, the key field of its rows, its
     // columns in order, its legend panels, its toolbar actions.
     struct TNivel
@@ -59,6 +66,8 @@ public:
         QList<TLegenda> Legendas;
         // The total line's text before the first search.
         QString TituloTotal;
+        // The counts shown beside the total line (none: only the total line).
+        QList<TTotal> Totais;
         TListaAtalhos Atalhos{aPesquisar};
         // Searches once the window is first shown (the level the menu opens).
         bool PesquisarAoMostrar = false;
@@ -87,6 +96,12 @@ protected:
     virtual TDataPacket Consultar() = 0;
     // The total line for the rows loaded.
     virtual QString TextoDoTotal(const TClientDataSet& pDados) const = 0;
+    // The counts of the level's Totais for the rows loaded, in their order.
+    virtual QList<qint64> ValoresDosTotais(const TClientDataSet& pDados) const
+    {
+        Q_UNUSED(pDados);
+        return {};
+    }
     // Opens the next level on the current row (there is one); nothing on the last level.
     virtual void AbrirProximoNivel() {}
 
@@ -110,5 +125,6 @@ private:
     bool FMostrada = false;
     TDBGrid* dbgAcompanhamento = nullptr;
     QLabel* lblTotal = nullptr;
+    QList<QLabel*> FTotais;
     TClientDataSet cdsAcompanhamento;
 };

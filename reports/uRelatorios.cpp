@@ -28,6 +28,7 @@
 #include "reports/uFrmRelatorioProdutividadeEntradaGeral.h"
 #include "reports/uFrmRelatorioProdutividadeEntradaIndividual.h"
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.h"
+#include "reports/uFrmRelatorioAcompanhamentoCarregamento.h"
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uFrmRelatorioCargaStatus.h"
 #include "reports/uFrmRelatorioSaidaVolumeStatus.h"
@@ -114,4 +115,6 @@ void RegistrarRelatorios()
                     [](QWidget* principal) { JanelasSaida::AbrirVolume(principal, QString()); });
     // The replenishment follow-up (its lower levels open from its rows).
     TRegistro::Janela<TfrmConferenciaReposicaoPesquisar>();
+    // The loading follow-up (its lower levels open from its rows).
+    TRegistro::Janela<TfrmRelatorioAcompanhamentoCarregamento>();
 }

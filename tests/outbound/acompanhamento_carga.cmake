@@ -1,0 +1,1 @@
+wms_add_test(outbound_acompanhamento_carga SOURCES outbound/acompanhamento_carga_test.cpp DATABASES sqlite postgres)
