@@ -3,6 +3,7 @@
 #include "frame/core/uCodigoSql.h"
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusVolume.h"
+#include "outbound/uDmSaidaFolhas.h"
 #include "masterdata/uTipoEstoque.h"
 #include "stock/uMotivoReserva.h"
 
@@ -39,18 +40,13 @@ const QString& lotesDaLinha()
 // attended units; the SNGPC flags of the product's sector.
 QString sqlPreencherSeparacao()
 {
-    const TDialetoSql& d = dialetoSeparacao();
     return u"INSERT INTO TbSeparacaoVolumePrd (CdVolume, NmEndereco, CdEndereco, Mascara, CdProduto, "
            u"NmProduto, "
            u"NmEAN, QtSolicitadaTexto, QtEmbalagem, QtSeparada, DataHora, QtConferida, QtVolume, Status, "
            u"QtBipada, QtAjustada, Divergente, QtCorte, ControlSNGPC, BeepLoteSNGPC) "
-           u"SELECT x.cdVolume, x.NmEndereco, x.CdEndereco, x.Mascara, x.cdProduto, x.nmProduto, x.nmEAN, "
-           u"CASE WHEN x.qtEmbalagem = 1 THEN "_s +
-           d.ComoTexto(u"x.qtUnidades"_s) + u" || ' Un' ELSE "_s +
-           d.ComoTexto(u"x.qtUnidades / x.qtEmbalagem"_s) + u" || ' Cx(' || "_s +
-           d.ComoTexto(u"x.qtEmbalagem"_s) +
-           u" || ')' END, "
-           u"x.qtEmbalagem, 0, NULL, x.qtConferida, x.qtVolume, 0, 0, 0, 0, x.QtCorte, x.ControlSNGPC, "
+           u"SELECT x.cdVolume, x.NmEndereco, x.CdEndereco, x.Mascara, x.cdProduto, x.nmProduto, x.nmEAN, "_s +
+           TdmSaidaFolhas::TextoQuantidade(u"x.qtUnidades"_s, u"x.qtEmbalagem"_s) +
+           u", x.qtEmbalagem, 0, NULL, x.qtConferida, x.qtVolume, 0, 0, 0, 0, x.QtCorte, x.ControlSNGPC, "
            u"x.BeepLoteSNGPC FROM (SELECT vp.cdVolume, e.NmEndereco, p.cdEndereco AS CdEndereco, "
            u"CASE WHEN EXISTS (SELECT 1 "_s +
            lotesDaLinha() +
@@ -134,12 +130,6 @@ TdmSaidaSeparacao::TdmSaidaSeparacao()
           u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
           u"qtAtendida) VALUES (:pCdVolume, :pCdLote, "_s +
               CodigoSql(TipoEstoque::Endereco) + u", :pCdEndereco, :pQtSolicitada, :pQtAtendida)"_s),
-      qryInserirReserva(
-          TdmPrincipal::Principal(),
-          u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
-          u"cdReservaMotivo, cdRegistro) VALUES (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco, "
-          u":pCdLote, :pQtReservada, "_s +
-              CodigoSql(MotivoReserva::VolumeSaida) + u", :pCdVolume)"_s),
       qryListarSeparacaoCaixa(TdmPrincipal::Principal(),
                               u"SELECT CdCaixa, COALESCE(CdUsuario, 0) AS CdUsuario FROM TbSeparacaoCaixa "
                               u"WHERE CdVolume = :pCdVolume ORDER BY CdCaixa"_s),
@@ -251,13 +241,6 @@ void TdmSaidaSeparacao::ExcluirLotesDoProduto(qint64 pCdVolume, qint64 pCdProdut
 void TdmSaidaSeparacao::InserirLote(qint64 pCdVolume, int pCdLote, int pCdEndereco, int pQuantidade)
 {
     qryInserirLote.Executar({pCdVolume, pCdLote, ouNulo(pCdEndereco), pQuantidade, pQuantidade});
-}
-
-void TdmSaidaSeparacao::InserirReserva(qint64 pCdVolume, int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco,
-                                       int pCdLote, int pQuantidade)
-{
-    qryInserirReserva.Executar(
-        {ouNulo(pCdUsuario), pCdEstoqueTipo, ouNulo(pCdEndereco), pCdLote, pQuantidade, pCdVolume});
 }
 
 TDataPacket TdmSaidaSeparacao::ListarSeparacaoCaixa(qint64 pCdVolume)

@@ -43,17 +43,6 @@ QString MostrarComCodigo(const char16_t* pCodigo, const QString& pMensagem)
     return texto;
 }
 
-// Rolls back what the guard began. A rollback that fails leaves nothing to undo on this
-// connection (it is gone or the server ended the transaction): the first failure is the one
-// to raise.
-void Desfazer(TTransacao& pTransacao)
-{
-    try {
-        pTransacao.Rollback();
-    } catch (const Exception&) {
-    }
-}
-
 // The lot lines of the volume taken from its check (requested = the check's requested,
 // attended = counted), their attended units reserved and the products' attended units
 // recomputed from them; inside the caller's transaction.
@@ -103,16 +92,17 @@ void TSaidaVolume::IniciarNovaConferencia()
 {
     TdmSaidaConferencia& dm = TdmSaidaConferencia::Modulo();
     for (int tentativa = 1;; ++tentativa) {
-        TTransacao transacao(dm.Conexao());
-        const bool propria = transacao.Iniciou();
+        bool propria = false;
         try {
+            // Declared inside the try: a failed try is rolled back before the wait.
+            TTransacao transacao(dm.Conexao());
+            propria = transacao.Iniciou();
             const int status = dm.StatusDoVolume(FCodigo);
             TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
             dm.CopiarLotes(FCodigo, status >= CodigoDe(StatusVolume::Conferido));
             transacao.Commit();
             return;
         } catch (const Exception& e) {
-            Desfazer(transacao);
             LogError(e.Message());
             // Inside a caller's transaction nothing can be tried again: the server may have
             // aborted it, and the caller's statements went with it.
@@ -175,7 +165,6 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         }
         transacao.Commit();
     } catch (const Exception& e) {
-        Desfazer(transacao);
         LogError(e.Message());
         throw;
     }
@@ -225,7 +214,6 @@ void TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
         AlterarStatus(StatusVolume::Separado, pHistorico);
         transacao.Commit();
     } catch (const Exception& e) {
-        Desfazer(transacao);
         LogError(e.Message());
         throw;
     }
@@ -267,7 +255,6 @@ void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico)
         RegistrarReconferencia(*this, StatusVolume::EmReconferencia, pHistorico);
         transacao.Commit();
     } catch (const Exception& e) {
-        Desfazer(transacao);
         setCodigoStatus(antes);
         LogError(e.Message());
         throw;
@@ -283,7 +270,6 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
         RegistrarReconferencia(*this, StatusVolume::Reconferido, pHistorico);
         transacao.Commit();
     } catch (const Exception& e) {
-        Desfazer(transacao);
         setCodigoStatus(antes);
         LogError(e.Message());
         throw;
@@ -306,7 +292,6 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
         transacao.Commit();
         setCodigoStatus(status);
     } catch (const Exception& e) {
-        Desfazer(transacao);
         LogError(e.Message());
         throw;
     }
@@ -332,7 +317,6 @@ void TSaidaVolume::RegistrarSeparado(THistorico& pHistorico)
         }
         transacao.Commit();
     } catch (const Exception& e) {
-        Desfazer(transacao);
         LogError(e.Message());
         throw;
     }

@@ -88,7 +88,7 @@ void TEstoqueReserva::setLote(std::unique_ptr<TLote> valor)
 }
 
 void TEstoqueReserva::InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco, int pCdLote,
-                                         int pQtReservada, int pCdReservaMotivo, int pCdRegistro)
+                                         int pQtReservada, int pCdReservaMotivo, qint64 pCdRegistro)
 {
     const TEstoqueReserva log;
     const QString falha = u"Ocorreu um erro ao reserva o Lote"_s;

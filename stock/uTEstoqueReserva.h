@@ -79,7 +79,7 @@ public:
     // reason codes are refused before anything is written; any failure of the statements is
     // logged and raised as "Ocorreu um erro ao reserva o Lote".
     static void InserirReservaLote(int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco, int pCdLote,
-                                   int pQtReservada, int pCdReservaMotivo, int pCdRegistro);
+                                   int pQtReservada, int pCdReservaMotivo, qint64 pCdRegistro);
     // Replaces the volume's reason-1 reservations by one per lot row of the volume with the
     // requested quantity. A transaction of its own when none is open; an error is raised as
     // message + " Volume: " + volume code.
