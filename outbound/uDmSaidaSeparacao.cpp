@@ -130,6 +130,12 @@ TdmSaidaSeparacao::TdmSaidaSeparacao()
           u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
           u"qtAtendida) VALUES (:pCdVolume, :pCdLote, "_s +
               CodigoSql(TipoEstoque::Endereco) + u", :pCdEndereco, :pQtSolicitada, :pQtAtendida)"_s),
+      qryInserirReserva(
+          TdmPrincipal::Principal(),
+          u"INSERT INTO tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, qtReservada, "
+          u"cdReservaMotivo, cdRegistro) VALUES (:pCdUsuario, :pCdEstoqueTipo, :pCdEndereco, "
+          u":pCdLote, :pQtReservada, "_s +
+              CodigoSql(MotivoReserva::VolumeSaida) + u", :pCdVolume)"_s),
       qryListarSeparacaoCaixa(TdmPrincipal::Principal(),
                               u"SELECT CdCaixa, COALESCE(CdUsuario, 0) AS CdUsuario FROM TbSeparacaoCaixa "
                               u"WHERE CdVolume = :pCdVolume ORDER BY CdCaixa"_s),
@@ -241,6 +247,13 @@ void TdmSaidaSeparacao::ExcluirLotesDoProduto(qint64 pCdVolume, qint64 pCdProdut
 void TdmSaidaSeparacao::InserirLote(qint64 pCdVolume, int pCdLote, int pCdEndereco, int pQuantidade)
 {
     qryInserirLote.Executar({pCdVolume, pCdLote, ouNulo(pCdEndereco), pQuantidade, pQuantidade});
+}
+
+void TdmSaidaSeparacao::InserirReserva(qint64 pCdVolume, int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco,
+                                       int pCdLote, int pQuantidade)
+{
+    qryInserirReserva.Executar(
+        {ouNulo(pCdUsuario), pCdEstoqueTipo, ouNulo(pCdEndereco), pCdLote, pQuantidade, pCdVolume});
 }
 
 TDataPacket TdmSaidaSeparacao::ListarSeparacaoCaixa(qint64 pCdVolume)

@@ -51,6 +51,9 @@ public:
     void ExcluirLotesDoProduto(qint64 pCdVolume, qint64 pCdProduto);
     // A kind-4 lot line with the units requested and attended (address 0 stored as NULL).
     void InserirLote(qint64 pCdVolume, int pCdLote, int pCdEndereco, int pQuantidade);
+    // A reason-1 reservation of the volume (user and address 0 stored as NULL).
+    void InserirReserva(qint64 pCdVolume, int pCdUsuario, int pCdEstoqueTipo, int pCdEndereco, int pCdLote,
+                        int pQuantidade);
     // CdCaixa and CdUsuario (0 when none) of the volume's box separation rows.
     TDataPacket ListarSeparacaoCaixa(qint64 pCdVolume);
     void ExcluirSeparacaoCaixa(qint64 pCdVolume);
@@ -89,6 +92,7 @@ private:
     TQuery qryExcluirReservasDoProduto;
     TQuery qryExcluirLotesDoProduto;
     TQuery qryInserirLote;
+    TQuery qryInserirReserva;
     TQuery qryListarSeparacaoCaixa;
     TQuery qryExcluirSeparacaoCaixa;
     TQuery qryVoltarParaSeparacao;

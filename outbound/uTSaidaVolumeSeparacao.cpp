@@ -13,8 +13,6 @@
 #include "outbound/uDmSaidaSeparacao.h"
 #include "outbound/uTCaixa.h"
 #include "outbound/uTSaidaVolumeErro.h"
-#include "stock/uMotivoReserva.h"
-#include "stock/uTEstoqueReserva.h"
 
 #include <QSet>
 
@@ -110,30 +108,29 @@ void TSaidaVolume::SalvaAjusteLoteColetor(const TDataPacket& vClientDataSet, int
             log.LogExceptionSemPrefixo(
                 u"Quantidade inválida!\rA quantidade de cada Lote deve ser maior que zero."_s);
     }
-    executarSeparacao(
-        [&log](const QString& m) { log.LogError(m); },
-        [&](TdmSaidaSeparacao& dm) {
-            travarVolumeSeparacao(dm, volume);
-            for (int i = 0; i < vClientDataSet.RecordCount(); ++i) {
-                const int lote = vClientDataSet.AsInteger(i, u"CdLote"_s);
-                const qint64 produtoDoLote = dm.ProdutoDoLote(lote);
-                if (produtoDoLote == 0)
-                    throw Exception(u"Operação inválida!\rLote "_s + QString::number(lote) +
-                                    u" não encontrado."_s);
-                if (produtoDoLote != produto)
-                    throw Exception(u"Operação inválida!\rO Lote "_s + QString::number(lote) +
-                                    u" não pertence ao Produto "_s + QString::number(produto) + u"."_s);
-                // The first row replaces what the volume held of the product.
-                if (i == 0)
-                    dm.ExcluirLotesDoProduto(volume, produto);
-                const int endereco = vClientDataSet.AsInteger(i, u"CdEndereco"_s);
-                const int quantidade = vClientDataSet.AsInteger(i, u"QtSolicitada"_s);
-                TEstoqueReserva::InserirReservaLote(pCdUsuario, CodigoDe(TipoEstoque::Endereco), endereco,
-                                                    lote, quantidade, CodigoDe(MotivoReserva::VolumeSaida),
-                                                    volume);
-                dm.InserirLote(volume, lote, endereco, quantidade);
-            }
-        });
+    executarSeparacao([&log](const QString& m) { log.LogError(m); },
+                      [&](TdmSaidaSeparacao& dm) {
+                          travarVolumeSeparacao(dm, volume);
+                          for (int i = 0; i < vClientDataSet.RecordCount(); ++i) {
+                              const int lote = vClientDataSet.AsInteger(i, u"CdLote"_s);
+                              const qint64 produtoDoLote = dm.ProdutoDoLote(lote);
+                              if (produtoDoLote == 0)
+                                  throw Exception(u"Operação inválida!\rLote "_s + QString::number(lote) +
+                                                  u" não encontrado."_s);
+                              if (produtoDoLote != produto)
+                                  throw Exception(u"Operação inválida!\rO Lote "_s + QString::number(lote) +
+                                                  u" não pertence ao Produto "_s + QString::number(produto) +
+                                                  u"."_s);
+                              // The first row replaces what the volume held of the product.
+                              if (i == 0)
+                                  dm.ExcluirLotesDoProduto(volume, produto);
+                              const int endereco = vClientDataSet.AsInteger(i, u"CdEndereco"_s);
+                              const int quantidade = vClientDataSet.AsInteger(i, u"QtSolicitada"_s);
+                              dm.InserirReserva(volume, pCdUsuario, CodigoDe(TipoEstoque::Endereco), endereco,
+                                                lote, quantidade);
+                              dm.InserirLote(volume, lote, endereco, quantidade);
+                          }
+                      });
 }
 
 void TSaidaVolume::CancelarSeparacao()
