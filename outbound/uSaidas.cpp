@@ -5,6 +5,7 @@
 #include "outbound/uDmCaixa.h"
 #include "outbound/uDmCaixaMotivoRetirada.h"
 #include "outbound/uDmCarga.h"
+#include "outbound/uDmCargaConferencia.h"
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
@@ -29,6 +30,7 @@
 void RegistrarSaidas()
 {
     TRegistro::DataModule<TdmCarga>();
+    TRegistro::DataModule<TdmCargaConferencia>();
     TRegistro::DataModule<TdmSaida>();
     TRegistro::DataModule<TdmSaidaTipo>();
     TRegistro::DataModule<TdmSaidaVolume>();
