@@ -6,6 +6,7 @@
 #include "outbound/uDmCaixaMotivoRetirada.h"
 #include "outbound/uDmCarga.h"
 #include "outbound/uDmCargaAcompanhamento.h"
+#include "outbound/uDmCargaConferencia.h"
 #include "outbound/uDmErroExcecao.h"
 #include "outbound/uDmSaida.h"
 #include "outbound/uDmSaidaStatus.h"
@@ -30,6 +31,7 @@
 void RegistrarSaidas()
 {
     TRegistro::DataModule<TdmCarga>();
+    TRegistro::DataModule<TdmCargaConferencia>();
     TRegistro::DataModule<TdmSaida>();
     TRegistro::DataModule<TdmSaidaTipo>();
     TRegistro::DataModule<TdmSaidaVolume>();

@@ -231,6 +231,50 @@ public:
     // products), Conferido (1 while the volume is among the load's scans).
     static TDataPacket AcompanharCarregamentoSaida(qint64 pCodigoSaida);
 
+    // ---- conference, loading, dispatch and delivery (uTCargaConferencia.cpp)
+
+    // Scans one volume into the conference (ConferirVolume) or the loading (CarregarVolume) of
+    // this load: refused when the volume is already scanned into any load ("O Volume informado
+    // já foi conferido!" / "... carregado!", nothing written), unknown, cancelled or not on one
+    // of the load's orders, and on a load whose status held here closes it. The scan row is
+    // one statement that never fails on a duplicate. The first scan of a phase (the status held
+    // is not 2 / 4) also moves the load to it with its audit row, the two in one transaction
+    // (the caller's when open); Status then holds the new status, so further scans write
+    // nothing more.
+    void ConferirVolume(qint64 pCodigoVolume, THistorico& pHistorico);
+    void CarregarVolume(qint64 pCodigoVolume, THistorico& pHistorico);
+    // Refuses a load with an order whose volumes not cancelled are not all scanned into it:
+    // "Operação não permitida!\rA Carga não foi totalmente conferida.".
+    void ValidarConferencia() const;
+    // Finishes a phase in one transaction, the load held from its status read: target 2, 3 or
+    // 5 (any other refused); 3 refused while loading (4), any target refused for a load loaded
+    // or finished (5 to 7). Target 5 moves the orders' volumes not cancelled to 8 and writes the
+    // snapshot. The scan rows go, the status changes with its audit row. Failures raise "Erro ao
+    // registrar conferência da Carga <n>: <reason>" with nothing written.
+    void RegistrarConferencia(int pCodigoStatus, THistorico& pHistorico);
+    // Back to status 1 in one transaction, the load held: the conference is refused while
+    // loading (4) and both for a load loaded or finished (5 to 7). The scan rows go, except
+    // when loading is cancelled before it began (2 or 3). Notes "Conferência da Carga
+    // cancelada" / "Carregamento da Carga cancelado".
+    void CancelarConferencia(THistorico& pHistorico);
+    void CancelarCarregamento(THistorico& pHistorico);
+    // Dispatch in one transaction, the load held: refused in transit or delivered (6, 7); every
+    // order goes in transit (volumes to 9, the products' exit) and the load to 6 with the
+    // dispatch time.
+    void RegistrarSaida(THistorico& pHistorico);
+    // Delivery in one transaction: each order's volumes to 10 at the DtEntrega of its client in
+    // pClientes (cdCliente, DtEntrega), the client being the one stored on the order; the load
+    // to 7 with the last order's time. Refused before anything is written: a list without those
+    // fields, a client of the load missing from it (named) and a DtEntrega that is not a date.
+    void RegistrarEntrega(const TDataPacket& pClientes, THistorico& pHistorico);
+    // Per order of the load and the client: cdSaida, qtVolumes (not cancelled), qtConferida
+    // (of those, the ones scanned into this load).
+    TDataPacket ListarSaidasConferencia(int pCodigoCliente) const;
+    // Per client of the load's orders: cdCliente, nmCliente, qtSaidas, qtVolumes (not
+    // cancelled), DtSaida (the latest history time of the volumes' current status, to the
+    // minute), DtEntrega (the server's time): the list RegistrarEntrega takes.
+    TDataPacket ListarClientesRegistroEntrega() const;
+
 private:
     int FCodigo = 0;
     QDateTime FDataInicial;

@@ -1339,6 +1339,128 @@ const std::vector<TCaso>& Casos()
                      },
                      2,
                      [] { EXPECT_EQ(StatusDoVolume(7310121), CodigoDe(StatusVolume::Carregado)); }});
+        // Conference and loading of a load: the first scan of a phase with its start, a phase
+        // finished, cancelled, the departure and the delivery.
+        c.push_back(
+            {"LoadConferenceStartedByAScan",
+             {},
+             [] {
+                 auto carga = TCarga::PegarCarga(21);
+                 THistorico h = H(29);
+                 carga->ConferirVolume(7210011, h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdCarga FROM tbCargaConferencia WHERE cdVolume = 7210011"_s), 21);
+                 EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 21"_s), 2);
+             }});
+        c.push_back(
+            {"LoadLoadingStartedByAScan",
+             {},
+             [] {
+                 auto carga = TCarga::PegarCarga(31);
+                 THistorico h = H(29);
+                 carga->CarregarVolume(7310111, h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdCarga FROM tbCargaConferencia WHERE cdVolume = 7310111"_s), 31);
+                 EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 31"_s), 4);
+             }});
+        c.push_back({"LoadConferenceFinished",
+                     {},
+                     [] {
+                         auto carga = TCarga::PegarCarga(2);
+                         THistorico h = H(29);
+                         carga->RegistrarConferencia(3, h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 2"_s),
+                                   0);
+                         EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 2"_s), 3);
+                     }});
+        c.push_back({"LoadLoadingFinished",
+                     [] {
+                         Executar(u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (31, 7310111), "
+                                  u"(31, 7310121)"_s);
+                         Executar(u"UPDATE tbCarga SET cdCargaStatus = 4 WHERE cdCarga = 31"_s);
+                     },
+                     [] {
+                         auto carga = TCarga::PegarCarga(31);
+                         THistorico h = H(29);
+                         carga->RegistrarConferencia(5, h);
+                     },
+                     3,
+                     [] {
+                         EXPECT_EQ(StatusDoVolume(7310111), CodigoDe(StatusVolume::Carregado));
+                         EXPECT_EQ(StatusDoVolume(7310121), CodigoDe(StatusVolume::Carregado));
+                         EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 31"_s),
+                                   0);
+                         EXPECT_GT(Inteiro(u"SELECT VolumeCarga FROM tbCarga WHERE cdCarga = 31"_s), 0);
+                     }});
+        c.push_back({"LoadConferenceCancelled",
+                     {},
+                     [] {
+                         auto carga = TCarga::PegarCarga(2);
+                         THistorico h = H(29);
+                         carga->CancelarConferencia(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 2"_s),
+                                   0);
+                         EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 2"_s), 1);
+                     }});
+        c.push_back(
+            {"LoadLoadingCancelled",
+             [] { Executar(u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (32, 7310211)"_s); },
+             [] {
+                 auto carga = TCarga::PegarCarga(32);
+                 THistorico h = H(29);
+                 carga->CancelarCarregamento(h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 32"_s), 0);
+                 EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 32"_s), 1);
+             }});
+        // Load 1 taken back to loaded, so that its orders' lots leave the expedition area again.
+        c.push_back(
+            {"LoadDispatch",
+             [] {
+                 Executar(u"UPDATE tbCarga SET cdCargaStatus = 5, dtExpedicao = NULL WHERE cdCarga = 1"_s);
+                 Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 8 WHERE cdSaida IN (700001, 700002)"_s);
+             },
+             [] {
+                 auto carga = TCarga::PegarCarga(1);
+                 THistorico h = H(29);
+                 carga->RegistrarSaida(h);
+             },
+             4,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s), 6);
+                 EXPECT_EQ(StatusDoVolume(1), CodigoDe(StatusVolume::EmTransito));
+                 EXPECT_EQ(StatusDoVolume(3), CodigoDe(StatusVolume::EmTransito));
+             },
+             TPassoPosterior{{}, 1, true}});
+        c.back().MensagemPropria = true;
+        c.push_back({"LoadDelivery",
+                     {},
+                     [] {
+                         auto carga = TCarga::PegarCarga(1);
+                         TDataPacket clientes({{u"cdCliente"_s, ftInteger}, {u"DtEntrega"_s, ftDateTime}});
+                         const QDateTime quando = QDate::currentDate().startOfDay().addSecs(9 * 3600);
+                         for (const int cliente : {1, 2})
+                             clientes.AppendRow({cliente, quando});
+                         THistorico h = H(29);
+                         carga->RegistrarEntrega(clientes, h);
+                     },
+                     4,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s), 7);
+                         EXPECT_EQ(StatusDoVolume(2), CodigoDe(StatusVolume::Entregue));
+                     }});
         // ------------------------------------------------ boxes
         c.push_back({"BoxInsert", {}, [] { TCaixa::InserirCaixa(1, 900100); }, 0, {}});
         // A box no volume ever used: one with a history refuses the delete.

@@ -1,0 +1,1 @@
+wms_add_test(outbound_carga_conferencia SOURCES outbound/carga_conferencia_test.cpp DATABASES sqlite postgres)

@@ -1,0 +1,124 @@
+// Two workstations finish the same phase of one load at the same moment (the loading, the
+// departure): the load is held from its status read, so one of them does the work and the
+// other is refused with the message of a load finished by another user, writing nothing.
+// Each worker is this test program started again on the same database
+// (support/uTrabalhadores.h) with a connection of its own.
+#include "../outbound/apoio_saida.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uQuery.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "outbound/uTCarga.h"
+#include "support/uApoioCadastro.h"
+#include "support/uTrabalhadores.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+constexpr int Estacoes = 2;
+
+// Arguments: program folder, phase ("carregamento" or "saida"), worker index. Writes "feita"
+// or "recusa<TAB>message" to standard error.
+const bool FaseRegistrada = RegistrarTrabalho(u"fase_da_carga"_s, [](const QStringList& a) {
+    const TPostoConectado posto(a.at(0));
+    auto carga = TCarga::PegarCarga(1);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
+    AguardarLargada();
+    try {
+        if (a.at(1) == u"carregamento"_s)
+            carga->RegistrarConferencia(CodigoDe(StatusCarga::Carregada), h);
+        else
+            carga->RegistrarSaida(h);
+        std::cerr << "feita" << std::endl;
+    } catch (const Exception& e) {
+        std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+    }
+    return 0;
+});
+
+struct CasoFase
+{
+    const char* nome;
+    const char* fase;
+    int antes;
+    int depois;
+    int volumes; // the status of the load's volumes after the phase
+    QString recusa;
+    QString nota;
+};
+
+class FaseConcorrente : public BancoSaidas, public ::testing::WithParamInterface<CasoFase>
+{
+protected:
+    int Inteiro(const QString& sql, const QVariantList& valores = {})
+    {
+        return TQuery(Conexao(), sql).Valor(valores).toInt();
+    }
+};
+
+// Load 1 holds orders 100 and 101 with two volumes each in expedition, both scanned.
+TEST_P(FaseConcorrente, OneWorkstationFinishesThePhaseAndTheOtherIsRefused)
+{
+    const CasoFase& c = GetParam();
+    S->Carga(1, c.antes);
+    for (const qint64 saida : {100, 101}) {
+        S->Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1,
+                 CodigoDe(StatusSaida::EmExpedicao), QVariant(), 1);
+        S->SaidaProduto(saida, 1, 24, 12);
+        for (int n = 1; n <= 2; ++n) {
+            S->Volume(saida * 10 + n, saida, n, CodigoDe(StatusVolume::EmExpedicao));
+            S->VolumeProduto(saida * 10 + n, 1, 12, 12, 12);
+            S->Executar(u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (1, :v)"_s,
+                        {saida * 10 + n});
+        }
+    }
+    const auto r = RodarTrabalhadores(u"fase_da_carga"_s, Estacoes, {Pasta(), QString::fromLatin1(c.fase)});
+    int feitas = 0;
+    QStringList recusas;
+    for (qsizetype w = 0; w < r.size(); ++w) {
+        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+        for (const QString& linha : r[w].Erro.split(u'\n')) {
+            if (linha == u"feita"_s)
+                ++feitas;
+            else if (linha.startsWith(u"recusa\t"_s))
+                recusas << linha.mid(7);
+        }
+    }
+    EXPECT_EQ(feitas, 1);
+    EXPECT_EQ(recusas, QStringList{c.recusa});
+    EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s), c.depois);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolumeStatus = :s"_s, {c.volumes}), 4);
+    // One audit row of the load's phase, one per volume: the refused workstation wrote none.
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = 1 AND "
+                      u"Observacao = :o"_s,
+                      {CodigoDe(Funcao::Cargas), c.nota}),
+              1);
+    EXPECT_EQ(
+        Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s"_s, {c.volumes}), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fases, FaseConcorrente,
+    ::testing::Values(
+        CasoFase{"LoadingFinishedTwice", "carregamento", CodigoDe(StatusCarga::Carregando),
+                 CodigoDe(StatusCarga::Carregada), CodigoDe(StatusVolume::Carregado),
+                 u"[TCarga] Erro ao registrar conferência da Carga 1: Operação inválida! Esta Carga "
+                 u"já foi Carregada/Finalizada por outro Usuário."_s,
+                 u"Carregamento da Carga finalizado"_s},
+        CasoFase{"DispatchedTwice", "saida", CodigoDe(StatusCarga::Carregada),
+                 CodigoDe(StatusCarga::EmTransito), CodigoDe(StatusVolume::EmTransito),
+                 u"[TCarga] Erro ao registrar saída da Carga 1: Operação inválida! Esta Carga já "
+                 u"foi Finalizada por outro Usuário."_s,
+                 u"Carga em trânsito"_s}),
+    [](const ::testing::TestParamInfo<CasoFase>& i) { return std::string(i.param.nome); });
+
+} // namespace
