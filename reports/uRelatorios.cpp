@@ -44,6 +44,8 @@
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
 #include "reports/uFrmConferenciaReposicao.h"
+#include "reports/uFrmQrpCaixaStatus.h"
+#include "reports/uFrmRelatorioCaixaStatus.h"
 
 #include <QWidget>
 
@@ -114,4 +116,8 @@ void RegistrarRelatorios()
                     [](QWidget* principal) { JanelasSaida::AbrirVolume(principal, QString()); });
     // The replenishment follow-up (its lower levels open from its rows).
     TRegistro::Janela<TfrmConferenciaReposicaoPesquisar>();
+    // Where the boxes are: the status analysis, and the tracking printed at once from the menu.
+    TRegistro::Janela<TfrmRelatorioCaixaStatus>();
+    TRegistro::Acao(u"TFrmQrpCaixaStatus"_s,
+                    [](QWidget* principal) { TFrmQrpCaixaStatus::ImprimirRastreamento(principal); });
 }
