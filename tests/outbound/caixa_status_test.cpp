@@ -228,7 +228,7 @@ TEST_F(CaixaStatus, DatesThatAreNoDatesAreRefusedByName)
         {u"01/03/2024"_s, u"99/99/9999"_s, u"Data Final inválida!"_s},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE((k.inicio + u" - "_s + k.fim).toStdString());
+        SCOPED_TRACE(QString(k.inicio + u" - "_s + k.fim).toStdString());
         EXPECT_EQ(Erro([&] { TCaixa::RelatorioStatus(k.inicio, k.fim, 0, 0, 0); }), k.mensagem);
         EXPECT_EQ(Erro([&] { TCaixa::RelRastreamentoStatus(k.inicio, k.fim, 0, 0, 0); }), k.mensagem);
         EXPECT_EQ(Erro([&] { TCaixa::RelCaixaSitRotaCli(0, 0, k.inicio, k.fim); }), k.mensagem);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST_F(JanelaCaixaStatus, DatesThatAreNoDatesAreRefusedAndLeaveNoRows)
         {u"01/03/2024"_s, u"31/02/2024"_s, u"] Data Final inválida!"_s},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE((c.De + u" - "_s + c.Ate).toStdString());
+        SCOPED_TRACE(QString(c.De + u" - "_s + c.Ate).toStdString());
         const QStringList mensagens = Pesquisar(janela, c.De, c.Ate, u"Todos"_s, {}, {});
         ASSERT_EQ(mensagens.size(), 1);
         EXPECT_TRUE(mensagens.at(0).endsWith(c.Mensagem)) << mensagens.at(0).toStdString();
@@ -258,22 +259,26 @@ TEST_F(JanelaCaixaStatus, RouteAndClientShowTheirNamesAndTypingClearsThem)
         {u"edtCodigoCliente", u"lblCliente", u"btnPesquisarCliente", u"Pesquisar Clientes", u"BOTICA",
          u"17"_s, u"BOTICA"_s, u"Código do Cliente não encontrado!"_s},
     };
+    // Leaving the field shows the name; typing clears it; an unknown code gives its class's
+    // message and no name.
     for (const auto& c : casos) {
         const QString campo = QString::fromUtf16(c.Campo), nome = QString::fromUtf16(c.Nome);
         SCOPED_TRACE(campo.toStdString());
-        // Leaving the field shows the name; typing clears it.
         Digitar(janela, campo, c.Codigo);
         Focar(janela, u"cbbStatus"_s);
         EXPECT_EQ(Texto(janela, nome), c.Mostrado);
         Digitar(janela, campo, u"9"_s);
         EXPECT_EQ(Texto(janela, nome), QString());
-        // An unknown code: its class's message, no name.
         Respostas().Limpar();
         Focar(janela, u"cbbStatus"_s);
         ASSERT_EQ(Mensagens().size(), 1);
         EXPECT_TRUE(Mensagens().at(0).endsWith(c.Desconhecido)) << Mensagens().at(0).toStdString();
         EXPECT_EQ(Texto(janela, nome), QString());
-        // The search button writes the chosen code and its name.
+    }
+    // The search button writes the chosen code and its name.
+    for (const auto& c : casos) {
+        const QString campo = QString::fromUtf16(c.Campo), nome = QString::fromUtf16(c.Nome);
+        SCOPED_TRACE(campo.toStdString());
         QString titulo;
         AoAbrirModal([&](QWidget* modal) {
             titulo = modal->windowTitle();
@@ -293,6 +298,8 @@ TEST_F(JanelaCaixaStatus, RouteAndClientShowTheirNamesAndTypingClearsThem)
 TEST_F(JanelaCaixaStatus, TrackingPrintsEveryStatusGroupCollapsed)
 {
     CaixasEmCadaStatus(*S);
+    // A window open for its message answerer.
+    Abrir<TfrmRelatorioCaixaStatus>();
     const TPrevia previa = Rastreamento();
     ASSERT_TRUE(previa.Aberta);
     const QString texto = previa.Textos.join(u'|');
