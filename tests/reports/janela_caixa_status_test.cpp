@@ -128,6 +128,8 @@ TEST_F(JanelaCaixaStatus, MenuItemsAreEnabledAndTheWindowStartsUnbounded)
     TfrmPadrao* janela = frm.JanelaAberta(u"TfrmRelatorioCaixaStatus"_s);
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowTitle(), u"Relatório de Status das Caixas de Separação"_s);
+    // The filters beside the period fit a 1366-pixel screen.
+    EXPECT_LE(janela->minimumSizeHint().width(), 1300);
     for (const QString& campo : {u"edtDataInicial"_s, u"edtDataFinal"_s})
         EXPECT_FALSE(TemDigito(Texto(janela, campo))) << campo.toStdString();
     auto* status = Controle<QComboBox>(janela, u"cbbStatus"_s);
