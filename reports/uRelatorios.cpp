@@ -78,6 +78,10 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmRelListarEan>();
     TRegistro::Janela<TFrmRelProdDadosLogisticos>();
     TRegistro::Janela<TfrmRelatorioCargaStatus>();
+    // Where the boxes are: the status analysis, and the tracking printed at once from the menu.
+    TRegistro::Janela<TfrmRelatorioCaixaStatus>();
+    TRegistro::Acao(u"TFrmQrpCaixaStatus"_s,
+                    [](QWidget* principal) { TFrmQrpCaixaStatus::ImprimirRastreamento(principal); });
     TRegistro::Janela<TfrmRelatorioSaidaVolumeStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaPorProduto>();
@@ -116,8 +120,4 @@ void RegistrarRelatorios()
                     [](QWidget* principal) { JanelasSaida::AbrirVolume(principal, QString()); });
     // The replenishment follow-up (its lower levels open from its rows).
     TRegistro::Janela<TfrmConferenciaReposicaoPesquisar>();
-    // Where the boxes are: the status analysis, and the tracking printed at once from the menu.
-    TRegistro::Janela<TfrmRelatorioCaixaStatus>();
-    TRegistro::Acao(u"TFrmQrpCaixaStatus"_s,
-                    [](QWidget* principal) { TFrmQrpCaixaStatus::ImprimirRastreamento(principal); });
 }
