@@ -2,9 +2,12 @@
 
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
+#include "frame/uFuncoes.h"
 #include "outbound/uDmCaixa.h"
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uTCaixaTipo.h"
+
+#include <QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -120,4 +123,41 @@ void TCaixa::RetirarCaixa(int pCodigoMotivo, qint64 pCodigoCaixa)
 TDataPacket TCaixa::Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal)
 {
     return TdmCaixa::Modulo().Pesquisar(pCodigoInicial, pCodigoFinal);
+}
+
+namespace {
+// A date of the status filters: blank, or a masked field emptied to its separators and blanks,
+// is no bound; anything else must be a date.
+QDate dataDoFiltroCaixa(const QString& pTexto, const QString& pNome)
+{
+    QString resto = pTexto;
+    resto.remove(u'/').remove(u'_');
+    if (resto.trimmed().isEmpty())
+        return {};
+    return ValidarData(pTexto.trimmed(), pNome);
+}
+} // namespace
+
+TDataPacket TCaixa::RelatorioStatus(const QString& pDtInicio, const QString& pDtFinal, int pCdCaixaStatus,
+                                    int pCdCliente, int pCdRota)
+{
+    const QDate inicio = dataDoFiltroCaixa(pDtInicio, u"Data Inicial"_s);
+    const QDate fim = dataDoFiltroCaixa(pDtFinal, u"Data Final"_s);
+    return TdmCaixa::Modulo().RelatorioStatus(inicio, fim, pCdCaixaStatus, pCdCliente, pCdRota);
+}
+
+TDataPacket TCaixa::RelRastreamentoStatus(const QString& pDtInicio, const QString& pDtFinal,
+                                          int pCdCaixaStatus, int pCdCliente, int pCdRota)
+{
+    const QDate inicio = dataDoFiltroCaixa(pDtInicio, u"Data Inicial"_s);
+    const QDate fim = dataDoFiltroCaixa(pDtFinal, u"Data Final"_s);
+    return TdmCaixa::Modulo().RelRastreamentoStatus(inicio, fim, pCdCaixaStatus, pCdCliente, pCdRota);
+}
+
+TDataPacket TCaixa::RelCaixaSitRotaCli(int pCdRota, int pCdCliente, const QString& pDataInicial,
+                                       const QString& pDataFinal)
+{
+    const QDate inicio = dataDoFiltroCaixa(pDataInicial, u"Data Inicial"_s);
+    const QDate fim = dataDoFiltroCaixa(pDataFinal, u"Data Final"_s);
+    return TdmCaixa::Modulo().RelCaixaSitRotaCli(pCdRota, pCdCliente, inicio, fim);
 }

@@ -57,6 +57,29 @@ public:
     // pCodigoInicial to pCodigoFinal, by code.
     static TDataPacket Pesquisar(qint64 pCodigoInicial, qint64 pCodigoFinal);
 
+    // ---- box status analysis and tracking (uTCaixa.cpp)
+    // The dates are texts as typed (dd/mm/yyyy); one blank or showing only its mask is no bound,
+    // one that is no date raises "Data Inicial inválida!" / "Data Final inválida!". The order
+    // date is bounded by whole days, the end day included. Codes of 0 mean any.
+    // cdCaixa, cdCaixaTipo, nmCaixaTipo, cdCaixaStatus, nmCaixaStatus, cdCaixaMotivoRetirada,
+    // nmCaixaMotivoRetirada, vlUnitario, then for a box in use cdSaida, dtSaida, nrVolume, cdRota,
+    // nmRota, cdCliente, nmCliente, cdVolumeStatus, nmVolumeStatus (NULL otherwise): the boxes
+    // available or never in a volume without order data; occupied and in transit with each
+    // volume of their latest order; at the store with the volume whose history row of its
+    // current status is the newest. By status name, client name.
+    static TDataPacket RelatorioStatus(const QString& pDtInicio, const QString& pDtFinal, int pCdCaixaStatus,
+                                       int pCdCliente, int pCdRota);
+    // Qtd and the columns above in four groups: available or never used (Qtd: the boxes
+    // available); occupied, with the volumes of their latest order when there are any; at the
+    // store; in transit (Qtd: the rows of the group). A withdrawn box only when never used.
+    static TDataPacket RelRastreamentoStatus(const QString& pDtInicio, const QString& pDtFinal,
+                                             int pCdCaixaStatus, int pCdCliente, int pCdRota);
+    // TCxa, CdRota, NmRota, CdCliente, NmCliente, DtSaida, NmCaixaStatus, QtdCxa: the boxes at
+    // the store and in transit with the volumes of their latest order counted per route,
+    // client, order date and status; TCxa the client's count over both before the filters.
+    static TDataPacket RelCaixaSitRotaCli(int pCdRota, int pCdCliente, const QString& pDataInicial,
+                                          const QString& pDataFinal);
+
 private:
     static std::unique_ptr<TCaixa> DaLinha(const TDataPacket& pLinhas);
 

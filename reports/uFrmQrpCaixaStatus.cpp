@@ -1,6 +1,12 @@
 #include "reports/uFrmQrpCaixaStatus.h"
 
+#include "frame/core/uDialogo.h"
+#include "frame/core/uException.h"
+#include "frame/core/uLog.h"
+#include "outbound/uTCaixa.h"
 #include "reports/uColunasQrp.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -28,4 +34,25 @@ TFrmQrpCaixaStatus::TFrmQrpCaixaStatus(QWidget* parent) : TFrmRelBase(parent)
                    {u"Volume"_s, u"[nrVolume]"_s, 18},
                    {u"Rota"_s, u"[nmRota]"_s, 32}});
     l.Dados.AntesDeImprimir = &TFrmRelBase::Zebra;
+}
+
+void TFrmQrpCaixaStatus::ImprimirRastreamento(QWidget* pPrincipal)
+{
+    const auto container = std::make_unique<TFrmQrpCaixaStatus>(pPrincipal);
+    container->DefinirVariavel(u"vDrillDown"_s, u"'0'"_s);
+    const TDataPacket caixas = TCaixa::RelRastreamentoStatus({}, {}, 0, 0, 0);
+    if (caixas.IsEmpty()) {
+        TDialogo::Mensagem(u"Não há dados para gerar relatório..."_s,
+                           u"Relatório - Rastreamento de Caixas(Status)"_s, TIcone::Informacao, mbOK);
+        return;
+    }
+    container->DefinirDados(caixas);
+    try {
+        container->Button1Click();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        LogError(u"[TFrmQrpCaixaStatus] "_s + e.Message());
+        throw Exception(u"Problema ao Gerar o Relatório!"_s);
+    }
 }

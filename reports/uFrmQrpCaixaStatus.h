@@ -10,4 +10,9 @@ class TFrmQrpCaixaStatus : public TFrmRelBase
 
 public:
     explicit TFrmQrpCaixaStatus(QWidget* parent = nullptr);
+
+    // The tracking of every box, printed at once from the menu: a container owned by the main
+    // window with the groups collapsed, previewed and freed. No box shows "Não há dados para
+    // gerar relatório..."; a failure while printing raises "Problema ao Gerar o Relatório!".
+    static void ImprimirRastreamento(QWidget* pPrincipal);
 };

@@ -45,6 +45,8 @@
 #include "reports/uFrmRelatorioEntradaPorProduto.h"
 #include "reports/uFrmRelatorioEntradaValidadeMinima.h"
 #include "reports/uFrmConferenciaReposicao.h"
+#include "reports/uFrmQrpCaixaStatus.h"
+#include "reports/uFrmRelatorioCaixaStatus.h"
 
 #include <QWidget>
 
@@ -77,6 +79,10 @@ void RegistrarRelatorios()
     TRegistro::Janela<TFrmRelListarEan>();
     TRegistro::Janela<TFrmRelProdDadosLogisticos>();
     TRegistro::Janela<TfrmRelatorioCargaStatus>();
+    // Where the boxes are: the status analysis, and the tracking printed at once from the menu.
+    TRegistro::Janela<TfrmRelatorioCaixaStatus>();
+    TRegistro::Acao(u"TFrmQrpCaixaStatus"_s,
+                    [](QWidget* principal) { TFrmQrpCaixaStatus::ImprimirRastreamento(principal); });
     TRegistro::Janela<TfrmRelatorioSaidaVolumeStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaStatus>();
     TRegistro::Janela<TfrmRelatorioSaidaPorProduto>();

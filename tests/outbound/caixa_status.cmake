@@ -1,0 +1,1 @@
+wms_add_test(outbound_caixa_status SOURCES outbound/caixa_status_test.cpp DATABASES sqlite postgres)

@@ -1,0 +1,1 @@
+wms_add_test(reports_janela_caixa_status SOURCES reports/janela_caixa_status_test.cpp GUI DATABASES sqlite postgres)
