@@ -665,13 +665,14 @@ TEST_F(Banco, DemoOutboundChecksAndCollectorSeparationReadAsTheirOperationsLeave
 }
 
 // The demo's loads in conference and being loaded, and the loaded ones beside them, read as
-// those operations leave them, by the rules the synthetic warehouse is held to; between them
-// the loading follow-up has at every level rows with nothing, part and all loaded.
+// those operations leave them, by the rules the synthetic warehouse is held to (every demo
+// load); between loads 41 to 44 the loading follow-up has at every level rows with nothing,
+// part and all loaded.
 TEST_F(Banco, DemoLoadsInConferenceAndLoadingReadAsTheirOperationsLeaveThem)
 {
     CarregarDemo();
     for (const TRegraCarga& regra : RegrasCarga())
-        EXPECT_EQ(escalar(regra.Consulta.arg(u"c.cdCarga BETWEEN 41 AND 44"_s)).toInt(), 0) << regra.Nome;
+        EXPECT_EQ(escalar(regra.Consulta.arg(u"1 = 1"_s)).toInt(), 0) << regra.Nome;
     // Per order: its load and the load's status, the order's status, its volumes not
     // cancelled and how many of them are scanned.
     EXPECT_EQ(
