@@ -268,6 +268,7 @@ struct TVolume
     int Status;
     int64_t Caixa; // 0 when none
     int Separador, Conferente, Expedidor;
+    bool Lido; // scanned into its load's running conference (2) or loading (4)
 };
 
 struct TPedido
@@ -1360,7 +1361,10 @@ void TGeracao::MontarPedido(int64_t indice, int dia, TPedido& p)
     // A level per order for the open ones (statuses 1 to 6), volumes around it.
     const int nivel = r.Entre(1, 6);
     p.Processado = !(idade == 0 && !p.Carga && !cancelada && r.Chance(0.15));
+    // Whether the volume is scanned into its load's running phase, set with its status.
+    bool lido = false;
     auto statusVolume = [&](int k) {
+        lido = false;
         if (cancelada)
             return 11;
         switch (statusCarga) {
@@ -1371,11 +1375,19 @@ void TGeracao::MontarPedido(int64_t indice, int dia, TPedido& p)
         case 5:
             return 8;
         case 4:
-            return 7 + static_cast<int>(r.Proximo() % 2);
+            // Loading under way: every volume stays in expedition until the loading is
+            // finished (then all become loaded at once); about half are scanned so far.
+            lido = r.Proximo() % 2 != 0;
+            return 7;
         case 3:
             return 7;
-        case 2:
-            return 6 + static_cast<int>(r.Proximo() % 2);
+        case 2: {
+            // Conference under way: the volumes in expedition are scanned, the ones still
+            // checked are not.
+            const int s = 6 + static_cast<int>(r.Proximo() % 2);
+            lido = s == 7;
+            return s;
+        }
         case 1:
             return nivel == 2 ? 2 : std::min(6, nivel + (k % 2));
         default:
@@ -1406,6 +1418,7 @@ void TGeracao::MontarPedido(int64_t indice, int dia, TPedido& p)
             v.Numero = k + 1;
             v.CaixaTipo = k < caixas ? TipoCaixaPlastica : 0;
             v.Status = statusVolume(k);
+            v.Lido = lido;
             v.Caixa = 0;
             if (v.CaixaTipo && v.Status >= 3 && v.Status != 11 && !FCaixasEmUso.empty()) {
                 const std::size_t n = FProximaCaixa++ % FCaixasEmUso.size();
@@ -1810,13 +1823,18 @@ void TGeracao::Pedidos()
                 }
             });
         });
+    // The scans of the loads in conference (2) or loading (4): volumes of the load's orders,
+    // never cancelled ones; the other statuses hold none (finishing or cancelling a phase
+    // empties them).
     Tabela("tbCargaConferencia", {"cdCarga", "cdVolume"}, [&](TCargaEmMassa& c) {
         PercorrerPedidos([&](const TPedido& p) {
             if (!p.Carga)
                 return;
             const int status = FCargas[static_cast<std::size_t>(p.Carga) - 1].Status;
+            if (status != 2 && status != 4)
+                return;
             for (const TVolume& v : p.Volumes)
-                if ((status == 2 && v.Status == 7) || (status == 4 && v.Status == 8)) {
+                if (v.Lido && v.Status != 11) {
                     c.Int(p.Carga).Int(v.Codigo);
                     c.FimDaLinha();
                 }

@@ -1,9 +1,12 @@
 #include "db/uEsquema.h"
 #include "db/uProcedimentos.h"
+#include "db/uRegrasCarga.h"
 #include "db/uRegrasConferenciaSaida.h"
 #include "db/uRegrasEntrada.h"
 #include "db/uRegrasReposicao.h"
+#include "outbound/uDmCarga.h"
 #include "outbound/uDmSaida.h"
+#include "outbound/uTCarga.h"
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "frame/data/uTransacao.h"
@@ -659,6 +662,54 @@ TEST_F(Banco, DemoOutboundChecksAndCollectorSeparationReadAsTheirOperationsLeave
                u"p.cdVolume = b.CdVolume where b.PrintDivergencia = 0 and v.cdCaixaTipo = 1 and "
                u"p.qtAtendida > p.Separado and p.Separado > 0 and v.cdSaida between 731101 and 731105"_s),
         (QStringList{u"900009|100001|10|7"_s}));
+}
+
+// The demo's loads in conference and being loaded, and the loaded ones beside them, read as
+// those operations leave them, by the rules the synthetic warehouse is held to (every demo
+// load); between loads 41 to 44 the loading follow-up has at every level rows with nothing,
+// part and all loaded.
+TEST_F(Banco, DemoLoadsInConferenceAndLoadingReadAsTheirOperationsLeaveThem)
+{
+    CarregarDemo();
+    for (const TRegraCarga& regra : RegrasCarga())
+        EXPECT_EQ(escalar(regra.Consulta.arg(u"1 = 1"_s)).toInt(), 0) << regra.Nome;
+    // Per order: its load and the load's status, the order's status, its volumes not
+    // cancelled and how many of them are scanned.
+    EXPECT_EQ(
+        linhas(u"select s.cdCarga, c.cdCargaStatus, s.cdCliente, s.cdSaida, s.cdSaidaStatus, "
+               u"count(v.cdVolume), count(k.cdVolume) from tbSaida s join tbCarga c on c.cdCarga = "
+               u"s.cdCarga left join tbSaidaVolume v on v.cdSaida = s.cdSaida and v.cdVolumeStatus <> 11 "
+               u"left join tbCargaConferencia k on k.cdVolume = v.cdVolume and k.cdCarga = s.cdCarga "
+               u"where s.cdCarga between 41 and 44 group by s.cdCarga, c.cdCargaStatus, s.cdCliente, "
+               u"s.cdSaida, s.cdSaidaStatus order by s.cdCarga, s.cdSaida"_s),
+        (QStringList{u"41|4|4101|741101|4|2|2"_s, u"41|4|4101|741102|4|2|1"_s, u"41|4|4101|741103|4|1|0"_s,
+                     u"41|4|4102|741104|4|1|1"_s, u"41|4|4103|741105|4|1|0"_s, u"42|5|4102|741201|5|2|0"_s,
+                     u"43|2|4103|741301|4|2|1"_s, u"44|5|4201|741401|5|1|0"_s}));
+    // Each order's status is the one its volumes give (the cancelled volume left aside).
+    EXPECT_EQ(linhas(u"select s.cdSaida from tbSaida s join (select cdSaida, min(cdVolumeStatus) as mn from "
+                     u"tbSaidaVolume where cdVolumeStatus <> 11 group by cdSaida) v on v.cdSaida = s.cdSaida "
+                     u"where s.cdCarga between 41 and 44 and s.cdSaidaStatus <> case v.mn when 7 then 4 "
+                     u"when 8 then 5 else 0 end"_s),
+              QStringList{});
+    // The loaded loads' snapshots: the truck's usable volume and capacity, and the volume and
+    // weight of their orders as the load status report measures them.
+    TdmCarga dm;
+    for (const int codigo : {42, 44}) {
+        SCOPED_TRACE(codigo);
+        const auto carga = TCarga::PegarCarga(codigo);
+        const TDataPacket saidas =
+            TCarga::RelatorioCargaStatus(QString::number(codigo), {}, {}, {}, {}, {}, {});
+        qint64 volume = 0, peso = 0;
+        for (int i = 0; i < saidas.RecordCount(); ++i) {
+            volume += saidas.AsLargeInt(i, u"Volume"_s);
+            peso += saidas.AsLargeInt(i, u"Peso"_s);
+        }
+        EXPECT_GT(saidas.RecordCount(), 0);
+        EXPECT_EQ(carga->VolumeCarga(), volume);
+        EXPECT_EQ(carga->PesoCarga(), peso);
+        EXPECT_EQ(carga->VolumeCaminhao(), 9512350);
+        EXPECT_EQ(carga->CapacidadeCaminhao(), 1500000);
+    }
 }
 
 TEST_F(Banco, HandBacksLeaveARowForTheErp)

@@ -9,6 +9,7 @@
 #include "frame/uDmPrincipal.h"
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
+#include "db/uRegrasCarga.h"
 #include "db/uRegrasConferenciaSaida.h"
 #include "db/uRegrasEntrada.h"
 #include "db/uRegrasReposicao.h"
@@ -293,7 +294,9 @@ TEST_F(Gerador, AddressesMatchTheirStockKind)
 }
 
 // Orders are on loads only when their volumes fit the load's status (a volume checked again,
-// 101 or 102, fits as a checked one); loads at 5 and above carry their snapshot.
+// 101 or 102, fits as a checked one); a load being loaded keeps every volume in expedition until
+// the loading is finished; loads at 5 and above carry their snapshot; scans only in a running
+// conference or loading, of the load's own volumes.
 TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
 {
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSaida s JOIN tbCarga c ON c.cdCarga = s.cdCarga "
@@ -303,10 +306,10 @@ TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
                      u"(c.cdCargaStatus = %2 AND v.cdVolumeStatus <= %3) OR (c.cdCargaStatus = %4 AND "
                      u"v.cdVolumeStatus IN (%5, %6)) "
                      u"OR (c.cdCargaStatus = %7 AND v.cdVolumeStatus = %8) OR (c.cdCargaStatus = %9 AND "
-                     u"v.cdVolumeStatus IN (%10, %11)) "
-                     u"OR (c.cdCargaStatus = %12 AND v.cdVolumeStatus = %13) OR (c.cdCargaStatus = %14 AND "
-                     u"v.cdVolumeStatus = %15) "
-                     u"OR (c.cdCargaStatus = %16 AND v.cdVolumeStatus = %17))"_s
+                     u"v.cdVolumeStatus = %10) "
+                     u"OR (c.cdCargaStatus = %11 AND v.cdVolumeStatus = %12) OR (c.cdCargaStatus = %13 AND "
+                     u"v.cdVolumeStatus = %14) "
+                     u"OR (c.cdCargaStatus = %15 AND v.cdVolumeStatus = %16))"_s
                          .arg(CodigoDe(StatusVolume::Cancelado))
                          .arg(CodigoDe(StatusCarga::Aguardando))
                          .arg(CodigoDe(StatusVolume::Conferido))
@@ -317,7 +320,6 @@ TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
                          .arg(CodigoDe(StatusVolume::EmExpedicao))
                          .arg(CodigoDe(StatusCarga::Carregando))
                          .arg(CodigoDe(StatusVolume::EmExpedicao))
-                         .arg(CodigoDe(StatusVolume::Carregado))
                          .arg(CodigoDe(StatusCarga::Carregada))
                          .arg(CodigoDe(StatusVolume::Carregado))
                          .arg(CodigoDe(StatusCarga::EmTransito))
@@ -325,6 +327,23 @@ TEST_F(Gerador, LoadsHoldOrdersWhoseVolumesFitTheirStatus)
                          .arg(CodigoDe(StatusCarga::Entregue))
                          .arg(CodigoDe(StatusVolume::Entregue))),
               0);
+    for (const TRegraCarga& regra : RegrasCarga())
+        EXPECT_EQ(Contar(regra.Consulta.arg(u"1 = 1"_s)), 0) << regra.Nome;
+    // The rules hold over each kind of load they speak of.
+    const std::pair<const char*, QString> presentes[] = {
+        {"a conference with volumes scanned",
+         u"SELECT COUNT(*) FROM tbCargaConferencia k JOIN tbCarga c ON c.cdCarga = k.cdCarga "
+         u"WHERE c.cdCargaStatus = %1"_s.arg(CodigoDe(StatusCarga::Conferindo))},
+        {"a loading with part of its volumes scanned and part not",
+         u"SELECT COUNT(*) FROM tbCarga c WHERE c.cdCargaStatus = %1 AND EXISTS (SELECT 1 FROM "
+         u"tbCargaConferencia k WHERE k.cdCarga = c.cdCarga) AND EXISTS (SELECT 1 FROM tbSaida s JOIN "
+         u"tbSaidaVolume v ON v.cdSaida = s.cdSaida WHERE s.cdCarga = c.cdCarga AND v.cdVolumeStatus <> %2 "
+         u"AND NOT EXISTS (SELECT 1 FROM tbCargaConferencia k WHERE k.cdVolume = v.cdVolume))"_s
+             .arg(CodigoDe(StatusCarga::Carregando))
+             .arg(CodigoDe(StatusVolume::Cancelado))},
+    };
+    for (const auto& [nome, sql] : presentes)
+        EXPECT_GT(Contar(sql), 0) << nome;
     EXPECT_EQ(
         Contar(u"SELECT COUNT(*) FROM tbSaida s WHERE s.cdCarga IS NOT NULL AND s.cdSaidaStatus = %1"_s.arg(
             CodigoDe(StatusSaida::Cancelada))),
