@@ -6,6 +6,7 @@
 #include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
+#include "masterdata/uDmEquiptoTransit.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uDmFabricante.h"
 #include "masterdata/uDmFornecedor.h"
@@ -23,6 +24,7 @@
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmEquiptoTransitavel.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmMotoristaCadastrar.h"
@@ -52,6 +54,7 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmTransportadora>();
     TRegistro::DataModule<TdmCaixaTipo>();
     TRegistro::DataModule<TdmCaixaTipoStatus>();
+    TRegistro::DataModule<TDmEquiptoTransit>();
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>();
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>();
@@ -67,4 +70,5 @@ void RegistrarCadastros()
     TRegistro::Janela<TfrmMotoristaCadastrar>();
     TRegistro::Janela<TfrmCaminhaoCadastrar>();
     TRegistro::Janela<TfrmRotaCadastrar>();
+    TRegistro::Janela<TFrmEquiptoTransitavel>();
 }

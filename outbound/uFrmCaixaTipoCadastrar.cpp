@@ -6,7 +6,7 @@
 #include "frame/uFuncoes.h"
 #include "frame/uFuncoesTela.h"
 #include "frame/uTHistorico.h"
-#include "outbound/uFrmCaixaTipoPesquisar.h"
+#include "masterdata/uFrmCaixaTipoPesquisar.h"
 #include "masterdata/uTCaixaTipo.h"
 
 #include <QCheckBox>

@@ -21,6 +21,7 @@
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTProdutoControle.h"
@@ -282,6 +283,16 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{t.Codigo(), t.Nome()};
          },
          u"SELECT cdCaixaTipo AS Chave, nmCaixaTipo AS Marca FROM tbCaixaTipo"_s, true, true},
+        // Transit equipment takes the largest code plus two: every key stays odd.
+        {"equipamentos_transitaveis",
+         [](int w, int i) {
+             TEquiptoTransit e(0, Marca(u"EQUIPTO"_s, w, i), 12, TCaixaTipo::PegarTipoCaixa(3));
+             THistorico h = Historico();
+             e.Salvar(h);
+             return TSalvo{e.CdEquipto(), e.NmEquipto()};
+         },
+         u"SELECT CdEquipto AS Chave, NmEquipto AS Marca FROM TbEquiptoTransitavel"_s, true, true,
+         u"SELECT COUNT(*) FROM TbEquiptoTransitavel WHERE CdEquipto % 2 = 0"_s},
         {"motivos_retirada",
          [](int w, int i) {
              TCaixaMotivoRetirada m(0, Marca(u"RETIRADA"_s, w, i));

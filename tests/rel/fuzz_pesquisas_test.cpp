@@ -13,6 +13,7 @@
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTMotorista.h"
@@ -86,6 +87,14 @@ const QList<TPesquisa>& Pesquisas()
         {"motivos de devolucao", [](const QString& t) { return TDevolucaoMotivo::Pesquisar(QString(), t); },
          true},
         {"motivos de segregacao", [](const QString& t) { return TSegregadoMotivo::Pesquisar(QString(), t); },
+         true},
+        // Transit equipment: the search takes the name as a pattern by design; the dialog's
+        // "Nome" looks for the text inside the names, and its "Código" reads a number.
+        {"equipamentos transitaveis", [](const QString& t) { return TEquiptoTransit::Lista(0, t); }, true},
+        {"equipamentos transitaveis pelo nome",
+         [](const QString& t) { return TEquiptoTransit::Lista(0, TEquiptoTransit::FiltroNome(t)); }},
+        {"codigo de equipamento transitavel",
+         [](const QString& t) { return TEquiptoTransit::Lista(TEquiptoTransit::CodigoDoTexto(t), {}); },
          true},
         // Code fields given letters, blanks and symbols: refused or matched, never a database error.
         {"codigo de usuario", [](const QString& t) { return TUsuario::Pesquisar(t, QString()); }, true},

@@ -24,6 +24,7 @@
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTMotorista.h"
@@ -2094,6 +2095,44 @@ const std::vector<TCaso>& Casos()
                      2);
                  EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeLacre WHERE nrLacre = 'VELHO'"_s), 0);
              }});
+        // ------------------------------------------------ transit equipment
+        c.push_back({"NewTransitEquipment",
+                     {},
+                     [] {
+                         TEquiptoTransit equipamento(0, u"CARRINHO NOVO"_s, 8, TCaixaTipo::PegarTipoCaixa(1));
+                         THistorico h = H(80);
+                         equipamento.Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT QtdeCxa FROM TbEquiptoTransitavel WHERE CdEquipto = 5 "
+                                           u"AND NmEquipto = 'CARRINHO NOVO'"_s),
+                                   8);
+                     }});
+        c.push_back({"TransitEquipmentChange",
+                     {},
+                     [] {
+                         const auto equipamento = TEquiptoTransit::Pesquisar(3);
+                         equipamento->setQtdeCxa(30);
+                         THistorico h = H(80);
+                         equipamento->Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT QtdeCxa FROM TbEquiptoTransitavel WHERE CdEquipto = 3"_s),
+                                   30);
+                     }});
+        c.push_back({"TransitEquipmentDelete",
+                     {},
+                     [] {
+                         THistorico h = H(80);
+                         TEquiptoTransit::Excluir(1, h);
+                     },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM TbEquiptoTransitavel WHERE CdEquipto = 1"_s), 0);
+                     }});
         return c;
     }();
     return casos;

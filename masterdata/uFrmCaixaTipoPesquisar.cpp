@@ -1,4 +1,4 @@
-#include "outbound/uFrmCaixaTipoPesquisar.h"
+#include "masterdata/uFrmCaixaTipoPesquisar.h"
 
 #include "masterdata/uTCaixaTipo.h"
 

@@ -1,0 +1,4 @@
+wms_add_test(masterdata_equipto SOURCES masterdata/equipto_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_etiqueta_endereco SOURCES masterdata/etiqueta_endereco_test.cpp)
+target_compile_definitions(test_masterdata_etiqueta_endereco PRIVATE WMS_TESTES_FONTES="${CMAKE_CURRENT_SOURCE_DIR}")
+wms_add_test(masterdata_janela_equipto SOURCES masterdata/janela_equipto_test.cpp GUI DATABASES sqlite postgres)
