@@ -7,6 +7,7 @@
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEnderecoSetor.h"
+#include "masterdata/uDmEstacao.h"
 #include "masterdata/uDmFabricante.h"
 #include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
@@ -23,6 +24,8 @@
 #include "masterdata/uFrmEnderecoCadastrar.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
+#include "masterdata/uFrmEstacaoCadastrar.h"
+#include "masterdata/uFrmEstacaoClienteCadastrar.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmMotoristaCadastrar.h"
@@ -52,6 +55,7 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmTransportadora>();
     TRegistro::DataModule<TdmCaixaTipo>();
     TRegistro::DataModule<TdmCaixaTipoStatus>();
+    TRegistro::DataModule<TdmEstacao>();
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>();
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>();
@@ -67,4 +71,6 @@ void RegistrarCadastros()
     TRegistro::Janela<TfrmMotoristaCadastrar>();
     TRegistro::Janela<TfrmCaminhaoCadastrar>();
     TRegistro::Janela<TfrmRotaCadastrar>();
+    TRegistro::Janela<TfrmEstacaoCadastrar>();
+    TRegistro::Janela<TfrmEstacaoClienteCadastrar>();
 }
