@@ -245,7 +245,10 @@ TEST_F(JanelaEstacao, ClientWindowMovesClientsChoosesColoursAndSavesThem)
     EXPECT_EQ(Linhas(sem, u"Ativo"_s), QString());
     EXPECT_EQ(Linhas(da, u"Cor"_s), u"4:16777215 1:16711680 2:16777215"_s);
 
-    // Two white clients are refused, nothing stored changes; one is accepted.
+    // Two white clients are refused, nothing stored changes; one is accepted. (Back in the
+    // main window once the colour dialog has gone.)
+    MostrarAtiva(&Janela().Principal());
+    Janela().Ativar(janela);
     Respostas().Limpar();
     Janela().Pressionar(aSalvar);
     EXPECT_EQ(Mensagens(), QStringList{u"[TEstacao] Operação inválida!\rDefina cores diferentes para cada "
@@ -253,6 +256,8 @@ TEST_F(JanelaEstacao, ClientWindowMovesClientsChoosesColoursAndSavesThem)
     EXPECT_EQ(Vinculos(1), u"4:65280"_s);
     CorNoDialogo(QColor(255, 0, 0));
     DuploClique(da, u"cdCliente"_s, 4);
+    MostrarAtiva(&Janela().Principal());
+    Janela().Ativar(janela);
     Respostas().Limpar();
     Janela().Pressionar(aSalvar);
     EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
