@@ -3,11 +3,11 @@
 -- client 7 joins station 1 (red), and the station's last separation holds a second order, the
 -- cross-docking order 700007 of that client;
 -- pending cross-docking orders of the stations' clients: 731105 (client 7, its volume being
--- filled, 31_saidas_conferencia_coletor.sql), 733301 (client 1, its volume in separation with
+-- filled, 31_saidas_conferencia_coletor.sql), 733301 (client 2, its volume in separation with
 -- its count) and 733302 (client 4 of station 2, its volume just processed).
 INSERT INTO tbEstacaoCliente (cdEstacao, cdCliente, Cor) VALUES (1, 7, 255);
 INSERT INTO tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) VALUES (1, 700007);
-INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (733301, @DATA(-20)@, 'CD-33301', 2, 3, 1, NULL, @DATAHORA(-20)@);
+INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (733301, @DATA(-20)@, 'CD-33301', 2, 3, 2, NULL, @DATAHORA(-20)@);
 INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, cdCarga, DataHoraProcessamento) VALUES (733302, @DATA(-20)@, 'CD-33302', 2, 1, 4, NULL, @DATAHORA(-20)@);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (733301, 100002, 4, 1);
 INSERT INTO tbSaidaProduto (cdSaida, cdProduto, qtSolicitada, qtEmbalagem) VALUES (733302, 100001, 2, 1);
