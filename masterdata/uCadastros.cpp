@@ -8,6 +8,7 @@
 #include "masterdata/uDmEndereco.h"
 #include "masterdata/uDmEquiptoTransit.h"
 #include "masterdata/uDmEnderecoSetor.h"
+#include "masterdata/uDmEstacao.h"
 #include "masterdata/uDmFabricante.h"
 #include "masterdata/uDmFornecedor.h"
 #include "masterdata/uDmLote.h"
@@ -25,6 +26,8 @@
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
 #include "masterdata/uFrmEquiptoTransitavel.h"
+#include "masterdata/uFrmEstacaoCadastrar.h"
+#include "masterdata/uFrmEstacaoClienteCadastrar.h"
 #include "masterdata/uFrmEstacaoRuaPicking.h"
 #include "masterdata/uFrmFornecedorCadastrar.h"
 #include "masterdata/uFrmMotoristaCadastrar.h"
@@ -55,6 +58,7 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmCaixaTipo>();
     TRegistro::DataModule<TdmCaixaTipoStatus>();
     TRegistro::DataModule<TDmEquiptoTransit>();
+    TRegistro::DataModule<TdmEstacao>();
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>();
     TRegistro::Janela<TFrmEnderecoTipoCadastrar>();
@@ -71,4 +75,6 @@ void RegistrarCadastros()
     TRegistro::Janela<TfrmCaminhaoCadastrar>();
     TRegistro::Janela<TfrmRotaCadastrar>();
     TRegistro::Janela<TFrmEquiptoTransitavel>();
+    TRegistro::Janela<TfrmEstacaoCadastrar>();
+    TRegistro::Janela<TfrmEstacaoClienteCadastrar>();
 }

@@ -830,8 +830,17 @@ void TGeracao::Transporte()
         }
     });
     Tabela("tbEstacaoCliente", {"cdEstacao", "cdCliente", "Cor"}, [&](TCargaEmMassa& c) {
+        // Each station's first client is still white; the others get colours of their own
+        // (a multiple of an odd number is distinct for every count below 2^24), never white.
+        std::vector<int> clientesDaEstacao(static_cast<std::size_t>(estacoes) + 1, 0);
         for (int i = 1; i <= FClientes; i += 7) {
-            c.Int(1 + i % estacoes).Int(i).Int(i % 2 ? 16777215 : 0x00C0FF + i % 200);
+            const int estacao = 1 + i % estacoes;
+            const int n = clientesDaEstacao[static_cast<std::size_t>(estacao)]++;
+            int cor =
+                n == 0 ? 16777215 : static_cast<int>((static_cast<uint32_t>(n) * 0x9E3779u) & 0xFFFFFFu);
+            if (n > 0 && cor == 16777215)
+                cor = 0;
+            c.Int(estacao).Int(i).Int(cor);
             c.FimDaLinha();
         }
     });
@@ -1933,6 +1942,25 @@ void TGeracao::Pedidos()
                 }
             });
         });
+    // Each station's last separation: the last cross-docking orders (type 2) of its own
+    // clients, up to three. Clients 1, 8, 15... are at station 1 + client % stations.
+    const int estacoes = static_cast<int>(Quantos(20, 2));
+    std::vector<std::vector<int64_t>> ultimas(static_cast<std::size_t>(estacoes) + 1);
+    PercorrerPedidos([&](const TPedido& p) {
+        if (p.Tipo != 2 || (p.Cliente - 1) % 7 != 0)
+            return;
+        std::vector<int64_t>& lista = ultimas[static_cast<std::size_t>(1 + p.Cliente % estacoes)];
+        if (lista.size() == 3)
+            lista.erase(lista.begin());
+        lista.push_back(p.Codigo);
+    });
+    Tabela("tbEstacaoUltimaSeparacao", {"cdEstacao", "cdSaida"}, [&](TCargaEmMassa& c) {
+        for (int e = 1; e <= estacoes; ++e)
+            for (const int64_t saida : ultimas[static_cast<std::size_t>(e)]) {
+                c.Int(e).Int(saida);
+                c.FimDaLinha();
+            }
+    });
 }
 
 // The stock rows, with the reservations of the open volumes added to what they hold.

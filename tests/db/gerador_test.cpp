@@ -102,13 +102,9 @@ TEST_F(Gerador, MarksTheGenerationCompleteWithItsScaleAndSeed)
 
 TEST_F(Gerador, FillsEveryTableOfTheSchema)
 {
-    const QStringList vazias = {u"tbEsquemaDemo"_s,
-                                u"tbEvento"_s,
-                                u"TbReposicaoEndColeta"_s,
-                                u"TbEquiptoLoteSeparacao"_s,
-                                u"TbEquiptoLtSepVolCxa"_s,
-                                u"tbEstacaoUltimaSeparacao"_s,
-                                u"AjusteLote"_s};
+    const QStringList vazias = {u"tbEsquemaDemo"_s,        u"tbEvento"_s,
+                                u"TbReposicaoEndColeta"_s, u"TbEquiptoLoteSeparacao"_s,
+                                u"TbEquiptoLtSepVolCxa"_s, u"AjusteLote"_s};
     for (const QString& tabela : FConexao->Banco().tables()) {
         if (vazias.contains(tabela, Qt::CaseInsensitive) || tabela.startsWith(u"sqlite_"_s))
             continue;
@@ -375,6 +371,25 @@ TEST_F(Gerador, ClientsHoldPlacesOneToNOnTheirRoute)
 }
 
 // Expiries in the past, within six months and later; a few products in many lines.
+// A station tells its clients apart by colour (one of them at most still white), and its last
+// separation holds cross-docking orders of its own clients.
+TEST_F(Gerador, StationsHoldDistinctColoursAndTheirOwnLastSeparation)
+{
+    EXPECT_EQ(
+        Contar(u"SELECT COUNT(*) FROM (SELECT cdEstacao, Cor FROM tbEstacaoCliente GROUP BY cdEstacao, Cor "
+               u"HAVING COUNT(*) > 1) x"_s),
+        0);
+    EXPECT_EQ(
+        Contar(u"SELECT COUNT(*) FROM tbEstacaoUltimaSeparacao u JOIN tbSaida s ON s.cdSaida = u.cdSaida "
+               u"LEFT JOIN tbEstacaoCliente ec ON ec.cdEstacao = u.cdEstacao AND ec.cdCliente = s.cdCliente "
+               u"WHERE s.cdSaidaTipo <> 2 OR ec.cdCliente IS NULL"_s),
+        0);
+    EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbEstacaoUltimaSeparacao u WHERE NOT EXISTS "
+                     u"(SELECT 1 FROM tbSaida s WHERE s.cdSaida = u.cdSaida)"_s),
+              0);
+    EXPECT_GT(Contar(u"SELECT COUNT(DISTINCT cdEstacao) FROM tbEstacaoUltimaSeparacao"_s), 1);
+}
+
 TEST_F(Gerador, ShapesAreRealistic)
 {
     EXPECT_GT(Contar(u"SELECT COUNT(*) FROM tbLote WHERE dtVencimento < "_s + DataSql(0)), 0);

@@ -22,6 +22,7 @@
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
 #include "masterdata/uTEquiptoTransit.h"
+#include "masterdata/uTEstacao.h"
 #include "masterdata/uTLote.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTProdutoControle.h"
@@ -465,6 +466,16 @@ const std::vector<TEntidade>& Entidades()
              return TSalvo{chave, QString::number(Ordem(w, i) + 1)};
          },
          u"SELECT cdReposicaoLote AS Chave, qtReposta AS Marca FROM tbReposicaoLote"_s},
+        // A separation station writes no audit row; its number and name are its own.
+        {"estacoes_separacao",
+         [](int w, int i) {
+             TEstacao e;
+             e.setNumero(Marca(u"E"_s, w, i));
+             e.setNome(Marca(u"ESTACAO"_s, w, i));
+             e.Salvar();
+             return TSalvo{e.Codigo(), e.Nome()};
+         },
+         u"SELECT cdEstacao AS Chave, nmEstacao AS Marca FROM tbEstacao"_s},
     };
     return entidades;
 }

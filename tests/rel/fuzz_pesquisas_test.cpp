@@ -18,6 +18,7 @@
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTMotorista.h"
 #include "masterdata/uTProduto.h"
+#include "masterdata/uTEstacao.h"
 #include "masterdata/uTRota.h"
 #include "masterdata/uTRuaPicking.h"
 #include "masterdata/uTTransportadora.h"
@@ -122,6 +123,8 @@ const QList<TPesquisa>& Pesquisas()
          [](const QString& t) {
              return TReposicao::RelTransfPicking({{u"NmPallet"_s, TFiltroReposicao::TOperador::Igual, t}});
          }},
+        // A station's number or name, each matched as typed (a blank one would list them all).
+        {"estacoes de separacao", [](const QString& t) { return TEstacao::Pesquisar(t, t); }},
     };
     return lista;
 }

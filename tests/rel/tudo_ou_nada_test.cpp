@@ -24,6 +24,7 @@
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEstacao.h"
 #include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTLote.h"
@@ -2133,6 +2134,87 @@ const std::vector<TCaso>& Casos()
                          EXPECT_EQ(
                              Inteiro(u"SELECT COUNT(*) FROM TbEquiptoTransitavel WHERE CdEquipto = 1"_s), 0);
                      }});
+        // ------------------------------------------------ separation stations
+        c.push_back({"StationSave",
+                     {},
+                     [] {
+                         auto e = TEstacao::PegarEstacao(u"02"_s);
+                         e->setNome(u"192.168.0.53"_s);
+                         e->Salvar();
+                     },
+                     0,
+                     [] {
+                         EXPECT_EQ(
+                             Valor(u"SELECT nmEstacao FROM tbEstacao WHERE nrEstacao = '02'"_s).toString(),
+                             u"192.168.0.53"_s);
+                     }});
+        c.push_back(
+            {"NewStation",
+             {},
+             [] {
+                 TEstacao e;
+                 e.setNumero(u"09"_s);
+                 e.setNome(u"ESTAÇÃO 09"_s);
+                 e.Salvar();
+             },
+             0,
+             [] { EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacao WHERE nrEstacao = '09'"_s), 1); }});
+        // Station 1 keeps client 1 (now red), lets client 2 go and takes client 3.
+        c.push_back(
+            {"StationClients",
+             {},
+             [] {
+                 TDataPacket p({{u"cdCliente"_s, ftInteger}, {u"Cor"_s, ftInteger}});
+                 p.AppendRow({1, 255});
+                 p.AppendRow({3, TEstacao::CorBranca});
+                 TEstacao::PegarEstacao(u"01"_s)->SalvarClientes(p);
+             },
+             0,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacaoCliente WHERE cdEstacao = 1"_s), 2);
+                 EXPECT_EQ(Inteiro(u"SELECT Cor FROM tbEstacaoCliente WHERE cdCliente = 1"_s), 255);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacaoCliente WHERE cdCliente = 2"_s), 0);
+             }});
+        c.push_back(
+            {"StationDelete",
+             [] {
+                 Executar(u"INSERT INTO tbEstacao (cdEstacao, nrEstacao, nmEstacao) VALUES (9, '99', "
+                          u"'SEM USO')"_s);
+                 Executar(u"INSERT INTO tbEstacaoUltimaSeparacao (cdEstacao, cdSaida) VALUES (9, 700001)"_s);
+             },
+             [] {
+                 THistorico h = H(54);
+                 TEstacao::Excluir(9, h);
+             },
+             1,
+             [] {
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacao WHERE cdEstacao = 9"_s), 0);
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacaoUltimaSeparacao WHERE cdEstacao = 9"_s),
+                           0);
+             }});
+        // Volume 9 of the cross-docking order 700007 back in separation with its count; the
+        // station's last separation replaced by that order.
+        c.push_back(
+            {"StationSeparationFinished",
+             [] {
+                 Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = 3 WHERE cdVolume = 9"_s);
+                 Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, "
+                          u"cdEndereco, qtSolicitada, qtConferida) VALUES (9, 3, 2, NULL, 24, 20)"_s);
+             },
+             [] {
+                 TDataPacket p({{u"cdVolume"_s, ftLargeint}, {u"cdSaida"_s, ftLargeint}});
+                 p.AppendRow({9, 700007});
+                 THistorico h = H(30);
+                 TEstacao::PegarEstacao(u"01"_s)->FinalizarSeparacao(p, h, false);
+             },
+             2,
+             [] {
+                 EXPECT_EQ(StatusDoVolume(9), CodigoDe(StatusVolume::Conferido));
+                 EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbEstacaoUltimaSeparacao WHERE cdEstacao = 1"_s),
+                           1);
+                 EXPECT_EQ(Inteiro(u"SELECT cdSaida FROM tbEstacaoUltimaSeparacao WHERE cdEstacao = 1"_s),
+                           700007);
+             }});
         return c;
     }();
     return casos;

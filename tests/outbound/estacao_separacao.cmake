@@ -1,0 +1,1 @@
+wms_add_test(outbound_estacao_separacao SOURCES outbound/estacao_separacao_test.cpp DATABASES sqlite postgres)
