@@ -6,6 +6,7 @@
 #include "masterdata/uDmCaminhao.h"
 #include "masterdata/uDmCliente.h"
 #include "masterdata/uDmEndereco.h"
+#include "masterdata/uDmEnderecoLogistico.h"
 #include "masterdata/uDmEquiptoTransit.h"
 #include "masterdata/uDmEnderecoSetor.h"
 #include "masterdata/uDmEstacao.h"
@@ -58,6 +59,7 @@ void RegistrarCadastros()
     TRegistro::DataModule<TdmCaixaTipo>();
     TRegistro::DataModule<TdmCaixaTipoStatus>();
     TRegistro::DataModule<TDmEquiptoTransit>();
+    TRegistro::DataModule<TDmEnderecoLogistico>();
     TRegistro::DataModule<TdmEstacao>();
 
     TRegistro::Janela<TFrmEnderecoSetorCadastrar>();

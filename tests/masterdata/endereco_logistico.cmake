@@ -1,0 +1,1 @@
+wms_add_test(masterdata_endereco_logistico SOURCES masterdata/endereco_logistico_test.cpp DATABASES sqlite postgres)
