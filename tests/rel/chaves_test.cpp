@@ -21,6 +21,7 @@
 #include "masterdata/uTCaminhao.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEnderecoLogistico.h"
 #include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTEstacao.h"
 #include "masterdata/uTLote.h"
@@ -294,6 +295,16 @@ const std::vector<TEntidade>& Entidades()
          },
          u"SELECT CdEquipto AS Chave, NmEquipto AS Marca FROM TbEquiptoTransitavel"_s, true, true,
          u"SELECT COUNT(*) FROM TbEquiptoTransitavel WHERE CdEquipto % 2 = 0"_s},
+        // Address logistic data takes the largest code plus two as well: every key stays odd.
+        {"dados_logisticos_enderecos",
+         [](int w, int i) {
+             TEnderecoLogistico l(0, i + 1, Marca(u"LOGISTICO"_s, w, i), 1000, 10, 20, 30, 0, false, true);
+             THistorico h = Historico();
+             l.Salvar(h);
+             return TSalvo{l.Codigo(), l.Descricao()};
+         },
+         u"SELECT Codigo AS Chave, Descricao AS Marca FROM TbEnderecoDadosLogistico"_s, true, true,
+         u"SELECT COUNT(*) FROM TbEnderecoDadosLogistico WHERE Codigo % 2 = 0"_s},
         {"motivos_retirada",
          [](int w, int i) {
              TCaixaMotivoRetirada m(0, Marca(u"RETIRADA"_s, w, i));

@@ -13,6 +13,7 @@
 #include "masterdata/uTEndereco.h"
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
+#include "masterdata/uTEnderecoLogistico.h"
 #include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTFornecedor.h"
@@ -96,6 +97,19 @@ const QList<TPesquisa>& Pesquisas()
          [](const QString& t) { return TEquiptoTransit::Lista(0, TEquiptoTransit::FiltroNome(t)); }},
         {"codigo de equipamento transitavel",
          [](const QString& t) { return TEquiptoTransit::Lista(TEquiptoTransit::CodigoDoTexto(t), {}); },
+         true},
+        // Address logistic data: the description is a pattern by design; the dialog's
+        // "Descrição" looks for the text inside the descriptions, and its "Código" reads a number.
+        {"dados logisticos de enderecos", [](const QString& t) { return TEnderecoLogistico::Lista(0, t); },
+         true},
+        {"dados logisticos de enderecos pela descricao",
+         [](const QString& t) {
+             return TEnderecoLogistico::Lista(0, TEnderecoLogistico::FiltroDescricao(t));
+         }},
+        {"codigo de dados logisticos de enderecos",
+         [](const QString& t) {
+             return TEnderecoLogistico::Lista(TEnderecoLogistico::CodigoDaPesquisa(t), {});
+         },
          true},
         // Code fields given letters, blanks and symbols: refused or matched, never a database error.
         {"codigo de usuario", [](const QString& t) { return TUsuario::Pesquisar(t, QString()); }, true},

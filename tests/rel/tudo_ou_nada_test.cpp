@@ -25,6 +25,7 @@
 #include "masterdata/uTEnderecoSetor.h"
 #include "masterdata/uTEnderecoTipo.h"
 #include "masterdata/uTEstacao.h"
+#include "masterdata/uTEnderecoLogistico.h"
 #include "masterdata/uTEquiptoTransit.h"
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTLote.h"
@@ -2215,6 +2216,46 @@ const std::vector<TCaso>& Casos()
                  EXPECT_EQ(Inteiro(u"SELECT cdSaida FROM tbEstacaoUltimaSeparacao WHERE cdEstacao = 1"_s),
                            700007);
              }});
+        // ------------------------------------------------ address logistic data (demo codes 1 and 3)
+        c.push_back({"NewAddressLogisticData",
+                     {},
+                     [] {
+                         TEnderecoLogistico logistico(0, 3, u"PORTA PALETE"_s, 800000, 120, 110, 100, 0, true,
+                                                      true);
+                         THistorico h = H(80);
+                         logistico.Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT Peso FROM TbEnderecoDadosLogistico WHERE Codigo = 5 "
+                                           u"AND Descricao = 'PORTA PALETE' AND Status = 1"_s),
+                                   800000);
+                     }});
+        c.push_back({"AddressLogisticDataChange",
+                     {},
+                     [] {
+                         const auto logistico = TEnderecoLogistico::Pesquisar(3);
+                         logistico->setPeso(20000);
+                         THistorico h = H(80);
+                         logistico->Salvar(h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(Inteiro(u"SELECT Peso FROM TbEnderecoDadosLogistico WHERE Codigo = 3 "
+                                           u"AND Status = 1"_s),
+                                   20000);
+                     }});
+        c.push_back({"AddressLogisticDataDelete",
+                     {},
+                     [] {
+                         THistorico h = H(80);
+                         TEnderecoLogistico::Excluir(1, h);
+                     },
+                     1,
+                     [] {
+                         EXPECT_EQ(
+                             Inteiro(u"SELECT COUNT(*) FROM TbEnderecoDadosLogistico WHERE Codigo = 1"_s), 0);
+                     }});
         return c;
     }();
     return casos;
