@@ -24,6 +24,7 @@
 #include "masterdata/uFrmCaminhaoCadastrar.h"
 #include "masterdata/uFrmCliente.h"
 #include "masterdata/uFrmEnderecoCadastrar.h"
+#include "masterdata/uFrmEnderecoLogistico.h"
 #include "masterdata/uFrmEnderecoSetorCadastrar.h"
 #include "masterdata/uFrmEnderecoTipoCadastrar.h"
 #include "masterdata/uFrmEquiptoTransitavel.h"
@@ -77,6 +78,7 @@ void RegistrarCadastros()
     TRegistro::Janela<TfrmCaminhaoCadastrar>();
     TRegistro::Janela<TfrmRotaCadastrar>();
     TRegistro::Janela<TFrmEquiptoTransitavel>();
+    TRegistro::Janela<TFrmEnderecoLogistico>();
     TRegistro::Janela<TfrmEstacaoCadastrar>();
     TRegistro::Janela<TfrmEstacaoClienteCadastrar>();
 }

@@ -1,1 +1,2 @@
 wms_add_test(masterdata_endereco_logistico SOURCES masterdata/endereco_logistico_test.cpp DATABASES sqlite postgres)
+wms_add_test(masterdata_janela_endereco_logistico SOURCES masterdata/janela_endereco_logistico_test.cpp GUI DATABASES sqlite postgres)
