@@ -408,3 +408,22 @@ TEST_F(JanelaLogistico, DeleteAfterTheConfirmation)
     EXPECT_EQ(Janela().Habilitados(), Ocioso);
     EXPECT_EQ(Texto(janela, u"EdtCodigo"_s), QString());
 }
+
+// Activated while idle, the window puts the focus on its code field.
+TEST_F(JanelaLogistico, ActivatedWhileIdleTheCodeFieldTakesTheFocus)
+{
+    auto* janela = Abrir();
+    ASSERT_NE(janela, nullptr);
+    Janela().Pressionar(aNovo);
+    Preencher(janela, u"EdtDescricao"_s, u"PALETE PBR"_s);
+    Preencher(janela, u"EdtSequencia"_s, u"1"_s);
+    Janela().Pressionar(aSalvar);
+    EXPECT_EQ(Mensagens(), QStringList{u"Registro salvo com sucesso!"_s});
+    EXPECT_NE(Focado(janela), u"EdtCodigo"_s);
+
+    auto* outra = qobject_cast<TFrmEnderecoLogistico*>(TRegistro::FabricaDaJanela(Classe)());
+    ASSERT_NE(outra, nullptr);
+    Janela().Abrir(outra);
+    Janela().Ativar(janela);
+    EXPECT_EQ(Focado(janela), u"EdtCodigo"_s);
+}
