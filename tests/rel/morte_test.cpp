@@ -156,51 +156,57 @@ int LoteDoDespacho(TPrograma& programa)
     return programa.Inteiro(u"SELECT MIN(CdLote) FROM tbLote WHERE CdLote <> :l"_s, {LoteDaEspera});
 }
 
-// The dispatch of a loaded load. Its set-up, in one transaction, makes a fresh order of one
-// volume already loaded (8) whose lot line takes QtdDespacho units from the expedition area
-// (put there with it) and a load at 5 holding it; then the load is dispatched. A load whose
-// set-up committed but whose dispatch did not (a kill between them) is dispatched by the next
-// run instead. Returns the acknowledgement: "despacho", the load.
-QString PassoDoDespacho(TPrograma& programa, int cliente, int lote)
+// The dispatch step's set-up, in one transaction: a fresh order of one volume already loaded
+// (8) whose lot line takes QtdDespacho units from the expedition area (put there with it), and
+// a load at 5 holding it. Made only when no such load waits. Returns the load.
+int PrepararDespacho(TPrograma& programa, int cliente, int lote)
 {
     int carga = programa.Inteiro(
         u"SELECT COALESCE(MIN(c.cdCarga), 0) FROM tbCarga c JOIN tbSaida s ON s.cdCarga = c.cdCarga WHERE "
         u"s.nrDocumento = :d AND c.cdCargaStatus = :st"_s,
         {DocumentoDespacho, CargaCarregada});
-    if (carga == 0) {
-        TTransacao transacao(programa.Conexao());
-        const auto executar = [&](const QString& sql, const QVariantList& valores) {
-            return TQuery(programa.Conexao(), sql).Executar(valores);
-        };
-        carga = programa.Inteiro(u"SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"_s);
-        const qint64 saida =
-            programa.Valor(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s).toLongLong();
-        const qint64 volume =
-            programa.Valor(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s).toLongLong();
-        executar(u"INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, "
-                 u"dtFinal) VALUES (:c, :st, 1, 1, 1, :i, :f)"_s,
-                 {carga, CargaCarregada, QDate::currentDate().addDays(-1).startOfDay(),
-                  QDate::currentDate().startOfDay()});
-        executar(
-            u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, "
-            u"cdCarga) VALUES (:s, :d, :n, 1, :st, :cl, :c)"_s,
-            {saida, QDateTime::currentDateTime(), DocumentoDespacho, CodigoDe(StatusSaida::EmExpedicao),
-             cliente, carga});
-        executar(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
-                 u"VALUES (:v, :s, 1, 0, :st)"_s,
-                 {volume, saida, CodigoDe(StatusVolume::Carregado)});
-        executar(u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
-                 u"qtAtendida) VALUES (:v, :l, :t, NULL, :q, :q2)"_s,
-                 {volume, lote, CodigoDe(TipoEstoque::Expedicao), QtdDespacho, QtdDespacho});
-        if (executar(u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + :q WHERE cdLote = :l"_s,
-                     {QtdDespacho, lote}) == 0)
-            executar(u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:l, :q)"_s,
-                     {lote, QtdDespacho});
-        transacao.Commit();
-    }
+    if (carga > 0)
+        return carga;
+    TTransacao transacao(programa.Conexao());
+    const auto executar = [&](const QString& sql, const QVariantList& valores) {
+        return TQuery(programa.Conexao(), sql).Executar(valores);
+    };
+    carga = programa.Inteiro(u"SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"_s);
+    const qint64 saida = programa.Valor(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s).toLongLong();
+    const qint64 volume =
+        programa.Valor(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s).toLongLong();
+    executar(u"INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, "
+             u"dtFinal) VALUES (:c, :st, 1, 1, 1, :i, :f)"_s,
+             {carga, CargaCarregada, QDate::currentDate().addDays(-1).startOfDay(),
+              QDate::currentDate().startOfDay()});
+    executar(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, "
+             u"cdCarga) VALUES (:s, :d, :n, 1, :st, :cl, :c)"_s,
+             {saida, QDateTime::currentDateTime(), DocumentoDespacho, CodigoDe(StatusSaida::EmExpedicao),
+              cliente, carga});
+    executar(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+             u"VALUES (:v, :s, 1, 0, :st)"_s,
+             {volume, saida, CodigoDe(StatusVolume::Carregado)});
+    executar(u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+             u"qtAtendida) VALUES (:v, :l, :t, NULL, :q, :q2)"_s,
+             {volume, lote, CodigoDe(TipoEstoque::Expedicao), QtdDespacho, QtdDespacho});
+    if (executar(u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + :q WHERE cdLote = :l"_s,
+                 {QtdDespacho, lote}) == 0)
+        executar(u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:l, :q)"_s, {lote, QtdDespacho});
+    transacao.Commit();
+    return carga;
+}
+
+// The dispatch of the waiting loaded load, then the set-up of the next one, before the
+// acknowledgement: the kill that follows an acknowledgement finds the dispatch's own work
+// next. A kill between the two leaves the dispatch done and unacknowledged, and the next run
+// makes the set-up. Returns the acknowledgement: "despacho", the load.
+QString PassoDoDespacho(TPrograma& programa, int cliente, int lote)
+{
+    const int carga = PrepararDespacho(programa, cliente, lote);
     auto c = TCarga::PegarCarga(carga);
     THistorico h = HistoricoDeTeste(FuncaoCarga);
     c->RegistrarSaida(h);
+    PrepararDespacho(programa, cliente, lote);
     return u"despacho\t"_s + QString::number(carga);
 }
 
@@ -232,6 +238,7 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
     // whatever the machine's speed. Bounded, should the kill never come: the test fails on a
     // worker that ends by itself.
     const int loteDoDespacho = LoteDoDespacho(programa);
+    PrepararDespacho(programa, cliente, loteDoDespacho);
     int movimentacoes = 0;
     for (int n = 4; n < 100004; ++n) {
         const QString marca = PrefixoMarca + ciclo + u'-' + QString::number(n);
