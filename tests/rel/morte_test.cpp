@@ -76,6 +76,7 @@ const QString PrefixoMarca = u"MORTE "_s;
 // Each takes this many units of its lot to the expedition area and sends them out.
 const QString DocumentoDespacho = u"MORTE-DESPACHO"_s;
 constexpr int QtdDespacho = 4;
+const QString NotaDoDespacho = u"Carga em trânsito"_s;
 constexpr int CargaCarregada = CodigoDe(StatusCarga::Carregada);
 constexpr int CargaEmTransito = CodigoDe(StatusCarga::EmTransito);
 // The loads of the dispatch step, as a subquery.
@@ -699,8 +700,8 @@ protected:
                 {lote, CodigoDe(TipoMovimentacao::Saida), QString(u"Saída n.: "_s + QString::number(saida))});
             const int emTransito =
                 p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :c AND "
-                          u"Observacao = 'Carga em trânsito'"_s,
-                          {FuncaoCarga, carga});
+                          u"Observacao = :n"_s,
+                          {FuncaoCarga, carga, NotaDoDespacho});
             if (status == CargaEmTransito) {
                 despachadas << carga;
                 EXPECT_FALSE(cargas.IsNull(i, u"dtExpedicao"_s));
@@ -724,6 +725,11 @@ protected:
             }
         }
         EXPECT_LE(pendentes, 1);
+        // No departure note without its dispatched load.
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
+                            u"Observacao = :n"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga, NotaDoDespacho}),
+                  despachadas.size());
         for (const qint64 carga : c.Despachos)
             EXPECT_TRUE(despachadas.contains(carga)) << "despacho confirmado ausente: carga " << carga;
         EXPECT_GE(despachadas.size(), c.Despachos.size());
@@ -740,8 +746,7 @@ protected:
     {
         const auto auditorias = [&](const QString& nota) {
             return p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
-                             u"Observacao = :n AND cdRegistro NOT IN "_s +
-                                 CargasDoDespacho,
+                             u"Observacao = :n"_s,
                              {FuncaoCarga, FInicio.UltimaCarga, nota});
         };
         const QHash<QString, QString> notas{{u"nova"_s, u"Cadastro de nova Carga"_s},
@@ -757,10 +762,11 @@ protected:
             EXPECT_LE(feitos, confirmados + mortes) << n.key().toStdString();
             passos += feitos;
         }
+        // The dispatch step's loads write only their departure's note (counted by its check); a
+        // load code freed by the loop's delete may come back as one of them.
         EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
-                            u"cdRegistro NOT IN "_s +
-                                CargasDoDespacho,
-                            {FuncaoCarga, FInicio.UltimaCarga}),
+                            u"Observacao <> :n"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga, NotaDoDespacho}),
                   passos);
         const int cargas = p.Inteiro(
             u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga > :p AND cdCarga NOT IN "_s + CargasDoDespacho,
