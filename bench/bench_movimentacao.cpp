@@ -28,6 +28,14 @@
 // units of each (TSaidaVolume::CriarVolumeExtra to status 4), beside the same statements run
 // bare; the volume is put back between the runs, and linhas gives the extra volume's lot lines
 // of each path.
+//
+// Then a load being loaded of many orders (about a tenth of the warehouse's orders, 7 volumes
+// each, at most 300 orders): the loading finished (TCarga::RegistrarConferencia to status 5:
+// volumes to 8, the snapshot, the scans gone) and the dispatch of the loaded load
+// (TCarga::RegistrarSaida: volumes to 9, the products out of the expedition area, the load to
+// 6), each beside the same statements run bare per order and volume. Each path runs inside a
+// transaction rolled back at the end, so the final commit is on neither clock; linhas gives
+// the load's volumes at the phase's status on each path.
 #include "bench/uBancoBench.h"
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
@@ -38,6 +46,9 @@
 #include "frame/uDmPrincipal.h"
 #include "frame/uLoggerSingleton.h"
 #include "frame/uTHistorico.h"
+#include "frame/data/uTransacao.h"
+#include "masterdata/uStatusCarga.h"
+#include "outbound/uTCarga.h"
 #include "outbound/uTSaidaVolume.h"
 #include "stock/uTMovimentacao.h"
 #include "stock/uTReposicao.h"
@@ -52,6 +63,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -1012,6 +1024,335 @@ void BM_CriarVolumeExtra(benchmark::State& estado)
     estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
     contarLinhas(estado, linhasSistema, linhasPuro);
 }
+// ---------------------------------------------------------------- loading and dispatch of a load
+
+// A load being loaded (status 4) of many orders, made for the benchmark: each order has
+// volumes in expedition with one lot line drawn from the expedition area (stock added for
+// them) and one product line, and every volume was scanned into the load. Each run works
+// inside a transaction that is rolled back at the end, so the load stays as made.
+struct TCargaBench
+{
+    int Carga = 0;
+    int Pedidos = 0;
+    int Volumes = 0;
+};
+TCargaBench cargaBench;
+
+constexpr int VolumesPorPedido = 7;
+
+void criarCarga()
+{
+    // About a tenth of the warehouse's orders, from 20 to 300: scale S stays small.
+    const int pedidos =
+        std::clamp(TdmPrincipal::ExecuteScalar(u"SELECT COUNT(*) FROM tbSaida"_s, 0).toInt() / 10, 20, 300);
+    const int cliente = TdmPrincipal::ExecuteScalar(u"SELECT MIN(cdCliente) FROM tbCliente"_s, 0).toInt();
+    cargaBench.Carga =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"_s, 1).toInt();
+    qint64 saida =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s, 1).toLongLong();
+    qint64 volume =
+        TdmPrincipal::ExecuteScalar(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s, 1)
+            .toLongLong();
+    QSqlDatabase banco = TdmPrincipal::Principal().Banco();
+    banco.transaction();
+    executarSql(u"INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, "
+                u"dtFinal) SELECT :c, 4, cdRota, cdMotorista, cdCaminhao, dtInicial, dtFinal FROM tbCarga "
+                u"WHERE cdCarga = (SELECT MIN(cdCarga) FROM tbCarga)"_s,
+                {cargaBench.Carga});
+    // The lots the volumes draw from, in turn.
+    std::vector<std::pair<int, int>> lotes;
+    QSqlQuery consulta(banco);
+    preparar(consulta, u"SELECT CdLote, cdProduto FROM tbLote ORDER BY CdLote LIMIT 50"_s);
+    executar(consulta, {});
+    while (consulta.next())
+        lotes.emplace_back(consulta.value(0).toInt(), consulta.value(1).toInt());
+    consulta.finish();
+    if (lotes.empty())
+        throw Exception(u"O banco não tem lotes para a carga."_s);
+    std::map<int, int> usados;
+    QSqlQuery pedido(banco);
+    QSqlQuery vol(banco);
+    QSqlQuery produto(banco);
+    QSqlQuery lote(banco);
+    QSqlQuery escaneado(banco);
+    preparar(pedido, u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, "
+                     u"cdCliente, cdCarga) VALUES (?, ?, 'BENCH-CARGA', 1, 4, ?, ?)"_s);
+    preparar(vol, u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+                  u"VALUES (?, ?, ?, 0, 7)"_s);
+    preparar(produto, u"INSERT INTO tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, "
+                      u"qtEmbalagem) VALUES (?, ?, 1, 1, 1)"_s);
+    preparar(lote, u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, "
+                   u"qtSolicitada, qtAtendida) VALUES (?, ?, 5, NULL, 1, 1)"_s);
+    preparar(escaneado, u"INSERT INTO tbCargaConferencia (cdCarga, cdVolume) VALUES (?, ?)"_s);
+    const QDateTime agora = QDateTime::currentDateTime();
+    std::size_t proximo = 0;
+    for (int p = 0; p < pedidos; ++p, ++saida) {
+        executar(pedido, {saida, agora, cliente, cargaBench.Carga});
+        for (int n = 1; n <= VolumesPorPedido; ++n, ++volume) {
+            const auto [codigoLote, codigoProduto] = lotes[proximo++ % lotes.size()];
+            executar(vol, {volume, saida, n});
+            executar(produto, {volume, codigoProduto});
+            executar(lote, {volume, codigoLote});
+            executar(escaneado, {cargaBench.Carga, volume});
+            ++usados[codigoLote];
+        }
+    }
+    for (const auto& [codigoLote, quantidade] : usados) {
+        QSqlQuery somar(banco);
+        preparar(somar, u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + ? WHERE cdLote = ?"_s);
+        executar(somar, {quantidade, codigoLote});
+        if (somar.numRowsAffected() == 0)
+            executarSql(u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:l, :q)"_s,
+                        {codigoLote, quantidade});
+    }
+    banco.commit();
+    cargaBench.Pedidos = pedidos;
+    cargaBench.Volumes = pedidos * VolumesPorPedido;
+}
+
+// The load's volumes at a status, counted on both paths.
+int64_t volumesDaCarga(int pStatus)
+{
+    return TdmPrincipal::ExecuteScalar(
+               u"SELECT COUNT(*) FROM tbSaidaVolume v JOIN tbSaida s ON s.cdSaida = v.cdSaida WHERE "
+               u"s.cdCarga = :c AND v.cdVolumeStatus = :st"_s,
+               0, {cargaBench.Carga, pStatus})
+        .toLongLong();
+}
+
+// The statements of finishing the loading (volumes to 8, the load's snapshot, the scans gone,
+// the load to 5) and of the dispatch (volumes to 9 with their boxes and reservations, the
+// products out of the expedition area, the load to 6), prepared once on the same connection
+// and run per order and per volume as the work is done.
+class TCargaPura
+{
+public:
+    TCargaPura() : FBanco(TdmPrincipal::Principal().Banco())
+    {
+        const TDialetoSql& d = TdmPrincipal::Principal().Dialeto();
+        const QString agora = d.Agora();
+        const QString medida =
+            u"SELECT v.cdVolume, CASE WHEN v.cdCaixaTipo = 0 THEN MAX(CAST(p.Embalagem AS BIGINT) * "
+            u"p.Volume) ELSE MAX(COALESCE(ct.Volume, 0)) END AS Volume, CASE WHEN v.cdCaixaTipo = 0 THEN "
+            u"SUM(CAST(p.Embalagem AS BIGINT) * p.Peso) ELSE MAX(COALESCE(ct.Peso, 0)) + "
+            u"SUM(CAST(vp.qtAtendida AS BIGINT) * p.Peso) END AS Peso FROM tbSaidaVolume v JOIN "
+            u"tbSaidaVolumeProduto vp ON vp.cdVolume = v.cdVolume JOIN tbProduto p ON p.cdProduto = "
+            u"vp.cdProduto LEFT JOIN tbCaixaTipo ct ON ct.cdCaixaTipo = v.cdCaixaTipo WHERE "
+            u"v.cdVolumeStatus <> 11 AND v.cdSaida IN (SELECT s.cdSaida FROM tbSaida s WHERE s.cdCarga = "
+            u"?) GROUP BY v.cdSaida, v.cdVolume, v.cdCaixaTipo"_s;
+        const QStringList sql{
+            // 0-2: the load held, its orders, an order's volumes.
+            u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = ?"_s + d.ParaAtualizar(),
+            u"SELECT cdSaida FROM tbSaida WHERE cdCarga = ? ORDER BY cdSaida"_s,
+            u"SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = ? ORDER BY nrVolume"_s,
+            // 3-8: a volume's status with its history row, the order's status, the audit row and
+            // the volume's check rows.
+            u"UPDATE tbSaidaVolume SET cdVolumeStatus = ? WHERE cdVolume = ? AND cdVolumeStatus <> ?"_s,
+            u"UPDATE tbSaidaVolumeHistorico SET DataHora = COALESCE(NULL, "_s + agora +
+                u") WHERE cdVolume = ? AND cdVolumeStatus = ? AND cdUsuario = 1"_s,
+            u"SELECT s.cdSaidaTipo, s.cdSaidaStatus, COALESCE(MIN(v.cdVolumeStatus), 0), "
+            u"COALESCE(MAX(v.cdVolumeStatus), 0) FROM tbSaida s LEFT JOIN tbSaidaVolume v ON v.cdSaida = "
+            u"s.cdSaida WHERE s.cdSaida = ? GROUP BY s.cdSaidaTipo, s.cdSaidaStatus"_s,
+            u"UPDATE tbSaida SET cdSaidaStatus = ? WHERE cdSaida = ? AND cdSaidaStatus <> ?"_s,
+            u"INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao) VALUES (1, 30, "
+            u"?, "_s +
+                agora + u", ?)"_s,
+            u"DELETE FROM tbSaidaVolumeConferencia WHERE cdVolume = ?"_s,
+            // 9-11: the dispatch's box, its release, the volume's reservations.
+            u"SELECT cdCaixa FROM tbSaidaVolume WHERE cdVolume = ?"_s,
+            u"UPDATE tbCaixa SET cdCaixaStatus = ? WHERE cdCaixa = (SELECT v.cdCaixa FROM tbSaidaVolume v "
+            u"WHERE v.cdVolume = ?)"_s,
+            u"DELETE FROM tbEstoqueReserva WHERE cdReservaMotivo = 1 AND cdRegistro = ?"_s,
+            // 12-16: the order's lots out of the expedition area with their movement rows.
+            u"SELECT vl.cdLote, SUM(vl.qtAtendida) FROM tbSaidaVolumeLote vl JOIN tbSaidaVolume v ON "
+            u"v.cdVolume = vl.cdVolume WHERE v.cdSaida = ? AND v.cdVolumeStatus <> 11 GROUP BY vl.cdLote "
+            u"HAVING SUM(vl.qtAtendida) > 0 ORDER BY vl.cdLote"_s,
+            u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote - ? WHERE cdLote = ?"_s,
+            u"SELECT qtLote FROM tbEstoqueExpedicao WHERE cdLote = ?"_s,
+            u"INSERT INTO tbMovimentacao (cdUsuario, cdLote, cdEnderecoOrigem, cdEnderecoDestino, DataHora, "
+            u"Origem, Destino, qtMovimentada, qtFinalOrigem, qtFinalDestino, cdMovimentacaoTipo, "
+            u"flgIntegracao) VALUES (1, ?, NULL, NULL, "_s +
+                agora + u", 'Expedição', ?, ?, ?, 0, 3, 0)"_s,
+            u"DELETE FROM tbEstoqueExpedicao WHERE cdLote = ? AND qtLote = 0"_s,
+            // 17-20: the load's snapshot, its scans, its status and audit row.
+            u"UPDATE tbCarga SET VolumeCaminhao = (SELECT k.Volume * k.Aproveitamento / 100 FROM "
+            u"tbTransportadoraCaminhao k WHERE k.cdCaminhao = tbCarga.cdCaminhao), CapacidadeCaminhao = "
+            u"(SELECT k.Capacidade FROM tbTransportadoraCaminhao k WHERE k.cdCaminhao = tbCarga.cdCaminhao), "
+            u"VolumeCarga = (SELECT COALESCE(SUM(m.Volume), 0) FROM ("_s +
+                medida + u") m), PesoCarga = (SELECT COALESCE(SUM(m.Peso), 0) FROM ("_s + medida +
+                u") m) WHERE cdCarga = ?"_s,
+            u"DELETE FROM tbCargaConferencia WHERE cdCarga = ?"_s,
+            u"UPDATE tbCarga SET cdCargaStatus = ?, dtExpedicao = CASE WHEN CAST(? AS INTEGER) = 6 THEN "_s +
+                agora + u" ELSE dtExpedicao END WHERE cdCarga = ?"_s,
+            u"INSERT INTO tbHistorico (cdUsuario, cdFuncao, cdRegistro, DataHora, Observacao) VALUES (1, 29, "
+            u"?, "_s +
+                agora + u", ?)"_s};
+        for (const QString& texto : sql) {
+            FComandos.push_back(std::make_unique<QSqlQuery>(FBanco));
+            FComandos.back()->setForwardOnly(true);
+            preparar(*FComandos.back(), texto);
+        }
+    }
+
+    // The loading finished: every volume to 8, the snapshot, the scans gone, the load to 5.
+    void Carregar() { Fase(8, u"Carregado"_s, 5, u"Carregamento da Carga finalizado"_s); }
+
+    // The dispatch: every volume to 9 and the products out, the load to 6.
+    void Despachar() { Fase(9, u"Em Trânsito"_s, 6, u"Carga em trânsito"_s); }
+
+private:
+    void Fase(int pStatusVolume, const QString& pNotaVolume, int pStatusCarga, const QString& pNotaCarga)
+    {
+        const int carga = cargaBench.Carga;
+        const bool saida = pStatusVolume == 9;
+        ler(0, {carga});
+        for (const QVariant& pedido : ler(1, {carga})) {
+            for (const QVariant& volume : ler(2, {pedido}, true)) {
+                if (saida) {
+                    ler(9, {volume});
+                    rodar(11, {volume});
+                }
+                rodar(3, {pStatusVolume, volume, pStatusVolume});
+                rodar(4, {volume, pStatusVolume});
+                if (saida)
+                    rodar(10, {5, volume});
+                statusDoPedido(pedido.toLongLong());
+                rodar(7, {volume, pNotaVolume});
+                rodar(8, {volume});
+            }
+            if (!saida)
+                continue;
+            executar(*FComandos[12], {pedido});
+            std::vector<std::pair<int, int>> lotes;
+            while (FComandos[12]->next())
+                lotes.emplace_back(FComandos[12]->value(0).toInt(), FComandos[12]->value(1).toInt());
+            FComandos[12]->finish();
+            const QString destino = u"Saída n.: "_s + pedido.toString();
+            for (const auto& [lote, quantidade] : lotes) {
+                rodar(13, {quantidade, lote});
+                const QList<QVariant> resto = ler(14, {lote});
+                rodar(15, {lote, destino, quantidade, resto.isEmpty() ? 0 : resto.first().toInt()});
+                rodar(16, {lote});
+            }
+        }
+        if (!saida)
+            rodar(17, {carga, carga, carga});
+        rodar(18, {carga});
+        rodar(19, {pStatusCarga, pStatusCarga, carga});
+        rodar(20, {carga, pNotaCarga});
+    }
+
+    // The order's status from its volumes' lowest status, written when it changed.
+    void statusDoPedido(qint64 pPedido)
+    {
+        executar(*FComandos[5], {pPedido});
+        int atual = 0;
+        int menor = 0;
+        if (FComandos[5]->next()) {
+            atual = FComandos[5]->value(1).toInt();
+            menor = FComandos[5]->value(2).toInt();
+        }
+        FComandos[5]->finish();
+        const int novo = menor >= 7 ? 4 : atual;
+        rodar(6, {novo, pPedido, novo});
+    }
+
+    void rodar(std::size_t i, const QVariantList& valores) { executar(*FComandos[i], valores); }
+
+    // The first column of each row; with pSemCancelados, of the rows whose second is not 11.
+    QList<QVariant> ler(std::size_t i, const QVariantList& valores, bool pSemCancelados = false)
+    {
+        QSqlQuery& q = *FComandos[i];
+        executar(q, valores);
+        QList<QVariant> linhas;
+        while (q.next())
+            if (!pSemCancelados || q.value(1).toInt() != 11)
+                linhas.append(q.value(0));
+        q.finish();
+        return linhas;
+    }
+
+    QSqlDatabase FBanco;
+    std::vector<std::unique_ptr<QSqlQuery>> FComandos;
+};
+
+// Finishes the loading through the system.
+void carregarSistema()
+{
+    auto carga = TCarga::PegarCarga(cargaBench.Carga);
+    THistorico historico;
+    historico.setCodigoUsuario(1);
+    carga->RegistrarConferencia(CodigoDe(StatusCarga::Carregada), historico);
+}
+
+void despacharSistema()
+{
+    auto carga = TCarga::PegarCarga(cargaBench.Carga);
+    THistorico historico;
+    historico.setCodigoUsuario(1);
+    carga->RegistrarSaida(historico);
+}
+
+// One phase timed on each path; pAntes brings the load to the phase's start inside the same
+// transaction, off the clock, and the rollback leaves the load as made. linhas counts the
+// load's volumes at pStatusVolume after each path.
+void medirFase(benchmark::State& estado, const std::function<void(TCargaPura&)>& pAntesPuro,
+               const std::function<void()>& pAntesSistema, const std::function<void(TCargaPura&)>& pPuro,
+               const std::function<void()>& pSistema, int pStatusVolume)
+{
+    TCargaPura puro;
+    TSaidaVolume::DefinirEspera([](int) {});
+    const TConexao conexao = TdmPrincipal::Principal();
+    double sistema = 0;
+    double sql = 0;
+    int64_t linhasSistema = 0;
+    int64_t linhasPuro = 0;
+    for (auto _ : estado) {
+        {
+            TTransacao transacao(conexao);
+            if (pAntesSistema)
+                pAntesSistema();
+            const auto t0 = TRelogio::now();
+            pSistema();
+            const auto t1 = TRelogio::now();
+            linhasSistema = volumesDaCarga(pStatusVolume);
+            transacao.Rollback();
+            sistema += ms(t1 - t0);
+            estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        }
+        {
+            TTransacao transacao(conexao);
+            if (pAntesPuro)
+                pAntesPuro(puro);
+            const auto t2 = TRelogio::now();
+            pPuro(puro);
+            const auto t3 = TRelogio::now();
+            linhasPuro = volumesDaCarga(pStatusVolume);
+            transacao.Rollback();
+            sql += ms(t3 - t2);
+        }
+    }
+    TSaidaVolume::DefinirEspera({});
+    const double n = double(estado.iterations());
+    estado.counters["sistema_ms"] = sistema / n;
+    estado.counters["sql_ms"] = sql / n;
+    estado.counters["razao"] = sql > 0 ? sistema / sql : 0;
+    estado.counters["pedidos"] = double(cargaBench.Pedidos);
+    contarLinhas(estado, linhasSistema, linhasPuro);
+}
+
+void BM_RegistrarConferenciaCarregada(benchmark::State& estado)
+{
+    medirFase(
+        estado, {}, {}, [](TCargaPura& p) { p.Carregar(); }, carregarSistema, 8);
+}
+
+void BM_RegistrarSaidaCarga(benchmark::State& estado)
+{
+    medirFase(
+        estado, [](TCargaPura& p) { p.Carregar(); }, carregarSistema, [](TCargaPura& p) { p.Despachar(); },
+        despacharSistema, 9);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -1048,6 +1389,7 @@ int main(int argc, char** argv)
         criarVolume();
         criarVolumeExtra();
         criarVolumeConferencia();
+        criarCarga();
         diaReposicao = TdmPrincipal::ExecuteScalar(
                            u"SELECT MAX(dtSaida) FROM tbSaida WHERE cdSaidaStatus IN (1, 2, 3)"_s, {})
                            .toDateTime()
@@ -1071,6 +1413,13 @@ int main(int argc, char** argv)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Saida/RegistrarConferido100Lotes" + sufixo).c_str(), BM_RegistrarConferido)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Carga/RegistrarConferenciaCarregada" + sufixo).c_str(),
+                                 BM_RegistrarConferenciaCarregada)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Carga/RegistrarSaida" + sufixo).c_str(), BM_RegistrarSaidaCarga)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Reposicao/EnderecoColetaGerarDia" + sufixo).c_str(),

@@ -2,9 +2,10 @@
 // program started again, support/uTrabalhadores.h) runs a mixed loop on the demo database: a
 // carrier saved with its audit row, a stock movement in and out of the waiting area, a volume
 // status change (which recomputes its order's status), a load built, changed and deleted in
-// turn with its orders, and the processing of a volume (its lots reserved and its separation
-// started, then printed again). After each operation returns it appends an acknowledgement line
-// to a file and flushes it. The test
+// turn with its orders, the processing of a volume (its lots reserved and its separation
+// started, then printed again), and the dispatch of a loaded load of a fresh order (its volume
+// to in transit, its products out of the expedition area, the load to in transit). After each
+// operation returns it appends an acknowledgement line to a file and flushes it. The test
 // kills the worker with SIGKILL at moments drawn from a fixed seed and then starts the program's
 // data link as the program does: the database must open at this program's revision, and every
 // acknowledged operation must be there while none is there in part.
@@ -15,6 +16,7 @@
 #include "frame/core/uException.h"
 #include "frame/core/uIniFile.h"
 #include "frame/data/uQuery.h"
+#include "frame/data/uTransacao.h"
 #include "frame/uDmPrincipal.h"
 #include "frame/uRegistro.h"
 #include "frame/uTHistorico.h"
@@ -26,7 +28,10 @@
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
 #include "support/uTrabalhadores.h"
+#include "masterdata/uStatusCarga.h"
+#include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "masterdata/uTipoEstoque.h"
 #include "stock/uMotivoReserva.h"
 #include "stock/uTipoMovimentacao.h"
 
@@ -66,6 +71,17 @@ constexpr int QtdEntrada = 3;
 constexpr int QtdSaida = 2;
 
 const QString PrefixoMarca = u"MORTE "_s;
+
+// The dispatch step's orders carry this document; their loads are apart from the loop's load.
+// Each takes this many units of its lot to the expedition area and sends them out.
+const QString DocumentoDespacho = u"MORTE-DESPACHO"_s;
+constexpr int QtdDespacho = 4;
+const QString NotaDoDespacho = u"Carga em trânsito"_s;
+constexpr int CargaCarregada = CodigoDe(StatusCarga::Carregada);
+constexpr int CargaEmTransito = CodigoDe(StatusCarga::EmTransito);
+// The loads of the dispatch step, as a subquery.
+const QString CargasDoDespacho =
+    u"(SELECT s.cdCarga FROM tbSaida s WHERE s.nrDocumento = 'MORTE-DESPACHO' AND s.cdCarga IS NOT NULL)"_s;
 
 // The loop's load takes these orders when it is built, and the second set when it is changed.
 const QList<qint64> SaidasDaCargaNova{SaidaDaCarga, 721004, 731001};
@@ -135,6 +151,66 @@ QString PassoDaCarga(TPrograma& programa, int setor, int cliente)
     return u"carga\t"_s + (carga > 0 ? u"alterada"_s : u"nova"_s) + u'\t' + QString::number(c->Codigo());
 }
 
+// The lot the dispatch step sends out: the first one but the waiting area's.
+int LoteDoDespacho(TPrograma& programa)
+{
+    return programa.Inteiro(u"SELECT MIN(CdLote) FROM tbLote WHERE CdLote <> :l"_s, {LoteDaEspera});
+}
+
+// The dispatch step's set-up, in one transaction: a fresh order of one volume already loaded
+// (8) whose lot line takes QtdDespacho units from the expedition area (put there with it), and
+// a load at 5 holding it. Made only when no such load waits. Returns the load.
+int PrepararDespacho(TPrograma& programa, int cliente, int lote)
+{
+    int carga = programa.Inteiro(
+        u"SELECT COALESCE(MIN(c.cdCarga), 0) FROM tbCarga c JOIN tbSaida s ON s.cdCarga = c.cdCarga WHERE "
+        u"s.nrDocumento = :d AND c.cdCargaStatus = :st"_s,
+        {DocumentoDespacho, CargaCarregada});
+    if (carga > 0)
+        return carga;
+    TTransacao transacao(programa.Conexao());
+    const auto executar = [&](const QString& sql, const QVariantList& valores) {
+        return TQuery(programa.Conexao(), sql).Executar(valores);
+    };
+    carga = programa.Inteiro(u"SELECT COALESCE(MAX(cdCarga), 0) + 1 FROM tbCarga"_s);
+    const qint64 saida = programa.Valor(u"SELECT COALESCE(MAX(cdSaida), 0) + 1 FROM tbSaida"_s).toLongLong();
+    const qint64 volume =
+        programa.Valor(u"SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume"_s).toLongLong();
+    executar(u"INSERT INTO tbCarga (cdCarga, cdCargaStatus, cdRota, cdMotorista, cdCaminhao, dtInicial, "
+             u"dtFinal) VALUES (:c, :st, 1, 1, 1, :i, :f)"_s,
+             {carga, CargaCarregada, QDate::currentDate().addDays(-1).startOfDay(),
+              QDate::currentDate().startOfDay()});
+    executar(u"INSERT INTO tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente, "
+             u"cdCarga) VALUES (:s, :d, :n, 1, :st, :cl, :c)"_s,
+             {saida, QDateTime::currentDateTime(), DocumentoDespacho, CodigoDe(StatusSaida::EmExpedicao),
+              cliente, carga});
+    executar(u"INSERT INTO tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) "
+             u"VALUES (:v, :s, 1, 0, :st)"_s,
+             {volume, saida, CodigoDe(StatusVolume::Carregado)});
+    executar(u"INSERT INTO tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, "
+             u"qtAtendida) VALUES (:v, :l, :t, NULL, :q, :q2)"_s,
+             {volume, lote, CodigoDe(TipoEstoque::Expedicao), QtdDespacho, QtdDespacho});
+    if (executar(u"UPDATE tbEstoqueExpedicao SET qtLote = qtLote + :q WHERE cdLote = :l"_s,
+                 {QtdDespacho, lote}) == 0)
+        executar(u"INSERT INTO tbEstoqueExpedicao (cdLote, qtLote) VALUES (:l, :q)"_s, {lote, QtdDespacho});
+    transacao.Commit();
+    return carga;
+}
+
+// The dispatch of the waiting loaded load, then the set-up of the next one, before the
+// acknowledgement: the kill that follows an acknowledgement finds the dispatch's own work
+// next. A kill between the two leaves the dispatch done and unacknowledged, and the next run
+// makes the set-up. Returns the acknowledgement: "despacho", the load.
+QString PassoDoDespacho(TPrograma& programa, int cliente, int lote)
+{
+    const int carga = PrepararDespacho(programa, cliente, lote);
+    auto c = TCarga::PegarCarga(carga);
+    THistorico h = HistoricoDeTeste(FuncaoCarga);
+    c->RegistrarSaida(h);
+    PrepararDespacho(programa, cliente, lote);
+    return u"despacho\t"_s + QString::number(carga);
+}
+
 // The worker's loop. Arguments: program folder, kill cycle. Each acknowledgement is one line
 // of the file "confirmacoes.txt" of the folder, written and flushed after the operation
 // returned, and a line "ok" on standard output for the test to count; on PostgreSQL the first
@@ -162,10 +238,12 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
     // acknowledgement moves the load on one step: over the kills it goes through all three
     // whatever the machine's speed. Bounded, should the kill never come: the test fails on a
     // worker that ends by itself.
+    const int loteDoDespacho = LoteDoDespacho(programa);
+    PrepararDespacho(programa, cliente, loteDoDespacho);
     int movimentacoes = 0;
     for (int n = 4; n < 100004; ++n) {
         const QString marca = PrefixoMarca + ciclo + u'-' + QString::number(n);
-        switch (n % 5) {
+        switch (n % 6) {
         case 0: {
             TTransportadora t;
             t.setNome(marca);
@@ -214,6 +292,9 @@ const bool MorteRegistrado = RegistrarTrabalho(u"morte"_s, [](const QStringList&
                       QString::number(volume->CodigoStatus()));
             break;
         }
+        case 5:
+            confirmar(PassoDoDespacho(programa, cliente, loteDoDespacho));
+            break;
         default:
             confirmar(PassoDaCarga(programa, setor, cliente));
             break;
@@ -230,6 +311,7 @@ struct TConfirmadas
     QHash<qint64, QList<int>> Volumes;        // new statuses of each volume, in order
     QList<std::pair<QString, qint64>> Cargas; // steps of the load with its code, in order
     QList<qint64> Processos;                  // PostgreSQL server processes, one per run
+    QList<qint64> Despachos;                  // dispatched loads
 };
 
 TConfirmadas LerConfirmadas(const QString& arquivo)
@@ -253,6 +335,8 @@ TConfirmadas LerConfirmadas(const QString& arquivo)
             c.Volumes[campos.at(1).toLongLong()].append(campos.at(2).toInt());
         else if (tipo == u"carga"_s && campos.size() == 3)
             c.Cargas.append({campos.at(1), campos.at(2).toLongLong()});
+        else if (tipo == u"despacho"_s && campos.size() == 2)
+            c.Despachos.append(campos.at(1).toLongLong());
         else if (tipo == u"pid"_s && campos.size() == 2)
             c.Processos.append(campos.at(1).toLongLong());
         else
@@ -267,6 +351,8 @@ struct TInicio
     qint64 UltimaTransportadora = 0;
     qint64 UltimaCarga = 0;
     int EstoqueDaEspera = 0;
+    // The dispatch step's lot in the expedition area.
+    int EstoqueDaExpedicao = 0;
     // Per volume of the loop.
     QHash<qint64, int> StatusDoVolume;
     QHash<qint64, int> HistoricosDoVolume;
@@ -304,6 +390,8 @@ protected:
             programa.Valor(u"SELECT MAX(cdTransportadora) FROM tbTransportadora"_s).toLongLong();
         FInicio.UltimaCarga = programa.Valor(u"SELECT MAX(cdCarga) FROM tbCarga"_s).toLongLong();
         FInicio.EstoqueDaEspera = EstoqueDaEspera(programa);
+        FInicio.EstoqueDaExpedicao = EstoqueDaExpedicao(programa);
+        ASSERT_GT(LoteDoDespacho(programa), 0);
         for (const qint64 volume : {VolumeAlternado, VolumeProcessado}) {
             FInicio.StatusDoVolume[volume] = StatusDoVolume(programa, volume);
             FInicio.HistoricosDoVolume[volume] = HistoricosDoVolume(programa, volume);
@@ -331,6 +419,11 @@ protected:
     {
         return p.Inteiro(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueEspera WHERE cdLote = :p"_s,
                          {LoteDaEspera});
+    }
+    static int EstoqueDaExpedicao(TPrograma& p)
+    {
+        return p.Inteiro(u"SELECT COALESCE(SUM(qtLote), 0) FROM tbEstoqueExpedicao WHERE cdLote = :l"_s,
+                         {LoteDoDespacho(p)});
     }
     static int StatusDoVolume(TPrograma& p, qint64 volume)
     {
@@ -575,6 +668,74 @@ protected:
         EXPECT_EQ(Reservas(p).toStdString(), FInicio.Reservas.toStdString());
 
         ConferirCargas(p, c, mortes);
+        ConferirDespachos(p, c, mortes);
+    }
+
+    // The dispatch step's loads: each dispatched whole (load at 6 with its time and one audit
+    // row, its volume at 9 with its history row, its order's status from its volume, its lot's
+    // units gone out of the expedition area in one movement) or not at all (load at 5, volume
+    // at 8, nothing moved). At most one waits, made by a run killed before its dispatch; every
+    // acknowledged one is dispatched, and each kill adds at most one unacknowledged dispatch.
+    void ConferirDespachos(TPrograma& p, const TConfirmadas& c, int mortes)
+    {
+        const int lote = LoteDoDespacho(p);
+        const TDataPacket cargas =
+            TQuery(p.Conexao(),
+                   u"SELECT c.cdCarga, c.cdCargaStatus, c.dtExpedicao, s.cdSaida, s.cdSaidaStatus "
+                   u"FROM tbCarga c JOIN tbSaida s ON s.cdCarga = c.cdCarga WHERE s.nrDocumento "
+                   u"= :d ORDER BY c.cdCarga"_s)
+                .Listar({DocumentoDespacho});
+        QList<qint64> despachadas;
+        int pendentes = 0;
+        for (int i = 0; i < cargas.RecordCount(); ++i) {
+            const qint64 carga = cargas.AsLargeInt(i, u"cdCarga"_s);
+            const qint64 saida = cargas.AsLargeInt(i, u"cdSaida"_s);
+            SCOPED_TRACE("carga despachada " + std::to_string(carga));
+            const int status = cargas.AsInteger(i, u"cdCargaStatus"_s);
+            const int volume =
+                p.Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida = :s"_s, {saida});
+            const int movido = p.Inteiro(
+                u"SELECT COALESCE(SUM(qtMovimentada), 0) FROM tbMovimentacao WHERE cdLote = :l AND "
+                u"cdMovimentacaoTipo = :t AND Destino = :d"_s,
+                {lote, CodigoDe(TipoMovimentacao::Saida), QString(u"Saída n.: "_s + QString::number(saida))});
+            const int emTransito =
+                p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = :c AND "
+                          u"Observacao = :n"_s,
+                          {FuncaoCarga, carga, NotaDoDespacho});
+            if (status == CargaEmTransito) {
+                despachadas << carga;
+                EXPECT_FALSE(cargas.IsNull(i, u"dtExpedicao"_s));
+                EXPECT_EQ(volume, CodigoDe(StatusVolume::EmTransito));
+                EXPECT_EQ(
+                    p.Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico h JOIN tbSaidaVolume v ON "
+                              u"v.cdVolume = h.cdVolume WHERE v.cdSaida = :s AND h.cdVolumeStatus = :st"_s,
+                              {saida, CodigoDe(StatusVolume::EmTransito)}),
+                    1);
+                EXPECT_EQ(cargas.AsInteger(i, u"cdSaidaStatus"_s),
+                          TSaida::StatusPelosVolumes(volume, volume, 1, false));
+                EXPECT_EQ(movido, QtdDespacho);
+                EXPECT_EQ(emTransito, 1);
+            } else {
+                ++pendentes;
+                EXPECT_EQ(status, CargaCarregada);
+                EXPECT_TRUE(cargas.IsNull(i, u"dtExpedicao"_s));
+                EXPECT_EQ(volume, CodigoDe(StatusVolume::Carregado));
+                EXPECT_EQ(movido, 0);
+                EXPECT_EQ(emTransito, 0);
+            }
+        }
+        EXPECT_LE(pendentes, 1);
+        // No departure note without its dispatched load.
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
+                            u"Observacao = :n"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga, NotaDoDespacho}),
+                  despachadas.size());
+        for (const qint64 carga : c.Despachos)
+            EXPECT_TRUE(despachadas.contains(carga)) << "despacho confirmado ausente: carga " << carga;
+        EXPECT_GE(despachadas.size(), c.Despachos.size());
+        EXPECT_LE(despachadas.size(), c.Despachos.size() + mortes);
+        // What the set-ups put in the expedition area, less what the dispatches took out.
+        EXPECT_EQ(EstoqueDaExpedicao(p), FInicio.EstoqueDaExpedicao + pendentes * QtdDespacho);
     }
 
     // The loop's load: at most one, whole (its type, sector and client rows, its orders one of
@@ -601,11 +762,15 @@ protected:
             EXPECT_LE(feitos, confirmados + mortes) << n.key().toStdString();
             passos += feitos;
         }
-        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p"_s,
-                            {FuncaoCarga, FInicio.UltimaCarga}),
+        // The dispatch step's loads write only their departure's note (counted by its check); a
+        // load code freed by the loop's delete may come back as one of them.
+        EXPECT_EQ(p.Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro > :p AND "
+                            u"Observacao <> :n"_s,
+                            {FuncaoCarga, FInicio.UltimaCarga, NotaDoDespacho}),
                   passos);
-        const int cargas =
-            p.Inteiro(u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga > :p"_s, {FInicio.UltimaCarga});
+        const int cargas = p.Inteiro(
+            u"SELECT COUNT(*) FROM tbCarga WHERE cdCarga > :p AND cdCarga NOT IN "_s + CargasDoDespacho,
+            {FInicio.UltimaCarga});
         ASSERT_LE(cargas, 1);
         EXPECT_EQ(cargas, auditorias(notas.value(u"nova"_s)) - auditorias(notas.value(u"excluida"_s)));
         QList<qint64> todas = SaidasDaCargaNova + SaidasDaCargaAlterada;
@@ -624,11 +789,16 @@ protected:
         QString estado = u"excluida"_s;
         if (cargas == 1) {
             const qint64 carga =
-                p.Valor(u"SELECT cdCarga FROM tbCarga WHERE cdCarga > :p"_s, {FInicio.UltimaCarga})
+                p.Valor(u"SELECT cdCarga FROM tbCarga WHERE cdCarga > :p AND cdCarga NOT IN "_s +
+                            CargasDoDespacho,
+                        {FInicio.UltimaCarga})
                     .toLongLong();
-            EXPECT_EQ(p.Inteiro(u"SELECT COUNT(DISTINCT cdCarga) FROM tbSaida WHERE cdCarga > :p"_s,
-                                {FInicio.UltimaCarga}),
-                      1);
+            EXPECT_EQ(
+                p.Inteiro(u"SELECT COUNT(DISTINCT cdCarga) FROM tbSaida WHERE cdCarga > :p AND cdCarga NOT "
+                          u"IN "_s +
+                              CargasDoDespacho,
+                          {FInicio.UltimaCarga}),
+                1);
             EXPECT_TRUE(naCarga == SaidasDaCargaNova || naCarga == SaidasDaCargaAlterada)
                 << "carga " << carga << " com saídas em parte";
             estado = naCarga == SaidasDaCargaNova ? u"nova"_s : u"alterada"_s;
@@ -667,7 +837,7 @@ TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
         if (HasFailure())
             return;
     }
-    // The loop went round all five operations.
+    // The loop went round all six operations.
     const TConfirmadas c = LerConfirmadas(Pasta() + u"confirmacoes.txt"_s);
     TPrograma p(Pasta());
     ASSERT_TRUE(p.Conectado()) << p.Principal->ErroConexao().toStdString();
@@ -676,6 +846,7 @@ TEST_F(Morte, KilledMidSaveLeavesEveryAcknowledgedOperationWholeAndNoneInPart)
     EXPECT_FALSE(c.Volumes.value(VolumeAlternado).isEmpty());
     EXPECT_FALSE(c.Volumes.value(VolumeProcessado).isEmpty());
     EXPECT_FALSE(c.Cargas.isEmpty());
+    EXPECT_FALSE(c.Despachos.isEmpty());
     // ... and the load went through its three steps: each committed at least once, as its audit
     // rows tell (a step committed just before a kill counts, though never acknowledged).
     for (const QString& nota : {u"Cadastro de nova Carga"_s, u"Alteração do Cadastro da Carga"_s,

@@ -9,6 +9,7 @@
 #include "reports/uFrmRelatorioAcompanhamentoCarregamento.h"
 #include "reports/uTAcompanhamentoCarregamento.h"
 #include "support/uJanelaTeste.h"
+#include "reports/apoio_janela_acompanhamento.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -34,7 +35,7 @@ const QColor Branco(255, 255, 255);
 const QColor Amarelo(255, 255, 81);
 const QColor Verde(128, 255, 0);
 
-class JanelaAcompanhamentoCarga : public BancoAcompanhamentoCarga, public JanelaAberta
+class JanelaAcompanhamentoCarga : public BancoAcompanhamentoCarga, public JanelaAcompanhamento
 {
 protected:
     void TearDown() override
@@ -43,89 +44,6 @@ protected:
         Processar();
         BancoAcompanhamentoCarga::TearDown();
     }
-
-    static TDBGrid* Grade(QWidget* janela) { return Controle<TDBGrid>(janela, u"dbgAcompanhamento"_s); }
-
-    static int LinhaDe(const TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            if (dados.Valor(i, c).toLongLong() == valor)
-                return i;
-        return -1;
-    }
-
-    static QStringList Coluna(const TfrmPadraoAcompanhamento* janela, const QString& campo)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        QStringList valores;
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            valores << dados.Valor(i, c).toString();
-        return valores;
-    }
-
-    static QStringList Titulos(TfrmPadraoAcompanhamento* janela)
-    {
-        const QHeaderView* cabecalho = Grade(janela)->horizontalHeader();
-        QStringList titulos;
-        for (int v = 0; v < cabecalho->count(); ++v) {
-            const int logico = cabecalho->logicalIndex(v);
-            if (!cabecalho->isSectionHidden(logico))
-                titulos << janela->Dados().headerData(logico, Qt::Horizontal).toString();
-        }
-        return titulos;
-    }
-
-    static TDBGrid::TCorCelula Cor(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor,
-                                   bool selecionada = false, bool focada = false)
-    {
-        TDBGrid::TCorCelula cor;
-        cor.Selecionada = selecionada;
-        cor.Focada = focada;
-        const int linha = LinhaDe(janela, campo, valor);
-        EXPECT_GE(linha, 0) << valor;
-        if (linha >= 0)
-            Grade(janela)->AoDesenhar()(linha, janela->Dados().FieldByName(campo).Index(), cor);
-        return cor;
-    }
-
-    static QString Mostrado(TfrmPadraoAcompanhamento* janela, const QString& chave, qint64 valor,
-                            const QString& campo)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        return dados.data(dados.index(LinhaDe(janela, chave, valor), dados.FieldByName(campo).Index()))
-            .toString();
-    }
-
-    static void Selecionar(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        const int linha = LinhaDe(janela, campo, valor);
-        ASSERT_GE(linha, 0) << valor;
-        // On the first column shown (the key may be hidden).
-        Grade(janela)->setCurrentIndex(
-            Grade(janela)->model()->index(linha, Grade(janela)->horizontalHeader()->logicalIndex(0)));
-        ASSERT_EQ(janela->Dados().FieldByName(campo).AsLargeInt(), valor);
-    }
-
-    void DuploClique(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        Selecionar(janela, campo, valor);
-        emit Grade(janela)->doubleClicked(Grade(janela)->currentIndex());
-        Processar();
-    }
-
-    template <class T> QList<T*> Abertas()
-    {
-        QList<T*> janelas;
-        const auto molduras = Janela().Area().subWindowList(QMdiArea::CreationOrder);
-        for (QMdiSubWindow* moldura : molduras)
-            if (auto* janela = qobject_cast<T*>(moldura->widget()))
-                janelas << janela;
-        return janelas;
-    }
-    template <class T> T* Ultima() { return Abertas<T>().value(Abertas<T>().size() - 1); }
 
     TRotas* AbrirRotas()
     {
@@ -163,13 +81,6 @@ protected:
         return Ultima<TVolumes>();
     }
 
-    static QStringList Cabecalho(QWidget* janela, const QStringList& campos)
-    {
-        QStringList textos;
-        for (const QString& c : campos)
-            textos << Texto(janela, c);
-        return textos;
-    }
     static QStringList Totais(QWidget* janela)
     {
         return {Texto(janela, u"lblTotalVolumes"_s), Texto(janela, u"lblTotalCarregados"_s),

@@ -5,6 +5,7 @@
 #include "reports/apoio_acompanhamento_entrada.h"
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaEntrada.h"
 #include "support/uJanelaTeste.h"
+#include "reports/apoio_janela_acompanhamento.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +29,7 @@ const QColor Branco(255, 255, 255);
 const QColor Amarelo(255, 255, 81);
 const QColor Verde(128, 255, 0);
 
-class JanelaAcompanhamentoEntrada : public BancoAcompanhamentoEntrada, public JanelaAberta
+class JanelaAcompanhamentoEntrada : public BancoAcompanhamentoEntrada, public JanelaAcompanhamento
 {
 protected:
     void TearDown() override
@@ -38,57 +39,6 @@ protected:
         BancoAcompanhamentoEntrada::TearDown();
     }
 
-    static TDBGrid* Grade(QWidget* janela) { return Controle<TDBGrid>(janela, u"dbgAcompanhamento"_s); }
-
-    // The row of the list whose key field holds the value (-1 when none).
-    static int LinhaDe(const TfrmPadraoAcompanhamento* janela, const QString& campo, const QVariant& valor)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            if (dados.Valor(i, c).toString() == valor.toString())
-                return i;
-        return -1;
-    }
-
-    // The key column as shown, in the grid's order.
-    static QStringList Chaves(const TfrmPadraoAcompanhamento* janela, const QString& campo)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        QStringList chaves;
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            chaves << dados.Valor(i, c).toString();
-        return chaves;
-    }
-
-    // The titles of the grid's shown columns, left to right.
-    static QStringList Titulos(TfrmPadraoAcompanhamento* janela)
-    {
-        const QHeaderView* cabecalho = Grade(janela)->horizontalHeader();
-        QStringList titulos;
-        for (int v = 0; v < cabecalho->count(); ++v) {
-            const int logico = cabecalho->logicalIndex(v);
-            if (!cabecalho->isSectionHidden(logico))
-                titulos << janela->Dados().headerData(logico, Qt::Horizontal).toString();
-        }
-        return titulos;
-    }
-
-    // What the grid draws in a cell of the row of that key.
-    static TDBGrid::TCorCelula Cor(TfrmPadraoAcompanhamento* janela, const QString& campo,
-                                   const QVariant& valor, bool selecionada = false, bool focada = false)
-    {
-        TDBGrid::TCorCelula cor;
-        cor.Selecionada = selecionada;
-        cor.Focada = focada;
-        const int linha = LinhaDe(janela, campo, valor);
-        EXPECT_GE(linha, 0) << valor.toString().toStdString();
-        if (linha >= 0)
-            Grade(janela)->AoDesenhar()(linha, janela->Dados().FieldByName(campo).Index(), cor);
-        return cor;
-    }
-
     // The "%" column as shown on the row of that key.
     static QString Percentual(TfrmPadraoAcompanhamento* janela, const QString& campo, const QVariant& valor)
     {
@@ -96,35 +46,6 @@ protected:
         return dados
             .data(dados.index(LinhaDe(janela, campo, valor), dados.FieldByName(u"prcConferencia"_s).Index()))
             .toString();
-    }
-
-    // Puts the grid's cursor on the row of that key.
-    static void Selecionar(TfrmPadraoAcompanhamento* janela, const QString& campo, const QVariant& valor)
-    {
-        const int linha = LinhaDe(janela, campo, valor);
-        ASSERT_GE(linha, 0) << valor.toString().toStdString();
-        Grade(janela)->setCurrentIndex(
-            Grade(janela)->model()->index(linha, janela->Dados().FieldByName(campo).Index()));
-        ASSERT_EQ(janela->Dados().FieldByName(campo).AsString(), valor.toString());
-    }
-
-    // A double click on the row of that key.
-    void DuploClique(TfrmPadraoAcompanhamento* janela, const QString& campo, const QVariant& valor)
-    {
-        Selecionar(janela, campo, valor);
-        emit Grade(janela)->doubleClicked(Grade(janela)->currentIndex());
-        Processar();
-    }
-
-    // The windows of that class open in the work area, oldest first.
-    template <class T> QList<T*> Abertas()
-    {
-        QList<T*> janelas;
-        const auto molduras = Janela().Area().subWindowList(QMdiArea::CreationOrder);
-        for (QMdiSubWindow* moldura : molduras)
-            if (auto* janela = qobject_cast<T*>(moldura->widget()))
-                janelas << janela;
-        return janelas;
     }
 
     QWidget* Ativa() { return Janela().Area().activeSubWindow()->widget(); }
@@ -154,11 +75,6 @@ protected:
         return Abertas<TItens>().value(Abertas<TItens>().size() - 1);
     }
 
-    static QColor CorDoRotulo(QWidget* janela, const QString& nome)
-    {
-        return Controle<QLabel>(janela, nome)->palette().color(QPalette::Window);
-    }
-
     QPointer<TFornecedores> FFornecedores;
 };
 } // namespace
@@ -169,7 +85,7 @@ TEST_F(JanelaAcompanhamentoEntrada, SuppliersLevelSearchesOnceShownWithItsColumn
     EXPECT_EQ(janela->windowTitle(), u"Relatório de Acompanhamento da Conferência de Entrada"_s);
     EXPECT_EQ(Janela().Habilitados(), TListaAtalhos{aPesquisar});
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
-    EXPECT_EQ(Chaves(janela, u"nmFornecedor"_s),
+    EXPECT_EQ(Coluna(janela, u"nmFornecedor"_s),
               (QStringList{u"ALFA DISTRIBUIDORA"_s, u"BETA FARMA"_s, u"GAMA LOGISTICA"_s}));
     EXPECT_EQ(Titulos(janela), (QStringList{u"Código"_s, u"Fornecedor"_s, u"Entradas"_s, u"Ent. Conf."_s,
                                             u"Itens"_s, u"Itens Conf."_s, u"Unid. Conf."_s, u"%"_s}));
@@ -223,14 +139,14 @@ TEST_F(JanelaAcompanhamentoEntrada, SearchingAgainKeepsTheSelectedRowWhileItIsLi
     Entrada(40, QDateTime::currentDateTime(), u"000040"_s, 4);
     Linha(40, 100002, 2);
     Janela().Pressionar(aPesquisar);
-    EXPECT_EQ(Chaves(janela, u"cdFornecedor"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(Coluna(janela, u"cdFornecedor"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s, u"3"_s}));
     EXPECT_EQ(janela->Dados().FieldByName(u"cdFornecedor"_s).AsInteger(), 3);
     EXPECT_EQ(janela->Dados().RecNo(), 4);
     EXPECT_EQ(Grade(janela)->currentIndex().row(), 3);
     // GAMA gone: the list starts at its first row.
     P->Executar(u"DELETE FROM tbEntrada WHERE cdEntrada = 34"_s);
     Janela().Pressionar(aPesquisar);
-    EXPECT_EQ(Chaves(janela, u"cdFornecedor"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(Coluna(janela, u"cdFornecedor"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s}));
     EXPECT_EQ(janela->Dados().RecNo(), 1);
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
 }
@@ -249,7 +165,7 @@ TEST_F(JanelaAcompanhamentoEntrada, ATitleClickSortsByTheValueNotByTheTextShown)
                            {u"nmFornecedor"_s, {u"1"_s, u"2"_s, u"3"_s}}};
     for (const TCaso& c : casos) {
         emit Grade(janela)->horizontalHeader()->sectionClicked(janela->Dados().FieldByName(c.Campo).Index());
-        EXPECT_EQ(Chaves(janela, u"cdFornecedor"_s), c.Ordem) << c.Campo.toStdString();
+        EXPECT_EQ(Coluna(janela, u"cdFornecedor"_s), c.Ordem) << c.Campo.toStdString();
     }
 }
 
@@ -302,7 +218,7 @@ TEST_F(JanelaAcompanhamentoEntrada, EachDoubleClickOpensAnotherReceiptsWindow)
                   u"Relatório de Acompanhamento da Conferência de Entrada por Fornecedor"_s);
         EXPECT_EQ(Texto(abertas[i], u"edtCodigo"_s), casos[i].Codigo) << i;
         EXPECT_EQ(Texto(abertas[i], u"edtFornecedor"_s), casos[i].Fornecedor) << i;
-        EXPECT_EQ(Chaves(abertas[i], u"cdEntrada"_s), casos[i].Entradas) << i;
+        EXPECT_EQ(Coluna(abertas[i], u"cdEntrada"_s), casos[i].Entradas) << i;
     }
     // The earlier windows stay open; a closed one frees itself.
     QPointer<TEntradas> primeira = abertas[0];
@@ -416,5 +332,5 @@ TEST_F(JanelaAcompanhamentoEntrada, AReceiptGoneBeforeItsDoubleClickOpensNoWindo
     EXPECT_TRUE(Mensagens().first().endsWith(u"Entrada não encontrada!"_s))
         << Mensagens().first().toStdString();
     // The receipts window keeps its list.
-    EXPECT_EQ(Chaves(entradas, u"cdEntrada"_s), (QStringList{u"30"_s, u"31"_s, u"35"_s}));
+    EXPECT_EQ(Coluna(entradas, u"cdEntrada"_s), (QStringList{u"30"_s, u"31"_s, u"35"_s}));
 }

@@ -9,6 +9,7 @@
 #include "reports/uFrmRelatorioAcompanhamentoConferenciaSaida.h"
 #include "reports/uTAcompanhamentoConferenciaSaida.h"
 #include "support/uJanelaTeste.h"
+#include "reports/apoio_janela_acompanhamento.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ const qint64 VolumeGrande = 5000000201LL;
 //   at 5 (10 units, none counted);
 // - route 5 "ROTA SUL", client 17: order SaidaGrande with volume VolumeGrande at 4 (8 units);
 // - route 6 "ROTA LESTE", clients 18 and 19: orders 300 and 301 with volumes at 6 and 7.
-class JanelaAcompanhamentoSaida : public BancoSaidas, public JanelaAberta
+class JanelaAcompanhamentoSaida : public BancoSaidas, public JanelaAcompanhamento
 {
 protected:
     void SetUp() override
@@ -104,93 +105,6 @@ protected:
                     {volume, lote, quantidade, quantidade});
     }
 
-    static TDBGrid* Grade(QWidget* janela) { return Controle<TDBGrid>(janela, u"dbgAcompanhamento"_s); }
-
-    // The row of the list whose key field holds the value (-1 when none).
-    static int LinhaDe(const TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            if (dados.Valor(i, c).toLongLong() == valor)
-                return i;
-        return -1;
-    }
-
-    static QStringList Coluna(const TfrmPadraoAcompanhamento* janela, const QString& campo)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        QStringList valores;
-        const int c = dados.FieldByName(campo).Index();
-        for (int i = 0; i < dados.RecordCount(); ++i)
-            valores << dados.Valor(i, c).toString();
-        return valores;
-    }
-
-    // The titles of the grid's shown columns, left to right.
-    static QStringList Titulos(TfrmPadraoAcompanhamento* janela)
-    {
-        const QHeaderView* cabecalho = Grade(janela)->horizontalHeader();
-        QStringList titulos;
-        for (int v = 0; v < cabecalho->count(); ++v) {
-            const int logico = cabecalho->logicalIndex(v);
-            if (!cabecalho->isSectionHidden(logico))
-                titulos << janela->Dados().headerData(logico, Qt::Horizontal).toString();
-        }
-        return titulos;
-    }
-
-    // What the grid draws in a cell of the row of that key.
-    static TDBGrid::TCorCelula Cor(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor,
-                                   bool selecionada = false, bool focada = false)
-    {
-        TDBGrid::TCorCelula cor;
-        cor.Selecionada = selecionada;
-        cor.Focada = focada;
-        const int linha = LinhaDe(janela, campo, valor);
-        EXPECT_GE(linha, 0) << valor;
-        if (linha >= 0)
-            Grade(janela)->AoDesenhar()(linha, janela->Dados().FieldByName(campo).Index(), cor);
-        return cor;
-    }
-
-    // A column as shown on the row of that key.
-    static QString Mostrado(TfrmPadraoAcompanhamento* janela, const QString& chave, qint64 valor,
-                            const QString& campo)
-    {
-        const TClientDataSet& dados = janela->Dados();
-        return dados.data(dados.index(LinhaDe(janela, chave, valor), dados.FieldByName(campo).Index()))
-            .toString();
-    }
-
-    static void Selecionar(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        const int linha = LinhaDe(janela, campo, valor);
-        ASSERT_GE(linha, 0) << valor;
-        Grade(janela)->setCurrentIndex(
-            Grade(janela)->model()->index(linha, janela->Dados().FieldByName(campo).Index()));
-        ASSERT_EQ(janela->Dados().FieldByName(campo).AsLargeInt(), valor);
-    }
-
-    void DuploClique(TfrmPadraoAcompanhamento* janela, const QString& campo, qint64 valor)
-    {
-        Selecionar(janela, campo, valor);
-        emit Grade(janela)->doubleClicked(Grade(janela)->currentIndex());
-        Processar();
-    }
-
-    // The windows of that class open in the work area, oldest first.
-    template <class T> QList<T*> Abertas()
-    {
-        QList<T*> janelas;
-        const auto molduras = Janela().Area().subWindowList(QMdiArea::CreationOrder);
-        for (QMdiSubWindow* moldura : molduras)
-            if (auto* janela = qobject_cast<T*>(moldura->widget()))
-                janelas << janela;
-        return janelas;
-    }
-    template <class T> T* Ultima() { return Abertas<T>().value(Abertas<T>().size() - 1); }
-
     // The routes level as the menu opens it; it has searched once shown.
     TRotas* AbrirRotas()
     {
@@ -228,17 +142,6 @@ protected:
         return Ultima<TVolumes>();
     }
 
-    static QColor CorDoRotulo(QWidget* janela, const QString& nome)
-    {
-        return Controle<QLabel>(janela, nome)->palette().color(QPalette::Window);
-    }
-    static QStringList Cabecalho(QWidget* janela, const QStringList& campos)
-    {
-        QStringList textos;
-        for (const QString& c : campos)
-            textos << Texto(janela, c);
-        return textos;
-    }
     void SemMensagens() { EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString(); }
 
     QPointer<TRotas> FRotas;
