@@ -10,6 +10,7 @@
 #include "masterdata/uTFornecedor.h"
 #include "masterdata/uTRota.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +59,6 @@ protected:
         std::unique_ptr<TFornecedor> f = TFornecedor::PegarFornecedor(codigo);
         f->setValidadeMinima(meses);
         return f;
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     std::unique_ptr<Parceiros> P;

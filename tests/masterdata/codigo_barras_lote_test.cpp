@@ -7,6 +7,7 @@
 #include "masterdata/uTLote.h"
 #include "masterdata/uTProduto.h"
 #include "masterdata/uTProdutoEAN.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,6 @@ protected:
         P->EAN(1, 100001, u"7896004700014"_s, true, 1);
         P->EAN(2, 100001, u"17896004700011"_s, false, 50);
         P->EAN(7, 100002, u"7891000000017"_s, true, 1);
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     static void SalvarEAN(int codigo, qint64 produto, const QString& ean, bool principal, int quantidade)

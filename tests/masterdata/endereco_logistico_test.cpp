@@ -10,6 +10,7 @@
 #include "masterdata/uTEnderecoLogistico.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uLogTeste.h"
 #include "support/uTudoOuNada.h"
 
@@ -30,16 +31,6 @@ const QString Prefixo = u"[TEnderecoLogistico] "_s;
 class EnderecoLogistico : public BancoComModulos
 {
 protected:
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
-
     // A new record as the window fills it (code 0, the status left as it comes).
     static std::unique_ptr<TEnderecoLogistico> Novo(const QString& descricao, int sequencia, int peso = 0)
     {

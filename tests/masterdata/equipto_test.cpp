@@ -9,6 +9,7 @@
 #include "masterdata/uTEquiptoTransit.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,6 @@ protected:
     {
         T.reset();
         BancoComModulos::TearDown();
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     // A new equipment of box type `tipo` (-1: none).

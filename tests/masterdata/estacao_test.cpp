@@ -9,6 +9,7 @@
 #include "masterdata/uTEstacao.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTrabalhadores.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,6 @@ protected:
         BancoComModulos::TearDown();
     }
 
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     // "code:number:name" of every station, by code.
     QString Estacoes_() const
     {

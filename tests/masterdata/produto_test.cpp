@@ -8,6 +8,7 @@
 #include "masterdata/uTFabricante.h"
 #include "masterdata/uTProduto.h"
 #include "masterdata/uTProdutoControle.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +60,6 @@ protected:
         p->setValidadeMinimaEntrada(6);
         p->setValidadeMinimaSaida(3);
         return p;
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     int A = 0, B = 0, C = 0, D = 0;

@@ -10,6 +10,7 @@
 #include "masterdata/uTTransportadora.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusCarga.h"
 
@@ -39,16 +40,6 @@ protected:
     {
         T.reset();
         BancoComModulos::TearDown();
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     static TDataPacket Telefones(const QList<std::pair<QString, QString>>& linhas)

@@ -6,6 +6,7 @@
 #include "outbound/apoio_saida.h"
 #include "outbound/uTCaixa.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,6 @@ protected:
             linhas << linha;
         }
         return linhas;
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     std::unique_ptr<Saidas> S;

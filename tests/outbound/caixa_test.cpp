@@ -8,6 +8,7 @@
 #include "outbound/uTCaixaStatus.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "frame/uFuncao.h"
 
@@ -56,16 +57,6 @@ protected:
             L->Valor(u"SELECT cdCaixaStatus FROM tbCaixa WHERE cdCaixa = :c"_s, {caixa}).toInt(),
             L->Valor(u"SELECT COALESCE(cdCaixaMotivoRetirada, 0) FROM tbCaixa WHERE cdCaixa = :c"_s, {caixa})
                 .toInt()};
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     std::unique_ptr<Layout> L;

@@ -7,6 +7,7 @@
 #include "masterdata/uTCaixaTipo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "frame/uFuncao.h"
 
@@ -42,16 +43,6 @@ protected:
         L->Executar(u"INSERT INTO tbCaixaTipo (cdCaixaTipo, cdCaixaTipoStatus, nmCaixaTipo, Aproveitamento) "
                     u"VALUES (:c, :s, :n, 90)"_s,
                     {codigo, status, nome});
-    }
-
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
 
     std::unique_ptr<Layout> L;

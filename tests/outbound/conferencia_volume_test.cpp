@@ -13,6 +13,7 @@
 #include "frame/uDmPrincipal.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "support/uErroTeste.h"
 #include "support/uRespostas.h"
 #include "support/uTrabalhadores.h"
 
@@ -64,15 +65,6 @@ protected:
         BancoSaidas::TearDown();
     }
 
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     static std::unique_ptr<TSaidaVolume> Volume(qint64 codigo)
     {
         return TSaidaVolume::PegarVolume(QString::number(codigo));

@@ -9,6 +9,7 @@
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uTEstacao.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,6 @@ protected:
         S->Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, qtSolicitada, "
                     u"qtConferida) VALUES (:v, :l, :t, :q, :q2)"_s,
                     {volume, lote, EstoqueCrossDocking, quantidade, quantidade});
-    }
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
     // "volume:status" of every volume, by code.
     QString Volumes() const

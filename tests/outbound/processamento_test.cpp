@@ -6,6 +6,7 @@
 #include "outbound/uTSaida.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,6 @@ namespace {
 class Processamento : public BancoSaidas
 {
 protected:
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     const QDateTime Hoje{QDate(2025, 3, 10), QTime(8, 0)};
 };
 } // namespace

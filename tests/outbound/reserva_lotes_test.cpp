@@ -7,6 +7,7 @@
 #include "frame/data/uFalhaInjetada.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uTipoEstoque.h"
@@ -42,15 +43,6 @@ protected:
         S->Volume(100, 1, 1, CodigoDe(StatusVolume::Impresso));
     }
 
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     // Address codes as the cases write them: A picking, B and C pallets, 0 none.
     QString Nome(const QVariant& endereco) const
     {

@@ -8,6 +8,7 @@
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uStatusVolume.h"
 #include "outbound/uTCaixa.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,6 @@ protected:
         S->Executar(u"UPDATE tbEstoqueReserva SET cdUsuario = 1"_s);
     }
 
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     static std::unique_ptr<TSaidaVolume> Volume(qint64 codigo)
     {
         return TSaidaVolume::PegarVolume(QString::number(codigo));

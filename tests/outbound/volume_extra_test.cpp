@@ -7,6 +7,7 @@
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 #include "outbound/uTSaida.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,6 @@ constexpr int TipoCrossDocking = 2;
 class VolumeExtra : public BancoSaidas
 {
 protected:
-    static QString Erro(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     // The rows of a statement, one "a:b:c" text per row, in the statement's order.
     QStringList Linhas(const QString& sql, const QVariantList& valores = {})
     {

@@ -6,6 +6,7 @@
 #include "frame/core/uException.h"
 #include "masterdata/apoio_produto.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <QDate>
 #include <QStringList>
@@ -55,16 +56,6 @@ protected:
     {
         return P->Valor(QStringLiteral("SELECT qtLote FROM ") + tabela + QStringLiteral(" WHERE ") +
                         condicao);
-    }
-    // The message a call raises (empty when it raises none).
-    static QString Erro(const std::function<void()>& chamada)
-    {
-        try {
-            chamada();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
     // The packet's rows as texts of the given fields joined by "|", in its order.
     static QStringList Linhas(const TDataPacket& p, const QStringList& campos)

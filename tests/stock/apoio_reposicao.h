@@ -9,6 +9,7 @@
 #include "masterdata/apoio_produto.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -95,16 +96,6 @@ protected:
     int Inteiro(const QString& sql, const QVariantList& valores = {}) const
     {
         return P->Valor(sql, valores).toInt();
-    }
-    // The message a call raises (empty when it raises none).
-    static QString Erro(const std::function<void()>& chamada)
-    {
-        try {
-            chamada();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
     // The packet's rows as texts of the given fields joined by "|", in its order.
     static QStringList Linhas(const TDataPacket& p, const QStringList& campos)
