@@ -14,7 +14,6 @@
 #include <QHash>
 
 #include <functional>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,47 +67,6 @@ QString MotivoDaRecusa(int pCarga, qint64 pVolume, bool& pRepetido)
     return u"Operação não permitida!\rO Volume informado não pertence a esta Carga."_s;
 }
 
-// A scan of either phase. The scan row is written alone; the first scan of a phase writes it
-// together with the phase's start (inside the caller's transaction when one is open), so that
-// a load is never in a phase without that scan, nor the scan there without the phase.
-void Escanear(TCarga& pCarga, const TFaseEscaneamento& pFase, qint64 pVolume, THistorico& pHistorico,
-              const TRegistroCarga& pRegistro)
-{
-    pRegistro.Informar(QString::fromUtf16(pFase.Registro), {pVolume, pCarga.Codigo()});
-    // A load closed for the scanner would be pulled back into a phase.
-    if (TCarga::StatusFechado(pCarga.Status().Codigo()))
-        pRegistro.Recusar(CargaFinalizada());
-    TdmCargaConferencia& dm = TdmCargaConferencia::Modulo();
-    const bool inicio = pCarga.Status().Codigo() != CodigoDe(pFase.Status);
-    const int codigoAnterior = pCarga.Status().Codigo();
-    const QString nomeAnterior = pCarga.Status().Nome();
-    std::optional<TTransacao> transacao;
-    if (inicio)
-        transacao.emplace(dm.Conexao());
-    if (dm.InserirConferencia(pCarga.Codigo(), pVolume) == 0) {
-        transacao.reset();
-        bool repetido = false;
-        const QString motivo = MotivoDaRecusa(pCarga.Codigo(), pVolume, repetido);
-        if (repetido) {
-            pRegistro.Avisar(QString::fromUtf16(pFase.Repetido), {pVolume, pCarga.Codigo()});
-            throw Exception(QString::fromUtf16(pFase.Mensagem));
-        }
-        pRegistro.Recusar(motivo);
-    }
-    if (!inicio)
-        return;
-    try {
-        pCarga.AlterarStatus(CodigoDe(pFase.Status), pHistorico);
-        // Held from now on: the next scans of the phase change nothing more.
-        pCarga.AtualizarStatus();
-        transacao->Commit();
-    } catch (const Exception&) {
-        pCarga.Status().setCodigo(codigoAnterior);
-        pCarga.Status().setNome(nomeAnterior);
-        throw;
-    }
-}
-
 // The load's status read again and held until the transaction ends; refuses a load that is
 // not there.
 int StatusTravado(int pCarga)
@@ -117,6 +75,58 @@ int StatusTravado(int pCarga)
     if (status.IsEmpty())
         throw Exception(u"Código da Carga não encontrado!"_s);
     return status.AsInteger(0, u"cdCargaStatus"_s);
+}
+
+// A scan of either phase. The load's row is held from its status read until the scan row is
+// written (inside the caller's transaction when one is open), so that what the scan decides
+// from the status stands: a load another workstation closed meanwhile is refused instead of
+// taking a scan row or being pulled back into a phase, and of scanners starting one phase
+// at once only the first writes its start.
+void Escanear(TCarga& pCarga, const TFaseEscaneamento& pFase, qint64 pVolume, THistorico& pHistorico,
+              const TRegistroCarga& pRegistro)
+{
+    pRegistro.Informar(QString::fromUtf16(pFase.Registro), {pVolume, pCarga.Codigo()});
+    // A load closed for the scanner would be pulled back into a phase.
+    if (TCarga::StatusFechado(pCarga.Status().Codigo()))
+        pRegistro.Recusar(CargaFinalizada());
+    TdmCargaConferencia& dm = TdmCargaConferencia::Modulo();
+    const int codigoAnterior = pCarga.Status().Codigo();
+    const QString nomeAnterior = pCarga.Status().Nome();
+    // A refusal found inside the transaction (which wrote nothing), logged and raised after it.
+    QString recusa;
+    bool repetido = false;
+    // The load's status as the scan leaves it.
+    int depois = codigoAnterior;
+    try {
+        TTransacao::Repetir(dm.Conexao(), [&] {
+            recusa.clear();
+            repetido = false;
+            const TDataPacket status = TdmCarga::Modulo().TravarCarga(pCarga.Codigo());
+            depois = status.IsEmpty() ? codigoAnterior : status.AsInteger(0, u"cdCargaStatus"_s);
+            if (!status.IsEmpty() && TCarga::StatusFechado(depois)) {
+                recusa = CargaFinalizada();
+            } else if (dm.InserirConferencia(pCarga.Codigo(), pVolume) == 0) {
+                recusa = MotivoDaRecusa(pCarga.Codigo(), pVolume, repetido);
+            } else if (depois != CodigoDe(pFase.Status)) {
+                pCarga.AlterarStatus(CodigoDe(pFase.Status), pHistorico);
+                depois = CodigoDe(pFase.Status);
+            }
+            // The object follows the stored status, read before the commit so that a failure
+            // leaves neither the scan nor a status the object does not know.
+            if (pCarga.Status().Codigo() != depois)
+                pCarga.AtualizarStatus();
+        });
+    } catch (const Exception&) {
+        pCarga.Status().setCodigo(codigoAnterior);
+        pCarga.Status().setNome(nomeAnterior);
+        throw;
+    }
+    if (repetido) {
+        pRegistro.Avisar(QString::fromUtf16(pFase.Repetido), {pVolume, pCarga.Codigo()});
+        throw Exception(QString::fromUtf16(pFase.Mensagem));
+    }
+    if (!recusa.isEmpty())
+        pRegistro.Recusar(recusa);
 }
 
 // A delivery time as a packet holds it (a date-time, a date, or an ISO text); invalid when

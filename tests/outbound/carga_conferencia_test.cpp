@@ -296,6 +296,29 @@ INSTANTIATE_TEST_SUITE_P(Fases, InicioDaFase,
                              return std::string(i.param.nome);
                          });
 
+// A scanner's object read before another workstation changed the load: the scan goes by the
+// stored status, so a load finished meanwhile is refused with nothing written (not pulled back
+// into loading), and a conference cancelled meanwhile is started again with its audit row.
+TEST_F(CargaConferenciaTest, AScanGoesByTheStoredStatusNotTheObjects)
+{
+    StatusDaCarga(1, Conferida);
+    auto carga = TCarga::PegarCarga(1);
+    StatusDaCarga(1, Carregada);
+    const QString antes = FotografiaDoBanco(Conexao());
+    EXPECT_EQ(Mensagem([&] { Escanear(*carga, Fase::Carregamento, 1000); }), Finalizada);
+    EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
+    EXPECT_EQ(carga->Status().Codigo(), Carregada);
+
+    StatusDaCarga(1, Conferindo);
+    auto outra = TCarga::PegarCarga(1);
+    StatusDaCarga(1, Aguardando);
+    Escanear(*outra, Fase::Conferencia, 1000);
+    EXPECT_EQ(StatusDaCarga(1), Conferindo);
+    EXPECT_EQ(outra->Status().Codigo(), Conferindo);
+    EXPECT_EQ(Notas(), QStringList{u"Conferência da Carga inicializada"_s});
+    EXPECT_EQ(Escaneados(), QStringList{u"1:1000"_s});
+}
+
 TEST_F(CargaConferenciaTest, APhaseStartIsAllOrNothingAndJoinsTheCallersTransaction)
 {
     for (const auto tipo : {TFalhaInjetada::TTipo::Erro, TFalhaInjetada::TTipo::QuedaDeConexao}) {

@@ -1,8 +1,10 @@
 // Two workstations finish the same phase of one load at the same moment (the loading, the
 // departure): the load is held from its status read, so one of them does the work and the
 // other is refused with the message of a load finished by another user, writing nothing.
-// Each worker is this test program started again on the same database
-// (support/uTrabalhadores.h) with a connection of its own.
+// Scanners working one load at once: each volume is scanned once, the phase starts once, and
+// scans racing the end of the loading are kept by it or refused, never left behind it nor
+// pulling the load back into loading. Each worker is this test program started again on the
+// same database (support/uTrabalhadores.h) with a connection of its own.
 #include "../outbound/apoio_saida.h"
 
 #include "frame/core/uException.h"
@@ -41,6 +43,50 @@ const bool FaseRegistrada = RegistrarTrabalho(u"fase_da_carga"_s, [](const QStri
         std::cerr << "feita" << std::endl;
     } catch (const Exception& e) {
         std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+    }
+    return 0;
+});
+
+constexpr int Scanners = 8;
+constexpr int VolumesDaCarga = 8;
+
+// Volume i (0 to 7) of load 1: two volumes of each of orders 100 to 103.
+qint64 VolumeDaCarga(int i)
+{
+    return (100 + i / 2) * 10 + 1 + i % 2;
+}
+
+// Arguments: program folder, phase ("conferencia" or "carregamento"), worker index. The load
+// object is read before the start. Worker 0 of the loading finishes it instead (target
+// Carregada) and writes "feita"; every scanner scans every volume of the load, starting from
+// its own, and writes "aceita" or "recusa<TAB>message" per scan.
+const bool EscaneamentoRegistrado = RegistrarTrabalho(u"escanear_volumes"_s, [](const QStringList& a) {
+    const TPostoConectado posto(a.at(0));
+    const bool carregamento = a.at(1) == u"carregamento"_s;
+    const int w = a.at(2).toInt();
+    auto carga = TCarga::PegarCarga(1);
+    THistorico h = HistoricoDeTeste(Funcao::Cargas);
+    AguardarLargada();
+    if (carregamento && w == 0) {
+        try {
+            carga->RegistrarConferencia(CodigoDe(StatusCarga::Carregada), h);
+            std::cerr << "feita" << std::endl;
+        } catch (const Exception& e) {
+            std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+        }
+        return 0;
+    }
+    for (int i = 0; i < VolumesDaCarga; ++i) {
+        const qint64 volume = VolumeDaCarga((w + i) % VolumesDaCarga);
+        try {
+            if (carregamento)
+                carga->CarregarVolume(volume, h);
+            else
+                carga->ConferirVolume(volume, h);
+            std::cerr << "aceita" << std::endl;
+        } catch (const Exception& e) {
+            std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+        }
     }
     return 0;
 });
@@ -120,5 +166,103 @@ INSTANTIATE_TEST_SUITE_P(
                  u"foi Finalizada por outro Usuário."_s,
                  u"Carga em trânsito"_s}),
     [](const ::testing::TestParamInfo<CasoFase>& i) { return std::string(i.param.nome); });
+
+class EscaneamentoConcorrente : public BancoSaidas
+{
+protected:
+    // Load 1 at the status given holds orders 100 to 103 with two volumes each in expedition.
+    void SetUp() override
+    {
+        BancoSaidas::SetUp();
+        S->Carga(1, CodigoDe(StatusCarga::Aguardando));
+        for (int i = 0; i < VolumesDaCarga; i += 2) {
+            const qint64 saida = 100 + i / 2;
+            S->Saida(saida, 15, QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 1,
+                     CodigoDe(StatusSaida::EmExpedicao), QVariant(), 1);
+            S->SaidaProduto(saida, 1, 24, 12);
+            for (const int v : {i, i + 1}) {
+                S->Volume(VolumeDaCarga(v), saida, 1 + v % 2, CodigoDe(StatusVolume::EmExpedicao));
+                S->VolumeProduto(VolumeDaCarga(v), 1, 12, 12, 12);
+            }
+        }
+    }
+
+    int Inteiro(const QString& sql, const QVariantList& valores = {})
+    {
+        return TQuery(Conexao(), sql).Valor(valores).toInt();
+    }
+    int Notas(const QString& nota)
+    {
+        return Inteiro(u"SELECT COUNT(*) FROM tbHistorico WHERE cdFuncao = :f AND cdRegistro = 1 AND "
+                       u"Observacao = :o"_s,
+                       {CodigoDe(Funcao::Cargas), nota});
+    }
+
+    struct TResultado
+    {
+        int feitas = 0;
+        int aceitas = 0;
+        QStringList recusas;
+    };
+    TResultado Rodar(const char* fase)
+    {
+        const auto r =
+            RodarTrabalhadores(u"escanear_volumes"_s, Scanners, {Pasta(), QString::fromLatin1(fase)});
+        TResultado t;
+        for (qsizetype w = 0; w < r.size(); ++w) {
+            EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+            for (const QString& linha : r[w].Erro.split(u'\n')) {
+                if (linha == u"feita"_s)
+                    ++t.feitas;
+                else if (linha == u"aceita"_s)
+                    ++t.aceitas;
+                else if (linha.startsWith(u"recusa\t"_s))
+                    t.recusas << linha.mid(7);
+            }
+        }
+        return t;
+    }
+};
+
+// Eight scanners whose objects all hold the waiting load scan every volume at once: each volume
+// is taken once, the others are told it was already checked, and the conference starts once.
+TEST_F(EscaneamentoConcorrente, EachVolumeIsScannedOnceAndThePhaseStartsOnce)
+{
+    const TResultado t = Rodar("conferencia");
+    EXPECT_EQ(t.aceitas, VolumesDaCarga);
+    EXPECT_EQ(t.recusas.size(), Scanners * VolumesDaCarga - VolumesDaCarga);
+    for (const QString& recusa : t.recusas)
+        EXPECT_EQ(recusa, u"O Volume informado já foi conferido!"_s);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 1"_s), VolumesDaCarga);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(DISTINCT cdVolume) FROM tbCargaConferencia"_s), VolumesDaCarga);
+    EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s),
+              CodigoDe(StatusCarga::Conferindo));
+    EXPECT_EQ(Notas(u"Conferência da Carga inicializada"_s), 1);
+}
+
+// Seven scanners whose objects hold the checked load scan for loading while another workstation
+// finishes the loading: what was scanned before the end goes with it, what comes after is
+// refused as a finished load. No scan row outlives the end, the load stays loaded, and the
+// loading starts at most once.
+TEST_F(EscaneamentoConcorrente, ScansRacingTheEndOfTheLoadingAreKeptOrRefused)
+{
+    S->Executar(u"UPDATE tbCarga SET cdCargaStatus = :s WHERE cdCarga = 1"_s,
+                {CodigoDe(StatusCarga::Conferida)});
+    const TResultado t = Rodar("carregamento");
+    EXPECT_EQ(t.feitas, 1);
+    for (const QString& recusa : t.recusas)
+        EXPECT_TRUE(recusa == u"O Volume informado já foi carregado!"_s ||
+                    recusa == u"Operação não permitida! Esta Carga já foi Carregada/Finalizada."_s)
+            << recusa.toStdString();
+    EXPECT_EQ(t.aceitas + t.recusas.size(), (Scanners - 1) * VolumesDaCarga);
+    EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s),
+              CodigoDe(StatusCarga::Carregada));
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia"_s), 0);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolumeStatus = :s"_s,
+                      {CodigoDe(StatusVolume::Carregado)}),
+              VolumesDaCarga);
+    EXPECT_LE(Notas(u"Carregamento da Carga inicializado"_s), 1);
+    EXPECT_EQ(Notas(u"Carregamento da Carga finalizado"_s), 1);
+}
 
 } // namespace

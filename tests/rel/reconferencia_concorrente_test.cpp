@@ -1,0 +1,131 @@
+// A volume in reconference, where one user ends their count while seven others cancel their
+// own at the same moment. Each worker is this test program started again on the same database
+// (support/uTrabalhadores.h) with a connection of its own; all are released together.
+//
+// A cancellation sets the volume back to the highest status another user reached, read from
+// the history: it holds the volume from the start, so it never reads that status before an
+// end of the reconference commits and then writes its older status over the end's, nor meets
+// the end's writes in the opposite order. Whatever the order, the volume ends at the status its
+// history says and the end's lots are written once or not at all.
+#include "../outbound/apoio_saida.h"
+
+#include "frame/core/uException.h"
+#include "frame/data/uQuery.h"
+#include "frame/uFuncao.h"
+#include "masterdata/uStatusSaida.h"
+#include "masterdata/uStatusVolume.h"
+#include "outbound/uTSaidaVolume.h"
+#include "support/uApoioCadastro.h"
+#include "support/uTrabalhadores.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+using namespace wmstest;
+
+namespace {
+
+constexpr int Usuarios = 8;
+constexpr qint64 VolumeReconferido = 20;
+constexpr int EmReconferencia = CodigoDe(StatusVolume::EmReconferencia);
+constexpr int Reconferido = CodigoDe(StatusVolume::Reconferido);
+constexpr int Conferido = CodigoDe(StatusVolume::Conferido);
+
+// Arguments: program folder, worker index. Worker w is user w + 1: user 1 ends the
+// reconference, the others cancel theirs. Writes "feita" or "recusa<TAB>message".
+const bool ReconferenciaRegistrada = RegistrarTrabalho(u"reconferencia"_s, [](const QStringList& a) {
+    const TPostoConectado posto(a.at(0));
+    const int w = a.at(1).toInt();
+    const auto volume = TSaidaVolume::PegarVolume(QString::number(VolumeReconferido));
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
+    h.setCodigoUsuario(w + 1);
+    AguardarLargada();
+    try {
+        if (w == 0)
+            volume->RegistrarReconferido(h);
+        else
+            volume->CancelarReconferencia(h);
+        std::cerr << "feita" << std::endl;
+    } catch (const Exception& e) {
+        std::cerr << "recusa\t" << e.Message().simplified().toStdString() << std::endl;
+    }
+    return 0;
+});
+
+// Order 2 (cross docking): volume 20 in reconference with the count of lots 11 (5 units) and 12
+// (3); user 9 checked it, users 1 to 8 each started a reconference.
+class ReconferenciaConcorrente : public BancoSaidas
+{
+protected:
+    void SetUp() override
+    {
+        BancoSaidas::SetUp();
+        const QDateTime hoje(QDate(2025, 3, 10), QTime(8, 0));
+        S->Saida(2, 15, hoje, 2, CodigoDe(StatusSaida::EmSeparacao));
+        S->SaidaProduto(2, 1, 8);
+        S->Volume(VolumeReconferido, 2, 1, EmReconferencia);
+        S->VolumeProduto(VolumeReconferido, 1, 8, 8);
+        for (const auto& [lote, quantidade] : {std::pair{11, 5}, std::pair{12, 3}}) {
+            S->Executar(u"INSERT INTO tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, "
+                        u"qtSolicitada, qtConferida) VALUES (:v, :l, 2, :q, :q2)"_s,
+                        {VolumeReconferido, lote, quantidade, quantidade});
+        }
+        S->Historico(VolumeReconferido, Conferido, 9, hoje);
+        for (int usuario = 1; usuario <= Usuarios; ++usuario)
+            S->Historico(VolumeReconferido, EmReconferencia, usuario, hoje.addSecs(usuario));
+    }
+
+    int Inteiro(const QString& sql, const QVariantList& valores = {})
+    {
+        return TQuery(Conexao(), sql).Valor(valores).toInt();
+    }
+    QString Linhas(const QString& sql)
+    {
+        const TDataPacket p = TQuery(Conexao(), sql).Listar();
+        QStringList linhas;
+        for (int i = 0; i < p.RecordCount(); ++i) {
+            QStringList campos;
+            for (int c = 0; c < p.FieldCount(); ++c)
+                campos << p.Value(i, c).toString();
+            linhas << campos.join(u'/');
+        }
+        return linhas.join(u' ');
+    }
+};
+
+TEST_F(ReconferenciaConcorrente, TheVolumeEndsAtTheStatusItsHistorySays)
+{
+    const auto r = RodarTrabalhadores(u"reconferencia"_s, Usuarios, {Pasta()});
+    bool reconferido = false;
+    for (qsizetype w = 0; w < r.size(); ++w) {
+        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+        int respostas = 0;
+        for (const QString& linha : r[w].Erro.split(u'\n')) {
+            if (linha == u"feita"_s) {
+                ++respostas;
+                reconferido = reconferido || w == 0;
+            } else if (linha.startsWith(u"recusa\t"_s)) {
+                ++respostas;
+                // Only the end can be refused: a cancellation before it took the count away.
+                EXPECT_EQ(w, 0) << linha.toStdString();
+                EXPECT_EQ(linha.mid(7), u"Operação inválida! Este Volume não possui conferência em andamento."_s);
+            }
+        }
+        EXPECT_EQ(respostas, 1) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+    }
+    // Every cancelling user's reconference row is gone; the ending user's stays.
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s AND cdUsuario > 1"_s,
+                      {EmReconferencia}),
+              0);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s"_s, {Reconferido}),
+              reconferido ? 1 : 0);
+    EXPECT_EQ(Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"_s, {VolumeReconferido}),
+              reconferido ? Reconferido : Conferido);
+    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s), 0);
+    EXPECT_EQ(Linhas(u"SELECT cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote GROUP BY cdLote ORDER BY cdLote"_s),
+              reconferido ? u"11/5 12/3"_s : QString());
+}
+
+} // namespace
