@@ -89,19 +89,6 @@ protected:
                     u"qtConferida) VALUES (:v, :l, :t, :q, :q2)"_s,
                     {volume, lote, EstoqueCrossDocking, quantidade, quantidade});
     }
-    // The rows of a query as "a/b/…", in its order.
-    QString Linhas(const QString& sql)
-    {
-        const TDataPacket p = TQuery(Conexao(), sql).Listar();
-        QStringList linhas;
-        for (int i = 0; i < p.RecordCount(); ++i) {
-            QStringList campos;
-            for (int c = 0; c < p.FieldCount(); ++c)
-                campos << p.Value(i, c).toString();
-            linhas << campos.join(u'/');
-        }
-        return linhas.join(u' ');
-    }
 };
 
 TEST_F(SeparacaoNaEstacaoConcorrente, OneStationEndsTheSeparationAndTheOthersAreRefusedWhole)
@@ -124,31 +111,34 @@ TEST_F(SeparacaoNaEstacaoConcorrente, OneStationEndsTheSeparationAndTheOthersAre
     ASSERT_EQ(feitas, 1);
     EXPECT_EQ(recusas.size(), Estacoes - 1);
     for (const QString& recusa : recusas)
-        EXPECT_EQ(recusa, u"[TEstacao] Operação inválida! Este Volume não possui conferência em andamento."_s);
+        EXPECT_EQ(recusa,
+                  u"[TEstacao] Operação inválida! Este Volume não possui conferência em andamento."_s);
 
     // Both volumes separated and checked once; the empty volume 21 deleted; the checks gone.
     const QString separado = QString::number(CodigoDe(StatusVolume::Separado));
     const QString conferido = QString::number(CodigoDe(StatusVolume::Conferido));
-    EXPECT_EQ(Linhas(u"SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida IN (2, 3) "
-                     u"ORDER BY cdVolume"_s),
+    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida IN (2, 3) "
+                          u"ORDER BY cdVolume"_s),
               u"20/%1 30/%1"_s.arg(conferido));
-    EXPECT_EQ(Linhas(u"SELECT cdVolume, cdVolumeStatus, COUNT(*) FROM tbSaidaVolumeHistorico "
-                     u"WHERE cdVolume IN (20, 30) GROUP BY cdVolume, cdVolumeStatus ORDER BY cdVolume, "
-                     u"cdVolumeStatus"_s),
+    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdVolumeStatus, COUNT(*) FROM tbSaidaVolumeHistorico "
+                          u"WHERE cdVolume IN (20, 30) GROUP BY cdVolume, cdVolumeStatus ORDER BY cdVolume, "
+                          u"cdVolumeStatus"_s),
               u"20/%1/1 20/%2/1 30/%1/1 30/%2/1"_s.arg(separado, conferido));
-    EXPECT_EQ(Linhas(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s), u"0"_s);
+    EXPECT_EQ(S->LinhasDe(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s), u"0"_s);
     // The lots and the reservations of the checks, once.
-    EXPECT_EQ(Linhas(u"SELECT cdVolume, cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote "
-                     u"GROUP BY cdVolume, cdLote ORDER BY cdVolume, cdLote"_s),
+    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote "
+                          u"GROUP BY cdVolume, cdLote ORDER BY cdVolume, cdLote"_s),
               u"20/11/5 20/12/3 30/21/6"_s);
-    EXPECT_EQ(Linhas(u"SELECT cdRegistro, cdLote, SUM(qtReservada) FROM tbEstoqueReserva "
-                     u"WHERE cdReservaMotivo = 1 GROUP BY cdRegistro, cdLote ORDER BY cdRegistro, cdLote"_s),
-              u"20/11/5 20/12/3 30/21/6"_s);
+    EXPECT_EQ(
+        S->LinhasDe(u"SELECT cdRegistro, cdLote, SUM(qtReservada) FROM tbEstoqueReserva "
+                    u"WHERE cdReservaMotivo = 1 GROUP BY cdRegistro, cdLote ORDER BY cdRegistro, cdLote"_s),
+        u"20/11/5 20/12/3 30/21/6"_s);
     // The winner's list is the two orders; the other station keeps its own.
     const QString outra = vencedora == 1 ? u"2/6"_s : u"1/5"_s;
     const QString lista = u"%1/2 %1/3"_s.arg(vencedora);
-    EXPECT_EQ(Linhas(u"SELECT cdEstacao, cdSaida FROM tbEstacaoUltimaSeparacao ORDER BY cdEstacao, cdSaida"_s),
-              vencedora == 1 ? lista + u' ' + outra : outra + u' ' + lista);
+    EXPECT_EQ(
+        S->LinhasDe(u"SELECT cdEstacao, cdSaida FROM tbEstacaoUltimaSeparacao ORDER BY cdEstacao, cdSaida"_s),
+        vencedora == 1 ? lista + u' ' + outra : outra + u' ' + lista);
 }
 
 } // namespace
