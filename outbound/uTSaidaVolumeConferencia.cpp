@@ -245,35 +245,37 @@ void RegistrarReconferencia(TSaidaVolume& pVolume, StatusVolume pStatus, THistor
     pHistorico.Salvar();
     dm.ExcluirConferencia(pVolume.Codigo());
 }
+
+// A step of the reconference in a transaction of its own (its lots taken from the check first
+// when pLotes is set); on failure the object keeps the status it had and the message is logged.
+void PassoDaReconferencia(TSaidaVolume& pVolume, StatusVolume pStatus, bool pLotes, THistorico& pHistorico,
+                          const std::function<void(const QString&)>& pLog)
+{
+    const int antes = pVolume.CodigoStatus();
+    TTransacao transacao(TdmSaidaConferencia::Modulo().Conexao());
+    try {
+        if (pLotes)
+            LotesConformeConferencia(pVolume.Codigo(), pLog);
+        RegistrarReconferencia(pVolume, pStatus, pHistorico);
+        transacao.Commit();
+    } catch (const Exception& e) {
+        pVolume.setCodigoStatus(antes);
+        pLog(e.Message());
+        throw;
+    }
+}
 } // namespace
 
 void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico)
 {
-    const int antes = FCodigoStatus;
-    TTransacao transacao(TdmSaidaConferencia::Modulo().Conexao());
-    try {
-        RegistrarReconferencia(*this, StatusVolume::EmReconferencia, pHistorico);
-        transacao.Commit();
-    } catch (const Exception& e) {
-        setCodigoStatus(antes);
-        LogError(e.Message());
-        throw;
-    }
+    PassoDaReconferencia(*this, StatusVolume::EmReconferencia, false, pHistorico,
+                         [this](const QString& m) { LogError(m); });
 }
 
 void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
 {
-    const int antes = FCodigoStatus;
-    TTransacao transacao(TdmSaidaConferencia::Modulo().Conexao());
-    try {
-        LotesConformeConferencia(FCodigo, [this](const QString& m) { LogError(m); });
-        RegistrarReconferencia(*this, StatusVolume::Reconferido, pHistorico);
-        transacao.Commit();
-    } catch (const Exception& e) {
-        setCodigoStatus(antes);
-        LogError(e.Message());
-        throw;
-    }
+    PassoDaReconferencia(*this, StatusVolume::Reconferido, true, pHistorico,
+                         [this](const QString& m) { LogError(m); });
 }
 
 void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
@@ -282,6 +284,10 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
     const int emReconferencia = CodigoDe(StatusVolume::EmReconferencia);
     TTransacao transacao(dm.Conexao());
     try {
+        // The volume is held first: the status read below from what the other users reached
+        // stays true until this commits (an end of the reconference committed meanwhile is not
+        // overwritten), and writers of the volume and its count meet in one order.
+        dm.TravarVolume(FCodigo);
         TdmSaidaVolume::Modulo().ExcluirConferencia(FCodigo);
         dm.ExcluirHistoricoUsuario(FCodigo, emReconferencia, pHistorico.CodigoUsuario());
         // Back to what another user reached; with no such row, to the checked status the

@@ -62,6 +62,12 @@ protected:
     void SetUp() override
     {
         BancoSaidas::SetUp();
+        for (int usuario = 1; usuario <= Usuarios + 1; ++usuario) {
+            S->Executar(
+                u"INSERT INTO tbUsuario (cdUsuario, cdPerfil, nmUsuario, Senha, cdUsuarioStatus) "
+                u"SELECT :c, 2, :n, '', 1 WHERE NOT EXISTS (SELECT 1 FROM tbUsuario WHERE cdUsuario = :c2)"_s,
+                {usuario, u"CONFERENTE %1"_s.arg(usuario), usuario});
+        }
         const QDateTime hoje(QDate(2025, 3, 10), QTime(8, 0));
         S->Saida(2, 15, hoje, 2, CodigoDe(StatusSaida::EmSeparacao));
         S->SaidaProduto(2, 1, 8);
@@ -75,23 +81,6 @@ protected:
         S->Historico(VolumeReconferido, Conferido, 9, hoje);
         for (int usuario = 1; usuario <= Usuarios; ++usuario)
             S->Historico(VolumeReconferido, EmReconferencia, usuario, hoje.addSecs(usuario));
-    }
-
-    int Inteiro(const QString& sql, const QVariantList& valores = {})
-    {
-        return TQuery(Conexao(), sql).Valor(valores).toInt();
-    }
-    QString Linhas(const QString& sql)
-    {
-        const TDataPacket p = TQuery(Conexao(), sql).Listar();
-        QStringList linhas;
-        for (int i = 0; i < p.RecordCount(); ++i) {
-            QStringList campos;
-            for (int c = 0; c < p.FieldCount(); ++c)
-                campos << p.Value(i, c).toString();
-            linhas << campos.join(u'/');
-        }
-        return linhas.join(u' ');
     }
 };
 
@@ -110,21 +99,28 @@ TEST_F(ReconferenciaConcorrente, TheVolumeEndsAtTheStatusItsHistorySays)
                 ++respostas;
                 // Only the end can be refused: a cancellation before it took the count away.
                 EXPECT_EQ(w, 0) << linha.toStdString();
-                EXPECT_EQ(linha.mid(7), u"Operação inválida! Este Volume não possui conferência em andamento."_s);
+                EXPECT_EQ(linha.mid(7),
+                          u"Operação inválida! Este Volume não possui conferência em andamento."_s);
             }
         }
         EXPECT_EQ(respostas, 1) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
     }
     // Every cancelling user's reconference row is gone; the ending user's stays.
-    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s AND cdUsuario > 1"_s,
-                      {EmReconferencia}),
-              0);
-    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s"_s, {Reconferido}),
-              reconferido ? 1 : 0);
-    EXPECT_EQ(Inteiro(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"_s, {VolumeReconferido}),
+    EXPECT_EQ(
+        S->Valor(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s AND cdUsuario > 1"_s,
+                 {EmReconferencia})
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        S->Valor(u"SELECT COUNT(*) FROM tbSaidaVolumeHistorico WHERE cdVolumeStatus = :s"_s, {Reconferido})
+            .toInt(),
+        reconferido ? 1 : 0);
+    EXPECT_EQ(S->Valor(u"SELECT cdVolumeStatus FROM tbSaidaVolume WHERE cdVolume = :v"_s, {VolumeReconferido})
+                  .toInt(),
               reconferido ? Reconferido : Conferido);
-    EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s), 0);
-    EXPECT_EQ(Linhas(u"SELECT cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote GROUP BY cdLote ORDER BY cdLote"_s),
+    EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s).toInt(), 0);
+    EXPECT_EQ(S->LinhasDe(
+                  u"SELECT cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote GROUP BY cdLote ORDER BY cdLote"_s),
               reconferido ? u"11/5 12/3"_s : QString());
 }
 
