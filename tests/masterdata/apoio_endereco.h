@@ -37,21 +37,6 @@ public:
     {
         return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
     }
-    // Every row of the statement as its values joined by "/", rows joined by blanks.
-    QString LinhasDe(const QString& sql, const QVariantList& valores = {}) const
-    {
-        TQuery q(FConexao, sql);
-        if (!valores.isEmpty())
-            q.SetParams(valores);
-        QStringList linhas;
-        for (q.Open(); !q.Eof(); q.Next()) {
-            QStringList campos;
-            for (int c = 0; c < q.FieldCount(); ++c)
-                campos << q.Field(c).toString();
-            linhas << campos.join(u'/');
-        }
-        return linhas.join(u' ');
-    }
 
     // A sector (older row; the database makes the sector row) with control type 1.
     void Setor(int codigo, const QString& nome, bool sngpc = false) const

@@ -117,27 +117,32 @@ TEST_F(SeparacaoNaEstacaoConcorrente, OneStationEndsTheSeparationAndTheOthersAre
     // Both volumes separated and checked once; the empty volume 21 deleted; the checks gone.
     const QString separado = QString::number(CodigoDe(StatusVolume::Separado));
     const QString conferido = QString::number(CodigoDe(StatusVolume::Conferido));
-    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida IN (2, 3) "
-                          u"ORDER BY cdVolume"_s),
-              u"20/%1 30/%1"_s.arg(conferido));
-    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdVolumeStatus, COUNT(*) FROM tbSaidaVolumeHistorico "
-                          u"WHERE cdVolume IN (20, 30) GROUP BY cdVolume, cdVolumeStatus ORDER BY cdVolume, "
-                          u"cdVolumeStatus"_s),
-              u"20/%1/1 20/%2/1 30/%1/1 30/%2/1"_s.arg(separado, conferido));
-    EXPECT_EQ(S->LinhasDe(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s), u"0"_s);
+    EXPECT_EQ(S->Linhas(u"SELECT cdVolume, cdVolumeStatus FROM tbSaidaVolume WHERE cdSaida IN (2, 3) "
+                        u"ORDER BY cdVolume"_s)
+                  .join(u' '),
+              u"20|%1 30|%1"_s.arg(conferido));
+    EXPECT_EQ(S->Linhas(u"SELECT cdVolume, cdVolumeStatus, COUNT(*) FROM tbSaidaVolumeHistorico "
+                        u"WHERE cdVolume IN (20, 30) GROUP BY cdVolume, cdVolumeStatus ORDER BY cdVolume, "
+                        u"cdVolumeStatus"_s)
+                  .join(u' '),
+              u"20|%1|1 20|%2|1 30|%1|1 30|%2|1"_s.arg(separado, conferido));
+    EXPECT_EQ(S->Linhas(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s).join(u' '), u"0"_s);
     // The lots and the reservations of the checks, once.
-    EXPECT_EQ(S->LinhasDe(u"SELECT cdVolume, cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote "
-                          u"GROUP BY cdVolume, cdLote ORDER BY cdVolume, cdLote"_s),
-              u"20/11/5 20/12/3 30/21/6"_s);
+    EXPECT_EQ(S->Linhas(u"SELECT cdVolume, cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote "
+                        u"GROUP BY cdVolume, cdLote ORDER BY cdVolume, cdLote"_s)
+                  .join(u' '),
+              u"20|11|5 20|12|3 30|21|6"_s);
     EXPECT_EQ(
-        S->LinhasDe(u"SELECT cdRegistro, cdLote, SUM(qtReservada) FROM tbEstoqueReserva "
-                    u"WHERE cdReservaMotivo = 1 GROUP BY cdRegistro, cdLote ORDER BY cdRegistro, cdLote"_s),
-        u"20/11/5 20/12/3 30/21/6"_s);
+        S->Linhas(u"SELECT cdRegistro, cdLote, SUM(qtReservada) FROM tbEstoqueReserva "
+                  u"WHERE cdReservaMotivo = 1 GROUP BY cdRegistro, cdLote ORDER BY cdRegistro, cdLote"_s)
+            .join(u' '),
+        u"20|11|5 20|12|3 30|21|6"_s);
     // The winner's list is the two orders; the other station keeps its own.
-    const QString outra = vencedora == 1 ? u"2/6"_s : u"1/5"_s;
-    const QString lista = u"%1/2 %1/3"_s.arg(vencedora);
+    const QString outra = vencedora == 1 ? u"2|6"_s : u"1|5"_s;
+    const QString lista = u"%1|2 %1|3"_s.arg(vencedora);
     EXPECT_EQ(
-        S->LinhasDe(u"SELECT cdEstacao, cdSaida FROM tbEstacaoUltimaSeparacao ORDER BY cdEstacao, cdSaida"_s),
+        S->Linhas(u"SELECT cdEstacao, cdSaida FROM tbEstacaoUltimaSeparacao ORDER BY cdEstacao, cdSaida"_s)
+            .join(u' '),
         vencedora == 1 ? lista + u' ' + outra : outra + u' ' + lista);
 }
 

@@ -119,9 +119,10 @@ TEST_F(ReconferenciaConcorrente, TheVolumeEndsAtTheStatusItsHistorySays)
                   .toInt(),
               reconferido ? Reconferido : Conferido);
     EXPECT_EQ(S->Valor(u"SELECT COUNT(*) FROM tbSaidaVolumeConferencia"_s).toInt(), 0);
-    EXPECT_EQ(S->LinhasDe(
-                  u"SELECT cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote GROUP BY cdLote ORDER BY cdLote"_s),
-              reconferido ? u"11/5 12/3"_s : QString());
+    EXPECT_EQ(
+        S->Linhas(u"SELECT cdLote, SUM(qtAtendida) FROM tbSaidaVolumeLote GROUP BY cdLote ORDER BY cdLote"_s)
+            .join(u' '),
+        reconferido ? u"11|5 12|3"_s : QString());
 }
 
 } // namespace
