@@ -5,6 +5,7 @@
 #include "frame/data/uTransacao.h"
 #include "frame/uFuncao.h"
 #include "frame/uTHistorico.h"
+#include "outbound/uDmSaidaConferencia.h"
 #include "outbound/uDmSaidaExpedicao.h"
 #include "outbound/uDmSaidaVolume.h"
 #include "outbound/uTCaixa.h"
@@ -44,12 +45,50 @@ QString OrigemDaLinha(int pEstoqueTipo, const QString& pNomeEndereco, qint64 pCd
     return area + QString::number(pCdVolume).rightJustified(10, u' ');
 }
 
-// One try of the expedition batch, in a transaction of its own (or the caller's).
-void MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
+// Why a volume at that status cannot be registered in the expedition (empty when it can).
+QString RecusaDaExpedicao(int pStatus)
+{
+    switch (pStatus) {
+    case 6:
+    case 102:
+        return {};
+    case -1:
+        return u"Código do Volume não encontrado!"_s;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return u"Operação inválida!\rEste Volume precisa ser Separado/Conferido antes de ser Registrado na "
+               u"Expedição."_s;
+    case 7:
+    case 8:
+        return u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s;
+    case 9:
+    case 10:
+        return u"Operação inválida!\rEste Volume já foi Finalizado."_s;
+    case 11:
+        return u"Operação inválida!\rEste Volume foi Cancelado."_s;
+    case 101:
+        return u"Operação inválida!\rVolume em reconferência. Conclua a reconferência antes de realizar o "
+               u"registro na expedição."_s;
+    default:
+        return u"Operação inválida!\rStatus do Volume desconhecido: "_s + QString::number(pStatus) + u'.';
+    }
+}
+
+// One try of the expedition batch, in a transaction of its own (or the caller's). The volume's
+// row is held and its status read again first: a volume another workstation registered (or
+// changed) since this one read it is not moved a second time; the status read is returned, and
+// nothing is written when it refuses the expedition.
+int MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
 {
     TdmSaidaExpedicao& dm = TdmSaidaExpedicao::Modulo();
     TdmSaidaVolume& volumes = TdmSaidaVolume::Modulo();
     TTransacao transacao(dm.Conexao());
+    const int status = TdmSaidaConferencia::Modulo().TravarVolume(pCdVolume);
+    if (!RecusaDaExpedicao(status).isEmpty())
+        return status;
     const QVariant inicio = dm.Agora();
     const TDataPacket linhas = dm.LinhasDoVolume(pCdVolume);
     for (int i = 0; i < linhas.RecordCount(); ++i) {
@@ -76,6 +115,7 @@ void MovimentarItensExpedicao(qint64 pCdVolume, qint64 pCdSaida, int pCdUsuario)
     dm.SaidaEmExpedicao(pCdSaida);
     dm.ExcluirEstoquesZerados();
     transacao.Commit();
+    return status;
 }
 } // namespace
 
@@ -90,37 +130,15 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
         FCodigoTipoCaixa = lido->FCodigoTipoCaixa;
         FCodigoCaixa = lido->FCodigoCaixa;
     }
-    switch (FCodigoStatus) {
-    case 6:
-    case 102:
-        break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        LogExceptionSemPrefixo(u"Operação inválida!\rEste Volume precisa ser Separado/Conferido antes de ser "
-                               u"Registrado na Expedição."_s);
-    case 7:
-    case 8:
-        LogExceptionSemPrefixo(u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s);
-    case 9:
-    case 10:
-        LogExceptionSemPrefixo(u"Operação inválida!\rEste Volume já foi Finalizado."_s);
-    case 11:
-        LogExceptionSemPrefixo(u"Operação inválida!\rEste Volume foi Cancelado."_s);
-    case 101:
-        LogExceptionSemPrefixo(u"Operação inválida!\rVolume em reconferência. Conclua a reconferência antes "
-                               u"de realizar o registro na expedição."_s);
-    default:
-        LogExceptionSemPrefixo(u"Operação inválida!\rStatus do Volume desconhecido: "_s +
-                               QString::number(FCodigoStatus) + u'.');
-    }
+    const QString recusa = RecusaDaExpedicao(FCodigoStatus);
+    if (!recusa.isEmpty())
+        LogExceptionSemPrefixo(recusa);
 
     // The batch: two tries, 1 s apart; a lock conflict on the last one reads as a busy server.
+    int lido = 0;
     for (int tentativa = 1;; ++tentativa) {
         try {
-            MovimentarItensExpedicao(FCodigo, FCodigoSaida, pHistorico.CodigoUsuario());
+            lido = MovimentarItensExpedicao(FCodigo, FCodigoSaida, pHistorico.CodigoUsuario());
             break;
         } catch (const Exception& e) {
             LogError(e.Message());
@@ -129,6 +147,14 @@ void TSaidaVolume::RegistrarEmExpedicao(THistorico& pHistorico)
                 LogExceptionSemPrefixo(TConexao::ConflitoDeBloqueio(e) ? MensagemServidorOcupado()
                                                                        : e.Message());
         }
+    }
+    // Refused by the status held in the batch: the object takes what the database holds.
+    if (const QString recusaLida = RecusaDaExpedicao(lido); !recusaLida.isEmpty()) {
+        if (lido > 0) {
+            FCodigoStatus = lido;
+            FStatus.reset();
+        }
+        LogExceptionSemPrefixo(recusaLida);
     }
     FCodigoStatus = CodigoDe(StatusVolume::EmExpedicao);
     FStatus.reset();

@@ -179,6 +179,27 @@ TEST_F(ExpedicaoTest, AVolumeKnownByItsCodeAloneTakesItsStatusFromTheDatabase)
     EXPECT_EQ(conferido.CodigoStatus(), CodigoDe(StatusVolume::EmExpedicao));
 }
 
+// A second workstation's object, read while the volume was still checked, finds it registered:
+// the batch reads the status again under the volume's lock, so the stock is not moved twice.
+TEST_F(ExpedicaoTest, AVolumeRegisteredSinceTheObjectWasReadIsRefusedAndNotMovedAgain)
+{
+    S->VolumeLote(1000, 11, 2, 0, 4, 4);
+    S->NaArea(u"tbEstoqueCrossDocking"_s, 11, 10);
+    auto primeiro = TSaidaVolume::PegarVolume(u"1000"_s);
+    auto segundo = TSaidaVolume::PegarVolume(u"1000"_s);
+    THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
+    primeiro->RegistrarEmExpedicao(h);
+    const QStringList estoque = Estoque();
+    const QStringList movimentos = Movimentos();
+    ASSERT_EQ(estoque, (QStringList{u"C|11|0|6"_s, u"X|11|0|4"_s}));
+    EXPECT_EQ(Mensagem([&] { segundo->RegistrarEmExpedicao(h); }),
+              u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s);
+    EXPECT_EQ(segundo->CodigoStatus(), CodigoDe(StatusVolume::EmExpedicao));
+    EXPECT_EQ(Estoque(), estoque);
+    EXPECT_EQ(Movimentos(), movimentos);
+    EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000), QStringList{u"Expedição"_s});
+}
+
 // ---------------------------------------------------------------- the batch
 
 // One lot line per case: its kind, the stock the origin holds before (nothing: no row) and
