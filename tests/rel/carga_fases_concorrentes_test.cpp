@@ -127,20 +127,11 @@ TEST_P(FaseConcorrente, OneWorkstationFinishesThePhaseAndTheOtherIsRefused)
                         {saida * 10 + n});
         }
     }
-    const auto r = RodarTrabalhadores(u"fase_da_carga"_s, Estacoes, {Pasta(), QString::fromLatin1(c.fase)});
-    int feitas = 0;
-    QStringList recusas;
-    for (qsizetype w = 0; w < r.size(); ++w) {
-        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-        for (const QString& linha : r[w].Erro.split(u'\n')) {
-            if (linha == u"feita"_s)
-                ++feitas;
-            else if (linha.startsWith(u"recusa\t"_s))
-                recusas << linha.mid(7);
-        }
-    }
-    EXPECT_EQ(feitas, 1);
-    EXPECT_EQ(recusas, QStringList{c.recusa});
+    const TRespostas t = LerRespostas(
+        RodarTrabalhadores(u"fase_da_carga"_s, Estacoes, {Pasta(), QString::fromLatin1(c.fase)}));
+    EXPECT_TRUE(t.Falhas.isEmpty()) << t.Falhas.join(u'\n').toStdString();
+    EXPECT_EQ(t.Quantas(u"feita"_s), 1);
+    EXPECT_EQ(t.Recusas, QStringList{c.recusa});
     EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s), c.depois);
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbSaidaVolume WHERE cdVolumeStatus = :s"_s, {c.volumes}), 4);
     // One audit row of the load's phase, one per volume: the refused workstation wrote none.
@@ -198,28 +189,11 @@ protected:
                        {CodigoDe(Funcao::Cargas), nota});
     }
 
-    struct TResultado
+    TRespostas Rodar(const char* fase)
     {
-        int feitas = 0;
-        int aceitas = 0;
-        QStringList recusas;
-    };
-    TResultado Rodar(const char* fase)
-    {
-        const auto r =
-            RodarTrabalhadores(u"escanear_volumes"_s, Scanners, {Pasta(), QString::fromLatin1(fase)});
-        TResultado t;
-        for (qsizetype w = 0; w < r.size(); ++w) {
-            EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-            for (const QString& linha : r[w].Erro.split(u'\n')) {
-                if (linha == u"feita"_s)
-                    ++t.feitas;
-                else if (linha == u"aceita"_s)
-                    ++t.aceitas;
-                else if (linha.startsWith(u"recusa\t"_s))
-                    t.recusas << linha.mid(7);
-            }
-        }
+        const TRespostas t = LerRespostas(
+            RodarTrabalhadores(u"escanear_volumes"_s, Scanners, {Pasta(), QString::fromLatin1(fase)}));
+        EXPECT_TRUE(t.Falhas.isEmpty()) << t.Falhas.join(u'\n').toStdString();
         return t;
     }
 };
@@ -228,10 +202,10 @@ protected:
 // is taken once, the others are told it was already checked, and the conference starts once.
 TEST_F(EscaneamentoConcorrente, EachVolumeIsScannedOnceAndThePhaseStartsOnce)
 {
-    const TResultado t = Rodar("conferencia");
-    EXPECT_EQ(t.aceitas, VolumesDaCarga);
-    EXPECT_EQ(t.recusas.size(), Scanners * VolumesDaCarga - VolumesDaCarga);
-    for (const QString& recusa : t.recusas)
+    const TRespostas t = Rodar("conferencia");
+    EXPECT_EQ(t.Quantas(u"aceita"_s), VolumesDaCarga);
+    EXPECT_EQ(t.Recusas.size(), Scanners * VolumesDaCarga - VolumesDaCarga);
+    for (const QString& recusa : t.Recusas)
         EXPECT_EQ(recusa, u"O Volume informado já foi conferido!"_s);
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia WHERE cdCarga = 1"_s), VolumesDaCarga);
     EXPECT_EQ(Inteiro(u"SELECT COUNT(DISTINCT cdVolume) FROM tbCargaConferencia"_s), VolumesDaCarga);
@@ -248,13 +222,13 @@ TEST_F(EscaneamentoConcorrente, ScansRacingTheEndOfTheLoadingAreKeptOrRefused)
 {
     S->Executar(u"UPDATE tbCarga SET cdCargaStatus = :s WHERE cdCarga = 1"_s,
                 {CodigoDe(StatusCarga::Conferida)});
-    const TResultado t = Rodar("carregamento");
-    EXPECT_EQ(t.feitas, 1);
-    for (const QString& recusa : t.recusas)
+    const TRespostas t = Rodar("carregamento");
+    EXPECT_EQ(t.Quantas(u"feita"_s), 1);
+    for (const QString& recusa : t.Recusas)
         EXPECT_TRUE(recusa == u"O Volume informado já foi carregado!"_s ||
                     recusa == u"Operação não permitida! Esta Carga já foi Carregada/Finalizada."_s)
             << recusa.toStdString();
-    EXPECT_EQ(t.aceitas + t.recusas.size(), (Scanners - 1) * VolumesDaCarga);
+    EXPECT_EQ(t.Quantas(u"aceita"_s) + t.Recusas.size(), (Scanners - 1) * VolumesDaCarga);
     EXPECT_EQ(Inteiro(u"SELECT cdCargaStatus FROM tbCarga WHERE cdCarga = 1"_s),
               CodigoDe(StatusCarga::Carregada));
     EXPECT_EQ(Inteiro(u"SELECT COUNT(*) FROM tbCargaConferencia"_s), 0);

@@ -93,26 +93,17 @@ protected:
 
 TEST_F(SeparacaoNaEstacaoConcorrente, OneStationEndsTheSeparationAndTheOthersAreRefusedWhole)
 {
-    const auto r = RodarTrabalhadores(u"finalizar_separacao"_s, Estacoes, {Pasta()});
-    int feitas = 0;
+    const TRespostas t = LerRespostas(RodarTrabalhadores(u"finalizar_separacao"_s, Estacoes, {Pasta()}));
+    EXPECT_TRUE(t.Falhas.isEmpty()) << t.Falhas.join(u'\n').toStdString();
+    ASSERT_EQ(t.Quantas(u"feita"_s), 1);
+    EXPECT_EQ(t.Recusas, QStringList(Estacoes - 1, u"[TEstacao] Operação inválida! Este Volume não possui "
+                                                   u"conferência em andamento."_s));
+    // Even workers are station 1, odd ones station 2.
     int vencedora = 0;
-    QStringList recusas;
-    for (qsizetype w = 0; w < r.size(); ++w) {
-        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-        for (const QString& linha : r[w].Erro.split(u'\n')) {
-            if (linha == u"feita"_s) {
-                ++feitas;
-                vencedora = 1 + static_cast<int>(w % 2);
-            } else if (linha.startsWith(u"recusa\t"_s)) {
-                recusas << linha.mid(7);
-            }
-        }
+    for (qsizetype w = 0; w < t.PorTrabalhador.size(); ++w) {
+        if (t.PorTrabalhador.at(w).contains(u"feita"_s))
+            vencedora = 1 + static_cast<int>(w % 2);
     }
-    ASSERT_EQ(feitas, 1);
-    EXPECT_EQ(recusas.size(), Estacoes - 1);
-    for (const QString& recusa : recusas)
-        EXPECT_EQ(recusa,
-                  u"[TEstacao] Operação inválida! Este Volume não possui conferência em andamento."_s);
 
     // Both volumes separated and checked once; the empty volume 21 deleted; the checks gone.
     const QString separado = QString::number(CodigoDe(StatusVolume::Separado));

@@ -60,22 +60,11 @@ protected:
 
 TEST_F(ExpedicaoConcorrente, OneWorkstationMovesTheVolumeAndTheOthersAreRefused)
 {
-    const auto r = RodarTrabalhadores(u"expedir_volume"_s, Estacoes, {Pasta()});
-    int feitas = 0;
-    QStringList recusas;
-    for (qsizetype w = 0; w < r.size(); ++w) {
-        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-        for (const QString& linha : r[w].Erro.split(u'\n')) {
-            if (linha == u"feita"_s)
-                ++feitas;
-            else if (linha.startsWith(u"recusa\t"_s))
-                recusas << linha.mid(7);
-        }
-    }
-    EXPECT_EQ(feitas, 1);
-    EXPECT_EQ(recusas.size(), Estacoes - 1);
-    for (const QString& recusa : recusas)
-        EXPECT_EQ(recusa, u"Operação inválida! Este Volume já foi Registrado na Expedição."_s);
+    const TRespostas t = LerRespostas(RodarTrabalhadores(u"expedir_volume"_s, Estacoes, {Pasta()}));
+    EXPECT_TRUE(t.Falhas.isEmpty()) << t.Falhas.join(u'\n').toStdString();
+    EXPECT_EQ(t.Quantas(u"feita"_s), 1);
+    EXPECT_EQ(t.Recusas,
+              QStringList(Estacoes - 1, u"Operação inválida! Este Volume já foi Registrado na Expedição."_s));
     EXPECT_EQ(S->Linhas(u"SELECT 'C', cdLote, qtLote FROM tbEstoqueCrossDocking UNION ALL "
                         u"SELECT 'E', cdLote, qtLote FROM tbEstoqueEspera UNION ALL "
                         u"SELECT 'X', cdLote, qtLote FROM tbEstoqueExpedicao ORDER BY 1, 2"_s),

@@ -86,24 +86,17 @@ protected:
 
 TEST_F(ReconferenciaConcorrente, TheVolumeEndsAtTheStatusItsHistorySays)
 {
-    const auto r = RodarTrabalhadores(u"reconferencia"_s, Usuarios, {Pasta()});
-    bool reconferido = false;
-    for (qsizetype w = 0; w < r.size(); ++w) {
-        EXPECT_EQ(r[w].Codigo, 0) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
-        int respostas = 0;
-        for (const QString& linha : r[w].Erro.split(u'\n')) {
-            if (linha == u"feita"_s) {
-                ++respostas;
-                reconferido = reconferido || w == 0;
-            } else if (linha.startsWith(u"recusa\t"_s)) {
-                ++respostas;
-                // Only the end can be refused: a cancellation before it took the count away.
-                EXPECT_EQ(w, 0) << linha.toStdString();
-                EXPECT_EQ(linha.mid(7),
-                          u"Operação inválida! Este Volume não possui conferência em andamento."_s);
-            }
-        }
-        EXPECT_EQ(respostas, 1) << "trabalhador " << w << ": " << r[w].Erro.toStdString();
+    const TRespostas t = LerRespostas(RodarTrabalhadores(u"reconferencia"_s, Usuarios, {Pasta()}));
+    EXPECT_TRUE(t.Falhas.isEmpty()) << t.Falhas.join(u'\n').toStdString();
+    // Every cancellation is done; only the end can be refused, when a cancellation before it
+    // took the count away.
+    EXPECT_EQ(t.Quantas(u"feita"_s) + t.Recusas.size(), Usuarios);
+    for (qsizetype w = 1; w < t.PorTrabalhador.size(); ++w)
+        EXPECT_EQ(t.PorTrabalhador.at(w), QStringList{u"feita"_s}) << w;
+    const bool reconferido = t.PorTrabalhador.value(0) == QStringList{u"feita"_s};
+    if (!reconferido) {
+        EXPECT_EQ(t.Recusas,
+                  QStringList{u"Operação inválida! Este Volume não possui conferência em andamento."_s});
     }
     // Every cancelling user's reconference row is gone; the ending user's stays.
     EXPECT_EQ(

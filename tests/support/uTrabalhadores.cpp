@@ -230,4 +230,27 @@ int RodarTrabalhoDoAmbiente()
     }
 }
 
+TRespostas LerRespostas(const QList<TResultadoTrabalhador>& resultados)
+{
+    static const QString recusa = QStringLiteral("recusa\t");
+    TRespostas respostas;
+    for (qsizetype w = 0; w < resultados.size(); ++w) {
+        const TResultadoTrabalhador& r = resultados.at(w);
+        if (r.Codigo != 0)
+            respostas.Falhas << QStringLiteral("trabalhador %1: %2").arg(w).arg(r.Erro);
+        QStringList deste;
+        for (const QString& linha : r.Erro.split(u'\n')) {
+            if (linha.startsWith(recusa)) {
+                respostas.Recusas << linha.mid(recusa.size());
+                deste << linha;
+            } else if (!linha.isEmpty() && !linha.contains(u' ') && !linha.contains(u'\t')) {
+                ++respostas.Feitas[linha];
+                deste << linha;
+            }
+        }
+        respostas.PorTrabalhador << deste;
+    }
+    return respostas;
+}
+
 } // namespace wmstest

@@ -8,6 +8,7 @@
 // bounded: a worker that does not end in time is killed and reported.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,19 @@ struct TResultadoTrabalhador
 // n - 1) as the last one, releases them together once all are ready and waits for them.
 QList<TResultadoTrabalhador> RodarTrabalhadores(const QString& nome, int n, const QStringList& argumentos,
                                                 int limiteMs = 120000);
+
+// The answers workers wrote to standard error, one per line: "recusa<TAB>message" for a
+// refusal, a single word for work done ("feita", "aceita" …); other lines are ignored.
+struct TRespostas
+{
+    QHash<QString, int> Feitas;        // how many times each word was written
+    QStringList Recusas;               // the refusals' messages, worker by worker
+    QList<QStringList> PorTrabalhador; // each worker's answers as it wrote them
+    QStringList Falhas;                // "worker i: what it wrote" for each that did not end with 0
+
+    int Quantas(const QString& palavra) const { return Feitas.value(palavra); }
+};
+TRespostas LerRespostas(const QList<TResultadoTrabalhador>& resultados);
 
 // Workers that run their work in rounds, one set of processes for many rounds: a worker calls
 // AguardarLargada before each round, and the round ends when every worker is ready for the
