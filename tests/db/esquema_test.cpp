@@ -4,6 +4,7 @@
 #include "frame/core/uException.h"
 #include "frame/data/uQuery.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,16 +50,6 @@ public:
 private:
     QTemporaryDir FPasta;
 };
-
-QString mensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 QString nomes(const QList<TEsquema::TRevisao>& revisoes)
 {
@@ -319,7 +310,7 @@ TEST(EsquemaRevisoes, TwoRevisionsWithOneNumberAreRefusedAndVariantsAreOne)
                                                                 : "INSERT INTO tbA VALUES (1);\n");
         BancoVazio banco;
         TConexao c = banco.Abrir();
-        const QString recusa = mensagemDe([&] { TEsquema::Atualizar(c); });
+        const QString recusa = Erro([&] { TEsquema::Atualizar(c); });
         if (caso.Recusa.isEmpty()) {
             EXPECT_EQ(recusa, QString());
             EXPECT_EQ(nomes(TEsquema::Revisoes()), caso.Revisoes);
@@ -387,7 +378,7 @@ TEST(EsquemaRevisoes, RevisionAddedBelowTheCurrentNumberIsAppliedOnUpgrade)
     // One that cannot be applied is named, rolled back whole and stays pending.
     pasta.Gravar(u"0007_quebrada.sql"_s,
                  "CREATE TABLE tbX (x INTEGER);\nINSERT INTO tbNaoExiste VALUES (1);\n");
-    const QString falha = mensagemDe([&] { TEsquema::Atualizar(c); });
+    const QString falha = Erro([&] { TEsquema::Atualizar(c); });
     EXPECT_TRUE(falha.startsWith(u"0007_quebrada.sql: "_s)) << falha.toStdString();
     EXPECT_THROW(TQuery(c, u"select count(*) from tbX"_s).Valor(), Exception);
     EXPECT_EQ(nomes(TEsquema::Pendentes(c)), u"0007_quebrada"_s);
@@ -462,7 +453,7 @@ TEST(EsquemaRevisoes, AppliedRevisionUnknownToTheProgramIsRefused)
     pasta.Gravar(u"0002_outra.sql"_s, "CREATE TABLE tbB2 (x INTEGER);\n");
     pasta.Gravar(u"0004_d.sql"_s, "CREATE TABLE tbD (x INTEGER);\n");
     EXPECT_EQ(
-        mensagemDe([&] { TEsquema::Atualizar(c); }),
+        Erro([&] { TEsquema::Atualizar(c); }),
         u"O banco de dados tem a revisão 0002 (b), que este programa não conhece.\rNada foi alterado."_s);
     EXPECT_THROW(TQuery(c, u"select count(*) from tbD"_s).Valor(), Exception);
     EXPECT_EQ(aplicadas(c), u"0001_base 0002_b 0003_c"_s);

@@ -9,6 +9,7 @@
 #include "frame/uTHistorico.h"
 #include "frame/uTUsuarioPerfil.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,6 @@ protected:
     }
     int Linhas() { return Valor(u"SELECT COUNT(*) FROM tbLogWMSEntrada"_s).toInt(); }
 };
-
-QString MensagemDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 // "😀" is one character for the databases and two UTF-16 units for QString.
 QString Texto(int caracteres, const QString& unidade = u"a"_s)
@@ -99,7 +90,7 @@ TEST_F(TextoRecusado, TextLongerThanItsColumnIsRefusedAlikeOnBothBackends)
         SCOPED_TRACE(c.Nome);
         const int antes = Linhas();
         const QString antesTexto = Valor(u"SELECT MAX(nome_aplicativo) FROM tbLogWMSEntrada"_s).toString();
-        EXPECT_EQ(MensagemDe([&] { Executar(c.Sql, c.Valores); }), c.Mensagem);
+        EXPECT_EQ(Erro([&] { Executar(c.Sql, c.Valores); }), c.Mensagem);
         if (!c.Mensagem.isEmpty()) {
             EXPECT_EQ(Linhas(), antes);
             EXPECT_EQ(Valor(u"SELECT MAX(nome_aplicativo) FROM tbLogWMSEntrada"_s).toString(), antesTexto);
@@ -118,11 +109,11 @@ TEST_F(TextoRecusado, NulInAnyTextParameterIsRefusedBeforeTheDriver)
     const QString mensagem =
         u"O texto informado para o campo descricao contém um caractere nulo (código 0), que não pode "
         u"ser gravado. Remova-o e tente novamente."_s;
-    EXPECT_EQ(MensagemDe([&] { Executar(Insercao, {comNulo, u"app"_s}); }), mensagem);
+    EXPECT_EQ(Erro([&] { Executar(Insercao, {comNulo, u"app"_s}); }), mensagem);
     EXPECT_EQ(Linhas(), 0);
     // Outside a write (a search text) the same refusal, without a column.
     EXPECT_EQ(
-        MensagemDe([&] { Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = :n"_s, {comNulo}); }),
+        Erro([&] { Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE nmUsuario = :n"_s, {comNulo}); }),
         u"O texto informado contém um caractere nulo (código 0), que não pode ser gravado. Remova-o e tente "
         u"novamente."_s);
     // The connection is unharmed: the next statement runs.
@@ -148,7 +139,7 @@ TEST_F(TextoRecusado, ProfileSaveRefusesTheNameAndKeepsNothing)
         THistorico h;
         h.setCodigoUsuario(1);
         h.setCodigoFuncao(CodigoDe(Funcao::CadastroPerfisUsuario));
-        const QString m = MensagemDe([&] { p.Salvar(h); });
+        const QString m = Erro([&] { p.Salvar(h); });
         EXPECT_TRUE(m.startsWith(u"O texto informado"_s) && m.contains(mensagem)) << m.toStdString();
         EXPECT_EQ(p.Codigo(), 0);
     }

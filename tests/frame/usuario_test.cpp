@@ -15,6 +15,7 @@
 #include "frame/uTUsuarioStatus.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <QFile>
 
@@ -117,16 +118,6 @@ private:
     std::unique_ptr<TdmUsuario> FUsuario;
 };
 
-template <typename F> QString MensagemDe(F&& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 // A function both granted by the profile and held as an extra must appear once, or the
 // right tests and the function lists count it twice.
 TEST_F(Usuario, FuncoesConcedidasSaoAUniaoSemRepeticao)
@@ -162,7 +153,7 @@ TEST_F(Usuario, PegarUsuarioCarregaPerfilStatusESenha)
 
     // User 0 can be loaded; unknown codes give the message without any prefix.
     EXPECT_EQ(TUsuario::PegarUsuario(0)->Codigo(), 0);
-    EXPECT_EQ(MensagemDe([] { TUsuario::PegarUsuario(999); }), u"Usuário não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TUsuario::PegarUsuario(999); }), u"Usuário não encontrado!"_s);
 }
 
 // The login test reports the first failing check: a wrong password always says so,
@@ -193,7 +184,7 @@ TEST_F(Usuario, ValidarAcessoTestaSenhaStatusEModuloNessaOrdem)
     };
     for (const Caso& c : casos) {
         const auto u = TUsuario::PegarUsuario(c.usuario);
-        EXPECT_EQ(MensagemDe([&] { u->ValidarAcesso(1, c.senha); }), c.esperado)
+        EXPECT_EQ(Erro([&] { u->ValidarAcesso(1, c.senha); }), c.esperado)
             << "usuário " << c.usuario << " senha " << c.senha.toStdString();
     }
 }
@@ -215,14 +206,14 @@ TEST_F(Usuario, RecusasChegamComOTextoExatoEOLogNomeiaAClasse)
     };
 
     const auto u = TUsuario::PegarUsuario(2);
-    EXPECT_EQ(MensagemDe([&] { u->ValidarAcesso(1, u"errada"_s); }), u"Senha inválida!"_s);
+    EXPECT_EQ(Erro([&] { u->ValidarAcesso(1, u"errada"_s); }), u"Senha inválida!"_s);
     EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TUsuario] Senha inválida!"_s))
         << ultimaLinha().toStdString();
 
     TUsuarioPerfil copia(0, u"Operador"_s);
     THistorico h = Historico();
     const QString nome = u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s;
-    EXPECT_EQ(MensagemDe([&] { copia.Salvar(h); }), nome);
+    EXPECT_EQ(Erro([&] { copia.Salvar(h); }), nome);
     EXPECT_TRUE(ultimaLinha().endsWith(u"[ERROR] [TUsuarioPerfil] "_s + nome)) << ultimaLinha().toStdString();
 
     TLoggerSingleton::Reiniciar();
@@ -281,7 +272,7 @@ TEST_F(Usuario, SalvarQueFalhaNaoDeixaLinhaNemHistorico)
     u.setPerfil(std::make_unique<TUsuarioPerfil>(2, u"Operador"_s));
     u.setStatus(std::make_unique<TUsuarioStatus>(1, u"Ativo"_s));
     THistorico h = Historico();
-    const QString msg = MensagemDe([&] {
+    const QString msg = Erro([&] {
         u.Salvar(Extras(u"cdModulo"_s, {}), Extras(u"cdFuncao"_s, {2, 9999}), h);
     });
     // The database's own message, as it is.
@@ -296,7 +287,7 @@ TEST_F(Usuario, SalvarQueFalhaNaoDeixaLinhaNemHistorico)
     const auto op = TUsuario::PegarUsuario(2);
     op->setPerfil(std::make_unique<TUsuarioPerfil>(777, u"Inexistente"_s));
     EXPECT_FALSE(
-        MensagemDe([&] { op->Salvar(Extras(u"cdModulo"_s, {}), Extras(u"cdFuncao"_s, {}), h); }).isEmpty());
+        Erro([&] { op->Salvar(Extras(u"cdModulo"_s, {}), Extras(u"cdFuncao"_s, {}), h); }).isEmpty());
     EXPECT_EQ(op->Codigo(), 2);
     EXPECT_EQ(Valor(u"SELECT cdPerfil FROM tbUsuario WHERE cdUsuario = 2"_s).toInt(), 2);
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
@@ -315,7 +306,7 @@ TEST_F(Usuario, ExcluirUsuario)
               QStringList{u"Exclusão do Cadastro do Usuário"_s});
 
     const int historico = Contar(u"tbHistorico"_s);
-    EXPECT_EQ(MensagemDe([&] { TUsuario::Excluir(71, h); }),
+    EXPECT_EQ(Erro([&] { TUsuario::Excluir(71, h); }),
               u"Operação inválida!\rExistem vínculos que impedem a exclusão deste usuário. "
               u"\rUtilize o campo \"Status\" para inativá-lo."_s);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuario WHERE cdUsuario = 71"_s).toInt(), 1);
@@ -323,7 +314,7 @@ TEST_F(Usuario, ExcluirUsuario)
 
     // A code that is not there (already deleted elsewhere) is a failure, not a success
     // with an audit row about nothing.
-    EXPECT_EQ(MensagemDe([&] { TUsuario::Excluir(70, h); }), u"Usuário não encontrado!"_s);
+    EXPECT_EQ(Erro([&] { TUsuario::Excluir(70, h); }), u"Usuário não encontrado!"_s);
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
 }
 
@@ -347,7 +338,7 @@ TEST_F(Usuario, ExclusaoComOutraFalhaMantemAMensagemDoBanco)
         {"perfil", [&] { TUsuarioPerfil::Excluir(30, h); }, u"Existem usuários"_s},
     };
     for (const Caso& c : casos) {
-        const QString msg = MensagemDe(c.excluir);
+        const QString msg = Erro(c.excluir);
         EXPECT_FALSE(msg.isEmpty()) << c.nome;
         EXPECT_FALSE(msg.contains(c.vinculos)) << c.nome << ": " << msg.toStdString();
         EXPECT_TRUE(msg.contains(u"tbhistorico"_s, Qt::CaseInsensitive))
@@ -433,10 +424,10 @@ TEST_F(Usuario, AlterarSenhaRecusaSenhaQueNaoVoltaIgual)
         {QString(21, u'x'), u"Nova senha inválida!\rA senha pode ter no máximo 20 caracteres."_s},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(MensagemDe([&] { TUsuario::AlterarSenha(2, c.senha); }), c.esperado);
+        EXPECT_EQ(Erro([&] { TUsuario::AlterarSenha(2, c.senha); }), c.esperado);
         EXPECT_EQ(TUsuario::PegarUsuario(2)->Senha(), u"valida"_s);
     }
-    EXPECT_FALSE(MensagemDe([] { TUsuario::AlterarSenha(999, u"abc"_s); }).isEmpty());
+    EXPECT_FALSE(Erro([] { TUsuario::AlterarSenha(999, u"abc"_s); }).isEmpty());
 }
 
 TEST_F(Usuario, ValidarNovaSenhaInformaSoAUltimaFalha)
@@ -493,8 +484,8 @@ TEST_F(Usuario, PerfilZeroNuncaListado)
     const TDataPacket todos = TUsuarioPerfil::Pesquisar({}, {});
     EXPECT_EQ(Codigos(todos, u"cdPerfil"_s), (std::multiset<int>{1, 2}));
     EXPECT_EQ(TUsuarioPerfil::Pesquisar(u"0"_s, {}).RecordCount(), 0);
-    EXPECT_EQ(MensagemDe([] { TUsuarioPerfil::PegarPerfil(0); }), u"Código do Perfil inválido!"_s);
-    EXPECT_EQ(MensagemDe([] { TUsuarioPerfil::PegarPerfil(55); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(Erro([] { TUsuarioPerfil::PegarPerfil(0); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(Erro([] { TUsuarioPerfil::PegarPerfil(55); }), u"Código do Perfil inválido!"_s);
 }
 
 TEST_F(Usuario, PerfilCarregaSalvaEExclui)
@@ -522,13 +513,13 @@ TEST_F(Usuario, PerfilCarregaSalvaEExclui)
               QStringList{u"Cadastro de Novo Perfil de Usuário: Operador Noturno"_s});
 
     TUsuarioPerfil copia(0, u"Operador"_s);
-    EXPECT_EQ(MensagemDe([&] { copia.Salvar(h); }),
+    EXPECT_EQ(Erro([&] { copia.Salvar(h); }),
               u"Nome do Perfil inválido!\rJá existe outro perfil registrado com esse nome"_s);
     EXPECT_EQ(copia.Codigo(), 0);
 
     // Deleting a profile that a user holds changes nothing.
     const int historico = Contar(u"tbHistorico"_s);
-    EXPECT_EQ(MensagemDe([&] { TUsuarioPerfil::Excluir(2, h); }),
+    EXPECT_EQ(Erro([&] { TUsuarioPerfil::Excluir(2, h); }),
               u"Operação inválida!\rExistem usuários cadastrados com este perfil.\rAltere o "
               u"perfil destes usuários antes de realizar esta exclusão."_s);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 2"_s).toInt(), 6);
@@ -562,7 +553,7 @@ TEST_F(Usuario, PerfilQueFalhaAoSalvarNaoDeixaNada)
     TUsuarioPerfil novo(0, u"Perfil Falho"_s);
     novo.setModulos(Extras(u"cdModulo"_s, {1, 2}));
     novo.setFuncoes(Extras(u"cdFuncao"_s, {2, 9999}));
-    EXPECT_FALSE(MensagemDe([&] { novo.Salvar(h); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { novo.Salvar(h); }).isEmpty());
     EXPECT_EQ(novo.Codigo(), 0);
     EXPECT_EQ(contagens(), antes);
     EXPECT_TRUE(TUsuarioPerfil::Pesquisar({}, u"Perfil Falho"_s).IsEmpty());
@@ -570,7 +561,7 @@ TEST_F(Usuario, PerfilQueFalhaAoSalvarNaoDeixaNada)
     const auto op = TUsuarioPerfil::PegarPerfil(2);
     op->setNome(u"Operador Renomeado"_s);
     op->setFuncoes(Extras(u"cdFuncao"_s, {9999}));
-    EXPECT_FALSE(MensagemDe([&] { op->Salvar(h); }).isEmpty());
+    EXPECT_FALSE(Erro([&] { op->Salvar(h); }).isEmpty());
     EXPECT_EQ(op->Codigo(), 2);
     EXPECT_EQ(contagens(), antes);
     EXPECT_EQ(TUsuarioPerfil::PegarPerfil(2)->Nome(), u"Operador"_s);
@@ -586,9 +577,9 @@ TEST_F(Usuario, PerfilInexistenteNaoSalvaNemExclui)
     TUsuarioPerfil fantasma(55, u"Fantasma"_s);
     fantasma.setModulos(Extras(u"cdModulo"_s, {}));
     fantasma.setFuncoes(Extras(u"cdFuncao"_s, {}));
-    EXPECT_EQ(MensagemDe([&] { fantasma.Salvar(h); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(Erro([&] { fantasma.Salvar(h); }), u"Código do Perfil inválido!"_s);
     EXPECT_EQ(fantasma.Codigo(), 55);
-    EXPECT_EQ(MensagemDe([&] { TUsuarioPerfil::Excluir(55, h); }), u"Código do Perfil inválido!"_s);
+    EXPECT_EQ(Erro([&] { TUsuarioPerfil::Excluir(55, h); }), u"Código do Perfil inválido!"_s);
     EXPECT_EQ(Contar(u"tbHistorico"_s), historico);
 }
 
@@ -599,14 +590,14 @@ TEST_F(Usuario, PerfilSemListasCarregadasSalvaEMantemOsDireitos)
     NovoPerfil(60, u"Conferentes"_s, {3, 44}, {2});
     THistorico h = Historico();
     TUsuarioPerfil renomeado(60, u"Conferentes do Turno B"_s);
-    EXPECT_EQ(MensagemDe([&] { renomeado.Salvar(h); }), QString());
+    EXPECT_EQ(Erro([&] { renomeado.Salvar(h); }), QString());
     EXPECT_EQ(Valor(u"SELECT nmPerfil FROM tbUsuarioPerfil WHERE cdPerfil = 60"_s).toString(),
               u"Conferentes do Turno B"_s);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = 60"_s).toInt(), 2);
     EXPECT_EQ(Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilModulo WHERE cdPerfil = 60"_s).toInt(), 1);
 
     TUsuarioPerfil novo(0, u"Recém-criado"_s);
-    EXPECT_EQ(MensagemDe([&] { novo.Salvar(h); }), QString());
+    EXPECT_EQ(Erro([&] { novo.Salvar(h); }), QString());
     EXPECT_GT(novo.Codigo(), 60);
     EXPECT_EQ(
         Valor(u"SELECT COUNT(*) FROM tbUsuarioPerfilFuncao WHERE cdPerfil = :c"_s, {novo.Codigo()}).toInt(),

@@ -11,6 +11,7 @@
 #include "masterdata/uTProdutoControle.h"
 #include "masterdata/uTipoControle.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,6 @@ protected:
 private:
 };
 
-QString Mensagem(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 } // namespace
 
 TEST_F(Setor, ANewSectorTakesTheLargestOlderCodePlusOneWithItsAuditRow)
@@ -110,7 +102,7 @@ TEST_F(Setor, ASectorNameAnotherSectorHasIsRefusedAndNothingIsWritten)
     setor.setNome(u"MEDICAMENTOS"_s);
     setor.SetProdutoControle(TProdutoControle::PegarProdutoControle(1));
     THistorico h = Historico63();
-    EXPECT_EQ(Mensagem([&] { setor.Salvar(h); }),
+    EXPECT_EQ(Erro([&] { setor.Salvar(h); }),
               u"[TEnderecoSetor] Nome de Setor já cadastrado. Informe outro nome..."_s);
     EXPECT_EQ(setor.Codigo(), 0);
     EXPECT_EQ(L->Contar(u"Tipo"_s), 2);
@@ -159,9 +151,8 @@ TEST_F(Setor, SearchesByTypeAndTheDialogsSearch)
 
 TEST_F(Setor, UnknownCodesAndControlTypes)
 {
-    EXPECT_EQ(Mensagem([] { TEnderecoSetor::PegarSetor(99); }), u"Código de Setor de Endereço inválido!"_s);
-    EXPECT_EQ(Mensagem([] { TEnderecoTipo::PegarEnderecoTipo(99); }),
-              u"Código do Tipo de Endereço inválido!"_s);
+    EXPECT_EQ(Erro([] { TEnderecoSetor::PegarSetor(99); }), u"Código de Setor de Endereço inválido!"_s);
+    EXPECT_EQ(Erro([] { TEnderecoTipo::PegarEnderecoTipo(99); }), u"Código do Tipo de Endereço inválido!"_s);
     const auto nenhum = TProdutoControle::PegarProdutoControle(99);
     EXPECT_EQ(nenhum->Codigo(), 0);
     EXPECT_TRUE(nenhum->Nome().isEmpty());
@@ -204,7 +195,7 @@ TEST_F(Setor, SectorDeleteIsRefusedWhileItHasAddresses)
     L->Setor(3, u"VAZIO"_s);
     L->Endereco(u"010100001"_s, 2);
     THistorico h = Historico63();
-    EXPECT_EQ(Mensagem([&] { TEnderecoSetor::Excluir(2, h); }),
+    EXPECT_EQ(Erro([&] { TEnderecoSetor::Excluir(2, h); }),
               u"Operação inválida!\rExistem vínculos que impedem a exclusão deste Setor."_s);
     EXPECT_EQ(L->Contar(u"TbEnderecoSetor"_s), 3);
     TEnderecoSetor::Excluir(3, h);
@@ -212,7 +203,7 @@ TEST_F(Setor, SectorDeleteIsRefusedWhileItHasAddresses)
     EXPECT_EQ(L->Valor(u"SELECT COUNT(*) FROM Tipo WHERE Cod_Tipo = 3"_s).toInt(), 0);
     EXPECT_EQ(L->Notas(3), QStringList{u"Exclusão de Setor de Endereços"_s});
     // Another failure keeps its own message.
-    EXPECT_EQ(Mensagem([&] { TEnderecoSetor::Excluir(3, h); }), u"Código de Setor de Endereço inválido!"_s);
+    EXPECT_EQ(Erro([&] { TEnderecoSetor::Excluir(3, h); }), u"Código de Setor de Endereço inválido!"_s);
 }
 
 TEST_F(Setor, ATypeSavedIntoAnEmptyTableGetsCodeOne)
@@ -237,7 +228,7 @@ TEST_F(Setor, ATypeSavedIntoAnEmptyTableGetsCodeOne)
                                         u"Alteração do Cadastro de Tipo de Endereços"_s}));
     // A name another type has.
     TEnderecoTipo repetido(0, u"mezanino"_s);
-    EXPECT_EQ(Mensagem([&] { repetido.Salvar(h); }),
+    EXPECT_EQ(Erro([&] { repetido.Salvar(h); }),
               u"[TEnderecoTipo] Tipo de Endereço já cadastrado. Informe outro nome..."_s);
     EXPECT_EQ(L->Contar(u"TbEnderecoTipo"_s), 2);
 
@@ -256,7 +247,7 @@ TEST_F(Setor, ATypeWithAddressesIsNotDeleted)
     L->Setor(2, u"MEDICAMENTOS"_s);
     L->Endereco(u"010100001"_s, 2);
     THistorico h = Historico63();
-    EXPECT_EQ(Mensagem([&] { TEnderecoTipo::Excluir(1, h); }),
+    EXPECT_EQ(Erro([&] { TEnderecoTipo::Excluir(1, h); }),
               u"Operação inválida!\rExistem vínculos que impedem a exclusão deste Tipo de Endereço."_s);
     EXPECT_EQ(L->Contar(u"TbEnderecoTipo"_s), 2);
     EXPECT_EQ(L->Contar(u"tbHistorico"_s), 0);

@@ -8,6 +8,7 @@
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uTipoEstoque.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,6 @@ const QString DiaTexto = u"05/03/2026"_s;
 QDateTime As(const QDate& dia, int hora)
 {
     return QDateTime(dia, QTime(hora, 0));
-}
-
-QString MensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
 }
 
 // The values of one column, row by row, as texts.
@@ -184,9 +175,9 @@ TEST_F(Acompanhamento, ConferenceFollowUpDrillsToClientsOrdersAndVolumes)
 TEST_F(Acompanhamento, ConferenceFollowUpRefusesADateThatIsNoDate)
 {
     for (const QString& data : {u"31/02/2026"_s, u"5/3"_s, u"ab/cd/ef"_s})
-        EXPECT_EQ(MensagemDe([&] { TSaida::AcompanharConferencia(data, {}); }), u"Data da Saída inválida!"_s)
+        EXPECT_EQ(Erro([&] { TSaida::AcompanharConferencia(data, {}); }), u"Data da Saída inválida!"_s)
             << data.toStdString();
-    EXPECT_EQ(MensagemDe([] { TSaida::AcompanharConferenciaRota(u"99/99/99"_s, {}, 4); }),
+    EXPECT_EQ(Erro([] { TSaida::AcompanharConferenciaRota(u"99/99/99"_s, {}, 4); }),
               u"Data da Saída inválida!"_s);
 }
 
@@ -210,7 +201,7 @@ TEST_F(Acompanhamento, ClientAnalysisListsOneRowPerVolumeAndLeavesOutOrdersWitho
     EXPECT_EQ(Coluna(TSaida::RelAnalisePorCliente(DiaTexto, u"06/03/2026"_s, {}, {}, u"2"_s, {}, 4, 4),
                      u"CdSaida"_s),
               (QStringList{u"100"_s, u"100"_s, u"100"_s}));
-    EXPECT_EQ(MensagemDe([] { TSaida::RelAnalisePorCliente(u"x"_s, DiaTexto, {}, {}, {}, {}, 0, 0); }),
+    EXPECT_EQ(Erro([] { TSaida::RelAnalisePorCliente(u"x"_s, DiaTexto, {}, {}, {}, {}, 0, 0); }),
               u"Data Inicial inválida!"_s);
 }
 
@@ -319,8 +310,8 @@ TEST_F(Acompanhamento, ServiceAnalysisRouteBoundsAndDates)
     const QString erros[][3] = {{u"32/01/2026"_s, DiaTexto, u"Data Inicial inválida!"_s},
                                 {DiaTexto, u"05-03-2026"_s, u"Data Final inválida!"_s}};
     for (const auto& e : erros) {
-        EXPECT_EQ(MensagemDe([&] { TSaida::SaidaMovimentacao(0, 0, 0, 0, 0, e[0], e[1]); }), e[2]);
-        EXPECT_EQ(MensagemDe([&] { TSaida::SaidasLote(0, 0, 0, 0, 0, e[0], e[1]); }), e[2]);
+        EXPECT_EQ(Erro([&] { TSaida::SaidaMovimentacao(0, 0, 0, 0, 0, e[0], e[1]); }), e[2]);
+        EXPECT_EQ(Erro([&] { TSaida::SaidasLote(0, 0, 0, 0, 0, e[0], e[1]); }), e[2]);
     }
 }
 
@@ -439,7 +430,7 @@ TEST_F(Acompanhamento, OutboundPerProductRowsAndTotals)
                                 {u"06/03/2026"_s, DiaTexto,
                                  u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s}};
     for (const auto& e : erros)
-        EXPECT_EQ(MensagemDe([&] { TSaida::RelatorioSaidaPorProduto(1, {}, e[0], e[1]); }), e[2]);
+        EXPECT_EQ(Erro([&] { TSaida::RelatorioSaidaPorProduto(1, {}, e[0], e[1]); }), e[2]);
 }
 
 // ---------------------------------------------------------------- volume status
@@ -534,9 +525,8 @@ TEST_F(Acompanhamento, VolumeStatusRefusesBadDatesAndCodes)
         {{}, {}, {}, {}, u"99999999999"_s, u"Código do Tipo de Caixa inválido!"_s},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(
-            MensagemDe([&] { TSaidaVolume::RelatorioStatus(c.Data, c.Saida, c.Rota, c.Setor, c.TipoCaixa); }),
-            c.Mensagem);
+        EXPECT_EQ(Erro([&] { TSaidaVolume::RelatorioStatus(c.Data, c.Saida, c.Rota, c.Setor, c.TipoCaixa); }),
+                  c.Mensagem);
 }
 
 // ---------------------------------------------------------------- cross docking

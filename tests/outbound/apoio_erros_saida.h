@@ -8,6 +8,7 @@
 
 #include "frame/core/uException.h"
 #include "masterdata/uStatusSaida.h"
+#include "support/uErroTeste.h"
 
 #include <QDateTime>
 
@@ -92,17 +93,6 @@ public:
                  {codigo, produto, QString(QStringLiteral("L") + QString::number(codigo))});
     }
 };
-
-// The message the action raises (empty when it raises none).
-inline QString MensagemDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 // The rows of a packet as "a|b|c" texts (dates as yyyy-MM-dd), in the packet's order.
 inline QStringList LinhasDoPacote(const TDataPacket& pacote, const QStringList& campos)

@@ -13,6 +13,7 @@
 #include "masterdata/uTipoEstoque.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaidaVolume.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -130,15 +131,6 @@ protected:
         return status;
     }
 
-    static QString Mensagem(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     static void Escanear(TCarga& carga, Fase fase, qint64 volume)
     {
         THistorico h = HistoricoDeTeste(Funcao::Cargas);
@@ -180,7 +172,7 @@ TEST_P(RecusaDeEscaneamento, RefusedWithItsMessageAndNothingWritten)
         carga->setCodigo(c.carga);
     }
     const QString antes = FotografiaDoBanco(Conexao());
-    EXPECT_EQ(Mensagem([&] {
+    EXPECT_EQ(Erro([&] {
                   // A number goes to the scan as it is; any other text is read as a volume code
                   // first, as a scan station does.
                   bool numero = false;
@@ -305,7 +297,7 @@ TEST_F(CargaConferenciaTest, AScanGoesByTheStoredStatusNotTheObjects)
     auto carga = TCarga::PegarCarga(1);
     StatusDaCarga(1, Carregada);
     const QString antes = FotografiaDoBanco(Conexao());
-    EXPECT_EQ(Mensagem([&] { Escanear(*carga, Fase::Carregamento, 1000); }), Finalizada);
+    EXPECT_EQ(Erro([&] { Escanear(*carga, Fase::Carregamento, 1000); }), Finalizada);
     EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
     EXPECT_EQ(carga->Status().Codigo(), Carregada);
 
@@ -368,7 +360,7 @@ TEST_P(Completude, EveryOrderNeedsAllItsVolumesNotCancelled)
     for (const qint64 v : c.escaneados)
         Escaneado(1, v);
     const auto carga = TCarga::PegarCarga(1);
-    EXPECT_EQ(Mensagem([&] { carga->ValidarConferencia(); }),
+    EXPECT_EQ(Erro([&] { carga->ValidarConferencia(); }),
               c.completa ? QString() : u"Operação não permitida!\rA Carga não foi totalmente conferida."_s);
 }
 
@@ -386,7 +378,7 @@ TEST_F(CargaConferenciaTest, CompletenessOfALoadThatIsNotThereIsRefused)
 {
     TCarga carga;
     carga.setCodigo(99);
-    EXPECT_EQ(Mensagem([&] { carga.ValidarConferencia(); }), CargaNaoEncontrada);
+    EXPECT_EQ(Erro([&] { carga.ValidarConferencia(); }), CargaNaoEncontrada);
 }
 
 TEST_F(CargaConferenciaTest, TheConferenceListCountsTheClientsOrdersVolumes)
@@ -458,7 +450,7 @@ TEST_P(RegistroDaConferencia, RefusalsWriteNothingAndTheRestEmptyTheScans)
     THistorico h = H();
     if (!c.recusa.isEmpty()) {
         const QString antes = FotografiaDoBanco(Conexao());
-        EXPECT_EQ(Mensagem([&] { carga->RegistrarConferencia(c.alvo, h); }),
+        EXPECT_EQ(Erro([&] { carga->RegistrarConferencia(c.alvo, h); }),
                   u"[TCarga] Erro ao registrar conferência da Carga 1: "_s + c.recusa);
         EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
         EXPECT_EQ(carga->Status().Codigo(), c.antes);
@@ -588,10 +580,9 @@ TEST_P(Cancelamento, BackToWaitingOrRefusedWithNothingWritten)
     };
     if (!c.recusa.isEmpty()) {
         const QString antes = FotografiaDoBanco(Conexao());
-        EXPECT_EQ(Mensagem(cancelar),
-                  (c.carregamento ? u"[TCarga] Erro ao cancelar carregamento da Carga 1: "_s
-                                  : u"[TCarga] Erro ao cancelar conferência da Carga 1: "_s) +
-                      c.recusa);
+        EXPECT_EQ(Erro(cancelar), (c.carregamento ? u"[TCarga] Erro ao cancelar carregamento da Carga 1: "_s
+                                                  : u"[TCarga] Erro ao cancelar conferência da Carga 1: "_s) +
+                                      c.recusa);
         EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
         return;
     }
@@ -648,7 +639,7 @@ TEST_P(RegistroDaSaida, InTransitWithTheProductsExitOrRefusedOnceFinished)
     if (!c.aceita) {
         const QString antes = FotografiaDoBanco(Conexao());
         EXPECT_EQ(
-            Mensagem([&] { carga->RegistrarSaida(h); }),
+            Erro([&] { carga->RegistrarSaida(h); }),
             u"[TCarga] Erro ao registrar saída da Carga 1: Operação inválida!\rEsta Carga já foi Finalizada "
             u"por outro Usuário."_s);
         EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
@@ -774,7 +765,7 @@ TEST_F(Entrega, ABadListIsRefusedBeforeAnythingIsWritten)
         const QString antes = FotografiaDoBanco(Conexao());
         auto carga = TCarga::PegarCarga(1);
         THistorico h = H();
-        EXPECT_EQ(Mensagem([&] { carga->RegistrarEntrega(c.clientes(), h); }), c.mensagem);
+        EXPECT_EQ(Erro([&] { carga->RegistrarEntrega(c.clientes(), h); }), c.mensagem);
         EXPECT_EQ(FotografiaDoBanco(Conexao()), antes);
     }
     // Times typed as the workstation writes them are read.

@@ -6,6 +6,7 @@
 #include "frame/uFuncao.h"
 #include "outbound/uTErroExcecao.h"
 #include "outbound/uTSaidaVolumeErro.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusVolume.h"
 
@@ -143,13 +144,11 @@ TEST_F(Erros, ExceptionRefusalsWriteNothing)
     };
     for (const auto& c : casos) {
         THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
-        EXPECT_EQ(MensagemDe([&] { Excecao(c.Codigo, c.Inicio, c.Fim, c.Motivo)->Salvar(10, h); }),
-                  c.Esperado)
+        EXPECT_EQ(Erro([&] { Excecao(c.Codigo, c.Inicio, c.Fim, c.Motivo)->Salvar(10, h); }), c.Esperado)
             << c.Motivo.toStdString();
     }
     THistorico h = HistoricoDeTeste(Funcao::ExcecoesErroSeparacao);
-    EXPECT_EQ(MensagemDe([&] { TErroExcecao::Excluir(9, h); }),
-              u"Exceção de Erro da Separação não encontrada!"_s);
+    EXPECT_EQ(Erro([&] { TErroExcecao::Excluir(9, h); }), u"Exceção de Erro da Separação não encontrada!"_s);
     EXPECT_EQ(Excecoes(), antes);
     EXPECT_EQ(S->Contar(u"tbHistorico"_s), historicos);
 }
@@ -226,9 +225,9 @@ TEST_F(Erros, RegisteringForAnUnknownVolumeOrProductIsRefusedWithoutARow)
         QString Esperado;
     } casos[] = {{9999, 10, u"Volume não encontrado!"_s}, {5001, 99, u"Produto não encontrado!"_s}};
     for (const auto& c : casos) {
-        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RegistrarErroConferencia(c.Volume, c.Produto, 1); }),
+        EXPECT_EQ(Erro([&] { TSaidaVolumeErro::RegistrarErroConferencia(c.Volume, c.Produto, 1); }),
                   c.Esperado);
-        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RegistrarErroSeparacao(c.Volume, c.Produto, 1); }),
+        EXPECT_EQ(Erro([&] { TSaidaVolumeErro::RegistrarErroSeparacao(c.Volume, c.Produto, 1); }),
                   c.Esperado);
     }
     EXPECT_EQ(S->Contar(u"tbSaidaVolumeErroConferencia"_s), 0);
@@ -267,10 +266,8 @@ TEST_F(Erros, ReportsRefuseDatesThatAreNotDatesAndInvertedPeriods)
          u"Datas inválidas!\rA Data Inicial não pode ser maior que a Data Final"_s},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RelatorioErrosConferencia(c.Inicial, c.Final); }),
-                  c.Esperado);
-        EXPECT_EQ(MensagemDe([&] { TSaidaVolumeErro::RelatorioErrosSeparacao(c.Inicial, c.Final); }),
-                  c.Esperado);
+        EXPECT_EQ(Erro([&] { TSaidaVolumeErro::RelatorioErrosConferencia(c.Inicial, c.Final); }), c.Esperado);
+        EXPECT_EQ(Erro([&] { TSaidaVolumeErro::RelatorioErrosSeparacao(c.Inicial, c.Final); }), c.Esperado);
     }
 }
 

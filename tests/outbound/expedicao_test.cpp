@@ -10,6 +10,7 @@
 #include "frame/uFuncao.h"
 #include "outbound/uTCarga.h"
 #include "outbound/uTSaida.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uStatusCarga.h"
@@ -57,19 +58,10 @@ protected:
         S->Volume(1000, 100, 1, CodigoDe(StatusVolume::Conferido));
     }
 
-    static QString Mensagem(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     // Registers the volume in expedition as the collectors do; the failure's text, if any.
     QString Expedir(qint64 volume = 1000) const
     {
-        return Mensagem([volume] {
+        return Erro([volume] {
             auto v = TSaidaVolume::PegarVolume(QString::number(volume));
             THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
             v->RegistrarEmExpedicao(h);
@@ -81,7 +73,7 @@ protected:
         auto v = TSaidaVolume::PegarVolume(u"1000"_s);
         THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
         TFalhaInjetada::Armar(k, tipo, vezes);
-        const QString erro = Mensagem([&] { v->RegistrarEmExpedicao(h); });
+        const QString erro = Erro([&] { v->RegistrarEmExpedicao(h); });
         EXPECT_EQ(TFalhaInjetada::Disparos(), vezes) << k;
         TFalhaInjetada::Desarmar();
         return erro;
@@ -169,7 +161,7 @@ TEST_F(ExpedicaoTest, AVolumeKnownByItsCodeAloneTakesItsStatusFromTheDatabase)
     TSaidaVolume v;
     v.setCodigo(1001);
     THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
-    EXPECT_EQ(Mensagem([&] { v.RegistrarEmExpedicao(h); }),
+    EXPECT_EQ(Erro([&] { v.RegistrarEmExpedicao(h); }),
               u"Operação inválida!\rEste Volume precisa ser Separado/Conferido antes de ser Registrado na "
               u"Expedição."_s);
     TSaidaVolume conferido;
@@ -192,7 +184,7 @@ TEST_F(ExpedicaoTest, AVolumeRegisteredSinceTheObjectWasReadIsRefusedAndNotMoved
     const QStringList estoque = Estoque();
     const QStringList movimentos = Movimentos();
     ASSERT_EQ(estoque, (QStringList{u"C|11|0|6"_s, u"X|11|0|4"_s}));
-    EXPECT_EQ(Mensagem([&] { segundo->RegistrarEmExpedicao(h); }),
+    EXPECT_EQ(Erro([&] { segundo->RegistrarEmExpedicao(h); }),
               u"Operação inválida!\rEste Volume já foi Registrado na Expedição."_s);
     EXPECT_EQ(segundo->CodigoStatus(), CodigoDe(StatusVolume::EmExpedicao));
     EXPECT_EQ(Estoque(), estoque);
@@ -362,7 +354,7 @@ protected:
             auto v = TSaidaVolume::PegarVolume(u"1000"_s);
             THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
             TFalhaInjetada::Armar(k, tipo, 2);
-            const QString erro = Mensagem([&] { v->RegistrarEmExpedicao(h); });
+            const QString erro = Erro([&] { v->RegistrarEmExpedicao(h); });
             const int disparos = TFalhaInjetada::Disparos();
             TFalhaInjetada::Desarmar();
             if (disparos < 2 || erro.startsWith(u"Erro: "_s))
@@ -584,7 +576,7 @@ TEST_F(ExpedicaoTest, AFailedTransitUndoesItsVolumesAndNamesTheOrder)
         auto saida = TSaida::PegarSaida(100);
         THistorico h = HistoricoDeTeste(Funcao::SaidasVolumes);
         TFalhaInjetada::Armar(k);
-        const QString erro = Mensagem([&] { saida->RegistrarEmTransito(h); });
+        const QString erro = Erro([&] { saida->RegistrarEmTransito(h); });
         const bool disparou = TFalhaInjetada::Disparou();
         TFalhaInjetada::Desarmar();
         if (!disparou)

@@ -11,6 +11,7 @@
 #include "masterdata/uTipoControle.h"
 #include "masterdata/uTipoEstoque.h"
 #include "outbound/uTSaidaVolume.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +41,6 @@ QList<qint64> Volumes(const TDataPacket& p)
     for (int i = 0; i < p.RecordCount(); ++i)
         volumes << p.AsLargeInt(i, u"CdVolume"_s);
     return volumes;
-}
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
 }
 
 // Order 1000 of 1 March 2024 with volume 5000 being separated; the picking and pallet masks
@@ -320,7 +311,7 @@ TEST_F(FolhasTest, DivergenceDataOfThePeriodByWholeDays)
     };
     for (const Recusa& r : recusas) {
         SCOPED_TRACE(r.mensagem.toStdString());
-        EXPECT_EQ(Mensagem([&] { TSaidaVolume::GetDadosImpressaoDivergencia(r.inicio, r.fim); }), r.mensagem);
+        EXPECT_EQ(Erro([&] { TSaidaVolume::GetDadosImpressaoDivergencia(r.inicio, r.fim); }), r.mensagem);
     }
 }
 
@@ -388,7 +379,7 @@ TEST_F(FolhasTest, PrintedMarkOfOneBoxAndVolume)
     EXPECT_EQ(Impressa(9001, 6001), 1);
 
     // A box and volume never separated together: refused, nothing marked.
-    EXPECT_EQ(Mensagem([] { TSaidaVolume::ImpressaoDivergenciaAtualizaStatus(9001, 6002); }),
+    EXPECT_EQ(Erro([] { TSaidaVolume::ImpressaoDivergenciaAtualizaStatus(9001, 6002); }),
               u"Operação inválida!\rA Caixa informada não está vinculada ao Volume informado."_s);
     EXPECT_EQ(Impressa(9002, 6002), 0);
 

@@ -8,6 +8,7 @@
 #include "outbound/uTSaidaVolumeErro.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "support/uErroTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +82,10 @@ TEST_F(Indicadores, TheFiveAnalysisQueriesRefuseBadDatesAndInvertedPeriods)
     };
     for (const auto& consulta : consultas)
         for (const auto& c : casos)
-            EXPECT_EQ(MensagemDe([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
-    EXPECT_EQ(MensagemDe([] { TSaida::ProducaoDiaria(13, 2026); }), u"Mês/Ano inválido!"_s);
-    EXPECT_EQ(MensagemDe([] { TSaida::DhsSaidaAnual(2026, 0); }), u"Mês/Ano inválido!"_s);
-    EXPECT_EQ(MensagemDe([] { TSaidaVolume::IndicadorSeparacao(u"xx"_s, u"05/03/2026"_s, 0); }),
+            EXPECT_EQ(Erro([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
+    EXPECT_EQ(Erro([] { TSaida::ProducaoDiaria(13, 2026); }), u"Mês/Ano inválido!"_s);
+    EXPECT_EQ(Erro([] { TSaida::DhsSaidaAnual(2026, 0); }), u"Mês/Ano inválido!"_s);
+    EXPECT_EQ(Erro([] { TSaidaVolume::IndicadorSeparacao(u"xx"_s, u"05/03/2026"_s, 0); }),
               u"Data Inicial inválida!"_s);
 }
 

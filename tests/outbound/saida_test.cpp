@@ -11,6 +11,7 @@
 #include "masterdata/uTCaixaTipo.h"
 #include "masterdata/uTCliente.h"
 #include "masterdata/uTRota.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusCaixa.h"
 #include "masterdata/uStatusCarga.h"
@@ -28,15 +29,6 @@ namespace {
 class SaidaTest : public BancoSaidas
 {
 protected:
-    static QString Mensagem(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
-    }
     static QStringList Coluna(const TDataPacket& p, const QString& campo)
     {
         QStringList valores;
@@ -180,8 +172,8 @@ TEST_F(SaidaTest, PegarSaidaReadsTheOrderAndLoadsClientAndLoadOnFirstUse)
     EXPECT_EQ(semCarga->CodigoCarga(), 0);
     EXPECT_EQ(semCarga->Carga(), nullptr);
 
-    EXPECT_EQ(Mensagem([] { TSaida::PegarSaida(4242); }), u"Código da Saída(4242) não encontrado!"_s);
-    EXPECT_EQ(Mensagem([] { TCarga::PegarCarga(99); }), u"Código da Carga não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TSaida::PegarSaida(4242); }), u"Código da Saída(4242) não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TCarga::PegarCarga(99); }), u"Código da Carga não encontrado!"_s);
 }
 
 TEST_F(SaidaTest, HiddenClientDataNegateTheCodeAndHideTheName)
@@ -230,9 +222,9 @@ protected:
     {
         SCOPED_TRACE(caso);
         TSaidaExibida antes;
-        const QString recusaAntes = Mensagem([&] { antes = UmAUm(codigo); });
+        const QString recusaAntes = Erro([&] { antes = UmAUm(codigo); });
         TSaidaExibida junta;
-        const QString recusa = Mensagem([&] { junta = TSaida::PegarSaidaExibida(codigo); });
+        const QString recusa = Erro([&] { junta = TSaida::PegarSaidaExibida(codigo); });
         EXPECT_EQ(recusa, recusaAntes);
         ASSERT_EQ(junta.Saida == nullptr, antes.Saida == nullptr);
         if (!junta.Saida)
@@ -297,7 +289,7 @@ TEST_F(SaidaExibida, TheOrderWithItsClientRouteAndBoxTypeInOneReading)
     Conferir(1002, "hidden client 0");
 
     // The refusals: no order, no parameter.
-    EXPECT_EQ(Mensagem([] { TSaida::PegarSaidaExibida(4242); }), u"Código da Saída(4242) não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TSaida::PegarSaidaExibida(4242); }), u"Código da Saída(4242) não encontrado!"_s);
     Conferir(4242, "no order");
     S->Executar(u"DELETE FROM tbParametro WHERE nmParametro = 'endMascaraPicking'"_s);
     Conferir(1000, "no picking mask");
@@ -344,8 +336,8 @@ TEST_F(SaidaTest, PesquisarByCodeIgnoresTheDatesAndOneDateStandsForBoth)
               (QStringList{u"1000"_s, u"1001"_s}));
     // An empty date mask counts as no date.
     EXPECT_EQ(Buscar({}, u"  /  /    "_s, u"  /  /    "_s).RecordCount(), 3);
-    EXPECT_EQ(Mensagem([] { Buscar({}, u"32/03/2024"_s); }), u"Data Inicial inválida!"_s);
-    EXPECT_EQ(Mensagem([] { Buscar({}, u"01/03/2024"_s, u"abc"_s); }), u"Data Final inválida!"_s);
+    EXPECT_EQ(Erro([] { Buscar({}, u"32/03/2024"_s); }), u"Data Inicial inválida!"_s);
+    EXPECT_EQ(Erro([] { Buscar({}, u"01/03/2024"_s, u"abc"_s); }), u"Data Final inválida!"_s);
 }
 
 TEST_F(SaidaTest, PesquisarFiltersByBoxSealAndRouteBounds)
@@ -369,7 +361,7 @@ TEST_F(SaidaTest, PesquisarFiltersByBoxSealAndRouteBounds)
     EXPECT_EQ(caixa.AsInteger(0, u"CxaPla"_s), 1);
     EXPECT_EQ(caixa.AsInteger(0, u"CxaFec"_s), 0);
     EXPECT_EQ(Buscar({}, {}, {}, u"777"_s).RecordCount(), 0);
-    EXPECT_EQ(Mensagem([] { Buscar({}, {}, {}, u"abc"_s); }), u"Código da Caixa inválido!"_s);
+    EXPECT_EQ(Erro([] { Buscar({}, {}, {}, u"abc"_s); }), u"Código da Caixa inválido!"_s);
     // Without a box filter every volume counts.
     const TDataPacket todas = Buscar(u"1000"_s);
     EXPECT_EQ(todas.AsInteger(0, u"qtVolumes"_s), 3);
@@ -568,7 +560,7 @@ TEST_F(SaidaTest, ExcluirRefusesAnOrderWithAnyVolumeEvenCancelled)
     S->Executar(u"UPDATE tbSaidaVolume SET cdVolumeStatus = %1"_s.arg(CodigoDe(StatusVolume::Cancelado)));
     THistorico h = Historico();
     EXPECT_EQ(
-        Mensagem([&] { TSaida::Excluir(1000, h); }),
+        Erro([&] { TSaida::Excluir(1000, h); }),
         u"Operação não permitida!\rEsta Saída já foi processada e não pode ser excluída. Tente Cancelar a "
         u"Saída."_s);
     EXPECT_EQ(S->Contar(u"tbSaida"_s), 1);
@@ -585,7 +577,7 @@ TEST_F(SaidaTest, ExcluirDeletesTheHeaderWithAnAuditRowAndLeavesTheLines)
     EXPECT_EQ(S->Contar(u"tbSaidaProduto"_s), 1);
     EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000), QStringList{u"Excluída"_s});
     // An order that is not there: refused, and no audit row claims a delete.
-    EXPECT_EQ(Mensagem([&] { TSaida::Excluir(1000, h); }), u"Código da Saída(1000) não encontrado!"_s);
+    EXPECT_EQ(Erro([&] { TSaida::Excluir(1000, h); }), u"Código da Saída(1000) não encontrado!"_s);
     EXPECT_EQ(S->NotasDe(CodigoDe(Funcao::SaidasVolumes), 1000).size(), 1);
 }
 

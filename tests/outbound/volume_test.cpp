@@ -11,6 +11,7 @@
 #include "masterdata/uTCliente.h"
 #include "outbound/uTSaida.h"
 #include "outbound/uTSaidaVolume.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 #include "masterdata/uStatusVolume.h"
 #include "masterdata/uTipoEstoque.h"
@@ -33,15 +34,6 @@ protected:
         S->Volume(5000, 1000, 1, CodigoDe(StatusVolume::Impresso));
         S->VolumeProduto(5000, 1, 12, 0, 12);
         S->Volume(5001, 1000, 2, CodigoDe(StatusVolume::Impresso));
-    }
-    static QString Mensagem(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return {};
     }
     QStringList HistoricoDoVolume(qint64 volume) const
     {
@@ -77,7 +69,7 @@ TEST_F(VolumeTest, PegarVolumeByCodeOrByOrderAndNumber)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo.toStdString());
         if (c.volume == 0) {
-            EXPECT_EQ(Mensagem([&] { TSaidaVolume::PegarVolume(c.codigo); }), c.mensagem);
+            EXPECT_EQ(Erro([&] { TSaidaVolume::PegarVolume(c.codigo); }), c.mensagem);
             continue;
         }
         auto v = TSaidaVolume::PegarVolume(c.codigo);
@@ -128,9 +120,9 @@ protected:
     {
         SCOPED_TRACE(codigo.toStdString());
         TSaidaVolumeExibido antes;
-        const QString recusaAntes = Mensagem([&] { antes = UmAUm(codigo); });
+        const QString recusaAntes = Erro([&] { antes = UmAUm(codigo); });
         TSaidaVolumeExibido junto;
-        const QString recusa = Mensagem([&] { junto = TSaidaVolume::PegarVolumeExibido(codigo); });
+        const QString recusa = Erro([&] { junto = TSaidaVolume::PegarVolumeExibido(codigo); });
         EXPECT_EQ(recusa, recusaAntes);
         ASSERT_EQ(junto.Volume == nullptr, antes.Volume == nullptr);
         if (!junto.Volume)
@@ -260,14 +252,13 @@ TEST_F(VolumeTest, ObjectsAreLoadedOnFirstRead)
     EXPECT_EQ(fechado->TipoCaixa()->Codigo(), 0);
     EXPECT_EQ(fechado->CodigoCaixa(), 0);
     EXPECT_EQ(fechado->Caixa(), nullptr);
-    EXPECT_EQ(Mensagem([] { TCaixa::PegarCaixa(777); }), u"Código da Caixa não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TCaixa::PegarCaixa(777); }), u"Código da Caixa não encontrado!"_s);
 }
 
 TEST_F(VolumeTest, StatusLookups)
 {
     EXPECT_EQ(TSaidaVolumeStatus::PegarStatus(101)->Nome(), u"Em Reconferência"_s);
-    EXPECT_EQ(Mensagem([] { TSaidaVolumeStatus::PegarStatus(12); }),
-              u"Código do Status do Volume inválido!"_s);
+    EXPECT_EQ(Erro([] { TSaidaVolumeStatus::PegarStatus(12); }), u"Código do Status do Volume inválido!"_s);
     const auto atual = TSaidaVolume::GetVolumeStatus(5000);
     EXPECT_EQ(atual->Codigo(), 2);
     EXPECT_EQ(atual->Nome(), u"Impresso"_s);

@@ -12,6 +12,7 @@
 #include "stock/uTSegregadoMotivo.h"
 #include "support/uApoioCadastro.h"
 #include "support/uBancoTeste.h"
+#include "support/uErroTeste.h"
 #include "support/uTudoOuNada.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,6 @@ using namespace Qt::StringLiterals;
 using namespace wmstest;
 
 namespace {
-QString MensagemDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 // Every row as its values joined by "|".
 QStringList Linhas(const TDataPacket& p)
@@ -164,22 +156,21 @@ TEST_F(CadastrosEntrada, ReasonNamesAreUniqueIgnoringCaseAndWildcardsArePlain)
     };
     for (const auto& c : casos) {
         TSegregadoMotivo novo(0, c.Nome);
-        const QString m = MensagemDe([&] { novo.Salvar(h); });
+        const QString m = Erro([&] { novo.Salvar(h); });
         EXPECT_EQ(m, c.Recusado ? TMotivo::MensagemNomeRepetido() : QString()) << c.Nome.toStdString();
         if (c.Recusado) {
             EXPECT_EQ(novo.Codigo(), 0);
         }
     }
     TDevolucaoMotivo igual(0, u"falta 10%"_s);
-    EXPECT_EQ(MensagemDe([&] { igual.Salvar(hd); }),
-              u"[TDevolucaoMotivo] "_s + TMotivo::MensagemNomeRepetido());
+    EXPECT_EQ(Erro([&] { igual.Salvar(hd); }), u"[TDevolucaoMotivo] "_s + TMotivo::MensagemNomeRepetido());
     TDevolucaoMotivo parecido(0, u"FALTA 100"_s);
-    EXPECT_EQ(MensagemDe([&] { parecido.Salvar(hd); }), QString());
+    EXPECT_EQ(Erro([&] { parecido.Salvar(hd); }), QString());
     // An unchanged save finds only itself.
     TSegregadoMotivo mesmo(s.Codigo(), u"AVARIA_TOTAL"_s);
-    EXPECT_EQ(MensagemDe([&] { mesmo.Salvar(h); }), QString());
+    EXPECT_EQ(Erro([&] { mesmo.Salvar(h); }), QString());
     TDevolucaoMotivo mesmoD(d.Codigo(), u"Falta 10%"_s);
-    EXPECT_EQ(MensagemDe([&] { mesmoD.Salvar(hd); }), QString());
+    EXPECT_EQ(Erro([&] { mesmoD.Salvar(hd); }), QString());
     EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosDevolucao), d.Codigo()).last(),
               u"Alteração do Motivo de Devolução: Falta 10%"_s);
     EXPECT_EQ(P->NotasDe(CodigoDe(Funcao::CadastroMotivosSegregacao), s.Codigo()).last(),
@@ -192,19 +183,17 @@ TEST_F(CadastrosEntrada, TypeNamesAreUniqueWithLetterCase)
     auto t = Tipo(0, u"Transferência"_s);
     t->Salvar(h);
     auto caixa = Tipo(0, u"TRANSFERÊNCIA"_s);
-    EXPECT_EQ(MensagemDe([&] { caixa->Salvar(h); }), QString());
+    EXPECT_EQ(Erro([&] { caixa->Salvar(h); }), QString());
     EXPECT_EQ(caixa->Codigo(), 1002);
     auto igual = Tipo(0, u" Transferência "_s);
-    EXPECT_EQ(MensagemDe([&] { igual->Salvar(h); }),
-              u"[TEntradaTipo] "_s + TEntradaTipo::MensagemNomeRepetido());
+    EXPECT_EQ(Erro([&] { igual->Salvar(h); }), u"[TEntradaTipo] "_s + TEntradaTipo::MensagemNomeRepetido());
     EXPECT_EQ(igual->Codigo(), 0);
     auto compra = Tipo(1001, u"Compra"_s);
-    EXPECT_EQ(MensagemDe([&] { compra->Salvar(h); }),
-              u"[TEntradaTipo] "_s + TEntradaTipo::MensagemNomeRepetido());
+    EXPECT_EQ(Erro([&] { compra->Salvar(h); }), u"[TEntradaTipo] "_s + TEntradaTipo::MensagemNomeRepetido());
     EXPECT_EQ(compra->Codigo(), 1001);
     // Unchanged, and with new kinds.
     auto mesmo = Tipo(1001, u"Transferência"_s, 3, 2);
-    EXPECT_EQ(MensagemDe([&] { mesmo->Salvar(h); }), QString());
+    EXPECT_EQ(Erro([&] { mesmo->Salvar(h); }), QString());
     EXPECT_EQ(Linhas(TEntradaTipo::ListarTipos()).last(),
               u"1002|TRANSFERÊNCIA|1|Conferência por Lote|1|Área de Espera"_s);
     EXPECT_EQ(TEntradaTipo::PegarTipo(1001)->Estoque().Codigo(), 3);
@@ -224,38 +213,38 @@ TEST_F(CadastrosEntrada, ValidationAndFailedSavesLeaveTheCode)
     } casos[] = {
         {[&] {
              TDevolucaoMotivo m(-1, u"X"_s);
-             return MensagemDe([&] { m.Salvar(h); });
+             return Erro([&] { m.Salvar(h); });
          },
          u"[TDevolucaoMotivo] Código do Motivo de Devolução inválido!"_s},
         {[&] {
              TDevolucaoMotivo m(0, u"   "_s);
-             return MensagemDe([&] { m.Salvar(h); });
+             return Erro([&] { m.Salvar(h); });
          },
          u"[TDevolucaoMotivo] Informe o Nome do Motivo de Devolução!"_s},
         {[&] {
              TSegregadoMotivo m(-3, u"X"_s);
-             return MensagemDe([&] { m.Salvar(h); });
+             return Erro([&] { m.Salvar(h); });
          },
          u"Código do Motivo de Segregação inválido!"_s},
         {[&] {
              TSegregadoMotivo m(0, QString());
-             return MensagemDe([&] { m.Salvar(h); });
+             return Erro([&] { m.Salvar(h); });
          },
          u"Informe o Nome do Motivo de Segregação!"_s},
         {[&] {
              auto t = Tipo(-1, u"X"_s);
-             return MensagemDe([&] { t->Salvar(h); });
+             return Erro([&] { t->Salvar(h); });
          },
          u"[TEntradaTipo] Código do Tipo de Entrada inválido!"_s},
         {[&] {
              auto t = Tipo(0, u"\t"_s);
-             return MensagemDe([&] { t->Salvar(h); });
+             return Erro([&] { t->Salvar(h); });
          },
          u"[TEntradaTipo] Informe o Nome do Tipo de Entrada!"_s},
         // A code that is not stored: nothing is inserted instead.
         {[&] {
              TSegregadoMotivo m(4321, u"NOVO"_s);
-             return MensagemDe([&] { m.Salvar(h); });
+             return Erro([&] { m.Salvar(h); });
          },
          u"Código do Motivo de Segregação inválido!"_s},
     };
@@ -264,20 +253,20 @@ TEST_F(CadastrosEntrada, ValidationAndFailedSavesLeaveTheCode)
 
     // Failures inside the write: the code goes back to what it was (0 after an insert).
     TSegregadoMotivo grande(0, longo);
-    EXPECT_NE(MensagemDe([&] { grande.Salvar(h); }), QString());
+    EXPECT_NE(Erro([&] { grande.Salvar(h); }), QString());
     EXPECT_EQ(grande.Codigo(), 0);
     TDevolucaoMotivo grandeD(0, longo);
-    EXPECT_TRUE(MensagemDe([&] { grandeD.Salvar(h); }).startsWith(u"[TDevolucaoMotivo] "_s));
+    EXPECT_TRUE(Erro([&] { grandeD.Salvar(h); }).startsWith(u"[TDevolucaoMotivo] "_s));
     EXPECT_EQ(grandeD.Codigo(), 0);
     auto semConferencia = Tipo(0, u"Sem conferência"_s, 1, 99);
-    EXPECT_TRUE(MensagemDe([&] { semConferencia->Salvar(h); }).startsWith(u"[TEntradaTipo] "_s));
+    EXPECT_TRUE(Erro([&] { semConferencia->Salvar(h); }).startsWith(u"[TEntradaTipo] "_s));
     EXPECT_EQ(semConferencia->Codigo(), 0);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbEntradaTipo WHERE cdEntradaTipo > 1000"_s), 0);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSegregadoMotivo WHERE cdSegregadoMotivo > 1000"_s), 0);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbDevolucaoMotivo WHERE cdDevolucaoMotivo > 1000"_s), 0);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbHistorico"_s), antes);
 
-    EXPECT_EQ(MensagemDe([] { TEntradaTipo::PegarTipo(4242); }), u"Tipo de Entrada não encontrado!"_s);
+    EXPECT_EQ(Erro([] { TEntradaTipo::PegarTipo(4242); }), u"Tipo de Entrada não encontrado!"_s);
 }
 
 TEST_F(CadastrosEntrada, DeletesRefusedWhileReferred)
@@ -301,17 +290,17 @@ TEST_F(CadastrosEntrada, DeletesRefusedWhileReferred)
         u"INSERT INTO tbEntradaDevolucao (cdEntrada, cdLote, cdUsuario, cdDevolucaoMotivo, qtDevolvida) "
         u"VALUES (1, 1, 1, 2, 3)"_s);
     const int historico = Contar(u"SELECT COUNT(*) FROM tbHistorico"_s);
-    EXPECT_EQ(MensagemDe([&] { TEntradaTipo::Excluir(1, h); }), TEntradaTipo::MensagemVinculos());
-    EXPECT_EQ(MensagemDe([&] { TSegregadoMotivo::Excluir(1, h); }), TMotivo::MensagemVinculos());
-    EXPECT_EQ(MensagemDe([&] { TDevolucaoMotivo::Excluir(2, h); }), TMotivo::MensagemVinculos());
+    EXPECT_EQ(Erro([&] { TEntradaTipo::Excluir(1, h); }), TEntradaTipo::MensagemVinculos());
+    EXPECT_EQ(Erro([&] { TSegregadoMotivo::Excluir(1, h); }), TMotivo::MensagemVinculos());
+    EXPECT_EQ(Erro([&] { TDevolucaoMotivo::Excluir(2, h); }), TMotivo::MensagemVinculos());
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbEntradaTipo WHERE cdEntradaTipo = 1"_s), 1);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbSegregadoMotivo WHERE cdSegregadoMotivo = 1"_s), 1);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbDevolucaoMotivo WHERE cdDevolucaoMotivo = 2"_s), 1);
     EXPECT_EQ(Contar(u"SELECT COUNT(*) FROM tbHistorico"_s), historico);
     // A code that is not there is not a link.
-    EXPECT_EQ(MensagemDe([&] { TSegregadoMotivo::Excluir(7777, h); }),
+    EXPECT_EQ(Erro([&] { TSegregadoMotivo::Excluir(7777, h); }),
               u"Código do Motivo de Segregação inválido!"_s);
-    EXPECT_EQ(MensagemDe([&] { TEntradaTipo::Excluir(7777, h); }),
+    EXPECT_EQ(Erro([&] { TEntradaTipo::Excluir(7777, h); }),
               u"[TEntradaTipo] Código do Tipo de Entrada inválido!"_s);
     // Free rows go with their audit notes.
     TSegregadoMotivo::Excluir(4, h);

@@ -7,6 +7,7 @@
 #include "stock/uTEntrada.h"
 #include "masterdata/uStatusSaida.h"
 #include "masterdata/uStatusVolume.h"
+#include "support/uErroTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,19 +72,19 @@ TEST_F(IndicadoresEntrada, ThePeriodQueriesRefuseBadDatesBeforeAnyQuery)
     for (const auto& consulta : consultas)
         for (const auto& c : casos) {
             SCOPED_TRACE(QString(c.Inicial + u" - "_s + c.Final).toStdString());
-            EXPECT_EQ(MensagemDe([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
+            EXPECT_EQ(Erro([&] { consulta(c.Inicial, c.Final); }), c.Esperado);
         }
 }
 
 TEST_F(IndicadoresEntrada, TheEfficiencyRefusesAPeriodOfMoreThanTenYears)
 {
     const QString mensagem = u"Período inválido!\rO período não pode passar de dez anos."_s;
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioEficiencia(u"01/03/2016"_s, u"02/03/2026"_s); }), mensagem);
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioEficiencia(u"01/03/2026"_s, u"01/03/2206"_s); }), mensagem);
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioEficiencia(u"01/03/2016"_s, u"02/03/2026"_s); }), mensagem);
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioEficiencia(u"01/03/2026"_s, u"01/03/2206"_s); }), mensagem);
     // Exactly ten years still runs (and lists only the days on which something counts).
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioEficiencia(u"01/03/2016"_s, u"01/03/2026"_s); }), QString());
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioEficiencia(u"01/03/2016"_s, u"01/03/2026"_s); }), QString());
     // The productivity lists no days: a long period is allowed.
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioProdutividadeGeral(u"01/01/2000"_s, u"31/12/2030"_s); }),
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioProdutividadeGeral(u"01/01/2000"_s, u"31/12/2030"_s); }),
               QString());
 }
 
@@ -186,18 +187,16 @@ TEST_F(IndicadoresEntrada, AProductWithoutEmbalagemGivesZeroVolumesOrIsNamed)
     const QString mensagem =
         u"Operação inválida!\rO produto 3 - SEM EMBALAGEM não tem embalagem cadastrada; não é possível "
         u"calcular os volumes."_s;
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioProdutividadeGeral(u"01/03/2026"_s, u"06/03/2026"_s); }),
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioProdutividadeGeral(u"01/03/2026"_s, u"06/03/2026"_s); }),
               mensagem);
     // The individual figures read the stored counts only: none of product 3 yet.
-    EXPECT_EQ(
-        MensagemDe([] { TEntrada::RelatorioProdutividadeIndividual(u"01/03/2026"_s, u"06/03/2026"_s); }),
-        QString());
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioProdutividadeIndividual(u"01/03/2026"_s, u"06/03/2026"_s); }),
+              QString());
     R->Contagem(11, 3, 30, 10);
-    EXPECT_EQ(
-        MensagemDe([] { TEntrada::RelatorioProdutividadeIndividual(u"01/03/2026"_s, u"06/03/2026"_s); }),
-        mensagem);
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioProdutividadeIndividual(u"01/03/2026"_s, u"06/03/2026"_s); }),
+              mensagem);
     // Outside the period the product does not matter.
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioProdutividadeGeral(u"01/03/2026"_s, u"04/03/2026"_s); }),
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioProdutividadeGeral(u"01/03/2026"_s, u"04/03/2026"_s); }),
               QString());
 }
 
@@ -226,7 +225,7 @@ TEST_F(IndicadoresEntrada, MonthAndYearFormsRefuseWhatFormsNoDate)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        EXPECT_EQ(MensagemDe(c.Chamada), c.Esperado);
+        EXPECT_EQ(Erro(c.Chamada), c.Esperado);
     }
 }
 
@@ -303,7 +302,7 @@ TEST_F(IndicadoresEntrada, DailyAndMonthlyEfficiencyAreEmptyWithoutALevelParamet
 
 TEST_F(IndicadoresEntrada, BoxesOfAProductWithoutEmbalagemNameIt)
 {
-    EXPECT_EQ(MensagemDe([] { TEntrada::RelatorioEficienciaDiario(3, 2026, -1); }),
+    EXPECT_EQ(Erro([] { TEntrada::RelatorioEficienciaDiario(3, 2026, -1); }),
               u"Operação inválida!\rO produto 3 - SEM EMBALAGEM não tem embalagem cadastrada; não é possível "
               u"calcular os volumes."_s);
     EXPECT_EQ(TEntrada::RelatorioEficienciaDiario(2, 2026, -1).RecordCount(), 28) << "February has none";
@@ -504,7 +503,7 @@ TEST_F(IndicadoresEntrada, SectorDashboardsOfTheMonthOfCheck)
         SCOPED_TRACE(c.Caso);
         EXPECT_EQ(LinhasDoPacote(c.Pacote, c.Campos), c.Esperado);
     }
-    EXPECT_EQ(MensagemDe([] { TEntrada::DhsEntrPorSetor(13, 2026); }),
+    EXPECT_EQ(Erro([] { TEntrada::DhsEntrPorSetor(13, 2026); }),
               u"Operação inválida!\rO Mês e o Ano informados não formam uma data válida."_s);
 }
 
@@ -630,7 +629,7 @@ TEST_F(ProducaoSaida, AFailureIsRaisedBareAndLeavesNoTransactionOpen)
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         TFalhaInjetada::Armar(k);
-        const QString mensagem = MensagemDe([this] { TEntrada::RelatorioProducao(Dia); });
+        const QString mensagem = Erro([this] { TEntrada::RelatorioProducao(Dia); });
         const bool disparou = TFalhaInjetada::Disparou();
         TFalhaInjetada::Desarmar();
         if (!disparou)
